@@ -31,6 +31,11 @@ TEST(System, LoadFileReadsEverythingAndLeavesDataOnFailure) {
   EXPECT_TRUE(System::IsFile(path));
   EXPECT_FALSE(System::IsFile(dir / "missing"));
   EXPECT_FALSE(System::IsFile(dir.Path()));
+
+  EXPECT_FALSE(System::LoadFile(data, dir.Path()));
+  // A file that reports no size is still read to its end.
+  ASSERT_TRUE(System::LoadFile(data, "/proc/self/statm"));
+  EXPECT_FALSE(data.empty());
 }
 
 TEST(System, SaveFileReplacesAndRefusesEmptyDataWithoutTouchingTheOldFile) {
