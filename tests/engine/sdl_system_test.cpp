@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/mixer.h"
 #include "support/virtual_sdl.h"
 
 namespace {
@@ -86,6 +87,15 @@ TEST_F(SdlTimer, ADroppedTimerNeverFiresAgain) {
   const int fired = count;
   WaitReal(60);
   EXPECT_EQ(count, fired);
+}
+
+TEST(SdlInit, StartsAndStopsTheMixerWithAudio) {
+  ASSERT_TRUE(SDL::Init(SDL_INIT_TIMER | SDL_INIT_AUDIO));
+  EXPECT_TRUE(SDL::SubSystem(SDL_INIT_AUDIO));
+  EXPECT_TRUE(Mixer::isValid());
+  SDL::Quit();
+  EXPECT_FALSE(Mixer::isValid());
+  EXPECT_FALSE(SDL::SubSystem(SDL_INIT_AUDIO));
 }
 
 TEST(SdlInit, FailureIsReported) {

@@ -4,6 +4,17 @@
 
 #include <climits>
 
+#include "engine/local_event.h"
+#include "support/scripted_input.h"
+
+namespace {
+// One pass of the input loop with the key held down.
+void Hold(SDLKey key) {
+  ScriptedInput::KeyDown(key);
+  LocalEvent::Get().HandleEvents(false);
+}
+}  // namespace
+
 TEST(Tools, ByteOrderReadersAndWriters) {
   const uint8_t bytes[] = {0x01, 0x02, 0x03, 0x04};
   EXPECT_EQ(Tools::ReadLE16(bytes), 0x0201);
@@ -69,4 +80,48 @@ TEST(Tools, KeySymFromCharKnowsTheTypedCharacters) {
   EXPECT_EQ(Tools::KeySymFromChar('9'), '9');
   for (const char c : {'A', 'Z', '%', '`', '{', '~', '\n', '\x7F', '\xE9'})
     EXPECT_EQ(Tools::KeySymFromChar(c), -1) << int(c);
+}
+
+TEST(Tools, PressIntKeyAppendsDigitsUpToTheMaximum) {
+  ScriptedInput::Reset();
+  uint32_t value = 49;
+  Hold(SDLK_9);
+  EXPECT_TRUE(Tools::PressIntKey(0, 500, value));
+  EXPECT_EQ(value, 499u);
+  Hold(SDLK_9);
+  EXPECT_TRUE(Tools::PressIntKey(0, 500, value));
+  EXPECT_EQ(value, 500u);
+  Hold(SDLK_KP1);
+  EXPECT_TRUE(Tools::PressIntKey(0, 500, value));
+  EXPECT_EQ(value, 500u);
+  Hold(SDLK_BACKSPACE);
+  EXPECT_TRUE(Tools::PressIntKey(0, 500, value));
+  EXPECT_EQ(value, 50u);
+  Hold(SDLK_KP7);
+  EXPECT_TRUE(Tools::PressIntKey(0, 500, value));
+  EXPECT_EQ(value, 500u);
+
+  value = 12;
+  Hold(SDLK_BACKSPACE);
+  EXPECT_TRUE(Tools::PressIntKey(10, 500, value));
+  EXPECT_EQ(value, 10u);
+  EXPECT_TRUE(Tools::PressIntKey(10, 500, value));
+  EXPECT_EQ(value, 10u);
+
+  value = 4000000000u;
+  Hold(SDLK_5);
+  EXPECT_TRUE(Tools::PressIntKey(0, 4100000000u, value));
+  EXPECT_EQ(value, 4100000000u);
+}
+
+TEST(Tools, PressIntKeyIgnoresOtherKeysAndReleasedKeys) {
+  ScriptedInput::Reset();
+  uint32_t value = 3;
+  Hold(SDLK_a);
+  EXPECT_FALSE(Tools::PressIntKey(0, 500, value));
+  ScriptedInput::KeyUp(SDLK_a);
+  LocalEvent::Get().HandleEvents(false);
+  EXPECT_FALSE(Tools::PressIntKey(0, 500, value));
+  EXPECT_EQ(value, 3u);
+  ScriptedInput::Reset();
 }
