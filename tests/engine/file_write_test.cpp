@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/temp_dir.h"
+#include "support/program_dir.h"
 
 namespace {
 // Every name in the directory, so that a test sees a temporary left behind.
-std::vector<std::string> Names(const TempDir& dir) {
+std::vector<std::string> Names(const TempProgramDir& dir) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
     names.push_back(entry.path().filename().string());
@@ -31,39 +31,39 @@ std::vector<std::string> Names(const TempDir& dir) {
 }  // namespace
 
 TEST(FileWrite, CreatesAndReplacesAFile) {
-  TempDir dir;
-  const std::string path = dir / "scores";
+  TempProgramDir dir;
+  const std::string path = (dir.Path() / "scores").string();
   ASSERT_TRUE(File::Write(path, std::string_view("first")));
-  EXPECT_EQ(TempDir::Read(path), "first");
+  EXPECT_EQ(dir.Read("scores"), "first");
   const std::vector<uint8_t> bytes = {0, 1, 2};
   ASSERT_TRUE(File::Write(path, bytes));
-  EXPECT_EQ(TempDir::Read(path), std::string("\0\1\2", 3));
+  EXPECT_EQ(dir.Read("scores"), std::string("\0\1\2", 3));
   ASSERT_TRUE(File::Write(path, std::string_view()));
-  EXPECT_EQ(TempDir::Read(path), "");
+  EXPECT_EQ(dir.Read("scores"), "");
   EXPECT_EQ(Names(dir), std::vector<std::string>{"scores"});
 }
 
 TEST(FileWrite, FailsWhenTheParentIsAFile) {
-  TempDir dir;
-  const std::string parent = dir.Write("plain", "keep");
+  TempProgramDir dir;
+  const std::string parent = dir.Write("plain", "keep").string();
   EXPECT_FALSE(File::Write(parent + "/child", std::string_view("x")));
-  EXPECT_EQ(TempDir::Read(parent), "keep");
+  EXPECT_EQ(dir.Read("plain"), "keep");
   EXPECT_EQ(Names(dir), std::vector<std::string>{"plain"});
 }
 
 TEST(FileWrite, FailedRenameLeavesTheTargetAndNoTemporary) {
-  TempDir dir;
-  std::filesystem::create_directories(dir / "target/inside");
-  EXPECT_FALSE(File::Write(dir / "target", std::string_view("x")));
-  EXPECT_TRUE(std::filesystem::is_directory(dir / "target/inside"));
+  TempProgramDir dir;
+  std::filesystem::create_directories(dir.Path() / "target/inside");
+  EXPECT_FALSE(File::Write((dir.Path() / "target").string(), std::string_view("x")));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "target/inside"));
   EXPECT_EQ(Names(dir), std::vector<std::string>{"target"});
 }
 
 TEST(FileWrite, FailedWriteKeepsTheOldFile) {
-  TempDir dir;
-  const std::string path = dir.Write("save", "old contents");
+  TempProgramDir dir;
+  const std::string path = dir.Write("save", "old contents").string();
   EXPECT_EXIT(WriteUnderSizeLimit(path), testing::ExitedWithCode(0), "");
-  EXPECT_EQ(TempDir::Read(path), "old contents");
+  EXPECT_EQ(dir.Read("save"), "old contents");
   EXPECT_EQ(Names(dir), std::vector<std::string>{"save"});
 }
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "engine/temp_dir.h"
+#include "support/program_dir.h"
 
 namespace {
 std::vector<uint8_t> Bytes(const NetworkPacket& packet) {
@@ -140,16 +140,16 @@ TEST(NetworkPacket, DumpDescribesTheUnreadPart) {
 }
 
 TEST(NetworkPacket, SaveWritesTheUnreadRestAndLoadTakesTheWholeFile) {
-  TempDir dir;
+  TempProgramDir dir;
   NetworkPacket packet;
   packet.PutU16(0x0102).PutU8(3);
   uint8_t skipped;
   packet.GetU8(skipped);
-  ASSERT_TRUE(packet.Save(dir / "packet.bin"));
-  EXPECT_EQ(TempDir::Read(dir / "packet.bin"), std::string("\x02\x03", 2));
+  ASSERT_TRUE(packet.Save((dir.Path() / "packet.bin").string()));
+  EXPECT_EQ(dir.Read("packet.bin"), std::string("\x02\x03", 2));
 
   NetworkPacket loaded(7);
-  ASSERT_TRUE(loaded.Load(dir / "packet.bin"));
+  ASSERT_TRUE(loaded.Load((dir.Path() / "packet.bin").string()));
   EXPECT_EQ(loaded.GetType(), 7);
   EXPECT_EQ(Bytes(loaded), (std::vector<uint8_t>{2, 3}));
   loaded.PutU8(4);
@@ -157,10 +157,10 @@ TEST(NetworkPacket, SaveWritesTheUnreadRestAndLoadTakesTheWholeFile) {
 }
 
 TEST(NetworkPacket, LoadOfAMissingFileAndSaveIntoAMissingDirectoryChangeNothing) {
-  TempDir dir;
+  TempProgramDir dir;
   NetworkPacket packet;
   packet.PutU8(1);
-  EXPECT_FALSE(packet.Load(dir / "missing"));
+  EXPECT_FALSE(packet.Load((dir.Path() / "missing").string()));
   EXPECT_EQ(Bytes(packet), std::vector<uint8_t>{1});
-  EXPECT_FALSE(packet.Save(dir / "no/such/dir/file"));
+  EXPECT_FALSE(packet.Save((dir.Path() / "no/such/dir/file").string()));
 }

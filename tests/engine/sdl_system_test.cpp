@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/mixer.h"
@@ -19,6 +22,27 @@ uint32_t Count(uint32_t interval, void* arg) {
 
 // SDL's timer thread runs on real time, not on the test clock.
 void WaitReal(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Sets an environment variable for one scope and puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (previous_)
+      setenv(name_, previous_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
 
 class SdlTimer : public testing::Test {
  protected:
@@ -90,6 +114,7 @@ TEST_F(SdlTimer, ADroppedTimerNeverFiresAgain) {
 }
 
 TEST(SdlInit, StartsAndStopsTheMixerWithAudio) {
+  const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   ASSERT_TRUE(SDL::Init(SDL_INIT_TIMER | SDL_INIT_AUDIO));
   EXPECT_TRUE(SDL::SubSystem(SDL_INIT_AUDIO));
   EXPECT_TRUE(Mixer::isValid());
@@ -99,16 +124,13 @@ TEST(SdlInit, StartsAndStopsTheMixerWithAudio) {
 }
 
 TEST(SdlInit, FailureIsReported) {
-  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-  const std::string saved = driver ? driver : "";
-  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   testing::internal::CaptureStderr();
-  const bool started = SDL::Init(SDL_INIT_VIDEO);
+  bool started = false;
+  {
+    const ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
+    started = SDL::Init(SDL_INIT_VIDEO);
+  }
   const std::string err = testing::internal::GetCapturedStderr();
-  if (driver)
-    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-  else
-    unsetenv("SDL_VIDEODRIVER");
   if (started) SDL::Quit();
   EXPECT_FALSE(started);
   EXPECT_EQ(err.rfind("SDL::Init: error: ", 0), 0u) << err;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/temp_dir.h"
+#include "support/program_dir.h"
 
 TEST(System, DirnameAndBasename) {
   const struct {
@@ -20,31 +20,31 @@ TEST(System, DirnameAndBasename) {
 }
 
 TEST(System, LoadFileReadsEverythingAndLeavesDataOnFailure) {
-  TempDir dir;
-  const std::string path = dir.Write("f.bin", std::string("\x00\x01\xFF", 3));
+  TempProgramDir dir;
+  const std::string path = dir.Write("f.bin", std::string("\x00\x01\xFF", 3)).string();
   std::vector<uint8_t> data = {9};
   ASSERT_TRUE(System::LoadFile(data, path));
   EXPECT_EQ(data, (std::vector<uint8_t>{0x00, 0x01, 0xFF}));
 
-  EXPECT_FALSE(System::LoadFile(data, dir / "missing"));
+  EXPECT_FALSE(System::LoadFile(data, (dir.Path() / "missing").string()));
   EXPECT_EQ(data.size(), 3u);
   EXPECT_TRUE(System::IsFile(path));
-  EXPECT_FALSE(System::IsFile(dir / "missing"));
-  EXPECT_FALSE(System::IsFile(dir.Path()));
+  EXPECT_FALSE(System::IsFile((dir.Path() / "missing").string()));
+  EXPECT_FALSE(System::IsFile(dir.Path().string()));
 
-  EXPECT_FALSE(System::LoadFile(data, dir.Path()));
+  EXPECT_FALSE(System::LoadFile(data, dir.Path().string()));
   // A file that reports no size is still read to its end.
   ASSERT_TRUE(System::LoadFile(data, "/proc/self/statm"));
   EXPECT_FALSE(data.empty());
 }
 
 TEST(System, SaveFileReplacesAndRefusesEmptyDataWithoutTouchingTheOldFile) {
-  TempDir dir;
-  const std::string path = dir.Write("save.bin", "old");
+  TempProgramDir dir;
+  const std::string path = dir.Write("save.bin", "old").string();
   EXPECT_TRUE(System::SaveFile({'n', 'e', 'w'}, path));
-  EXPECT_EQ(TempDir::Read(path), "new");
+  EXPECT_EQ(dir.Read("save.bin"), "new");
   EXPECT_FALSE(System::SaveFile({}, path));
-  EXPECT_EQ(TempDir::Read(path), "new");
+  EXPECT_EQ(dir.Read("save.bin"), "new");
 }
 
 TEST(System, EnvironmentRoundTrip) {

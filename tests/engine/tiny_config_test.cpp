@@ -4,16 +4,16 @@
 
 #include <sstream>
 
-#include "engine/temp_dir.h"
+#include "support/program_dir.h"
 
 namespace {
 // The parser as the configuration reader sets it up.
 struct Loaded {
   explicit Loaded(const std::string& content) {
     config.SetComment('#');
-    loaded = config.Load(dir.Write("test.cfg", content).c_str());
+    loaded = config.Load(dir.Write("test.cfg", content).string().c_str());
   }
-  TempDir dir;
+  TempProgramDir dir;
   Tiny::Config config;
   bool loaded = false;
 };
@@ -67,7 +67,7 @@ TEST(TinyConfig, RepeatedKeysKeepTheirOrder) {
   EXPECT_EQ(list, (std::list<std::string>{"x", "a", "b"}));
   EXPECT_STREQ(cfg.config.GetText("maps"), "a");
 
-  ASSERT_TRUE(cfg.config.Load((cfg.dir / "test.cfg").c_str()));
+  ASSERT_TRUE(cfg.config.Load(((cfg.dir.Path() / "test.cfg").string()).c_str()));
   EXPECT_EQ(cfg.config.Entries().size(), 4u);
 }
 
@@ -92,25 +92,25 @@ TEST(TinyConfig, AddEntryReplacesOrAppends) {
 TEST(TinyConfig, SaveWritesNormalisedLinesWithoutComments) {
   Loaded cfg("# comment\n\nMUSIC=midi\nSound :x\n");
   cfg.config.AddEntry("Volume", 7, false);
-  const std::string out = cfg.dir / "out.cfg";
+  const std::string out = (cfg.dir.Path() / "out.cfg").string();
   ASSERT_TRUE(cfg.config.Save(out.c_str()));
-  EXPECT_EQ(TempDir::Read(out), "music = midi\nvolume = 7\n");
+  EXPECT_EQ(cfg.dir.Read("out.cfg"), "music = midi\nvolume = 7\n");
   std::ostringstream dump;
   cfg.config.Dump(dump);
-  EXPECT_EQ(dump.str(), TempDir::Read(out));
+  EXPECT_EQ(dump.str(), cfg.dir.Read("out.cfg"));
 }
 
 TEST(TinyConfig, OtherSeparatorAndMissingFiles) {
-  TempDir dir;
+  TempProgramDir dir;
   Tiny::Config c;
   c.SetSeparator(':');
-  ASSERT_TRUE(c.Load(dir.Write("keys", "; comment\nleft : 276\n").c_str()));
+  ASSERT_TRUE(c.Load(dir.Write("keys", "; comment\nleft : 276\n").string().c_str()));
   EXPECT_EQ(c.GetInt("left"), 276);
   EXPECT_EQ(c.Entries().size(), 1u);
 
-  EXPECT_FALSE(c.Load((dir / "missing").c_str()));
+  EXPECT_FALSE(c.Load(((dir.Path() / "missing").string()).c_str()));
   EXPECT_FALSE(c.Load(nullptr));
   EXPECT_FALSE(c.Save(nullptr));
-  EXPECT_FALSE(c.Save((dir / "keys/inside").c_str()));
+  EXPECT_FALSE(c.Save(((dir.Path() / "keys/inside").string()).c_str()));
   EXPECT_EQ(c.Entries().size(), 1u);
 }
