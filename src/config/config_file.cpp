@@ -11,22 +11,6 @@
 
 namespace {
 
-// "debug = 0" to "debug = 9" pick one of these words instead of the number itself.
-// clang-format off
-constexpr std::uint16_t kDebugPresets[] = {
-    0x1554,  // every category but the developer aids at level 1
-    0x0008,  // engine 2
-    0x0028,  // engine 2, game 2
-    0x0088,  // engine 2, battle 2
-    0x0288,  // engine 2, battle 2, AI 2
-    0x2AA8,  // engine, game, battle, AI, network and route at 2
-    0x0030,  // game 3
-    0x0330,  // game 3, AI 3
-    0x033C,  // engine 3, game 3, AI 3
-    0x3FFC,  // engine to route at 3
-};
-// clang-format on
-
 // "scroll speed" values; any other gives the default step.
 struct ScrollStep {
   int value;
@@ -35,10 +19,10 @@ struct ScrollStep {
 constexpr ScrollStep kScrollSteps[] = {{1, 4}, {3, 16}, {4, 32}};
 constexpr std::uint8_t kDefaultScrollStep = 8;
 
-constexpr std::uint16_t kDefaultPort = 5154;
 constexpr Size kDefaultVideoMode{640, 480};
 
-std::uint8_t AtMostTen(int value) { return std::min<std::uint8_t>(static_cast<std::uint8_t>(value), 10); }
+// The low 8 bits of a number; the setters then cut volumes and speeds to 10.
+std::uint8_t LowByte(int value) { return static_cast<std::uint8_t>(value); }
 
 const char* OnOff(bool on) { return on ? "on" : "off"; }
 
@@ -50,6 +34,21 @@ bool Settings::Read(const std::string& path) {
   config.SetComment('#');
   if (!config.Load(path.c_str())) return false;
 
+  // "debug = 0" to "debug = 9" pick one of these words instead of the number itself.
+  // clang-format off
+  static constexpr std::uint16_t kDebugPresets[] = {
+      kDefaultDebug,
+      0x0008,  // engine 2
+      0x0028,  // engine 2, game 2
+      0x0088,  // engine 2, battle 2
+      0x0288,  // engine 2, battle 2, AI 2
+      0x2AA8,  // engine, game, battle, AI, network and route at 2
+      0x0030,  // game 3
+      0x0330,  // game 3, AI 3
+      0x033C,  // engine 3, game 3, AI 3
+      0x3FFC,  // engine to route at 3
+  };
+  // clang-format on
   if (const Tiny::Entry* entry = config.Find("debug")) {
     const int value = entry->GetInt();
     debug_ = value >= 0 && value < static_cast<int>(std::size(kDebugPresets)) ? kDebugPresets[value]
@@ -88,10 +87,8 @@ bool Settings::Read(const std::string& path) {
     if (const char* text = config.GetText("lang")) language_ = text;
     if (const char* text = config.GetText("fonts normal")) font_normal_ = text;
     if (const char* text = config.GetText("fonts small")) font_small_ = text;
-    if (const Tiny::Entry* entry = config.Find("fonts normal size"))
-      font_normal_size_ = static_cast<std::uint8_t>(entry->GetInt());
-    if (const Tiny::Entry* entry = config.Find("fonts small size"))
-      font_small_size_ = static_cast<std::uint8_t>(entry->GetInt());
+    if (const Tiny::Entry* entry = config.Find("fonts normal size")) font_normal_size_ = LowByte(entry->GetInt());
+    if (const Tiny::Entry* entry = config.Find("fonts small size")) font_small_size_ = LowByte(entry->GetInt());
     const auto blended = [&config](const char* key) {
       const Tiny::Entry* entry = config.Find(key);
       return entry != nullptr && entry->IsValue("blended");
@@ -119,15 +116,14 @@ bool Settings::Read(const std::string& path) {
       }
   }
 
-  if (const Tiny::Entry* entry = config.Find("sound volume")) sound_volume_ = AtMostTen(entry->GetInt());
-  if (const Tiny::Entry* entry = config.Find("music volume")) music_volume_ = AtMostTen(entry->GetInt());
+  if (const Tiny::Entry* entry = config.Find("sound volume")) SetSoundVolume(LowByte(entry->GetInt()));
+  if (const Tiny::Entry* entry = config.Find("music volume")) SetMusicVolume(LowByte(entry->GetInt()));
   if (const char* text = config.GetText("playmus command")) playmus_command_ = text;
   if (const Tiny::Entry* entry = config.Find("memory limit"))
     memory_limit_ = static_cast<std::uint32_t>(entry->GetInt());
-  if (const Tiny::Entry* entry = config.Find("default depth"))
-    Surface::SetDefaultDepth(static_cast<std::uint8_t>(entry->GetInt()));
-  if (const Tiny::Entry* entry = config.Find("ai speed")) ai_speed_ = AtMostTen(entry->GetInt());
-  if (const Tiny::Entry* entry = config.Find("heroes speed")) heroes_speed_ = AtMostTen(entry->GetInt());
+  if (const Tiny::Entry* entry = config.Find("default depth")) Surface::SetDefaultDepth(LowByte(entry->GetInt()));
+  if (const Tiny::Entry* entry = config.Find("ai speed")) SetAIMoveSpeed(LowByte(entry->GetInt()));
+  if (const Tiny::Entry* entry = config.Find("heroes speed")) SetHeroesMoveSpeed(LowByte(entry->GetInt()));
 
   if (const Tiny::Entry* entry = config.Find("scroll speed")) {
     const int value = entry->GetInt();
@@ -135,7 +131,7 @@ bool Settings::Read(const std::string& path) {
     scroll_speed_ = step != std::end(kScrollSteps) ? step->pixels : kDefaultScrollStep;
   }
 
-  if (const Tiny::Entry* entry = config.Find("battle speed")) battle_speed_ = AtMostTen(entry->GetInt());
+  if (const Tiny::Entry* entry = config.Find("battle speed")) SetBattleSpeed(LowByte(entry->GetInt()));
 
   port_ = kDefaultPort;
   if (const Tiny::Entry* entry = config.Find("port")) port_ = static_cast<std::uint16_t>(entry->GetInt());

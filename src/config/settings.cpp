@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::uint8_t kMaxLevel = 10;
 constexpr std::uint8_t kMaxPlayers = 6;
-constexpr std::uint16_t kDefaultPort = 5154;
-constexpr std::uint16_t kDefaultDebug = 0x1554;
 
 // Answers of Display::GetMaxMode.
 constexpr int kDisplayNoModes = 0;

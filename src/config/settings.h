@@ -326,6 +326,10 @@ class Settings {
   void SetExtGameEvilInterface(bool on);
 
  private:
+  static constexpr std::uint16_t kDefaultPort = 5154;
+  // Every debug category but the developer aids at level 1.
+  static constexpr std::uint16_t kDefaultDebug = 0x1554;
+
   // The global mode flags.
   enum flag_t : std::uint32_t {
     FLAG_EXPANSION_DATA = 0x4,
