@@ -72,7 +72,7 @@ class Players {
 
   // The colours of the players whose control equals (strong) or shares a bit with the value;
   // 255 selects every player.
-  std::uint8_t GetColors(std::uint8_t control = 0xFF, bool strong = false) const;
+  std::uint8_t GetColors(std::uint8_t control, bool strong) const;
   void SetHumanColors(std::uint8_t colors);
   // Fixes random races and undecided controls, and gives the controls to the first human.
   void SetStartGame();

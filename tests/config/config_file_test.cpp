@@ -5,6 +5,7 @@
 
 #include "config/scratch_dir.h"
 #include "config/settings.h"
+#include "engine/surface.h"
 
 namespace {
 
@@ -103,6 +104,15 @@ TEST_F(ConfigFileTest, NumbersAreCutToTheirRange) {
   EXPECT_EQ(settings.BattleSpeed(), 10);
   EXPECT_EQ(settings.MemoryLimit(), 0x100000u);
   EXPECT_EQ(settings.Port(), 5154);
+}
+
+TEST_F(ConfigFileTest, DefaultDepthGoesToThePictures) {
+  const std::uint8_t old_depth = Surface::GetDefaultDepth();
+  ReadConfig("default depth = 24\n");
+  EXPECT_EQ(Surface::GetDefaultDepth(), 24);
+  ReadConfig("default depth = 12\n");
+  EXPECT_EQ(Surface::GetDefaultDepth(), 24);
+  Surface::SetDefaultDepth(old_depth);
 }
 
 TEST_F(ConfigFileTest, DebugDigitsSelectPresets) {

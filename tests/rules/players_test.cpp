@@ -84,7 +84,7 @@ TEST_F(PlayersTest, FriendsComeFromTheAlliances) {
 TEST_F(PlayersTest, AHeaderWithoutKingdomsKeepsThePreviousPlayers) {
   players.Init(Scenario(Color::BLUE | Color::RED, Color::BLUE, Color::RED));
   players.Init(Scenario(0, Color::GREEN, 0));
-  EXPECT_EQ(players.GetColors(), Color::BLUE | Color::RED);
+  EXPECT_EQ(players.GetColors(255, false), Color::BLUE | Color::RED);
 }
 
 TEST_F(PlayersTest, OnlySingleColoursFindAPlayer) {
