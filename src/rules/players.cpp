@@ -9,7 +9,7 @@
 #include "world/file_info.h"
 #include "world/world.h"
 
-std::array<Player*, 7> _players{};
+std::array<Player*, Color::kNeutralIndex + 1> _players{};
 
 namespace {
 

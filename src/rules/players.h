@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/color.h"
+
 namespace Maps {
 struct FileInfo;
 }
@@ -94,4 +96,4 @@ class Players {
 };
 
 // The players of the current game by colour slot (Color::GetIndex); slot 6 stays empty. Does not own.
-extern std::array<Player*, 7> _players;
+extern std::array<Player*, Color::kNeutralIndex + 1> _players;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <locale>
+#include <span>
 
 #include "engine/byte_reader.h"
 #include "engine/system.h"
