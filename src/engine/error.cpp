@@ -1,0 +1,8 @@
+#include "engine/error.h"
+
+#include <cstdio>
+
+void Error::Except(const char* text) {
+  std::fprintf(stderr, "exception: %s\n", text ? text : "");
+  throw Exception();
+}

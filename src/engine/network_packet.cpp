@@ -1,0 +1,210 @@
+#include "engine/network_packet.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iomanip>
+#include <ostream>
+#include <vector>
+
+#include "engine/file_write.h"
+#include "engine/system.h"
+
+namespace {
+std::unique_ptr<uint8_t[]> NewBuffer(uint32_t capacity) {
+  return std::make_unique<uint8_t[]>(static_cast<size_t>(capacity) + 1);
+}
+}  // namespace
+
+NetworkPacket::NetworkPacket() : NetworkPacket(0) {}
+
+NetworkPacket::NetworkPacket(uint16_t type)
+    : type_(type), buffer_(NewBuffer(kStartCapacity)), capacity_(kStartCapacity) {}
+
+NetworkPacket::NetworkPacket(const NetworkPacket& other)
+    : type_(other.type_),
+      buffer_(NewBuffer(other.capacity_)),
+      read_(other.read_),
+      write_(other.write_),
+      capacity_(other.capacity_) {
+  std::memcpy(buffer_.get(), other.buffer_.get(), capacity_);
+}
+
+NetworkPacket& NetworkPacket::operator=(const NetworkPacket& other) {
+  if (this != &other) *this = NetworkPacket(other);
+  return *this;
+}
+
+NetworkPacket::NetworkPacket(NetworkPacket&& other) noexcept
+    : type_(other.type_),
+      buffer_(std::move(other.buffer_)),
+      read_(other.read_),
+      write_(other.write_),
+      capacity_(other.capacity_) {
+  other.buffer_ = nullptr;
+  other.read_ = other.write_ = other.capacity_ = 0;
+}
+
+NetworkPacket& NetworkPacket::operator=(NetworkPacket&& other) noexcept {
+  if (this != &other) {
+    type_ = other.type_;
+    buffer_ = std::move(other.buffer_);
+    read_ = other.read_;
+    write_ = other.write_;
+    capacity_ = other.capacity_;
+    other.read_ = other.write_ = other.capacity_ = 0;
+  }
+  return *this;
+}
+
+NetworkPacket::~NetworkPacket() = default;
+
+void NetworkPacket::Reset() {
+  type_ = 0;
+  if (capacity_ != kStartCapacity || !buffer_) {
+    buffer_ = NewBuffer(kStartCapacity);
+    capacity_ = kStartCapacity;
+  }
+  read_ = write_ = 0;
+}
+
+void NetworkPacket::Reserve(uint32_t n) {
+  buffer_ = NewBuffer(n);
+  capacity_ = n;
+  read_ = write_ = 0;
+}
+
+void NetworkPacket::Grow(uint32_t n) {
+  if (buffer_ && capacity_ - write_ >= n) return;
+  const uint32_t capacity = capacity_ < n ? capacity_ + n : 2 * capacity_;
+  auto buffer = NewBuffer(capacity);
+  if (buffer_) std::memcpy(buffer.get(), buffer_.get(), capacity_);
+  buffer_ = std::move(buffer);
+  capacity_ = capacity;
+}
+
+NetworkPacket& NetworkPacket::PutU8(uint8_t v) {
+  Grow(1);
+  buffer_[write_++] = v;
+  return *this;
+}
+
+NetworkPacket& NetworkPacket::PutS8(int8_t v) { return PutU8(static_cast<uint8_t>(v)); }
+
+NetworkPacket& NetworkPacket::PutBool(bool v) { return PutU8(v ? 1 : 0); }
+
+NetworkPacket& NetworkPacket::PutU16(uint16_t v) {
+  Grow(2);
+  buffer_[write_++] = static_cast<uint8_t>(v >> 8);
+  buffer_[write_++] = static_cast<uint8_t>(v);
+  return *this;
+}
+
+NetworkPacket& NetworkPacket::PutS16(int16_t v) { return PutU16(static_cast<uint16_t>(v)); }
+
+NetworkPacket& NetworkPacket::PutU32(uint32_t v) {
+  Grow(4);
+  for (int shift = 24; shift >= 0; shift -= 8) buffer_[write_++] = static_cast<uint8_t>(v >> shift);
+  return *this;
+}
+
+NetworkPacket& NetworkPacket::PutS32(int32_t v) { return PutU32(static_cast<uint32_t>(v)); }
+
+NetworkPacket& NetworkPacket::PutString(const char* text) {
+  const size_t length = text ? std::strlen(text) : 0;
+  Grow(static_cast<uint32_t>(length + 1));
+  if (length) std::memcpy(buffer_.get() + write_, text, length);
+  write_ += static_cast<uint32_t>(length);
+  buffer_[write_++] = 0;
+  return *this;
+}
+
+NetworkPacket& NetworkPacket::PutString(const std::string& text) { return PutString(text.c_str()); }
+
+bool NetworkPacket::GetU8(uint8_t& v) {
+  if (!CanGet(1)) return false;
+  v = buffer_[read_++];
+  return true;
+}
+
+bool NetworkPacket::GetS8(int8_t& v) {
+  uint8_t u;
+  if (!GetU8(u)) return false;
+  v = static_cast<int8_t>(u);
+  return true;
+}
+
+bool NetworkPacket::GetBool(bool& v) {
+  uint8_t u;
+  if (!GetU8(u)) return false;
+  v = u != 0;
+  return true;
+}
+
+bool NetworkPacket::GetU16(uint16_t& v) {
+  if (!CanGet(2)) return false;
+  v = static_cast<uint16_t>((buffer_[read_] << 8) | buffer_[read_ + 1]);
+  read_ += 2;
+  return true;
+}
+
+bool NetworkPacket::GetS16(int16_t& v) {
+  uint16_t u;
+  if (!GetU16(u)) return false;
+  v = static_cast<int16_t>(u);
+  return true;
+}
+
+bool NetworkPacket::GetU32(uint32_t& v) {
+  if (!CanGet(4)) return false;
+  uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value = (value << 8) | buffer_[read_ + i];
+  v = value;
+  read_ += 4;
+  return true;
+}
+
+bool NetworkPacket::GetS32(int32_t& v) {
+  uint32_t u;
+  if (!GetU32(u)) return false;
+  v = static_cast<int32_t>(u);
+  return true;
+}
+
+bool NetworkPacket::GetString(std::string& text) {
+  if (!CanGet(1)) return false;
+  const uint8_t* begin = buffer_.get() + read_;
+  const uint8_t* end = buffer_.get() + write_;
+  const uint8_t* zero = std::find(begin, end, uint8_t{0});
+  if (zero == end) return false;
+  text.assign(reinterpret_cast<const char*>(begin), static_cast<size_t>(zero - begin));
+  read_ += static_cast<uint32_t>(zero - begin) + 1;
+  return true;
+}
+
+void NetworkPacket::Dump(std::ostream& out) const {
+  const std::ios::fmtflags flags = out.flags();
+  const char fill = out.fill();
+  out << "network packet: "
+      << "type: 0x" << std::hex << type_ << std::dec << ", size: " << Size() << ", data:";
+  for (uint32_t i = read_; i < write_; ++i)
+    out << " 0x" << std::hex << std::setw(2) << std::setfill('0') << unsigned{buffer_[i]};
+  out << std::endl;
+  out.flags(flags);
+  out.fill(fill);
+}
+
+bool NetworkPacket::Load(const std::string& path) {
+  std::vector<uint8_t> data;
+  if (!System::LoadFile(data, path)) return false;
+  const auto size = static_cast<uint32_t>(data.size());
+  buffer_ = NewBuffer(size);
+  if (size) std::memcpy(buffer_.get(), data.data(), size);
+  capacity_ = size;
+  read_ = 0;
+  write_ = size;
+  return true;
+}
+
+bool NetworkPacket::Save(const std::string& path) const {
+  return File::Write(path, std::span<const uint8_t>(Data(), Size()));
+}
