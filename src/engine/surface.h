@@ -105,8 +105,16 @@ class Surface {
   static void TILReflect(Surface& dst, const Surface& src, uint8_t shape);
 
  protected:
+  // The palette maps its colours through a bare surface of the default depth.
+  friend class Palette;
+  friend class Display;
+
   static SDL_Surface* CreateSurface(uint16_t w, uint16_t h, uint8_t depth, uint32_t flags);
   void MarkDirty(int16_t x, int16_t y, uint16_t w, uint16_t h) const;
+
+  // SDL's video surface while a video mode is set; a plain pointer, so it
+  // stays safe to compare against during the exit of the program.
+  static inline SDL_Surface* display_surface_ = nullptr;
 
   SDL_Surface* surface_ = nullptr;
   // False only for the display, whose surface SDL owns.
