@@ -1,5 +1,6 @@
 // Which sprite file, frame, sound or music track belongs to a game thing.
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -131,6 +132,7 @@ enum : int {
   EARTHQUAKE,
   HAUNT = 61,
   STONE = 66,
+  kCount,
 };
 }  // namespace spell
 
@@ -206,153 +208,114 @@ uint16_t GetMissileFrame(icn_t missile, int32_t dx, int32_t dy) {
 namespace M82 {
 
 m82_t GetFromSpell(int spell) {
-  switch (spell) {
-    case spell::FIREBALL:
-    case spell::FIREBLAST:
-      return FIREBALL;
-    case spell::LIGHTNINGBOLT:
-      return LIGHTBLT;
-    case spell::CHAINLIGHTNING:
-      return CHAINLTE;
-    case spell::TELEPORT:
-      return TELEIN;
-    case spell::CURE:
-      return CURE;
-    case spell::MASSCURE:
-      return MASSCURE;
-    case spell::RESURRECT:
-      return RESURECT;
-    case spell::RESURRECTTRUE:
-      return RESURTRU;
-    case spell::HASTE:
-      return HASTE;
-    case spell::MASSHASTE:
-      return MASSHAST;
-    case spell::SLOW:
-      return SLOW;
-    case spell::MASSSLOW:
-      return MASSSLOW;
-    case spell::BLIND:
-      return BLIND;
-    case spell::BLESS:
-      return BLESS;
-    case spell::MASSBLESS:
-      return MASSBLES;
-    case spell::STONESKIN:
-      return STONSKIN;
-    case spell::STEELSKIN:
-      return STELSKIN;
-    case spell::CURSE:
-      return CURSE;
-    case spell::MASSCURSE:
-      return MASSCURS;
-    case spell::ANTIMAGIC:
-      return ANTIMAGK;
-    case spell::DISPEL:
-    case spell::MASSDISPEL:
-      return DIPMAGK;
-    case spell::ARROW:
-      return MAGCAROW;
-    case spell::BERSERKER:
-      return BERZERK;
-    case spell::ARMAGEDDON:
-      return ARMGEDN;
-    case spell::ELEMENTALSTORM:
-      return STORM;
-    case spell::METEORSHOWER:
-      return METEOR;
-    case spell::PARALYZE:
-    case spell::STONE:
-      return PARALIZE;
-    case spell::HYPNOTIZE:
-      return HYPNOTIZ;
-    case spell::COLDRAY:
-      return COLDRAY;
-    case spell::COLDRING:
-      return COLDRING;
-    case spell::DISRUPTINGRAY:
-      return DISRUPTR;
-    case spell::DEATHRIPPLE:
-    case spell::ANIMATEDEAD:
-      return MNRDEATH;
-    case spell::DRAGONSLAYER:
-      return DRGNSLAY;
-    case spell::BLOODLUST:
-      return BLOODLUS;
-    case spell::MIRRORIMAGE:
-      return MIRRORIM;
-    case spell::SHIELD:
-      return SHIELD;
-    case spell::MASSSHIELD:
-      return MASSSHIE;
-    case spell::SUMMONEELEMENT:
-    case spell::SUMMONAELEMENT:
-    case spell::SUMMONFELEMENT:
-    case spell::SUMMONWELEMENT:
-      return SUMNELM;
-    case spell::EARTHQUAKE:
-      return ERTHQUAK;
-    case spell::HAUNT:
-      return OSK2MINE;
-    default:
-      return UNKNOWN;
-  }
+  struct Row {
+    int spell;
+    m82_t sound;
+  };
+  // clang-format off
+  static constexpr Row kSounds[] = {
+    {spell::FIREBALL,        FIREBALL},
+    {spell::FIREBLAST,       FIREBALL},
+    {spell::LIGHTNINGBOLT,   LIGHTBLT},
+    {spell::CHAINLIGHTNING,  CHAINLTE},
+    {spell::TELEPORT,        TELEIN},
+    {spell::CURE,            CURE},
+    {spell::MASSCURE,        MASSCURE},
+    {spell::RESURRECT,       RESURECT},
+    {spell::RESURRECTTRUE,   RESURTRU},
+    {spell::HASTE,           HASTE},
+    {spell::MASSHASTE,       MASSHAST},
+    {spell::SLOW,            SLOW},
+    {spell::MASSSLOW,        MASSSLOW},
+    {spell::BLIND,           BLIND},
+    {spell::BLESS,           BLESS},
+    {spell::MASSBLESS,       MASSBLES},
+    {spell::STONESKIN,       STONSKIN},
+    {spell::STEELSKIN,       STELSKIN},
+    {spell::CURSE,           CURSE},
+    {spell::MASSCURSE,       MASSCURS},
+    {spell::ANTIMAGIC,       ANTIMAGK},
+    {spell::DISPEL,          DIPMAGK},
+    {spell::MASSDISPEL,      DIPMAGK},
+    {spell::ARROW,           MAGCAROW},
+    {spell::BERSERKER,       BERZERK},
+    {spell::ARMAGEDDON,      ARMGEDN},
+    {spell::ELEMENTALSTORM,  STORM},
+    {spell::METEORSHOWER,    METEOR},
+    {spell::PARALYZE,        PARALIZE},
+    {spell::STONE,           PARALIZE},
+    {spell::HYPNOTIZE,       HYPNOTIZ},
+    {spell::COLDRAY,         COLDRAY},
+    {spell::COLDRING,        COLDRING},
+    {spell::DISRUPTINGRAY,   DISRUPTR},
+    {spell::DEATHRIPPLE,     MNRDEATH},
+    {spell::ANIMATEDEAD,     MNRDEATH},
+    {spell::DRAGONSLAYER,    DRGNSLAY},
+    {spell::BLOODLUST,       BLOODLUS},
+    {spell::MIRRORIMAGE,     MIRRORIM},
+    {spell::SHIELD,          SHIELD},
+    {spell::MASSSHIELD,      MASSSHIE},
+    {spell::SUMMONEELEMENT,  SUMNELM},
+    {spell::SUMMONAELEMENT,  SUMNELM},
+    {spell::SUMMONFELEMENT,  SUMNELM},
+    {spell::SUMMONWELEMENT,  SUMNELM},
+    {spell::EARTHQUAKE,      ERTHQUAK},
+    {spell::HAUNT,           OSK2MINE},
+  };
+  // clang-format on
+  static constexpr auto kBySpell = [] {
+    std::array<m82_t, spell::kCount> by_spell{};
+    by_spell.fill(UNKNOWN);
+    for (const Row& row : kSounds) by_spell[row.spell] = row.sound;
+    return by_spell;
+  }();
+  return spell >= 0 && spell < spell::kCount ? kBySpell[spell] : UNKNOWN;
 }
 
 uint8_t GetLoopIndexFromObject(uint8_t object) {
-  switch (object) {
-    case obj::BUOY:
-      return 0;
-    case obj::SHIPWRECK:
-    case obj::DERELICTSHIP:
-      return 1;
-    case obj::COAST:
-      return 2;
-    case obj::ORACLE:
-      return 3;
-    case obj::STONELITHS:
-      return 4;
-    case obj::LAVAPOOL:
-      return 5;
-    case obj::ALCHEMYLAB:
-      return 6;
-    case obj::WATERWHEEL:
-      return 9;
-    case obj::CAMPFIRE:
-      return 10;
-    case obj::WINDMILL:
-      return 11;
-    case obj::FOUNTAIN:
-    case obj::ARTESIANSPRING:
-      return 12;
-    case obj::WATERLAKE:
-    case obj::WATERINGHOLE:
-      return 13;
-    case obj::MINES:
-      return 15;
-    case obj::SAWMILL:
-      return 16;
-    case obj::DAEMONCAVE:
-      return 17;
-    case obj::SHRINE1:
-    case obj::SHRINE2:
-    case obj::SHRINE3:
-      return 18;
-    case obj::TARPIT:
-      return 21;
-    case obj::TRADINGPOST:
-      return 22;
-    case obj::RUINS:
-      return 24;
-    case obj::ARCHERHOUSE:
-    case obj::DWARFCOTT:
-    case obj::PEASANTHUT:
-      return 25;
-    case obj::VOLCANO:
-      return 27;
-    default:
-      return kNoLoop;
-  }
+  struct Row {
+    uint8_t object;
+    uint8_t loop;
+  };
+  // clang-format off
+  static constexpr Row kLoops[] = {
+    {obj::BUOY,            0},
+    {obj::SHIPWRECK,       1},
+    {obj::DERELICTSHIP,    1},
+    {obj::COAST,           2},
+    {obj::ORACLE,          3},
+    {obj::STONELITHS,      4},
+    {obj::LAVAPOOL,        5},
+    {obj::ALCHEMYLAB,      6},
+    {obj::WATERWHEEL,      9},
+    {obj::CAMPFIRE,        10},
+    {obj::WINDMILL,        11},
+    {obj::FOUNTAIN,        12},
+    {obj::ARTESIANSPRING,  12},
+    {obj::WATERLAKE,       13},
+    {obj::WATERINGHOLE,    13},
+    {obj::MINES,           15},
+    {obj::SAWMILL,         16},
+    {obj::DAEMONCAVE,      17},
+    {obj::SHRINE1,         18},
+    {obj::SHRINE2,         18},
+    {obj::SHRINE3,         18},
+    {obj::TARPIT,          21},
+    {obj::TRADINGPOST,     22},
+    {obj::RUINS,           24},
+    {obj::ARCHERHOUSE,     25},
+    {obj::DWARFCOTT,       25},
+    {obj::PEASANTHUT,      25},
+    {obj::VOLCANO,         27},
+  };
+  // clang-format on
+  static constexpr auto kByObject = [] {
+    std::array<uint8_t, 256> by_object{};
+    by_object.fill(kNoLoop);
+    for (const Row& row : kLoops) by_object[row.object] = row.loop;
+    return by_object;
+  }();
+  return kByObject[object];
 }
 
 }  // namespace M82
