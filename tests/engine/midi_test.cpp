@@ -187,3 +187,21 @@ TEST(MidiChunk, StreamReadRefusesAShortChunk) {
   ASSERT_TRUE(chunk.Write(out));
   EXPECT_EQ(out.str(), std::string("EVNT\0\0\0\x02\x01\x02", 10));
 }
+
+TEST(Midi, DumpsShowIdsSizesAndBytes) {
+  Bytes data(17);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i);
+  testing::internal::CaptureStderr();
+  MidiChunk("EVNT", data).Dump();
+  MidiEvent(0x60, 0x90, Bytes{0x3C, 0x40}).Dump();
+  MThd header;
+  header.SetTracks(1);
+  header.SetPPQN(64);
+  header.Dump();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "id:   EVNT\nsize: 17\ndata: \n"
+            " 0x00: 0x01: 0x02: 0x03: 0x04: 0x05: 0x06: 0x07: 0x08: 0x09: 0x0a: 0x0b: 0x0c: 0x0d: 0x0e: 0x0f:\n"
+            " 0x10:\n"
+            "[dl:0x0060:st:0x90:dt 0x3c: 0x40:]\n"
+            "[MThd]    format: 0, tracks: 1, ppqn: 64\n");
+}

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio.h"
@@ -22,6 +23,8 @@ uint32_t Size(const std::vector<int16_t>& sample) { return static_cast<uint32_t>
 class MixerTest : public testing::Test {
  protected:
   void SetUp() override {
+    // The tests never need a sound card.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     Mixer::Init();
     if (!Mixer::isValid()) GTEST_SKIP() << "no audio device: " << SDL_GetError();
