@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-struct Point;
-struct Size;
+#include "engine/geometry.h"
+
 class Players;
 namespace Maps {
 struct FileInfo;
@@ -111,7 +111,8 @@ class Settings {
   static bool isDebug(std::uint16_t categories, int level);
   static const char* DebugCategoryName(std::uint16_t mask);
 
-  Size VideoMode() const;
+  // 0 x 0 while no mode is chosen.
+  const Size& VideoMode() const { return video_mode_; }
   void SetAutoVideoMode();
   bool SmallScreen() const;
   std::uint32_t DisplayFlags() const;
@@ -204,14 +205,14 @@ class Settings {
   std::uint16_t LossCountDays() const;
 
   // Saved places of the floating windows of the hide-interface adventure screen; (0, 0) = default place.
-  Point PosRadar() const;
-  Point PosButtons() const;
-  Point PosIcons() const;
-  Point PosStatus() const;
-  void SetPosRadar(const Point& pos);
-  void SetPosButtons(const Point& pos);
-  void SetPosIcons(const Point& pos);
-  void SetPosStatus(const Point& pos);
+  const Point& PosRadar() const { return pos_radar_; }
+  const Point& PosButtons() const { return pos_buttons_; }
+  const Point& PosIcons() const { return pos_icons_; }
+  const Point& PosStatus() const { return pos_status_; }
+  void SetPosRadar(const Point& pos) { pos_radar_ = pos; }
+  void SetPosButtons(const Point& pos) { pos_buttons_ = pos; }
+  void SetPosIcons(const Point& pos) { pos_icons_ = pos; }
+  void SetPosStatus(const Point& pos) { pos_status_ = pos; }
   bool ShowRadar() const;
   bool ShowButtons() const;
   bool ShowIcons() const;
@@ -247,7 +248,7 @@ class Settings {
   void LoadOptions();
   // False, with the old file kept, when the file cannot be written.
   bool SaveOptions() const;
-  // The write at program exit: skipped when the game in progress came from a saved file.
+  // The write at program exit, skipped (true) when the game in progress came from a saved file.
   bool SaveOptionsAtExit() const;
 
   bool ExtModes(std::uint32_t id) const;
@@ -325,15 +326,34 @@ class Settings {
   void SetExtGameEvilInterface(bool on);
 
  private:
+  // The global mode flags.
+  enum flag_t : std::uint32_t {
+    FLAG_EXPANSION_DATA = 0x4,
+    FLAG_POCKET_PC = 0x10,
+    FLAG_NO_GUI = 0x20,
+    FLAG_SHOW_CONTROL_PANEL = 0x100,
+    FLAG_SHOW_RADAR = 0x200,
+    FLAG_SHOW_ICONS = 0x400,
+    FLAG_SHOW_BUTTONS = 0x800,
+    FLAG_SHOW_STATUS = 0x1000,
+    FLAG_FONT_SMALL_BLENDED = 0x20000,
+    FLAG_FONT_NORMAL_BLENDED = 0x40000,
+    FLAG_FULL_SCREEN = 0x400000,
+    FLAG_SOFTWARE_SURFACE = 0x800000,
+    FLAG_SOUND = 0x1000000,
+    FLAG_MUSIC_EXT = 0x2000000,
+    FLAG_MUSIC_CD = 0x4000000,
+    FLAG_MUSIC_MIDI = 0x8000000,
+    FLAG_MUSIC_ANY = FLAG_MUSIC_EXT | FLAG_MUSIC_CD | FLAG_MUSIC_MIDI,
+    FLAG_TILE_ALIGNED = 0x20000000,
+    FLAG_UNICODE = 0x40000000,
+    FLAG_ALT_RESOURCE = 0x80000000,
+  };
+
   std::uint32_t* OptionWord(std::uint32_t id);
   const std::uint32_t* OptionWord(std::uint32_t id) const;
   bool isFlag(std::uint32_t flag) const { return (flags_ & flag) != 0; }
   void SetFlag(std::uint32_t flag, bool on);
-
-  struct Position {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-  };
 
   std::uint32_t flags_;
   std::uint32_t opt_game_;
@@ -344,8 +364,7 @@ class Settings {
   std::uint8_t minor_version_;
   std::string build_text_;
   std::uint16_t debug_;
-  std::uint16_t video_width_;
-  std::uint16_t video_height_;
+  Size video_mode_;
   std::uint8_t game_difficulty_;
   std::uint32_t current_color_;
   std::uint32_t turn_color_;
@@ -372,9 +391,9 @@ class Settings {
   std::string video_driver_;
   std::uint16_t port_;
   std::uint32_t memory_limit_;
-  Position pos_radar_;
-  Position pos_buttons_;
-  Position pos_icons_;
-  Position pos_status_;
+  Point pos_radar_;
+  Point pos_buttons_;
+  Point pos_icons_;
+  Point pos_status_;
   std::unique_ptr<Players> players_;
 };

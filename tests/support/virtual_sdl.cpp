@@ -5,9 +5,14 @@
 #include <stdexcept>
 
 namespace {
+// An event of type SDL_NOEVENT in the script marks the end of a pass: the poll
+// that meets it finds the queue empty.
 struct Script {
   uint32_t now = 0;
   std::deque<SDL_Event> events;
+  int mouse_x = 0;
+  int mouse_y = 0;
+  uint8_t mouse_buttons = 0;
   uint32_t idle_polls = 0;
   uint32_t idle_limit = 100000;
 };
@@ -33,11 +38,45 @@ int __wrap_SDL_PollEvent(SDL_Event* event) {
     return 0;
   }
   script.idle_polls = 0;
-  if (event) {
-    *event = script.events.front();
+  const SDL_Event next = script.events.front();
+  if (next.type == SDL_NOEVENT) {
     script.events.pop_front();
+    return 0;
   }
+  if (event == nullptr) return 1;
+  script.events.pop_front();
+  switch (next.type) {
+    case SDL_MOUSEMOTION:
+      script.mouse_x = next.motion.x;
+      script.mouse_y = next.motion.y;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      script.mouse_x = next.button.x;
+      script.mouse_y = next.button.y;
+      if (next.button.button == 0 || next.button.button > 8)
+        break;
+      else if (next.button.state == SDL_PRESSED)
+        script.mouse_buttons |= SDL_BUTTON(next.button.button);
+      else
+        script.mouse_buttons &= static_cast<uint8_t>(~SDL_BUTTON(next.button.button));
+      break;
+    default:
+      break;
+  }
+  // SDL runs its event filter as events enter the queue; a dropped event
+  // never reaches the game.
+  if (SDL_EventFilter filter = SDL_GetEventFilter(); filter && filter(&next) == 0) return __wrap_SDL_PollEvent(event);
+  *event = next;
   return 1;
+}
+
+// Where the script last put the pointer; linked in place of SDL's own when
+// the test program wraps it.
+uint8_t __wrap_SDL_GetMouseState(int* x, int* y) {
+  if (x) *x = State().mouse_x;
+  if (y) *y = State().mouse_y;
+  return State().mouse_buttons;
 }
 }
 
@@ -48,6 +87,12 @@ void Advance(uint32_t ms) { State().now += ms; }
 void Push(const SDL_Event& event) { State().events.push_back(event); }
 size_t Pending() { return State().events.size(); }
 void SetIdleLimit(uint32_t polls) { State().idle_limit = polls; }
+
+void EndPass() {
+  SDL_Event marker{};
+  marker.type = SDL_NOEVENT;
+  Push(marker);
+}
 
 void PushKey(SDLKey key, SDLMod mod) {
   SDL_Event event{};

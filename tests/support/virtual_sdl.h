@@ -8,6 +8,8 @@
 // The test programs link SDL_GetTicks, SDL_Delay and SDL_PollEvent through
 // these: time only passes when the game sleeps, and events come from a script,
 // one per poll. A script that runs dry fails the test instead of hanging.
+// The events pass SDL's event filter as they are taken, and the pointer
+// position follows them (SDL_GetMouseState, when the test program wraps it).
 namespace VirtualSdl {
 void Reset();
 uint32_t Now();
@@ -17,6 +19,9 @@ void Push(const SDL_Event& event);
 void PushKey(SDLKey key, SDLMod mod = KMOD_NONE);
 void PushMouseMove(int x, int y);
 void PushClick(int x, int y, uint8_t button = SDL_BUTTON_LEFT);
+// Ends a pass of the game's event loop: the next poll finds the queue empty.
+void EndPass();
+// Scripted events and pass ends not yet taken.
 size_t Pending();
 
 // How many polls may find the script empty before the test fails.

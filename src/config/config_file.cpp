@@ -1,0 +1,208 @@
+#include <algorithm>
+#include <string>
+
+#include "config/settings.h"
+#include "engine/file_write.h"
+#include "engine/local_event.h"
+#include "engine/string_tools.h"
+#include "engine/surface.h"
+#include "engine/system.h"
+#include "engine/tiny_config.h"
+
+namespace {
+
+// "debug = 0" to "debug = 9" pick one of these words instead of the number itself.
+// clang-format off
+constexpr std::uint16_t kDebugPresets[] = {
+    0x1554,  // every category but the developer aids at level 1
+    0x0008,  // engine 2
+    0x0028,  // engine 2, game 2
+    0x0088,  // engine 2, battle 2
+    0x0288,  // engine 2, battle 2, AI 2
+    0x2AA8,  // engine, game, battle, AI, network and route at 2
+    0x0030,  // game 3
+    0x0330,  // game 3, AI 3
+    0x033C,  // engine 3, game 3, AI 3
+    0x3FFC,  // engine to route at 3
+};
+// clang-format on
+
+// "scroll speed" values; any other gives the default step.
+struct ScrollStep {
+  int value;
+  std::uint8_t pixels;
+};
+constexpr ScrollStep kScrollSteps[] = {{1, 4}, {3, 16}, {4, 32}};
+constexpr std::uint8_t kDefaultScrollStep = 8;
+
+constexpr std::uint16_t kDefaultPort = 5154;
+constexpr Size kDefaultVideoMode{640, 480};
+
+std::uint8_t AtMostTen(int value) { return std::min<std::uint8_t>(static_cast<std::uint8_t>(value), 10); }
+
+const char* OnOff(bool on) { return on ? "on" : "off"; }
+
+}  // namespace
+
+bool Settings::Read(const std::string& path) {
+  Tiny::Config config;
+  config.SetSeparator('=');
+  config.SetComment('#');
+  if (!config.Load(path.c_str())) return false;
+
+  if (const Tiny::Entry* entry = config.Find("debug")) {
+    const int value = entry->GetInt();
+    debug_ = value >= 0 && value < static_cast<int>(std::size(kDebugPresets)) ? kDebugPresets[value]
+                                                                              : static_cast<std::uint16_t>(value);
+  }
+
+  // clang-format off
+  static constexpr struct {
+    const char* key;
+    flag_t flag;
+  } kOnOffKeys[] = {
+      {"sound",              FLAG_SOUND},
+      {"music",              FLAG_MUSIC_MIDI},
+      {"fullscreen",         FLAG_FULL_SCREEN},
+      {"full screen",        FLAG_FULL_SCREEN},
+      {"unicode",            FLAG_UNICODE},
+      {"alt resource",       FLAG_ALT_RESOURCE},
+      {"pocketpc",           FLAG_POCKET_PC},
+      {"pocket pc",          FLAG_POCKET_PC},
+      {"use swsurface only", FLAG_SOFTWARE_SURFACE},
+  };
+  // clang-format on
+  for (const auto& key : kOnOffKeys)
+    if (const Tiny::Entry* entry = config.Find(key.key)) SetFlag(key.flag, entry->GetInt() != 0);
+
+  std::list<std::string> maps;
+  config.GetList("maps", maps);
+  maps_directories_.splice(maps_directories_.end(), maps);
+  maps_directories_.sort();
+  maps_directories_.unique();
+
+  if (const char* text = config.GetText("data")) data_directory_ = text;
+
+  if (Unicode()) {
+    if (const char* text = config.GetText("maps charset")) maps_charset_ = String::Lower(text);
+    if (const char* text = config.GetText("lang")) language_ = text;
+    if (const char* text = config.GetText("fonts normal")) font_normal_ = text;
+    if (const char* text = config.GetText("fonts small")) font_small_ = text;
+    if (const Tiny::Entry* entry = config.Find("fonts normal size"))
+      font_normal_size_ = static_cast<std::uint8_t>(entry->GetInt());
+    if (const Tiny::Entry* entry = config.Find("fonts small size"))
+      font_small_size_ = static_cast<std::uint8_t>(entry->GetInt());
+    const auto blended = [&config](const char* key) {
+      const Tiny::Entry* entry = config.Find(key);
+      return entry != nullptr && entry->IsValue("blended");
+    };
+    if (blended("fonts render")) SetFlag(FLAG_FONT_SMALL_BLENDED | FLAG_FONT_NORMAL_BLENDED, true);
+    if (blended("fonts small render")) SetFlag(FLAG_FONT_SMALL_BLENDED, true);
+    if (blended("fonts normal render")) SetFlag(FLAG_FONT_NORMAL_BLENDED, true);
+  }
+
+  if (const Tiny::Entry* entry = config.Find("music")) {
+    // clang-format off
+    static constexpr struct {
+      const char* value;
+      flag_t flag;
+    } kMusicKinds[] = {
+        {"midi", FLAG_MUSIC_MIDI},
+        {"cd",   FLAG_MUSIC_CD},
+        {"ext",  FLAG_MUSIC_EXT},
+    };
+    // clang-format on
+    for (const auto& kind : kMusicKinds)
+      if (entry->IsValue(kind.value)) {
+        SetFlag(FLAG_MUSIC_ANY, false);
+        SetFlag(kind.flag, true);
+      }
+  }
+
+  if (const Tiny::Entry* entry = config.Find("sound volume")) sound_volume_ = AtMostTen(entry->GetInt());
+  if (const Tiny::Entry* entry = config.Find("music volume")) music_volume_ = AtMostTen(entry->GetInt());
+  if (const char* text = config.GetText("playmus command")) playmus_command_ = text;
+  if (const Tiny::Entry* entry = config.Find("memory limit"))
+    memory_limit_ = static_cast<std::uint32_t>(entry->GetInt());
+  if (const Tiny::Entry* entry = config.Find("default depth"))
+    Surface::SetDefaultDepth(static_cast<std::uint8_t>(entry->GetInt()));
+  if (const Tiny::Entry* entry = config.Find("ai speed")) ai_speed_ = AtMostTen(entry->GetInt());
+  if (const Tiny::Entry* entry = config.Find("heroes speed")) heroes_speed_ = AtMostTen(entry->GetInt());
+
+  if (const Tiny::Entry* entry = config.Find("scroll speed")) {
+    const int value = entry->GetInt();
+    const auto* step = std::ranges::find(kScrollSteps, value, &ScrollStep::value);
+    scroll_speed_ = step != std::end(kScrollSteps) ? step->pixels : kDefaultScrollStep;
+  }
+
+  if (const Tiny::Entry* entry = config.Find("battle speed")) battle_speed_ = AtMostTen(entry->GetInt());
+
+  port_ = kDefaultPort;
+  if (const Tiny::Entry* entry = config.Find("port")) port_ = static_cast<std::uint16_t>(entry->GetInt());
+
+  if (const char* text = config.GetText("videodriver")) video_driver_ = text;
+
+  if (PocketPC()) {
+    LocalEvent& event = LocalEvent::Get();
+    if (const Tiny::Entry* entry = config.Find("pointer offset x"))
+      event.SetMouseOffsetX(static_cast<std::int16_t>(entry->GetInt()));
+    if (const Tiny::Entry* entry = config.Find("pointer offset y"))
+      event.SetMouseOffsetY(static_cast<std::int16_t>(entry->GetInt()));
+    if (const Tiny::Entry* entry = config.Find("tap delay"))
+      event.SetTapDelayForRightClick(static_cast<std::uint32_t>(entry->GetInt()));
+    if (const char* text = config.GetText("pointer rotate fix")) System::SetEnvironment("GAPI_POINTER_FIX", text);
+  }
+
+  if (const char* text = config.GetText("videomode")) {
+    video_mode_ = kDefaultVideoMode;
+    const std::string value = String::Lower(text);
+    if (const std::size_t x = value.find('x'); x != std::string::npos) {
+      video_mode_.w = static_cast<std::uint16_t>(String::ToInt(value.substr(0, x)));
+      video_mode_.h = static_cast<std::uint16_t>(String::ToInt(value.substr(x + 1)));
+    } else if (value == "auto") {
+      video_mode_ = Size{0, 0};
+    }
+  }
+
+  // Unicode text is not drawn: the key only opens the font and language keys above.
+  SetFlag(FLAG_UNICODE, false);
+
+  LoadOptions();
+
+  if (!video_driver_.empty()) video_driver_ = String::Lower(video_driver_);
+
+  if (video_mode_.w != 0 && video_mode_.h != 0) PostLoad();
+
+  if (PocketPC()) {
+    const Tiny::Entry* entry = config.Find("fullscreen");
+    if (entry == nullptr || !entry->IsValue("off")) SetFlag(FLAG_FULL_SCREEN, true);
+  }
+
+  return true;
+}
+
+std::string Settings::String() const {
+  std::string text;
+  const auto line = [&text](const std::string& key, const std::string& value) { text += key + " = " + value + "\n"; };
+
+  text += "# tarvex config, version " + std::to_string(major_version_) + "." + std::to_string(minor_version_) + "." +
+          build_text_ + "\n";
+  line("data", data_directory_);
+  for (const std::string& dir : maps_directories_) line("maps", dir);
+  line("videomode", video_mode_.w != 0 && video_mode_.h != 0
+                        ? std::to_string(video_mode_.w) + "x" + std::to_string(video_mode_.h)
+                        : "auto");
+  line("sound", OnOff(Sound()));
+  line("music", MusicCD() ? "cd" : MusicMIDI() ? "midi" : MusicExt() ? "ext" : "off");
+  line("sound volume", std::to_string(sound_volume_));
+  line("music volume", std::to_string(music_volume_));
+  line("fullscreen", OnOff(isFlag(FLAG_FULL_SCREEN)));
+  line("alt resource", OnOff(AltResource()));
+  line("debug", OnOff(debug_ != 0));
+  line("playmus command", playmus_command_);
+  if (!video_driver_.empty()) line("videodriver", video_driver_);
+  if (PocketPC()) line("pocket pc", "on");
+  return text;
+}
+
+bool Settings::Save(const std::string& path) const { return !path.empty() && File::Write(path, String()); }

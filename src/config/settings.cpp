@@ -1,0 +1,248 @@
+#include "config/settings.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "config/game_type.h"
+#include "engine/display.h"
+#include "rules/color.h"
+#include "rules/difficulty.h"
+#include "rules/players.h"
+#include "world/file_info.h"
+
+namespace {
+
+constexpr std::uint8_t kMaxLevel = 10;
+constexpr std::uint8_t kMaxPlayers = 6;
+constexpr std::uint16_t kDefaultPort = 5154;
+constexpr std::uint16_t kDefaultDebug = 0x1554;
+
+// Answers of Display::GetMaxMode.
+constexpr int kDisplayNoModes = 0;
+constexpr int kDisplayAnySize = -1;
+// The window size when the display allows any size, and when it reports none.
+constexpr Size kAnySizeMode{1024, 768};
+constexpr Size kFallbackMode{640, 480};
+// Screens below this size use the compact layouts.
+constexpr std::uint16_t kSmallWidth = 640;
+constexpr std::uint16_t kSmallHeight = 480;
+// Developer aids and the game trace at level 3, for the tile-aligned mode.
+constexpr std::uint16_t kTileAlignedDebug = 0xC032;
+
+struct DebugCategory {
+  std::uint16_t mask;
+  int shift;
+  const char* name;
+};
+
+// clang-format off
+constexpr DebugCategory kDebugCategories[] = {
+    {DBG_ENGINE,   2,  "DBG_ENGINE"},
+    {DBG_GAME,     4,  "DBG_GAME"},
+    {DBG_BATTLE,   6,  "DBG_BATTLE"},
+    {DBG_AI,       8,  "DBG_AI"},
+    {DBG_NETWORK, 10,  "DBG_NETWORK"},
+    {DBG_ROUTE,   12,  nullptr},
+    {DBG_DEVMODE, 14,  nullptr},
+};
+// clang-format on
+
+std::uint8_t AtMostTen(std::uint8_t value) { return std::min(value, kMaxLevel); }
+
+}  // namespace
+
+Settings& Settings::Get() {
+  static Settings settings;
+  return settings;
+}
+
+Settings::Settings()
+    : flags_(FLAG_SHOW_RADAR | FLAG_SHOW_ICONS | FLAG_SHOW_BUTTONS | FLAG_SHOW_STATUS),
+      opt_game_(0),
+      opt_battle_(0),
+      opt_world_(0),
+      opt_addons_(0),
+      major_version_(0),
+      minor_version_(6),
+      debug_(kDefaultDebug),
+      game_difficulty_(Difficulty::NORMAL),
+      current_color_(Color::NONE),
+      turn_color_(Color::NONE),
+      data_directory_("data"),
+      maps_directories_{"maps"},
+      font_normal_("dejavusans.ttf"),
+      font_small_("dejavusans.ttf"),
+      language_("en"),
+      font_normal_size_(15),
+      font_small_size_(10),
+      current_maps_file_(std::make_unique<Maps::FileInfo>()),
+      sound_volume_(6),
+      music_volume_(6),
+      heroes_speed_(5),
+      ai_speed_(5),
+      scroll_speed_(8),
+      battle_speed_(5),
+      game_type_(0),
+      preferred_count_players_(0),
+      port_(kDefaultPort),
+      memory_limit_(0),
+      players_(std::make_unique<Players>()) {
+  ExtSetModes(GAME_SHOW_SDL_LOGO);
+  ExtSetModes(GAME_AUTOSAVE_ON);
+  version_text_ = "version: " + std::to_string(major_version_) + "." + std::to_string(minor_version_);
+  if (!build_text_.empty()) version_text_ += "." + build_text_;
+}
+
+Settings::Settings(Settings&&) noexcept = default;
+Settings& Settings::operator=(Settings&&) noexcept = default;
+Settings::~Settings() = default;
+
+bool Settings::isDebug(std::uint16_t categories, int level) {
+  const std::uint16_t debug = Get().debug_;
+  return std::ranges::any_of(kDebugCategories, [&](const DebugCategory& category) {
+    return (categories & category.mask) != 0 && ((debug & category.mask) >> category.shift) >= level;
+  });
+}
+
+const char* Settings::DebugCategoryName(std::uint16_t mask) {
+  for (const DebugCategory& category : kDebugCategories)
+    if (category.name != nullptr && (mask & category.mask) != 0) return category.name;
+  return "";
+}
+
+void Settings::SetAutoVideoMode() {
+  Size mode{0, 0};
+  switch (Display::GetMaxMode(mode, PocketPC())) {
+    case kDisplayAnySize:
+      mode = kAnySizeMode;
+      break;
+    case kDisplayNoModes:
+      mode = kFallbackMode;
+      break;
+    default:
+      break;
+  }
+  video_mode_ = mode;
+  PostLoad();
+}
+
+bool Settings::SmallScreen() const {
+  return video_mode_.w != 0 && video_mode_.h != 0 && (video_mode_.w < kSmallWidth || video_mode_.h < kSmallHeight);
+}
+
+std::uint32_t Settings::DisplayFlags() const {
+  std::uint32_t result = isFlag(FLAG_SOFTWARE_SURFACE) ? 0 : SDL_HWSURFACE;
+  if (isFlag(FLAG_FULL_SCREEN)) result |= SDL_FULLSCREEN;
+  return result;
+}
+
+void Settings::SetLocalPrefix(const char* dir) {
+  if (dir != nullptr) local_prefix_ = dir;
+}
+
+bool Settings::FontsNormalRenderBlended() const { return isFlag(FLAG_FONT_NORMAL_BLENDED); }
+bool Settings::FontsSmallRenderBlended() const { return isFlag(FLAG_FONT_SMALL_BLENDED); }
+bool Settings::Unicode() const { return isFlag(FLAG_UNICODE); }
+void Settings::SetUnicode(bool on) { SetFlag(FLAG_UNICODE, on); }
+
+bool Settings::Sound() const { return isFlag(FLAG_SOUND); }
+void Settings::ResetSound() { SetFlag(FLAG_SOUND, false); }
+bool Settings::Music() const { return isFlag(FLAG_MUSIC_ANY); }
+bool Settings::MusicExt() const { return isFlag(FLAG_MUSIC_EXT); }
+bool Settings::MusicCD() const { return isFlag(FLAG_MUSIC_CD); }
+bool Settings::MusicMIDI() const { return isFlag(FLAG_MUSIC_MIDI); }
+bool Settings::MusicExtOrCD() const { return isFlag(FLAG_MUSIC_EXT | FLAG_MUSIC_CD); }
+void Settings::ResetMusic() { SetFlag(FLAG_MUSIC_ANY, false); }
+void Settings::SetSoundVolume(std::uint8_t volume) { sound_volume_ = AtMostTen(volume); }
+void Settings::SetMusicVolume(std::uint8_t volume) { music_volume_ = AtMostTen(volume); }
+
+void Settings::SetHeroesMoveSpeed(std::uint8_t speed) { heroes_speed_ = AtMostTen(speed); }
+void Settings::SetAIMoveSpeed(std::uint8_t speed) { ai_speed_ = AtMostTen(speed); }
+void Settings::SetBattleSpeed(std::uint8_t speed) { battle_speed_ = AtMostTen(speed); }
+
+void Settings::SetScrollSpeed(std::uint8_t speed) {
+  scroll_speed_ = (speed == 4 || speed == 16 || speed == 32) ? speed : 8;
+}
+
+void Settings::SetCurrentColor(std::uint32_t color) { current_color_ = Color::GetFromValue(color); }
+void Settings::SetTurnColor(std::uint32_t color) { turn_color_ = Color::GetFromValue(color); }
+bool Settings::LoadedGame() const { return isGameType(Game::TYPE_LOADFILE); }
+
+void Settings::SetPreferredCountPlayers(std::uint8_t count) { preferred_count_players_ = std::min(count, kMaxPlayers); }
+
+bool Settings::isUnion(std::uint8_t color1, std::uint8_t color2) const { return Players::isFriends(color1, color2); }
+
+std::uint8_t Settings::GetUnions(std::uint8_t color) const {
+  const Player* player = Players::Get(color);
+  return player != nullptr ? player->friends : 0;
+}
+
+void Settings::SetCurrentFileInfo(const Maps::FileInfo& info) {
+  *current_maps_file_ = info;
+  players_->Init(*current_maps_file_);
+  preferred_count_players_ = 0;
+  game_difficulty_ = Difficulty::NORMAL;
+  current_color_ = Color::NONE;
+  turn_color_ = Color::NONE;
+}
+
+bool Settings::LoadFileMaps(const std::string& path) {
+  Maps::FileInfo info;
+  if (!info.ReadHeader(path)) return false;
+  SetCurrentFileInfo(info);
+  return true;
+}
+
+const std::string& Settings::MapsFile() const { return current_maps_file_->file; }
+const std::string& Settings::MapsName() const { return current_maps_file_->name; }
+const std::string& Settings::MapsDescription() const { return current_maps_file_->description; }
+std::uint8_t Settings::MapsDifficulty() const { return current_maps_file_->difficulty; }
+std::uint16_t Settings::MapsWidth() const { return current_maps_file_->size_w; }
+bool Settings::AllowChangeRace(std::uint8_t color) const { return (current_maps_file_->rnd_races & color) != 0; }
+bool Settings::MapsStartWithHero() const { return current_maps_file_->with_heroes; }
+
+std::uint16_t Settings::ConditionWins() const { return current_maps_file_->ConditionWins(); }
+std::uint16_t Settings::ConditionLoss() const { return current_maps_file_->ConditionLoss(); }
+bool Settings::WinsCompAlsoWins() const { return current_maps_file_->WinsCompAlsoWins(); }
+bool Settings::WinsAllowNormalVictory() const { return current_maps_file_->WinsAllowNormalVictory(); }
+std::uint8_t Settings::WinsFindArtifactID() const { return current_maps_file_->WinsFindArtifactID(); }
+bool Settings::WinsFindUltimateArtifact() const { return current_maps_file_->WinsFindUltimateArtifact(); }
+std::uint32_t Settings::WinsAccumulateGold() const { return current_maps_file_->WinsAccumulateGold(); }
+std::uint16_t Settings::WinsSidePart() const { return current_maps_file_->WinsSidePart(); }
+std::int32_t Settings::WinsMapsIndexObject() const { return current_maps_file_->WinsMapsIndexObject(); }
+std::int32_t Settings::LossMapsIndexObject() const { return current_maps_file_->LossMapsIndexObject(); }
+std::uint16_t Settings::LossCountDays() const { return current_maps_file_->LossCountDays(); }
+
+bool Settings::ShowRadar() const { return isFlag(FLAG_SHOW_RADAR); }
+bool Settings::ShowButtons() const { return isFlag(FLAG_SHOW_BUTTONS); }
+bool Settings::ShowIcons() const { return isFlag(FLAG_SHOW_ICONS); }
+bool Settings::ShowStatus() const { return isFlag(FLAG_SHOW_STATUS); }
+bool Settings::ShowControlPanel() const { return isFlag(FLAG_SHOW_CONTROL_PANEL); }
+void Settings::SetShowRadar(bool on) { SetFlag(FLAG_SHOW_RADAR, on); }
+void Settings::SetShowButtons(bool on) { SetFlag(FLAG_SHOW_BUTTONS, on); }
+void Settings::SetShowIcons(bool on) { SetFlag(FLAG_SHOW_ICONS, on); }
+void Settings::SetShowStatus(bool on) { SetFlag(FLAG_SHOW_STATUS, on); }
+void Settings::SetShowControlPanel(bool on) { SetFlag(FLAG_SHOW_CONTROL_PANEL, on); }
+
+bool Settings::PocketPC() const { return isFlag(FLAG_POCKET_PC); }
+bool Settings::NoGUI() const { return isFlag(FLAG_NO_GUI); }
+void Settings::SetNoGUI(bool on) { SetFlag(FLAG_NO_GUI, on); }
+bool Settings::ExpansionData() const { return isFlag(FLAG_EXPANSION_DATA); }
+void Settings::SetExpansionData(bool on) { SetFlag(FLAG_EXPANSION_DATA, on); }
+bool Settings::AltResource() const { return isFlag(FLAG_ALT_RESOURCE); }
+bool Settings::TileAlignedMode() const { return isFlag(FLAG_TILE_ALIGNED); }
+
+void Settings::SetTileAlignedMode() {
+  SetFlag(FLAG_TILE_ALIGNED, true);
+  debug_ = kTileAlignedDebug;
+  PostLoad();
+}
+
+void Settings::SetFlag(std::uint32_t flag, bool on) {
+  if (on)
+    flags_ |= flag;
+  else
+    flags_ &= ~flag;
+}
