@@ -3,15 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/race.h"
+#include "rules/speed.h"
+
 class Funds;
 class Spell;
-
-namespace Race {
-enum race_t : std::uint8_t;
-}
-namespace Speed {
-enum speed_t : std::uint8_t;
-}
 
 // A creature: a one-byte id into the built-in table of creature values.
 class Monster {
