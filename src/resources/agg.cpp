@@ -8,11 +8,8 @@
 #include "engine/byte_reader.h"
 #include "engine/dir.h"
 #include "engine/error.h"
+#include "engine/mixer.h"
 #include "engine/string_tools.h"
-
-namespace Mixer {
-void ReleaseSamples();
-}
 
 namespace AGG {
 namespace {
