@@ -4,7 +4,7 @@
 
 #include "config/settings.h"
 #include "engine/error.h"
-#include "support/resource_fixture.h"
+#include "support/archive_builder.h"
 
 namespace {
 
