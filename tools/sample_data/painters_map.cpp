@@ -1,0 +1,188 @@
+#include <algorithm>
+#include <string>
+
+#include "painters.h"
+#include "palette_index.h"
+
+namespace SampleData {
+
+namespace {
+
+using namespace Colour;
+
+Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
+
+// clang-format off
+// The six player colours, in their order of the game.
+constexpr Canvas::Pixel kPlayerColours[] = {kBlue, kGreen, kRed, kYellow, kOrange, kPurple, kGrey};
+// clang-format on
+
+Canvas::Pixel PlayerColour(int index) { return kPlayerColours[std::clamp(index, 0, 6)]; }
+
+// Which player colour a flag file stands for, by its first letter.
+int FlagColourIndex(std::string_view name) {
+  static constexpr std::string_view kLetters = "BGRYOP";
+  const size_t i = kLetters.find(name.front());
+  return i == std::string_view::npos ? 6 : static_cast<int>(i);
+}
+
+// Ground colours of the map objects' files, by the ground in their names.
+Canvas::Pixel GroundTint(std::string_view name) {
+  if (name.find("SNOW") != std::string_view::npos) return kWhite;
+  if (name.find("SWMP") != std::string_view::npos) return kDarkOlive;
+  if (name.find("LAV") != std::string_view::npos) return kCharcoal;
+  if (name.find("DSRT") != std::string_view::npos) return kSand;
+  if (name.find("DIRT") != std::string_view::npos) return kBrown;
+  if (name.find("CRCK") != std::string_view::npos) return kTan;
+  if (name.find("WAT") != std::string_view::npos) return kDeepSea;
+  return kGrass;
+}
+
+}  // namespace
+
+Sprite PaintRoute(const SpriteFileSpec& file, int frame) {
+  // Route arrows: groups of eight directions, then the destination cross.
+  Canvas c(file.width, file.height);
+  const int cx = file.width / 2, cy = file.height / 2;
+  if (frame % 9 == 8 || frame >= 144) {
+    c.Line(cx - 5, cy - 5, cx + 5, cy + 5, kGreen, 3);
+    c.Line(cx - 5, cy + 5, cx + 5, cy - 5, kGreen, 3);
+  } else {
+    Paint::Arrow(c, cx, cy, 14, frame % 9, kGreen);
+  }
+  c.DropShadow();
+  return Whole(std::move(c));
+}
+
+Sprite PaintFlag(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel colour = file.name.starts_with("HEROFL") || file.name.starts_with("BRCREST") ||
+                                       file.name.starts_with("VWFLAG") || file.name == "CFLGSMAL" ||
+                                       file.name == "PORTCFLG"
+                                   ? PlayerColour(file.name.starts_with("HEROFL") ? file.name.back() - '0' : frame)
+                                   : PlayerColour(FlagColourIndex(file.name));
+  const int w = file.width, h = file.height;
+  const int wave = frame % 3;
+  c.FillRect(1, 1, 2, h - 1, kDarkBrown);
+  c.FillRect(3, 1 + wave / 2, w - 4, h / 2, colour);
+  c.Frame(3, 1 + wave / 2, w - 4, h / 2, kBlack);
+  return Whole(std::move(c));
+}
+
+Sprite PaintFog(const SpriteFileSpec& file, int frame) {
+  // Unexplored land: black with ragged edges that vary by frame.
+  Canvas c(file.width, file.height, kBlack);
+  for (int x = 0; x < file.width; x += 4)
+    if ((NameHash(file.name, frame * 64 + x) & 3) == 0) c.FillRect(x, 0, 4, 3, Canvas::kShadow);
+  return Whole(std::move(c));
+}
+
+Sprite PaintMapObject(const SpriteFileSpec& file, int frame) {
+  // Plain map scenery: a stone, a hut or a pond by frame, tinted by its ground.
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel tint = GroundTint(file.name);
+  const uint32_t h = NameHash(file.name, frame);
+  switch (h % 4) {
+    case 0:
+      c.Ellipse(16, 22, 11, 7, kGrey);
+      c.Ellipse(14, 20, 7, 4, kLightGrey);
+      break;
+    case 1:
+      c.FillRect(7, 14, 18, 14, kTan);
+      c.Triangle(4, 14, 28, 14, 16, 4, kRust);
+      c.FillRect(14, 20, 5, 8, kDarkBrown);
+      break;
+    case 2:
+      c.Ellipse(16, 20, 13, 8, kSea);
+      c.Ellipse(13, 18, 5, 2, kFoam);
+      break;
+    default:
+      c.Triangle(4, 28, 28, 28, 16, 8, tint == kGrass ? kLeaf : tint);
+      c.Frame(4, 26, 25, 2, kBlack);
+      break;
+  }
+  c.DropShadow(2, 1);
+  return Whole(std::move(c));
+}
+
+Sprite PaintMountain(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel rock = GroundTint(file.name) == kWhite ? kLightGrey : kMidGrey;
+  const int peak = 4 + static_cast<int>(NameHash(file.name, frame) % 8);
+  c.Triangle(0, 31, 31, 31, 16, peak, rock);
+  c.Triangle(16, peak, 31, 31, 22, 31, kDarkGrey);
+  c.Triangle(12, peak + 8, 20, peak + 8, 16, peak, kWhite);
+  return Whole(std::move(c));
+}
+
+Sprite PaintTree(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const bool fir = file.name == "TREFIR" || file.name == "TRESNOW";
+  const Canvas::Pixel leaf = file.name == "TREEVIL"   ? kDarkOlive
+                             : file.name == "TREFALL" ? kOrange
+                             : file.name == "TRESNOW" ? kIce
+                             : file.name == "TREJNGL" ? kLeaf
+                                                      : kGreen;
+  const int dx = static_cast<int>(NameHash(file.name, frame) % 7) - 3;
+  c.FillRect(14 + dx, 20, 4, 11, kDarkBrown);
+  if (fir) {
+    c.Triangle(4 + dx, 24, 28 + dx, 24, 16 + dx, 2, leaf);
+  } else {
+    c.Disc(16 + dx, 13, 10, leaf);
+    c.Disc(12 + dx, 10, 4, kPaleGreen);
+  }
+  c.DropShadow(2, 1);
+  return Whole(std::move(c));
+}
+
+Sprite PaintTrack(const SpriteFileSpec& file, int frame) {
+  // Roads and streams: a band across the tile in one of four directions.
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel colour = file.name == "STREAM" ? kSea : kTan;
+  switch (frame % 4) {
+    case 0:
+      c.FillRect(0, 12, file.width, 8, colour);
+      break;
+    case 1:
+      c.FillRect(12, 0, 8, file.height, colour);
+      break;
+    case 2:
+      c.Line(0, 0, file.width, file.height, colour, 7);
+      break;
+    default:
+      c.Line(file.width, 0, 0, file.height, colour, 7);
+      break;
+  }
+  return Whole(std::move(c));
+}
+
+Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame) {
+  // A rider on the map, or a hull on the sea: nine frames per direction.
+  Canvas c(file.width, file.height);
+  const int w = file.width, h = file.height;
+  const bool boat = file.name == "BOAT32";
+  if (boat) {
+    c.Triangle(4, h - 16, w - 4, h - 16, w / 2, h - 4, kBrown);
+    c.Triangle(w / 2, 4, w / 2, h - 18, w - 10, h - 18, kWhite);
+  } else if (file.name == "MINIHERO") {
+    c.Disc(w / 2, 7, 5, kPeach);
+    c.FillRect(w / 2 - 6, 12, 13, 14, PlayerColour(frame / 7));
+  } else {
+    c.Ellipse(w / 2, h - 14, 14, 7, kBrown);
+    c.FillRect(w / 2 - 12, h - 12, 3, 10, kDarkBrown);
+    c.FillRect(w / 2 + 9, h - 12, 3, 10, kDarkBrown);
+    c.Disc(w / 2 + 2, h - 33, 5, kPeach);
+    c.FillRect(w / 2 - 3, h - 28, 10, 12, Paint::HashColour(file.name));
+  }
+  Paint::Arrow(c, w - 8, 6, 8, frame / 9, kYellow);
+  c.DropShadow();
+  return {std::move(c), static_cast<int16_t>(boat ? -20 : -10), static_cast<int16_t>(boat ? -20 : -18)};
+}
+
+Sprite PaintShadowShape(const SpriteFileSpec& file, int) {
+  Canvas c(file.width, file.height);
+  c.Ellipse(file.width / 2, file.height - 8, file.width / 2 - 4, 6, Canvas::kShadow);
+  return {std::move(c), -10, -18};
+}
+
+}  // namespace SampleData

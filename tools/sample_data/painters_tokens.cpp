@@ -1,0 +1,183 @@
+#include <algorithm>
+#include <string>
+
+#include "painters.h"
+#include "palette_index.h"
+
+namespace SampleData {
+
+namespace {
+
+using namespace Colour;
+
+Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
+
+// A little creature: a body, a head and two legs, in the creature's colour.
+void Creature(Canvas& c, int x, int y, int w, int h, Canvas::Pixel colour, int pose) {
+  const int lift = pose % 2;
+  c.Ellipse(x + w / 2, y + h * 55 / 100, w / 3, h / 4, colour);
+  c.Disc(x + w / 2, y + h / 4 - lift, std::max(2, w / 6), kPeach);
+  c.FillRect(x + w / 3, y + h * 3 / 4, std::max(2, w / 10), h / 4 - lift, kDarkBrown);
+  c.FillRect(x + w * 2 / 3 - 2, y + h * 3 / 4 + lift, std::max(2, w / 10), h / 4 - lift, kDarkBrown);
+}
+
+}  // namespace
+
+Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame) {
+  // One creature per frame (nine frames each on the map's animated file).
+  const int creature = file.caption == "map" ? frame / 9 : frame;
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel colour = Paint::HashColour("creature", creature);
+  Creature(c, 0, 0, file.width, file.height, colour, frame);
+  const std::string label = file.name.starts_with("MONH") ? std::string(file.name.substr(6)) : std::to_string(creature);
+  c.Text(1, file.height - 11, label, kWhite, 9, true);
+  c.DropShadow();
+  return Whole(std::move(c));
+}
+
+Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const int w = file.width, h = file.height;
+  const Canvas::Pixel colour = Paint::HashColour("artifact", frame);
+  if (file.caption == "map") {
+    // On the map: a small chest with a gem.
+    c.FillRect(6, 14, 20, 12, kBrown);
+    c.FillRect(6, 12, 20, 4, kOchre);
+    c.Disc(16, 19, 3, colour);
+  } else {
+    c.FillRect(0, 0, w, h, kNearBlack);
+    c.Frame(0, 0, w, h, kOchre);
+    c.Triangle(w / 2, 3, w - 5, h / 2, w / 2, h - 8, colour);
+    c.Triangle(w / 2, 3, 4, h / 2, w / 2, h - 8, colour);
+    c.Text(2, h - 12, std::to_string(frame), kWhite, 9, true);
+  }
+  c.DropShadow();
+  return Whole(std::move(c));
+}
+
+Sprite PaintResource(const SpriteFileSpec& file, int frame) {
+  // clang-format off
+  static constexpr Canvas::Pixel kColours[] = {kBrown, kSilver, kDarkGrey, kYellow, kCyan, kRed, kGold, kGold};
+  // clang-format on
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel colour = kColours[std::clamp(frame, 0, 7)];
+  c.Ellipse(file.width / 2, file.height / 2 + 3, file.width / 2 - 3, file.height / 3, colour);
+  c.Frame(4, file.height / 2 - 6, file.width - 8, 4, kBlack);
+  const std::string_view name = CaptionOf(file, frame);
+  c.TextCentred(0, 0, file.width, 12, name.substr(0, 4), kWhite, 8, true);
+  c.DropShadow();
+  return Whole(std::move(c));
+}
+
+Sprite PaintSpell(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel colour = Paint::HashColour("spell", frame);
+  c.Disc(file.width / 2, file.height / 2, file.width / 2 - 1, kNearBlack);
+  c.Disc(file.width / 2, file.height / 2, file.width / 2 - 4, colour);
+  c.TextCentred(0, 0, file.width, file.height, std::to_string(frame), kWhite, 12, true);
+  return Whole(std::move(c));
+}
+
+Sprite PaintPortrait(const SpriteFileSpec& file, int frame) {
+  // A face on a coloured ground, the hero's number in the corner.
+  const int number = file.name.starts_with("PORT00") ? std::stoi(std::string(file.name.substr(4))) : frame;
+  const int w = file.width, h = file.height;
+  Canvas c(w, h, Paint::HashColour("portrait", number));
+  c.Frame(0, 0, w, h, kNearBlack, std::max(1, w / 40));
+  c.Ellipse(w / 2, h * 45 / 100, w / 4, h / 3, kPeach);
+  c.Disc(w / 2 - w / 10, h * 40 / 100, std::max(1, w / 25), kBlack);
+  c.Disc(w / 2 + w / 10, h * 40 / 100, std::max(1, w / 25), kBlack);
+  c.FillRect(w / 2 - w / 8, h * 60 / 100, w / 4, std::max(1, h / 30), kDarkRed);
+  c.FillRect(w / 6, h * 82 / 100, w * 2 / 3, h / 5, kDarkGrey);
+  if (w >= 40) c.Text(3, 2, std::to_string(number), kWhite, std::clamp(h / 8, 8, 14), true);
+  return Whole(std::move(c));
+}
+
+Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
+  // A battle creature: its figure with the file's name, a pose per frame.
+  Canvas c(file.width, file.height);
+  Creature(c, 2, 8, file.width - 4, file.height - 10, Paint::HashColour(file.name), frame);
+  if (frame % 4 == 2) c.Line(file.width - 10, 20, file.width - 2, 8, kSilver, 2);
+  c.TextCentred(0, 0, file.width, 10, std::string(file.name).substr(0, 6), kWhite, 8, true);
+  c.DropShadow();
+  return {std::move(c), static_cast<int16_t>(-file.width / 2 + 22), static_cast<int16_t>(-file.height + 8)};
+}
+
+Sprite PaintMissile(const SpriteFileSpec& file, int frame) {
+  // Missiles in twelve directions would be best; two strokes show the way.
+  Canvas c(file.width, file.height);
+  const int dy = (frame - 4) * file.height / 10;
+  c.Line(0, file.height / 2 - dy, file.width - 1, file.height / 2 + dy, kSilver, 2);
+  c.Set(file.width - 1, file.height / 2 + dy, kWhite);
+  return {std::move(c), static_cast<int16_t>(-file.width / 2), static_cast<int16_t>(-file.height / 2)};
+}
+
+Sprite PaintEffect(const SpriteFileSpec& file, int frame) {
+  // A burst that grows and fades over the frames, in the effect's colour.
+  Canvas c(file.width, file.height);
+  const int frames = std::max<int>(file.frames, 1);
+  const int r = std::max(2, (std::min(file.width, file.height) / 2 - 1) * (frame + 1) / frames);
+  const Canvas::Pixel colour = Paint::HashColour(file.name);
+  c.Disc(file.width / 2, file.height / 2, r, colour);
+  if (r > 4) c.Disc(file.width / 2, file.height / 2, r - 3, frame % 2 ? kWhite : Canvas::kShadow);
+  return {std::move(c), static_cast<int16_t>(-file.width / 2), static_cast<int16_t>(-file.height / 2)};
+}
+
+Sprite PaintBattleground(const SpriteFileSpec& file, int) {
+  // The field in its ground's colour; the rows of cells show faintly.
+  static constexpr struct {
+    std::string_view code;
+    Canvas::Pixel ground;
+  } kGrounds[] = {{"BEAC", kSand},     {"CRCK", kTan},       {"DIMT", kBrown},  {"DITR", kBrown},    {"DSRT", kSand},
+                  {"GRAV", kDarkGrey}, {"GRMT", kGrass},     {"GRTR", kGrass},  {"LAVA", kCharcoal}, {"SNMT", kWhite},
+                  {"SNTR", kWhite},    {"SWMP", kDarkOlive}, {"WATR", kDeepSea}};
+  Canvas::Pixel ground = kGrass;
+  for (const auto& g : kGrounds)
+    if (file.name.substr(4) == g.code) ground = g.ground;
+  Canvas c(file.width, file.height, ground);
+  c.FillRect(0, 0, file.width, 80, kSky);
+  for (int y = 100; y < file.height; y += 42) c.FillRect(0, y, file.width, 1, ground == kWhite ? kSilver : kDarkGreen);
+  return Whole(std::move(c));
+}
+
+Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const bool wall = file.name.starts_with("CASTLE");
+  if (wall) {
+    c.FillRect(0, 10, file.width, file.height - 10, kGrey);
+    for (int x = 0; x < file.width; x += 16) c.FillRect(x, 0, 10, 12, kGrey);
+    c.Frame(0, 10, file.width, file.height - 10, kDarkGrey);
+    c.Text(4, file.height / 2, std::to_string(frame), kWhite, 9, true);
+  } else if (file.name.starts_with("FRNG")) {
+    c.FillRect(0, file.height - 12, file.width, 12, kDarkGreen);
+  } else {
+    c.Ellipse(file.width / 2, file.height / 2, file.width / 2 - 2, file.height / 2 - 2, kMidGrey);
+    c.Ellipse(file.width / 2 - 4, file.height / 2 - 4, file.width / 4, file.height / 4, kLightGrey);
+  }
+  c.DropShadow(3, 2);
+  return Whole(std::move(c));
+}
+
+Sprite PaintTownBackground(const SpriteFileSpec& file, int) {
+  Canvas c(file.width, file.height, kSky);
+  c.FillRect(0, file.height * 2 / 3, file.width, file.height / 3, kGrass);
+  c.Ellipse(file.width / 2, file.height * 2 / 3, file.width / 2, 20, kGreen);
+  return Whole(std::move(c));
+}
+
+Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame) {
+  // A labelled house; its place on the town picture follows from its code.
+  const std::string_view code = file.name.size() > 4 ? file.name.substr(4) : file.name;
+  Canvas c(file.width, file.height);
+  const int w = file.width, h = file.height;
+  const Canvas::Pixel wall = Paint::HashColour(code, 7);
+  c.FillRect(4, h / 3, w - 8, h * 2 / 3 - 2, wall);
+  c.Triangle(0, h / 3, w - 1, h / 3, w / 2, 2 + frame % 2, kRust);
+  c.Frame(4, h / 3, w - 8, h * 2 / 3 - 2, kBlack);
+  c.TextCentred(6, h / 3 + 2, w - 12, h / 3, code, kWhite, 10, true);
+  c.DropShadow(2, 2);
+  const uint32_t spot = NameHash(code);
+  return {std::move(c), static_cast<int16_t>(20 + spot % 480), static_cast<int16_t>(40 + (spot >> 9) % 130)};
+}
+
+}  // namespace SampleData
