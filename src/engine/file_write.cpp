@@ -34,6 +34,16 @@ int OpenTemporary(const std::string& path, std::string& temp) {
   }
   return -1;
 }
+
+// Makes the rename itself durable; a directory that cannot be opened is left as it is.
+void SyncDirectory(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 }  // namespace
 
 bool File::Write(const std::string& path, std::span<const uint8_t> bytes) {
@@ -45,8 +55,12 @@ bool File::Write(const std::string& path, std::span<const uint8_t> bytes) {
   bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncDirectory(path);
+  return true;
 }
 
 bool File::Write(const std::string& path, std::string_view text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iomanip>
+#include <new>
 #include <ostream>
 #include <vector>
 
@@ -26,7 +27,7 @@ NetworkPacket::NetworkPacket(const NetworkPacket& other)
       read_(other.read_),
       write_(other.write_),
       capacity_(other.capacity_) {
-  std::memcpy(buffer_.get(), other.buffer_.get(), capacity_);
+  if (other.buffer_) std::memcpy(buffer_.get(), other.buffer_.get(), capacity_);
 }
 
 NetworkPacket& NetworkPacket::operator=(const NetworkPacket& other) {
@@ -75,7 +76,9 @@ void NetworkPacket::Reserve(uint32_t n) {
 
 void NetworkPacket::Grow(uint32_t n) {
   if (buffer_ && capacity_ - write_ >= n) return;
-  const uint32_t capacity = capacity_ < n ? capacity_ + n : 2 * capacity_;
+  const uint64_t wanted = capacity_ < n ? uint64_t{capacity_} + n : uint64_t{capacity_} * 2;
+  if (wanted > UINT32_MAX) throw std::bad_alloc();
+  const auto capacity = static_cast<uint32_t>(wanted);
   auto buffer = NewBuffer(capacity);
   if (buffer_) std::memcpy(buffer.get(), buffer_.get(), capacity_);
   buffer_ = std::move(buffer);

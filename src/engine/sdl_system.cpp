@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/mixer.h"
+
 _SDL_Joystick* SDL::g_joy = nullptr;
 
 namespace {
@@ -20,6 +22,8 @@ bool SDL::Init(uint32_t flags) {
     g_joy = SDL_JoystickOpen(0);
     if (!g_joy) std::fprintf(stderr, "SDL::Init: error: %s\n", SDL_GetError());
   }
+  // A mixer that cannot open leaves the game running without sound.
+  if (flags & SDL_INIT_AUDIO) Mixer::Init();
   SDL_EnableKeyRepeat(kKeyRepeatDelay, kKeyRepeatInterval);
   return true;
 }
@@ -29,6 +33,7 @@ void SDL::Quit() {
     SDL_JoystickClose(g_joy);
     g_joy = nullptr;
   }
+  if (SubSystem(SDL_INIT_AUDIO)) Mixer::Quit();
   SDL_Quit();
 }
 

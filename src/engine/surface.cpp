@@ -540,7 +540,9 @@ void Surface::MakeContour(Surface& dst, const Surface& src, uint32_t color) {
   stencil.Lock();
   for (uint16_t y = 0; y < h; ++y)
     for (uint16_t x = 0; x < w; ++x) {
-      if (stencil.GetPixel(x, y) != fill) continue;
+      // The stencil holds only its colour and the key; its colour may lose
+      // bits when the source is deeper than the stencil.
+      if (stencil.GetPixel(x, y) == key) continue;
       if (x == 0) {
         dst.SetPixel(x, y, color);
       } else if (x == w - 1) {
