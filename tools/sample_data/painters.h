@@ -37,6 +37,7 @@ Sprite PaintTree(const SpriteFileSpec& file, int frame);
 Sprite PaintTrack(const SpriteFileSpec& file, int frame);
 Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame);
 Sprite PaintShadowShape(const SpriteFileSpec& file, int frame);
+Sprite PaintTownOnMap(const SpriteFileSpec& file, int frame);
 
 // Things shown as tokens with a picture: creatures, artifacts, spells, heroes.
 Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame);
@@ -52,8 +53,13 @@ Sprite PaintEffect(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleground(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame);
 
-// Towns.
+// Towns and the obelisk puzzle.
 Sprite PaintTownBackground(const SpriteFileSpec& file, int frame);
+// The mage guild's open and closed scrolls (0, 1), the number field and its
+// buttons (4 to 8) and the build markers (11 to 13).
+Sprite PaintTownWindow(const SpriteFileSpec& file, int frame);
+// 48 pieces that cover the 448 x 448 puzzle picture by their offsets.
+Sprite PaintPuzzle(const SpriteFileSpec& file, int frame);
 Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame);
 
 // Shared by the painters.

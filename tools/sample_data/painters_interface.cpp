@@ -117,9 +117,11 @@ Sprite PaintScreen(const SpriteFileSpec& file, int frame) {
   c.Frame(12, 12, file.width - 24, file.height - 24, ThemeOf(Paint::isEvil(file)).rim, 2);
   const std::string title = file.caption.empty() ? Titled(file.name) : std::string(CaptionOf(file, frame));
   if (file.caption == "Tarvex") {
-    c.TextCentred(0, 40, file.width, 90, "TARVEX", kBlack, 64, true);
-    c.TextCentred(0, 36, file.width, 90, "TARVEX", kGold, 64, true);
-    c.TextCentred(0, 120, file.width, 30, "a game of strategy", kParchment, 18);
+    // The title sits left of the menu's buttons.
+    constexpr int kTitleWidth = 420;
+    c.TextCentred(4, 40, kTitleWidth, 90, "TARVEX", kBlack, 64, true);
+    c.TextCentred(0, 36, kTitleWidth, 90, "TARVEX", kGold, 64, true);
+    c.TextCentred(0, 120, kTitleWidth, 30, "a game of strategy", kParchment, 18);
   } else if (frame == 0 && file.name != "ADVBORD") {
     c.TextCentred(0, 2, file.width, 12, title, ThemeOf(Paint::isEvil(file)).light, 9);
   }

@@ -40,18 +40,35 @@ Canvas::Pixel GroundTint(std::string_view name) {
 
 }  // namespace
 
-Sprite PaintRoute(const SpriteFileSpec& file, int frame) {
-  // Route arrows: groups of eight directions, then the destination cross.
-  Canvas c(file.width, file.height);
-  const int cx = file.width / 2, cy = file.height / 2;
-  if (frame % 9 == 8 || frame >= 144) {
-    c.Line(cx - 5, cy - 5, cx + 5, cy + 5, kGreen, 3);
-    c.Line(cx - 5, cy + 5, cx + 5, cy - 5, kGreen, 3);
+Sprite PaintRoute(const SpriteFileSpec&, int frame) {
+  // Sprite 0 marks the destination. Then six groups of 24 by the ground's
+  // penalty; in a group, offset mod 8 is the way on (0 up, clockwise) and
+  // offset / 8 says whether the route bends in from one side, runs straight,
+  // or bends in from the other.
+  constexpr int kArrowsPerGroup = 24;
+  constexpr int kSize = 24;
+  // The game draws an arrow 14 pixels left of its offset on the tile.
+  constexpr int16_t kOffsetX = 14 + 4, kOffsetY = 4;
+  Canvas c(kSize, kSize);
+  const int mid = kSize / 2;
+  if (frame == 0) {
+    c.Line(mid - 6, mid - 6, mid + 6, mid + 6, kRoute, 3);
+    c.Line(mid - 6, mid + 6, mid + 6, mid - 6, kRoute, 3);
   } else {
-    Paint::Arrow(c, cx, cy, 14, frame % 9, kGreen);
+    const int offset = (frame - 1) % kArrowsPerGroup;
+    const int way = offset % 8, bend = offset / 8;
+    Paint::Arrow(c, mid, mid, 14, way, kRoute);
+    if (bend != 1) {
+      // A short tail from the side the route comes in from.
+      static constexpr int kDx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+      static constexpr int kDy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+      const int from = (way + (bend == 0 ? 6 : 2)) % 8;
+      c.Line(mid, mid, mid + kDx[from] * 8, mid + kDy[from] * 8, kRouteLight, 2);
+    }
+    // Dearer ground, more dots at the tail.
+    for (int d = 0; d < (frame - 1) / kArrowsPerGroup; ++d) c.Set(2 + 3 * d, kSize - 2, kRouteDark);
   }
-  c.DropShadow();
-  return Whole(std::move(c));
+  return {std::move(c), kOffsetX, kOffsetY};
 }
 
 Sprite PaintFlag(const SpriteFileSpec& file, int frame) {
@@ -177,6 +194,26 @@ Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame) {
   Paint::Arrow(c, w - 8, 6, 8, frame / 9, kYellow);
   c.DropShadow();
   return {std::move(c), static_cast<int16_t>(boat ? -20 : -10), static_cast<int16_t>(boat ? -20 : -18)};
+}
+
+Sprite PaintTownOnMap(const SpriteFileSpec& file, int frame) {
+  // Towns and castles on the map, in pieces of one tile: grey walls, and
+  // towers with roofs in the colour of the town's race for every other piece.
+  // clang-format off
+  static constexpr Canvas::Pixel kRaceRoofs[] = {kBlue, kRust, kGreen, kDarkRed, kViolet, kNearBlack};
+  // clang-format on
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel roof = kRaceRoofs[(frame / 32) % 6];
+  c.FillRect(2, 12, 28, 20, kLightGrey);
+  for (int x = 2; x < 30; x += 7) c.FillRect(x, 8, 4, 5, kLightGrey);
+  c.Frame(2, 12, 28, 20, kDarkGrey);
+  if (frame % 2 == 0) {
+    c.FillRect(10, 4, 12, 28, kSilver);
+    c.Triangle(8, 6, 24, 6, 16, 0, roof);
+    c.FillRect(14, 22, 5, 10, kDarkBrown);
+  }
+  c.DropShadow(2, 1);
+  return Whole(std::move(c));
 }
 
 Sprite PaintShadowShape(const SpriteFileSpec& file, int) {

@@ -158,26 +158,15 @@ Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
-Sprite PaintTownBackground(const SpriteFileSpec& file, int) {
-  Canvas c(file.width, file.height, kSky);
-  c.FillRect(0, file.height * 2 / 3, file.width, file.height / 3, kGrass);
-  c.Ellipse(file.width / 2, file.height * 2 / 3, file.width / 2, 20, kGreen);
-  return Whole(std::move(c));
-}
-
-Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame) {
-  // A labelled house; its place on the town picture follows from its code.
-  const std::string_view code = file.name.size() > 4 ? file.name.substr(4) : file.name;
-  Canvas c(file.width, file.height);
-  const int w = file.width, h = file.height;
-  const Canvas::Pixel wall = Paint::HashColour(code, 7);
-  c.FillRect(4, h / 3, w - 8, h * 2 / 3 - 2, wall);
-  c.Triangle(0, h / 3, w - 1, h / 3, w / 2, 2 + frame % 2, kRust);
-  c.Frame(4, h / 3, w - 8, h * 2 / 3 - 2, kBlack);
-  c.TextCentred(6, h / 3 + 2, w - 12, h / 3, code, kWhite, 10, true);
-  c.DropShadow(2, 2);
-  const uint32_t spot = NameHash(code);
-  return {std::move(c), static_cast<int16_t>(20 + spot % 480), static_cast<int16_t>(40 + (spot >> 9) % 130)};
+Sprite PaintPuzzle(const SpriteFileSpec&, int frame) {
+  constexpr int kColumns = 8, kRows = 6, kPicture = 448;
+  const int column = frame % kColumns, row = std::min(frame / kColumns, kRows - 1);
+  const int x0 = column * kPicture / kColumns, x1 = (column + 1) * kPicture / kColumns;
+  const int y0 = row * kPicture / kRows, y1 = (row + 1) * kPicture / kRows;
+  Canvas c(x1 - x0, y1 - y0, kDarkSlate);
+  c.Frame(0, 0, c.Width(), c.Height(), kNearBlack);
+  c.Disc(c.Width() / 2, c.Height() / 2, 6, kSlate);
+  return {std::move(c), static_cast<int16_t>(x0), static_cast<int16_t>(y0)};
 }
 
 }  // namespace SampleData

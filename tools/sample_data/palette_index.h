@@ -37,6 +37,11 @@ constexpr Canvas::Pixel kGrass       = 94;
 constexpr Canvas::Pixel kGreen       = 98;
 constexpr Canvas::Pixel kDarkGreen   = 102;
 constexpr Canvas::Pixel kForest      = 105;
+// The greens of route arrows: the game recolours exactly these three to red
+// for the steps that today's move points do not reach.
+constexpr Canvas::Pixel kRouteLight  = 85;
+constexpr Canvas::Pixel kRoute       = 92;
+constexpr Canvas::Pixel kRouteDark   = 96;
 // Yellows to ochre.
 constexpr Canvas::Pixel kCream       = 108;
 constexpr Canvas::Pixel kSand        = 111;
