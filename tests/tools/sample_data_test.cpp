@@ -238,13 +238,12 @@ TEST(SampleProgramDirectory, KeepsThePlayersFilesAndRewritesItsOwn) {
   EXPECT_TRUE(fs::is_directory(dir.Path() / "maps"));
   EXPECT_TRUE(::SampleData::isSampleArchive(dir.Path() / "data" / "ostrand.agg"));
 
-  // Its own configuration (the header line) and archives are written again.
-  fs::remove(dir.Path() / "tarvex.cfg");
+  // Its own configuration (the header line) is written again, and a missing archive too.
   fs::remove(dir.Path() / "data" / "ostrandx.agg");
-  ::SampleData::WriteProgramDirectory(dir.Path());
   dir.Write("tarvex.cfg", std::string(::SampleData::kConfigHeader) + "\nstale\n");
   const auto again = ::SampleData::WriteProgramDirectory(dir.Path());
   EXPECT_TRUE(again.kept.empty());
+  EXPECT_TRUE(::SampleData::isSampleArchive(dir.Path() / "data" / "ostrandx.agg"));
   EXPECT_EQ(dir.Read("tarvex.cfg"), ::SampleData::SampleConfig());
 }
 
