@@ -248,7 +248,7 @@ class Settings {
   void LoadOptions();
   // False, with the old file kept, when the file cannot be written.
   bool SaveOptions() const;
-  // The write at program exit: skipped when the game in progress came from a saved file.
+  // The write at program exit, skipped (true) when the game in progress came from a saved file.
   bool SaveOptionsAtExit() const;
 
   bool ExtModes(std::uint32_t id) const;

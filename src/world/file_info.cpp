@@ -7,6 +7,7 @@
 #include "engine/byte_reader.h"
 #include "engine/system.h"
 #include "game/map_text.h"
+#include "game/saved_game_header.h"
 #include "rules/color.h"
 #include "world/world.h"
 
@@ -139,6 +140,11 @@ bool FileInfo::ReadHeader(const std::string& path) {
 
   *this = std::move(header);
   return true;
+}
+
+bool FileInfo::ReadSaveHeader(const std::string& path) {
+  Reset();
+  return Game::IO::ReadHeader(path, *this);
 }
 
 // "One side defeats the other": the kingdoms of the slots below the first win parameter are
