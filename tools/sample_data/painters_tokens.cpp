@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "painters.h"
 #include "palette_index.h"
+#include "rules/artifact.h"
+#include "rules/monster.h"
+#include "rules/spell.h"
 
 namespace SampleData {
 
@@ -21,6 +25,60 @@ void Creature(Canvas& c, int x, int y, int w, int h, Canvas::Pixel colour, int p
   c.FillRect(x + w * 2 / 3 - 2, y + h * 3 / 4 + lift, std::max(2, w / 10), h / 4 - lift, kDarkBrown);
 }
 
+// The names of the game's creatures, artifacts and spells by the sprite
+// index their pictures have; empty where none has it.
+std::string MonsterBySprite(int sprite) {
+  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
+    const Monster m(id);
+    if (m.GetSpriteIndex() == sprite) return m.GetName();
+  }
+  return {};
+}
+
+std::string MonsterByPortrait(std::string_view file) {
+  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
+    const Monster m(id);
+    if (ICN::GetString(m.GetICNMonh()) == std::string(file) + ".ICN") return m.GetName();
+  }
+  return {};
+}
+
+std::string ArtifactBySprite(std::string_view file, int sprite) {
+  if (file == "OBJNARTI") {
+    const Artifact a = Artifact::FromIndexSpriteMap(static_cast<uint8_t>(sprite));
+    return a.isValid() ? a.GetName() : "";
+  }
+  for (int id = 0; id < Artifact::UNKNOWN; ++id) {
+    const Artifact a(static_cast<uint8_t>(id));
+    if ((file == "ARTFX" ? a.GetIndexSpriteFX() : a.GetIndexSprite()) == sprite) return a.GetName();
+  }
+  return {};
+}
+
+std::string SpellBySprite(int sprite) {
+  for (int id = Spell::FIREBALL; id <= Spell::STONE; ++id) {
+    const Spell s(static_cast<uint8_t>(id));
+    if (s.GetIndexSprite() == sprite) return s.GetName();
+  }
+  return {};
+}
+
+// A label in the small type, wrapped onto two lines when one is too narrow.
+void Label(Canvas& c, int y, int h, const std::string& text) {
+  // Break at the blank nearest the middle.
+  size_t space = std::string::npos;
+  for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+    if (space == std::string::npos || std::abs(static_cast<int>(2 * i) - static_cast<int>(text.size())) <
+                                          std::abs(static_cast<int>(2 * space) - static_cast<int>(text.size())))
+      space = i;
+  if (space == std::string::npos || h < 16) {
+    c.TextCentred(0, y, c.Width(), h, text, kWhite, std::clamp(h - 2, 7, 10), true);
+    return;
+  }
+  c.TextCentred(0, y, c.Width(), h / 2, text.substr(0, space), kWhite, std::clamp(h / 2 - 1, 7, 10), true);
+  c.TextCentred(0, y + h / 2, c.Width(), h / 2, text.substr(space + 1), kWhite, std::clamp(h / 2 - 1, 7, 10), true);
+}
+
 }  // namespace
 
 Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame) {
@@ -29,9 +87,10 @@ Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
   const Canvas::Pixel colour = Paint::HashColour("creature", creature);
   Creature(c, 0, 0, file.width, file.height, colour, frame);
-  const std::string label = file.name.starts_with("MONH") ? std::string(file.name.substr(6)) : std::to_string(creature);
-  c.Text(1, file.height - 11, label, kWhite, 9, true);
+  std::string label = file.name.starts_with("MONH") ? MonsterByPortrait(file.name) : MonsterBySprite(creature);
+  if (label.empty()) label = std::to_string(creature);
   c.DropShadow();
+  Label(c, file.height - 12, 12, label.substr(0, label.find(' ')));
   return Whole(std::move(c));
 }
 
@@ -49,7 +108,9 @@ Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
     c.Frame(0, 0, w, h, kOchre);
     c.Triangle(w / 2, 3, w - 5, h / 2, w / 2, h - 8, colour);
     c.Triangle(w / 2, 3, 4, h / 2, w / 2, h - 8, colour);
-    c.Text(2, h - 12, std::to_string(frame), kWhite, 9, true);
+    std::string name = ArtifactBySprite(file.name, frame);
+    if (name.empty()) name = std::to_string(frame);
+    if (h >= 40) Label(c, h - 22, 20, name);
   }
   c.DropShadow();
   return Whole(std::move(c));
@@ -74,7 +135,9 @@ Sprite PaintSpell(const SpriteFileSpec& file, int frame) {
   const Canvas::Pixel colour = Paint::HashColour("spell", frame);
   c.Disc(file.width / 2, file.height / 2, file.width / 2 - 1, kNearBlack);
   c.Disc(file.width / 2, file.height / 2, file.width / 2 - 4, colour);
-  c.TextCentred(0, 0, file.width, file.height, std::to_string(frame), kWhite, 12, true);
+  std::string name = SpellBySprite(frame);
+  if (name.empty()) name = std::to_string(frame);
+  Label(c, file.height / 4, file.height / 2, name);
   return Whole(std::move(c));
 }
 
