@@ -16,11 +16,9 @@
 #include "resources/til.h"
 #include "resources/xmi_ids.h"
 #include "sample_data/font_sprites.h"
-#include "sample_data/palette_index.h"
 #include "sample_data/program_directory.h"
 #include "sample_data/sample_archive.h"
 #include "support/program_dir.h"
-#include "support/test_screen.h"
 
 namespace {
 
@@ -32,8 +30,9 @@ using SampleData::Bytes;
 class SampleData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // Decoded sprites are turned into the display's format, so the cache needs one.
-    TestScreen::Use(640, 480);
+    // Pictures at 8 bits: pixels are palette indexes, and no display is needed.
+    previous_depth_ = Surface::GetDefaultDepth();
+    Surface::SetDefaultDepth(8);
     dir_ = new TempProgramDir;
     ::SampleData::WriteProgramDirectory(dir_->Path());
     previous_prefix_ = Settings::Get().LocalPrefix();
@@ -45,6 +44,7 @@ class SampleData : public ::testing::Test {
     delete cache_;
     Settings::Get().SetLocalPrefix(previous_prefix_.c_str());
     Settings::Get().SetExpansionData(false);
+    Surface::SetDefaultDepth(previous_depth_);
     delete dir_;
   }
 
@@ -57,11 +57,13 @@ class SampleData : public ::testing::Test {
   static TempProgramDir* dir_;
   static AGG::Cache* cache_;
   static std::string previous_prefix_;
+  static uint8_t previous_depth_;
 };
 
 TempProgramDir* SampleData::dir_ = nullptr;
 AGG::Cache* SampleData::cache_ = nullptr;
 std::string SampleData::previous_prefix_;
+uint8_t SampleData::previous_depth_ = 16;
 
 // Frames that the screens ask of a file: an index past its end would quietly show frame 0.
 // clang-format off
@@ -134,34 +136,33 @@ TEST_F(SampleData, NoSpriteIsEmpty) {
   }
 }
 
-TEST_F(SampleData, FontsHaveAGlyphForEveryPrintableCharacterInTheRecolouredGreys) {
-  for (ICN::icn_t font : {ICN::FONT, ICN::SMALFONT, ICN::FONT_YELLOW, ICN::SMALFONT_YELLOW}) {
-    ASSERT_EQ(cache_->GetSpriteCount(font), ::SampleData::kFontGlyphs);
+TEST_F(SampleData, FontsHaveAGlyphForEveryPrintableCharacterInTheGreysTheYellowCopyRecolours) {
+  // At 8 bits a pixel is its palette index: the fonts use the greys 10 to 20,
+  // which the yellow copies turn into 218 and 219.
+  const struct {
+    ICN::icn_t font;
+    int lowest, highest;
+  } kFonts[] = {
+      {ICN::FONT, 10, 20}, {ICN::SMALFONT, 10, 20}, {ICN::FONT_YELLOW, 218, 219}, {ICN::SMALFONT_YELLOW, 218, 219}};
+  for (const auto& f : kFonts) {
+    ASSERT_EQ(cache_->GetSpriteCount(f.font), ::SampleData::kFontGlyphs);
     for (int ch = '!'; ch <= '~'; ++ch) {
-      const Sprite& glyph = cache_->GetICN(font, static_cast<uint16_t>(ch - 0x20), false);
-      bool inked = false;
+      const Sprite& glyph = cache_->GetICN(f.font, static_cast<uint16_t>(ch - 0x20), false);
+      ASSERT_EQ(glyph.GetDepth(), 8);
+      int inked = 0;
       glyph.Lock();
-      for (uint16_t y = 0; y < glyph.GetHeight() && !inked; ++y)
-        for (uint16_t x = 0; x < glyph.GetWidth() && !inked; ++x) {
-          uint8_t r, g, b, a = 0;
-          glyph.GetRGB(glyph.GetPixel(x, y), &r, &g, &b, &a);
-          inked = a > 128 && r > 100;
+      for (uint16_t y = 0; y < glyph.GetHeight(); ++y)
+        for (uint16_t x = 0; x < glyph.GetWidth(); ++x) {
+          const uint32_t p = glyph.GetPixel(x, y);
+          if (p == glyph.GetColorKey()) continue;
+          ++inked;
+          EXPECT_TRUE(static_cast<int>(p) >= f.lowest && static_cast<int>(p) <= f.highest)
+              << ICN::GetString(f.font) << " '" << static_cast<char>(ch) << "' " << p;
         }
       glyph.Unlock();
-      EXPECT_TRUE(inked) << ICN::GetString(font) << " '" << static_cast<char>(ch) << "'";
+      EXPECT_GT(inked, 0) << ICN::GetString(f.font) << " '" << static_cast<char>(ch) << "'";
     }
   }
-  // The yellow copies recolour 10 to 20: the glyphs must use no other colour.
-  for (auto kind : {::SampleData::FontKind::kNormal, ::SampleData::FontKind::kSmall})
-    for (int ch = '!'; ch <= '~'; ++ch) {
-      const ::SampleData::Canvas glyph = ::SampleData::PaintGlyph(kind, static_cast<unsigned char>(ch));
-      for (int y = 0; y < glyph.Height(); ++y)
-        for (int x = 0; x < glyph.Width(); ++x) {
-          const auto p = glyph.At(x, y);
-          if (p == ::SampleData::Canvas::kClear || p == ::SampleData::Canvas::kShadow) continue;
-          EXPECT_TRUE(p >= 10 && p <= 20) << static_cast<char>(ch);
-        }
-    }
 }
 
 TEST_F(SampleData, GlyphsSitOnTheBaselineAndDescendersBelowIt) {
