@@ -24,6 +24,9 @@ Sprite PaintGauge(const SpriteFileSpec& file, int frame);
 Sprite PaintAdventureCursor(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleCursor(const SpriteFileSpec& file, int frame);
 Sprite PaintSpellCursor(const SpriteFileSpec& file, int frame);
+// The new-game panel and its flags, race pictures, difficulty frame and buttons.
+Sprite PaintNewGamePanel(const SpriteFileSpec& file, int frame);
+Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame);
 // The fallback: a labelled token of the file's size.
 Sprite PaintToken(const SpriteFileSpec& file, int frame);
 

@@ -480,3 +480,80 @@ Sprite PaintToken(const SpriteFileSpec& file, int frame) {
 }
 
 }  // namespace SampleData
+
+namespace SampleData {
+
+namespace {
+
+using namespace Colour;
+
+// clang-format off
+constexpr Canvas::Pixel kPlayerFlags[] = {kBlue, kGreen, kRed, kYellow, kOrange, kPurple};
+constexpr std::string_view kRaceNames[] = {"Knight", "Barbarian", "Sorceress", "Warlock", "Wizard", "Necromancer"};
+constexpr std::string_view kDifficulties[] = {"Easy", "Normal", "Hard", "Expert", "Impossible"};
+// clang-format on
+
+// The new-game panel's geometry: five difficulty boxes, flags and race pictures.
+constexpr int kDifficultyBox = 71;
+constexpr int kDifficultyX[] = {21, 98, 174, 251, 328};
+constexpr int kDifficultyY = 91;
+constexpr int kFlagW = 52, kFlagH = 44;
+
+}  // namespace
+
+Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame) {
+  // Flags by colour: 3 any player, 9 human, 15 computer only, and 24 higher
+  // with room for the name; race pictures 51 to 58 and 70 to 76; 62 the
+  // difficulty frame; 64 to 69 the Select, OK and Cancel buttons.
+  if (frame >= 3 && frame < 21 + 24 && (frame - 3) % 24 < 18) {
+    const int kind = ((frame - 3) % 24) / 6, colour = (frame - 3) % 6;
+    Canvas c(kFlagW, kFlagH);
+    c.FillRect(4, 2, 3, kFlagH - 2, kDarkBrown);
+    c.FillRect(7, 4, kFlagW - 10, kFlagH / 2, kPlayerFlags[colour]);
+    c.Frame(7, 4, kFlagW - 10, kFlagH / 2, kBlack);
+    static constexpr std::string_view kKinds[] = {"any", "human", "computer"};
+    c.TextCentred(7, 4, kFlagW - 10, kFlagH / 2, kKinds[kind], kWhite, 9, true);
+    return Whole(std::move(c));
+  }
+  const bool race_free = frame >= 51 && frame <= 56, race_fixed = frame >= 70 && frame <= 75;
+  if (race_free || race_fixed || frame == 58 || frame == 76) {
+    Canvas c(kFlagW, kFlagH);
+    const std::string_view name = frame == 58   ? "Random"
+                                  : frame == 76 ? "Multi"
+                                                : kRaceNames[frame - (race_free ? 51 : 70)];
+    Paint::Token(c, Paint::HashColour(name), name.substr(0, 5), -1);
+    if (race_free) c.Frame(0, 0, kFlagW, kFlagH, kGold, 2);
+    return Whole(std::move(c));
+  }
+  if (frame == 62) {
+    Canvas c(kDifficultyBox, kDifficultyBox);
+    c.Frame(0, 0, kDifficultyBox, kDifficultyBox, kYellow, 3);
+    return Whole(std::move(c));
+  }
+  if (frame >= 64 && frame <= 69) {
+    static constexpr std::string_view kButtons[] = {"Select", "Okay", "Cancel"};
+    const bool select = frame < 66;
+    Canvas c(select ? 80 : 96, select ? 20 : 26);
+    Paint::Button(c, 0, 0, c.Width(), c.Height(), kButtons[(frame - 64) / 2], frame % 2 == 1, false);
+    return Whole(std::move(c));
+  }
+  return PaintToken(file, frame);
+}
+
+Sprite PaintNewGamePanel(const SpriteFileSpec& file, int) {
+  Canvas c(file.width, file.height);
+  Paint::Panel(c, 0, 0, file.width, file.height, false);
+  c.TextCentred(0, 8, file.width, 20, "Scenario", kGold, 14, true);
+  c.Bevel(24, 36, 280, 28, kNearBlack, kDarkBrown, kTan, true);
+  c.TextCentred(0, 70, file.width, 18, "Game Difficulty", kGold, 12, true);
+  for (int i = 0; i < 5; ++i) {
+    c.Bevel(kDifficultyX[i], kDifficultyY, kDifficultyBox, kDifficultyBox, kDarkBrown, kTan, kNearBlack, true);
+    c.TextCentred(kDifficultyX[i] + 2, kDifficultyY, kDifficultyBox - 4, kDifficultyBox, kDifficulties[i], kWhite, 11,
+                  true);
+  }
+  c.TextCentred(0, 180, file.width, 18, "Opponents", kGold, 12, true);
+  c.TextCentred(0, 262, file.width, 18, "Class", kGold, 12, true);
+  return Whole(std::move(c));
+}
+
+}  // namespace SampleData
