@@ -21,6 +21,7 @@ Sprite PaintFrameSprite(const SpriteFileSpec& file, int frame);
 Sprite PaintStrip(const SpriteFileSpec& file, int frame);
 Sprite PaintScrollParts(const SpriteFileSpec& file, int frame);
 Sprite PaintGauge(const SpriteFileSpec& file, int frame);
+Sprite PaintLocators(const SpriteFileSpec& file, int frame);
 Sprite PaintAdventureCursor(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleCursor(const SpriteFileSpec& file, int frame);
 Sprite PaintSpellCursor(const SpriteFileSpec& file, int frame);

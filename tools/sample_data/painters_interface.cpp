@@ -317,24 +317,54 @@ Sprite PaintStrip(const SpriteFileSpec& file, int frame) {
 
 Sprite PaintScrollParts(const SpriteFileSpec& file, int frame) {
   // Up and down arrows (released, pressed), then the thumb and the track.
-  Canvas c(file.width, file.height);
+  constexpr int kThumb = 4;
+  Canvas c(frame == kThumb ? file.width - 4 : file.width, frame == kThumb ? file.height - 2 : file.height);
   const bool pressed = frame % 2 == 1;
-  Paint::Button(c, 0, 0, file.width, file.height, "", pressed, Paint::isEvil(file));
-  const int cx = file.width / 2, cy = file.height / 2;
+  Paint::Button(c, 0, 0, c.Width(), c.Height(), "", pressed, Paint::isEvil(file));
+  const int cx = c.Width() / 2, cy = c.Height() / 2;
   if (frame < 2)
     c.Triangle(cx - 4, cy + 2, cx + 4, cy + 2, cx, cy - 3, kWhite);
   else if (frame < 4)
     c.Triangle(cx - 4, cy - 2, cx + 4, cy - 2, cx, cy + 3, kWhite);
   else
-    c.FillRect(3, cy - 1, file.width - 6, 3, kGold);
+    c.FillRect(3, cy - 1, c.Width() - 6, 3, kGold);
   return Whole(std::move(c));
 }
 
 Sprite PaintGauge(const SpriteFileSpec& file, int frame) {
-  // Frame n shows n of 25 steps filled.
-  Canvas c(file.width, file.height, kNearBlack);
-  const int filled = file.height * std::min(frame, 25) / 25;
-  c.FillRect(1, file.height - filled, file.width - 2, filled, file.name == "MANA" ? kBlue : kGreen);
+  // Frame n fills n of 25 steps of the 22-pixel bar beside a hero's icon; the
+  // y offset puts the bar's foot on the icon's bottom.
+  constexpr int kBar = 22, kSteps = 25;
+  const int filled = std::max(1, kBar * std::min(frame, kSteps) / kSteps);
+  Canvas c(file.width, filled, frame == 0 ? kNearBlack : file.name == "MANA" ? kCornflower : kLeaf);
+  return {std::move(c), 0, static_cast<int16_t>(kBar - filled)};
+}
+
+Sprite PaintLocators(const SpriteFileSpec& file, int frame) {
+  // Icons of the kingdom's towns: 9 to 14 castles, 15 to 20 towns by race; 1 an
+  // empty slot; 24 the mark of a town that has built today.
+  constexpr int kW = 46, kH = 22;
+  constexpr int kCastles = 9, kTowns = 15, kBuiltToday = 24;
+  if (frame == kBuiltToday) {
+    Canvas c(6, 6, kGold);
+    c.Frame(0, 0, 6, 6, kBlack);
+    return Whole(std::move(c));
+  }
+  Canvas c(kW, kH, kNearBlack);
+  c.Frame(0, 0, kW, kH, ThemeOf(Paint::isEvil(file)).rim);
+  if (frame >= kCastles && frame < kTowns + 6) {
+    static constexpr Canvas::Pixel kRaceColours[] = {kBlue, kRust, kGreen, kDarkRed, kViolet, kCharcoal};
+    const bool castle = frame < kTowns;
+    const int race = (frame - kCastles) % 6;
+    c.FillRect(1, 1, kW - 2, kH - 2, kRaceColours[race]);
+    if (castle) {
+      c.FillRect(14, 6, 18, 14, kSilver);
+      for (int x = 14; x < 32; x += 5) c.FillRect(x, 3, 3, 3, kSilver);
+    } else {
+      c.FillRect(16, 10, 14, 10, kTan);
+      c.Triangle(14, 10, 32, 10, 23, 3, kRed);
+    }
+  }
   return Whole(std::move(c));
 }
 
