@@ -52,18 +52,22 @@ Sprite PaintRoute(const SpriteFileSpec&, int frame) {
   Canvas c(kSize, kSize);
   const int mid = kSize / 2;
   if (frame == 0) {
-    c.Line(mid - 6, mid - 6, mid + 6, mid + 6, kRoute, 3);
-    c.Line(mid - 6, mid + 6, mid + 6, mid - 6, kRoute, 3);
+    c.Line(mid - 5, mid - 5, mid + 7, mid + 7, kRouteDark, 3);
+    c.Line(mid - 5, mid + 7, mid + 7, mid - 5, kRouteDark, 3);
+    c.Line(mid - 6, mid - 6, mid + 6, mid + 6, kRouteLight, 3);
+    c.Line(mid - 6, mid + 6, mid + 6, mid - 6, kRouteLight, 3);
   } else {
     const int offset = (frame - 1) % kArrowsPerGroup;
     const int way = offset % 8, bend = offset / 8;
-    Paint::Arrow(c, mid, mid, 14, way, kRoute);
+    // Light on dark, to stand out on grass as well as on sand.
+    Paint::Arrow(c, mid + 1, mid + 1, 14, way, kRouteDark);
+    Paint::Arrow(c, mid, mid, 14, way, kRouteLight);
     if (bend != 1) {
       // A short tail from the side the route comes in from.
       static constexpr int kDx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
       static constexpr int kDy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
       const int from = (way + (bend == 0 ? 6 : 2)) % 8;
-      c.Line(mid, mid, mid + kDx[from] * 8, mid + kDy[from] * 8, kRouteLight, 2);
+      c.Line(mid, mid, mid + kDx[from] * 8, mid + kDy[from] * 8, kRoute, 2);
     }
     // Dearer ground, more dots at the tail.
     for (int d = 0; d < (frame - 1) / kArrowsPerGroup; ++d) c.Set(2 + 3 * d, kSize - 2, kRouteDark);
