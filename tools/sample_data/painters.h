@@ -53,6 +53,7 @@ Sprite PaintPortrait(const SpriteFileSpec& file, int frame);
 // The battle.
 Sprite PaintCreature(const SpriteFileSpec& file, int frame);
 Sprite PaintMissile(const SpriteFileSpec& file, int frame);
+Sprite PaintBattleBar(const SpriteFileSpec& file, int frame);
 Sprite PaintEffect(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleground(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame);

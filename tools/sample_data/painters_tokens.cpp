@@ -163,7 +163,24 @@ Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
   if (frame % 4 == 2) c.Line(file.width - 10, 20, file.width - 2, 8, kSilver, 2);
   c.TextCentred(0, 0, file.width, 10, std::string(file.name).substr(0, 6), kWhite, 8, true);
   c.DropShadow();
-  return {std::move(c), static_cast<int16_t>(-file.width / 2 + 22), static_cast<int16_t>(-file.height + 8)};
+  // The battle centres a creature on its cell by these offsets, feet a little
+  // above the cell's foot; mirrored, the same offsets centre it again.
+  return {std::move(c), static_cast<int16_t>(-file.width / 2), static_cast<int16_t>(-file.height + 5)};
+}
+
+Sprite PaintBattleBar(const SpriteFileSpec& file, int frame) {
+  // Buttons of the battle's control bar, and the troop count plates 10 to 14:
+  // plain, good spells, both kinds, bad spells.
+  constexpr int kFirstPlate = 10;
+  if (frame >= kFirstPlate) {
+    static constexpr Canvas::Pixel kPlates[] = {kDarkBrown, kDarkBrown, kGreen, kOchre, kCrimson};
+    Canvas c(30, 11, kPlates[std::min(frame - kFirstPlate, 4)]);
+    c.Frame(0, 0, 30, 11, kTan);
+    return Whole(std::move(c));
+  }
+  Canvas c(file.width, file.height);
+  Paint::Button(c, 0, 0, file.width, file.height, CaptionOf(file, frame / 2), frame % 2 == 1, false);
+  return Whole(std::move(c));
 }
 
 Sprite PaintMissile(const SpriteFileSpec& file, int frame) {
