@@ -39,8 +39,17 @@ std::string Titled(std::string_view name) {
 namespace Paint {
 
 bool isEvil(const SpriteFileSpec& file) {
-  return file.caption == "evil" || (file.name.size() > 1 && file.name.back() == 'E' && file.name != "STONEBAK" &&
-                                    file.name != "CASLWIND" && file.name != "TRADPOSE");
+  // The evil twins of the interface files, and the evil views of the world.
+  // clang-format off
+  static constexpr std::string_view kEvil[] = {
+      "ADVBORDE", "ADVEBTNS", "APANBKGE", "APANELE",  "BUYBUILE", "CAMPBKGE", "CAMPXTRE", "CPANBKGE",
+      "CPANELE",  "CSPANBKE", "CSPANBTE", "ECPANEL",  "ESCROLL",  "ESPANBKG", "ESPANBTN", "ESPANEL",
+      "HEROEXTE", "HEROLOGE", "LGNDXTRE", "LOCATORE", "SCROLLE",  "SPANBKGE", "SPANBTNE", "STONBAKE",
+      "SUNMOONE", "SURDRBKE", "SURRENDE", "SYSTEME",  "TRADPOSE", "VGENBKGE", "VIEWARME", "WINCMBBE",
+      "WINLOSEE",
+  };
+  // clang-format on
+  return file.name.starts_with("EVIW") || std::find(std::begin(kEvil), std::end(kEvil), file.name) != std::end(kEvil);
 }
 
 Canvas::Pixel HashColour(std::string_view name, uint32_t salt) {
