@@ -579,7 +579,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"R-BFLG32",   45,   16,   16, PaintFlag,              ""},
     {"RECR2BKG",    1,  320,  300, PaintPanel,             ""},
     {"RECRBKG",     1,  320,  300, PaintPanel,             ""},
-    {"RECRUIT",    10,   48,   24, PaintButtonPairs,       "Max|Up|Down|Okay|Cancel"},
+    {"RECRUIT",    10,   96,   25, PaintRecruitButtons,    "Max|Cancel|Okay"},
     {"REDBACK",     1,  640,  480, PaintScreen,            ""},
     {"REDDEATH",   20,   64,   64, PaintEffect,            ""},
     {"REDFIRE",    20,   64,   64, PaintEffect,            ""},

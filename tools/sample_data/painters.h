@@ -13,6 +13,7 @@ Sprite PaintPanel(const SpriteFileSpec& file, int frame);
 Sprite PaintAdventureBorder(const SpriteFileSpec& file, int frame);
 Sprite PaintButtonPairs(const SpriteFileSpec& file, int frame);
 Sprite PaintSystemButtons(const SpriteFileSpec& file, int frame);
+Sprite PaintRecruitButtons(const SpriteFileSpec& file, int frame);
 Sprite PaintAdventureButtons(const SpriteFileSpec& file, int frame);
 Sprite PaintShingles(const SpriteFileSpec& file, int frame);
 Sprite PaintShingleAnimation(const SpriteFileSpec& file, int frame);

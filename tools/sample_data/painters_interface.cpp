@@ -167,6 +167,24 @@ Sprite PaintButtonPairs(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintRecruitButtons(const SpriteFileSpec& file, int frame) {
+  // Up and down arrows (0 to 3), Max (4, 5), Cancel (6, 7) and OK (8, 9).
+  const bool pressed = frame % 2 == 1;
+  if (frame < 4) {
+    Canvas c(16, 14);
+    Paint::Button(c, 0, 0, 16, 14, "", pressed, false);
+    if (frame < 2)
+      c.Triangle(4, 9, 11, 9, 8, 3, kWhite);
+    else
+      c.Triangle(4, 4, 11, 4, 8, 10, kWhite);
+    return Whole(std::move(c));
+  }
+  const bool max = frame < 6;
+  Canvas c(max ? 64 : 96, max ? 20 : 25);
+  Paint::Button(c, 0, 0, c.Width(), c.Height(), CaptionOf(file, (frame - 4) / 2), pressed, false);
+  return Whole(std::move(c));
+}
+
 Sprite PaintSystemButtons(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
   const bool evil = Paint::isEvil(file);
