@@ -49,6 +49,7 @@ Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame);
 Sprite PaintArtifact(const SpriteFileSpec& file, int frame);
 Sprite PaintResource(const SpriteFileSpec& file, int frame);
 Sprite PaintSpell(const SpriteFileSpec& file, int frame);
+Sprite PaintSkill(const SpriteFileSpec& file, int frame);
 Sprite PaintPortrait(const SpriteFileSpec& file, int frame);
 
 // The battle.

@@ -6,6 +6,7 @@
 #include "palette_index.h"
 #include "rules/artifact.h"
 #include "rules/monster.h"
+#include "rules/skill.h"
 #include "rules/spell.h"
 
 namespace SampleData {
@@ -59,6 +60,14 @@ std::string SpellBySprite(int sprite) {
   for (int id = Spell::FIREBALL; id <= Spell::STONE; ++id) {
     const Spell s(static_cast<uint8_t>(id));
     if (s.GetIndexSprite() == sprite) return s.GetName();
+  }
+  return {};
+}
+
+std::string SkillBySprite(bool mini, int sprite) {
+  for (int id = Skill::Secondary::PATHFINDING; id <= Skill::Secondary::ESTATES; ++id) {
+    const Skill::Secondary skill(static_cast<uint8_t>(id), 1);
+    if ((mini ? skill.GetIndexSpriteMini() : skill.GetIndexSprite()) == sprite) return Skill::Secondary::String(id);
   }
   return {};
 }
@@ -127,6 +136,19 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
   const std::string_view name = CaptionOf(file, frame);
   c.TextCentred(0, 0, file.width, 12, name.substr(0, 4), kWhite, 8, true);
   c.DropShadow();
+  return Whole(std::move(c));
+}
+
+Sprite PaintSkill(const SpriteFileSpec& file, int frame) {
+  // A secondary skill's picture with its name; a frame without a skill is the plain ground.
+  const bool mini = file.name == "MINISS";
+  Canvas c(file.width, file.height, kDarkSlate);
+  c.Frame(0, 0, file.width, file.height, kOchre);
+  const std::string name = SkillBySprite(mini, frame);
+  if (!name.empty()) {
+    c.Disc(file.width / 2, file.height / 3, file.width / 5, Paint::HashColour(name));
+    Label(c, file.height / 2, file.height / 2, name);
+  }
   return Whole(std::move(c));
 }
 
