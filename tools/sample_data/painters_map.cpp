@@ -75,13 +75,21 @@ Sprite PaintRoute(const SpriteFileSpec&, int frame) {
   return {std::move(c), kOffsetX, kOffsetY};
 }
 
+// The colour a flag frame stands for: capture flags come as castle pairs by
+// colour (0 to 13), then runs of seven for the other objects; the hero
+// screens' flags are one per colour, the map's hero flags one colour a file.
+int FlagColourOf(std::string_view name, int frame) {
+  constexpr int kCastlePairs = 14, kColours = 7;
+  if (name == "FLAG32") return frame < kCastlePairs ? frame / 2 : (frame - kCastlePairs) % kColours;
+  if (name.starts_with("HEROFL")) return name.back() - '0';
+  if (name.starts_with("VWFLAG") || name == "BRCREST" || name == "CFLGSMAL" || name == "PORTCFLG")
+    return frame % kColours;
+  return FlagColourIndex(name);
+}
+
 Sprite PaintFlag(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
-  const Canvas::Pixel colour = file.name.starts_with("HEROFL") || file.name.starts_with("BRCREST") ||
-                                       file.name.starts_with("VWFLAG") || file.name == "CFLGSMAL" ||
-                                       file.name == "PORTCFLG"
-                                   ? PlayerColour(file.name.starts_with("HEROFL") ? file.name.back() - '0' : frame)
-                                   : PlayerColour(FlagColourIndex(file.name));
+  const Canvas::Pixel colour = PlayerColour(FlagColourOf(file.name, frame));
   const int w = file.width, h = file.height;
   const int wave = frame % 3;
   c.FillRect(1, 1, 2, h - 1, kDarkBrown);
