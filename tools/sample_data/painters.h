@@ -48,6 +48,7 @@ Sprite PaintTownOnMap(const SpriteFileSpec& file, int frame);
 Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame);
 Sprite PaintArtifact(const SpriteFileSpec& file, int frame);
 Sprite PaintResource(const SpriteFileSpec& file, int frame);
+Sprite PaintMineMark(const SpriteFileSpec& file, int frame);
 Sprite PaintSpell(const SpriteFileSpec& file, int frame);
 Sprite PaintSkill(const SpriteFileSpec& file, int frame);
 Sprite PaintPortrait(const SpriteFileSpec& file, int frame);

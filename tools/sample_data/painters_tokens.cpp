@@ -107,6 +107,11 @@ Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
   const int w = file.width, h = file.height;
   const Canvas::Pixel colour = Paint::HashColour("artifact", frame);
+  if (file.caption == "map" && frame % 2 == 0) {
+    // Even sprites of the map's artifacts are their shadows.
+    c.Ellipse(18, 26, 11, 4, Canvas::kShadow);
+    return Whole(std::move(c));
+  }
   if (file.caption == "map") {
     // On the map: a small chest with a gem.
     c.FillRect(6, 14, 20, 12, kBrown);
@@ -130,10 +135,16 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
   static constexpr Canvas::Pixel kColours[] = {kBrown, kSilver, kDarkGrey, kYellow, kCyan, kRed, kGold, kGold};
   // clang-format on
   Canvas c(file.width, file.height);
-  const Canvas::Pixel colour = kColours[std::clamp(frame, 0, 7)];
+  // On the map the even sprites are shadows and the odd ones the piles.
+  const bool map = file.caption == "map";
+  if (map && frame % 2 == 0) {
+    c.Ellipse(file.width / 2 + 2, file.height - 6, file.width / 2 - 4, 4, Canvas::kShadow);
+    return Whole(std::move(c));
+  }
+  const Canvas::Pixel colour = kColours[std::clamp(map ? frame / 2 : frame, 0, 7)];
   c.Ellipse(file.width / 2, file.height / 2 + 3, file.width / 2 - 3, file.height / 3, colour);
   c.Frame(4, file.height / 2 - 6, file.width - 8, 4, kBlack);
-  const std::string_view name = CaptionOf(file, frame);
+  const std::string_view name = CaptionOf(map ? FindSpriteFile("RESOURCE") : file, map ? frame / 2 : frame);
   c.TextCentred(0, 0, file.width, 12, name.substr(0, 4), kWhite, 8, true);
   c.DropShadow();
   return Whole(std::move(c));
@@ -149,6 +160,21 @@ Sprite PaintSkill(const SpriteFileSpec& file, int frame) {
     c.Disc(file.width / 2, file.height / 3, file.width / 5, Paint::HashColour(name));
     Label(c, file.height / 2, file.height / 2, name);
   }
+  return Whole(std::move(c));
+}
+
+Sprite PaintMineMark(const SpriteFileSpec& file, int frame) {
+  // The mark over a mine's entrance that tells its kind: ore, sulfur,
+  // crystal, gems, gold; 5 is the abandoned mine's.
+  static constexpr Canvas::Pixel kKinds[] = {kDarkGrey, kYellow, kCyan, kRed, kGold, kDarkRed};
+  static constexpr std::string_view kNames[] = {"Ore", "Sulf", "Crys", "Gems", "Gold", "?"};
+  const int kind = std::clamp(frame, 0, 5);
+  Canvas c(file.width, file.height);
+  c.Triangle(4, 30, 28, 30, 16, 12, kDarkBrown);
+  c.Ellipse(16, 26, 6, 5, kNearBlack);
+  c.Bevel(6, 2, 20, 10, kKinds[kind], kWhite, kBlack);
+  c.TextCentred(6, 2, 20, 10, kNames[kind], kBlack, 7, true);
+  c.DropShadow();
   return Whole(std::move(c));
 }
 
