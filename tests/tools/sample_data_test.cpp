@@ -119,6 +119,18 @@ TEST_F(SampleData, AnimationFramesStayInsideTheirFiles) {
   }
 }
 
+TEST_F(SampleData, TheCacheBuildsEveryGeneratedFileFromTheSampleSprites) {
+  for (int id = ICN::kFirstGenerated; id < ICN::UNKNOWN; ++id) {
+    const auto icn = static_cast<ICN::icn_t>(id);
+    const uint16_t count = cache_->GetSpriteCount(icn);
+    ASSERT_GT(count, 0) << id;
+    for (uint16_t i = 0; i < count; ++i) {
+      const Sprite& sprite = cache_->GetICN(icn, i, false);
+      EXPECT_TRUE(sprite.GetWidth() > 0 && sprite.GetHeight() > 0) << id << " sprite " << i;
+    }
+  }
+}
+
 TEST_F(SampleData, NoSpriteIsEmpty) {
   for (int id = 0; id < ICN::kFirstGenerated; ++id) {
     const std::string name = ICN::GetString(static_cast<ICN::icn_t>(id));
