@@ -276,7 +276,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"FRNG0011",    1,  640,   60, PaintBattleObstacle,    ""},
     {"FRNG0012",    1,  640,   60, PaintBattleObstacle,    ""},
     {"FRNG0013",    1,  640,   60, PaintBattleObstacle,    ""},
-    {"FROTH",      45,   60,   30, PaintToken,             ""},
+    {"FROTH",      45,   60,   24, PaintFroth,             ""},
     {"GARGOYLE",   60,   44,   60, PaintCreature,          ""},
     {"G-BFLG32",   45,   16,   16, PaintFlag,              ""},
     {"GENIE",      60,   44,   60, PaintCreature,          ""},

@@ -42,6 +42,7 @@ Sprite PaintTree(const SpriteFileSpec& file, int frame);
 Sprite PaintTrack(const SpriteFileSpec& file, int frame);
 Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame);
 Sprite PaintShadowShape(const SpriteFileSpec& file, int frame);
+Sprite PaintFroth(const SpriteFileSpec& file, int frame);
 Sprite PaintTownOnMap(const SpriteFileSpec& file, int frame);
 
 // Things shown as tokens with a picture: creatures, artifacts, spells, heroes.

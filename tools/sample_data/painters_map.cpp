@@ -88,6 +88,8 @@ int FlagColourOf(std::string_view name, int frame) {
 }
 
 Sprite PaintFlag(const SpriteFileSpec& file, int frame) {
+  // A hero's flag rides above the body's head; other flags sit on their tile.
+  const bool hero_flag = file.name.size() > 2 && file.name[1] == '-';
   Canvas c(file.width, file.height);
   const Canvas::Pixel colour = PlayerColour(FlagColourOf(file.name, frame));
   const int w = file.width, h = file.height;
@@ -95,6 +97,7 @@ Sprite PaintFlag(const SpriteFileSpec& file, int frame) {
   c.FillRect(1, 1, 2, h - 1, kDarkBrown);
   c.FillRect(3, 1 + wave / 2, w - 4, h / 2, colour);
   c.Frame(3, 1 + wave / 2, w - 4, h / 2, kBlack);
+  if (hero_flag) return {std::move(c), 2, -46};
   return Whole(std::move(c));
 }
 
@@ -205,7 +208,11 @@ Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame) {
   }
   Paint::Arrow(c, w - 8, 6, 8, frame / 9, kYellow);
   c.DropShadow();
-  return {std::move(c), static_cast<int16_t>(boat ? -20 : -10), static_cast<int16_t>(boat ? -20 : -18)};
+  // The game draws a hero at its tile's corner + (offset x, offset y + 32):
+  // these offsets centre the body on the tile with its feet on the tile's foot.
+  // The hero of a map file is a plain tile sprite.
+  if (file.name == "MINIHERO") return Whole(std::move(c));
+  return {std::move(c), static_cast<int16_t>((32 - w) / 2), static_cast<int16_t>(-h + (boat ? 6 : 2))};
 }
 
 Sprite PaintTownOnMap(const SpriteFileSpec& file, int frame) {
@@ -229,9 +236,18 @@ Sprite PaintTownOnMap(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintShadowShape(const SpriteFileSpec& file, int) {
+  // Under a hero, placed as the body is.
   Canvas c(file.width, file.height);
-  c.Ellipse(file.width / 2, file.height - 8, file.width / 2 - 4, 6, Canvas::kShadow);
-  return {std::move(c), -10, -18};
+  c.Ellipse(file.width / 2 + 4, file.height - 8, file.width / 2 - 6, 5, Canvas::kShadow);
+  return {std::move(c), static_cast<int16_t>((32 - file.width) / 2), static_cast<int16_t>(-file.height + 4)};
+}
+
+Sprite PaintFroth(const SpriteFileSpec& file, int frame) {
+  // The wake of a sailing hero, placed as the boat is.
+  Canvas c(file.width, file.height);
+  const int spread = 4 + frame % 9;
+  c.Ellipse(file.width / 2, file.height - 6, std::min(spread * 2, file.width / 2 - 1), 3, kFoam);
+  return {std::move(c), static_cast<int16_t>((32 - file.width) / 2), static_cast<int16_t>(-file.height + 6)};
 }
 
 }  // namespace SampleData
