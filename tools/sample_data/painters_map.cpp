@@ -216,22 +216,35 @@ Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintTownOnMap(const SpriteFileSpec& file, int frame) {
-  // Towns and castles on the map, in pieces of one tile: grey walls, and
-  // towers with roofs in the colour of the town's race for every other piece.
+  // Towns and castles on the map in pieces of one tile, 32 pieces a race,
+  // the castle's 16 then the town's: 0 to 5 the tops drawn over a hero, 6 to
+  // 12 and 14, 15 the blocking middle, 13 the open gate.
   // clang-format off
   static constexpr Canvas::Pixel kRaceRoofs[] = {kBlue, kRust, kGreen, kDarkRed, kViolet, kNearBlack};
   // clang-format on
+  constexpr int kGate = 13, kFirstMiddle = 6;
   Canvas c(file.width, file.height);
   const Canvas::Pixel roof = kRaceRoofs[(frame / 32) % 6];
-  c.FillRect(2, 12, 28, 20, kLightGrey);
-  for (int x = 2; x < 30; x += 7) c.FillRect(x, 8, 4, 5, kLightGrey);
-  c.Frame(2, 12, 28, 20, kDarkGrey);
-  if (frame % 2 == 0) {
-    c.FillRect(10, 4, 12, 28, kSilver);
-    c.Triangle(8, 6, 24, 6, 16, 0, roof);
-    c.FillRect(14, 22, 5, 10, kDarkBrown);
+  const bool castle = frame % 32 < 16;
+  const int piece = frame % 16;
+  const Canvas::Pixel wall = castle ? kLightGrey : kTan;
+  if (piece < kFirstMiddle) {
+    // Tops: towers (castle) or roofs (town) reaching into the tile above.
+    c.FillRect(10, 14, 12, 18, wall);
+    c.Triangle(7, 16, 25, 16, 16, 2, roof);
+  } else if (piece == kGate) {
+    c.FillRect(0, 6, 32, 26, wall);
+    c.FillRect(10, 14, 12, 18, kNearBlack);
+    c.Ellipse(16, 14, 6, 5, kNearBlack);
+  } else {
+    c.FillRect(0, 6, 32, 26, wall);
+    if (castle)
+      for (int x = 0; x < 32; x += 8) c.FillRect(x, 2, 5, 5, wall);
+    else
+      c.Triangle(0, 8, 31, 8, 16, 0, roof);
+    c.FillRect(0, 6, 32, 1, kDarkGrey);
+    c.FillRect(12, 16, 6, 6, kNearBlack);
   }
-  c.DropShadow(2, 1);
   return Whole(std::move(c));
 }
 
