@@ -47,7 +47,7 @@ Canvas PaintGlyph(FontKind kind, unsigned char ch) {
   // Rows are counted upwards from the baseline: the glyph's pixels span
   // [glyph_bottom, g.top) above it, negative below.
   const int glyph_top = g.top;
-  int glyph_bottom = g.top - g.height;
+  const int glyph_bottom = g.top - g.height;
   int shift = 0;
   int top = glyph_top;
   int bottom = 0;
@@ -69,9 +69,7 @@ Canvas PaintGlyph(FontKind kind, unsigned char ch) {
     shift = -glyph_bottom;
     top = glyph_top + shift;
   }
-  glyph_bottom += shift;
-  if (bottom > glyph_bottom && !(ch == '"' || ch == '\'' || ch == '-' || ch == '_'))
-    bottom = std::min(bottom, glyph_bottom);
+  // A descender longer than the font's descent is cut at the sprite's foot.
 
   const int width = std::max({g.advance, g.left + g.width, 1});
   const int height = std::max(top - bottom, 1);
