@@ -4,7 +4,8 @@
 
 #include "config/settings.h"
 #include "engine/error.h"
-#include "support/resource_fixture.h"
+#include "support/archive_builder.h"
+#include "support/test_screen.h"
 
 namespace {
 
@@ -183,6 +184,45 @@ TEST_F(AggCache, BuildsTheScenarioConfigButtonFromTwoFiles) {
   EXPECT_EQ(Pixel(button, 87, 5), 60);
   EXPECT_EQ(Pixel(button, 88, 5), kClear);
   EXPECT_EQ(Pixel(button, 8, 6), kClear);
+}
+
+TEST_F(AggCache, SmallScreensHalveTheBattleSprites) {
+  const IcnSprite big{-7, 5, 8, 8, {0xC8, 9, 0x00, 0xC8, 9, 0x80}};
+  WriteBase(ArchiveBuilder().Add("AELEM.ICN", IcnFile({big})).Add("ADVMCO.ICN", IcnFile({big})));
+  ASSERT_TRUE(OpenCache());
+  Settings& conf = Settings::Get();
+  ASSERT_TRUE(conf.Read(dir_.Write("small.cfg", "videomode = 320x240\n").string()));
+  ASSERT_TRUE(conf.SmallScreen());
+  testing::internal::CaptureStderr();
+  const Sprite& creature = cache_->GetICN(ICN::AELEM, 0, false);
+  const Sprite& cursor = cache_->GetICN(ICN::ADVMCO, 0, false);
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(conf.Read(dir_.Write("auto.cfg", "videomode = auto\n").string()));
+  EXPECT_EQ(creature.GetWidth(), 4);
+  EXPECT_EQ(creature.GetHeight(), 4);
+  EXPECT_EQ(creature.x, -3);
+  EXPECT_EQ(creature.y, 2);
+  EXPECT_EQ(cursor.GetWidth(), 8);
+  EXPECT_EQ(cursor.x, -7);
+}
+
+TEST_F(AggCache, ShadowsShowOnlyInFilesWithAnAlphaChannel) {
+  TestScreen::Use(640, 480);
+  Surface::SetDefaultDepth(32);
+  std::vector<IcnSprite> shadowed(12, IcnSprite{0, 0, 2, 1, {0xC0, 0x01, 0x01, 9, 0x80}});
+  WriteBase(ArchiveBuilder().Add("SYSTEM.ICN", IcnFile(shadowed)).Add("ADVMCO.ICN", IcnFile(shadowed)));
+  ASSERT_TRUE(OpenCache());
+  for (auto [icn, alpha] : {std::pair{ICN::SYSTEM, 0}, {ICN::ADVMCO, 64}}) {
+    const Sprite& sprite = cache_->GetICN(icn, 11, false);
+    sprite.Lock();
+    uint8_t r = 1, g = 1, b = 1, a = 1;
+    sprite.GetRGB(sprite.GetPixel(0, 0), &r, &g, &b, &a);
+    sprite.Unlock();
+    EXPECT_EQ(a, alpha) << ICN::GetString(icn);
+    if (alpha) {
+      EXPECT_EQ(r + g + b, 0);
+    }
+  }
 }
 
 }  // namespace
