@@ -171,12 +171,11 @@ class GuiTest : public ::testing::Test {
       step();
     }
   }
-  static TestScreen::Rgb Ink(uint8_t index) {
-    TestScreen::Rgb rgb;
-    const Surface& display = Display::Get();
-    display.GetRGB(display.GetColor(index), &rgb.r, &rgb.g, &rgb.b);
-    return rgb;
+  // The colour of a sprite's first pixel: the archive's sprites are solid blocks.
+  static TestScreen::Rgb Ink(ICN::icn_t icn, uint16_t index) {
+    return TestScreen::PixelAt(AGG::GetICN(icn, index), 0, 0);
   }
+  static TestScreen::Rgb Ink(const Surface& sprite) { return TestScreen::PixelAt(sprite, 0, 0); }
 
   static constexpr TestScreen::Rgb kGround{201, 99, 51};
   TempProgramDir dir_;

@@ -17,7 +17,7 @@ class Text : public GuiTest {
   std::vector<int> InkRows(int x) const {
     std::vector<int> rows;
     for (int y = 0; y < 40; ++y)
-      if (PixelAt(Display::Get(), uint16_t(x), uint16_t(y)) == Ink(GuiArchive::kNormalInk)) rows.push_back(y);
+      if (PixelAt(Display::Get(), uint16_t(x), uint16_t(y)) == Ink(ICN::FONT, 'a' - 32)) rows.push_back(y);
     return rows;
   }
 };
@@ -167,7 +167,7 @@ TEST_F(Text, OverlaysPutTheScreenBack) {
   EXPECT_EQ(overlay.GetRect(), Rect(10, 10, Width("abc", false), 17 + 5));
   EXPECT_TRUE(overlay.isHidden());
   overlay.Show();
-  EXPECT_EQ(PixelAt(display, 10, 20), Ink(GuiArchive::kNormalInk));
+  EXPECT_EQ(PixelAt(display, 10, 20), Ink(ICN::FONT, 'a' - 32));
   overlay.Hide();
   EXPECT_EQ(PixelAt(display, 10, 20), kGround);
 
