@@ -9,7 +9,11 @@ using TestScreen::PixelAt;
 
 class SliderBarTest : public GuiTest {
  protected:
-  SliderBarTest() : thumb_(14, 20, false) { thumb_.Fill(thumb_.MapRGB(10, 200, 10)); }
+  void SetUp() override {
+    GuiTest::SetUp();
+    thumb_.Set(14, 20, false);
+    thumb_.Fill(thumb_.MapRGB(10, 200, 10));
+  }
   Surface thumb_;
 };
 
