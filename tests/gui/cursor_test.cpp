@@ -116,9 +116,13 @@ TEST_F(CursorTest, FramesAreSolidOrTwoOnTwoOff) {
 
 TEST_F(CursorTest, KeepsItsSpriteWhenTheCacheFreesIt) {
   Cursor& cursor = Cursor::Get();
+  cursor.Show();
+  cursor.MoveTo(50, 50);
+  cursor.Hide();
   cursor.SetTheme(Cursor::HEROES);
+  const TestScreen::Rgb ink = Ink(ICN::ADVMCO, 2);
   AGG::Cache::Get().ClearAllICN();
   cursor.Show();
-  EXPECT_EQ(PixelAt(Display::Get(), uint16_t(cursor.GetPos().x), uint16_t(cursor.GetPos().y)), Ink(ICN::ADVMCO, 2));
+  EXPECT_EQ(PixelAt(Display::Get(), 50, 50), ink);
 }
 }  // namespace
