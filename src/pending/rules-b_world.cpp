@@ -52,11 +52,6 @@ bool Castle::isBuild(std::uint32_t) const {
   return false;
 }
 
-std::uint8_t Heroes::GetSaveObject() const {
-  std::fprintf(stderr, "pending: Heroes::GetSaveObject\n");
-  return MP2::OBJ_ZERO;
-}
-
 std::int32_t Maps::Tiles::GetIndex() const {
   std::fprintf(stderr, "pending: Maps::Tiles::GetIndex\n");
   return -1;
