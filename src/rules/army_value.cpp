@@ -1,0 +1,257 @@
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "actors/hero_base.h"
+#include "engine/string_tools.h"
+#include "engine/translation.h"
+#include "rules/army.h"
+#include "rules/artifact.h"
+#include "rules/race.h"
+#include "rules/skill.h"
+#include "rules/speed.h"
+
+namespace {
+constexpr double kAbilityFactor = 1.5;
+constexpr std::uint32_t kMinimumSurrender = 100;
+constexpr std::uint32_t kSirensLossPercent = 30;
+
+std::int8_t ClampMorale(int morale) { return static_cast<std::int8_t>(std::clamp(morale, -3, 3)); }
+
+// Surrender price in percent of the troops' gold, by the commander's level of Diplomacy.
+constexpr std::array<std::uint32_t, 4> kSurrenderPercent{50, 40, 30, 20};
+
+void AppendLine(std::string* text, const char* line) {
+  if (!text) return;
+  *text += _(line);
+  *text += '\n';
+}
+}  // namespace
+
+std::uint32_t Army::Troop::GetStrength() const {
+  double strength = (GetDamageMin() + GetDamageMax()) / 2;
+  if (isFlying()) strength *= kAbilityFactor;
+  if (isArchers()) strength *= kAbilityFactor;
+  if (isDoubleAttack()) strength *= kAbilityFactor;
+  if (isNoEnemyRetaliation()) strength *= kAbilityFactor;
+  if (!isFlying() && !isArchers() && GetSpeed() <= Speed::SLOW) strength *= 0.5;
+  if (GetID() == Monster::GHOST) strength *= 2;
+  return static_cast<std::uint32_t>(strength);
+}
+
+bool Army::Troop::isAffectedByMorale() const { return !isUndead() && !isElemental(); }
+
+std::int8_t Army::Troop::GetMorale() const { return army_ && isAffectedByMorale() ? army_->GetMorale() : 0; }
+
+std::int8_t Army::Troop::GetLuck() const { return army_ ? army_->GetLuck() : 0; }
+
+bool Army::StrongestTroop(const Troop& first, const Troop& second) {
+  return first.GetDamageMin() > second.GetDamageMin();
+}
+
+bool Army::WeakestTroop(const Troop& first, const Troop& second) {
+  return first.GetDamageMax() < second.GetDamageMax();
+}
+
+bool Army::SlowestTroop(const Troop& first, const Troop& second) { return first.GetSpeed() < second.GetSpeed(); }
+
+std::uint32_t Army::GetStrength() const {
+  std::uint32_t strength = 0;
+  for (const Troop& troop : troops_)
+    if (troop.isValid()) strength += troop.GetStrength();
+  return strength;
+}
+
+namespace {
+template <typename Troops, typename Value>
+std::uint32_t Average(const Troops& troops, Value value) {
+  std::uint32_t sum = 0;
+  std::uint32_t count = 0;
+  for (const auto& troop : troops)
+    if (troop.isValid()) {
+      sum += value(troop);
+      ++count;
+    }
+  return count ? sum / count : 0;
+}
+}  // namespace
+
+std::uint8_t Army::GetAttack(bool with_commander) const {
+  return static_cast<std::uint8_t>(
+      Average(troops_, [&](const Troop& troop) -> std::uint16_t { return troop.GetAttack(with_commander); }));
+}
+
+std::uint8_t Army::GetDefense(bool with_commander) const {
+  return static_cast<std::uint8_t>(
+      Average(troops_, [&](const Troop& troop) -> std::uint16_t { return troop.GetDefense(with_commander); }));
+}
+
+std::uint32_t Army::GetDamageMin() const {
+  return Average(troops_, [](const Troop& troop) { return troop.GetDamageMin(); });
+}
+
+std::uint32_t Army::GetDamageMax() const {
+  return Average(troops_, [](const Troop& troop) { return troop.GetDamageMax(); });
+}
+
+namespace {
+// The first valid troop that no later one beats by the order.
+template <typename Troops, typename Less>
+Army::Troop* FindFirstLeast(Troops& troops, Less less) {
+  Army::Troop* best = nullptr;
+  for (Army::Troop& troop : troops)
+    if (troop.isValid() && (!best || less(troop, *best))) best = &troop;
+  return best;
+}
+}  // namespace
+
+Army::Troop* Army::GetWeakestTroop() { return FindFirstLeast(troops_, WeakestTroop); }
+
+Army::Troop* Army::GetSlowestTroop() { return FindFirstLeast(troops_, SlowestTroop); }
+
+bool Army::isStrongerThan(const Army& enemy) const {
+  if (!enemy.isValid()) return true;
+  if (!isValid()) return false;
+
+  const int a1 = GetAttack(false);
+  const int d1 = GetDefense(false);
+  const int a2 = enemy.GetAttack(false);
+  const int d2 = enemy.GetDefense(false);
+  const auto factor = [](int attack, int defense) {
+    return attack > defense ? 1 + 0.1 * std::min(attack - defense, 20) : 1 - 0.05 * std::min(defense - attack, 14);
+  };
+  const double k1 = factor(a1, d2);
+  const double k2 = factor(a2, d1);
+
+  const double t = static_cast<double>(enemy.GetStrength()) / GetHitPoints() * k2;
+  if (t == 0) return true;
+  return static_cast<double>(GetStrength()) / enemy.GetHitPoints() * k1 / t >= 1;
+}
+
+std::uint8_t Army::GetRace() const {
+  std::uint8_t race = Race::MULTI;
+  bool first = true;
+  for (const Troop& troop : troops_) {
+    if (!troop.isValid()) continue;
+    if (first) {
+      race = troop.Monster::GetRace();
+      first = false;
+    } else if (race != troop.Monster::GetRace()) {
+      return Race::MULTI;
+    }
+  }
+  return race;
+}
+
+bool Army::HasOnlyRace(std::uint32_t race) const {
+  return std::all_of(troops_.begin(), troops_.end(),
+                     [race](const Troop& troop) { return !troop.isValid() || troop.Monster::GetRace() == race; });
+}
+
+std::uint8_t Army::GetKindsCount() const { return static_cast<std::uint8_t>(GetMergedTroops().size()); }
+
+std::int8_t Army::GetMoraleModifier(std::string* text) const {
+  // The six playable races and the neutral creatures.
+  constexpr std::array<std::uint8_t, 7> kAlignments{Race::KNIGHT, Race::BARBARIAN,   Race::SORCERESS, Race::WARLOCK,
+                                                    Race::WIZARD, Race::NECROMANCER, Race::NONE};
+  std::uint8_t present = 0;  // bit i: alignment i occurs
+  bool ghost = false;
+  bool all_undead = true;
+  for (const Troop& troop : troops_) {
+    if (!troop.isValid()) continue;
+    const std::uint8_t race = troop.Monster::GetRace();
+    for (std::size_t i = 0; i < kAlignments.size(); ++i)
+      if (kAlignments[i] == race) present |= 1u << i;
+    if (troop.GetID() == Monster::GHOST) ghost = true;
+    if (!troop.isUndead()) all_undead = false;
+  }
+  const int alignments = std::popcount(present);
+  const int kinds = GetKindsCount();
+  const bool necromancers = present & (1u << 5);
+  const bool undead_present = necromancers || ghost;
+
+  int morale = 0;
+  if (alignments == 1) {
+    // Ghosts are neutral: living neutral creatures beside them are no undead unit.
+    if (all_undead) {
+      AppendLine(text, "Entire unit is undead, so morale does not apply.");
+      return 0;
+    }
+    if (undead_present && kinds >= 2) {
+      AppendLine(text, "Some undead in groups -1");
+      return -1;
+    }
+    if (kinds >= 2) {
+      morale = 1;
+      if (text) {
+        std::string line = _("All %{race} troops +1");
+        const std::uint8_t race = kAlignments[std::countr_zero(present)];
+        String::Replace(line, "%{race}", Race::String(race));
+        *text += line;
+        *text += '\n';
+      }
+    }
+  } else {
+    switch (alignments) {
+      case 3:
+        morale = -1;
+        AppendLine(text, "Troops of 3 alignments -1");
+        break;
+      case 4:
+        morale = -2;
+        AppendLine(text, "Troops of 4 alignments -2");
+        break;
+      case 5:
+      case 6:
+      case 7:
+        morale = -3;
+        AppendLine(text, "Troops of 5 alignments -3");
+        break;
+      default:
+        break;
+    }
+    if (kinds >= 2 && undead_present) {
+      AppendLine(text, "Some undead in groups -1");
+      return static_cast<std::int8_t>(morale - 1);
+    }
+  }
+
+  const HeroBase* commander = commander_;
+  if (commander && commander->HasArtifact(Artifact(Artifact::ARM_OF_THE_MARTYR))) {
+    AppendLine(text, "Some undead in groups -1");
+    --morale;
+  }
+  return static_cast<std::int8_t>(morale);
+}
+
+std::int8_t Army::GetMorale() const {
+  return ClampMorale(commander_ ? commander_->GetMorale() : GetMoraleModifier(nullptr));
+}
+
+std::int8_t Army::GetLuckModifier(std::string*) const { return 0; }
+
+std::int8_t Army::GetLuck() const { return commander_ ? commander_->GetLuck() : GetLuckModifier(nullptr); }
+
+std::uint32_t Army::GetSurrenderCost() const {
+  double gold = 0;
+  for (const Troop& troop : troops_)
+    if (troop.isValid()) gold += troop.GetCost().gold;
+  if (commander_) {
+    const std::uint8_t level = commander_->GetSecondarySkillLevel(Skill::Secondary::DIPLOMACY);
+    gold = gold * kSurrenderPercent[std::min<std::size_t>(level, kSurrenderPercent.size() - 1)] / 100;
+    const Artifact quill(Artifact::STATESMANS_QUILL);
+    if (commander_->HasArtifact(quill)) gold -= gold * quill.ExtraValue() / 100;
+  }
+  return gold < kMinimumSurrender ? kMinimumSurrender : static_cast<std::uint32_t>(gold);
+}
+
+std::uint32_t Army::ApplySirensLoss() {
+  std::uint32_t hit_points = 0;
+  for (Troop& troop : troops_) {
+    if (!troop.isValid()) continue;
+    const std::uint32_t lost = troop.GetCount() * kSirensLossPercent / 100;
+    troop.SetCount(troop.GetCount() - lost);
+    hit_points += lost * troop.Monster::GetHitPoints();
+  }
+  return hit_points;
+}

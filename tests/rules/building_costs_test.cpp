@@ -1,0 +1,29 @@
+#include "rules/building_costs.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/building.h"
+#include "rules/race.h"
+
+TEST(BuildingCosts, RowsSharedByAllRacesAndOwnRows) {
+  EXPECT_EQ(BuildingCosts::Get(BUILD_CASTLE, Race::WIZARD), Funds(20, 20, 0, 0, 0, 0, 5000));
+  EXPECT_EQ(BuildingCosts::Get(BUILD_MAGEGUILD2, Race::KNIGHT), Funds(5, 5, 4, 4, 4, 4, 1000));
+  EXPECT_EQ(BuildingCosts::Get(BUILD_SPEC, Race::SORCERESS), Funds(0, 0, 0, 0, 10, 0, 1500));
+  EXPECT_EQ(BuildingCosts::Get(BUILD_SPEC, Race::WARLOCK), Funds(10, 5, 0, 0, 0, 0, 3000));
+  EXPECT_EQ(BuildingCosts::Get(DWELLING_MONSTER6, Race::NECROMANCER), Funds(10, 10, 5, 5, 5, 5, 10000));
+  EXPECT_EQ(BuildingCosts::Get(DWELLING_UPGRADE7, Race::WARLOCK), Funds(5, 0, 0, 10, 0, 0, 5000));
+  EXPECT_EQ(BuildingCosts::Get(DWELLING_MONSTER2, Race::BARBARIAN), Funds(0, 5, 0, 0, 0, 0, 800));
+}
+
+TEST(BuildingCosts, RaceZeroTakesTheFirstRowOfTheBuilding) {
+  EXPECT_EQ(BuildingCosts::Get(BUILD_SPEC, Race::NONE), BuildingCosts::Get(BUILD_SPEC, Race::KNIGHT));
+  EXPECT_EQ(BuildingCosts::Get(DWELLING_MONSTER1, 0), Funds(Resource::GOLD, 200));
+}
+
+TEST(BuildingCosts, UnlistedPairsCostNothing) {
+  EXPECT_EQ(BuildingCosts::Get(BUILD_SHRINE, Race::KNIGHT), Funds());
+  EXPECT_EQ(BuildingCosts::Get(DWELLING_UPGRADE7, Race::KNIGHT), Funds());
+  EXPECT_EQ(BuildingCosts::Get(BUILD_TENT, Race::KNIGHT), Funds());
+  EXPECT_EQ(BuildingCosts::Get(BUILD_CASTLE | BUILD_MOAT, Race::KNIGHT), Funds());
+  EXPECT_EQ(BuildingCosts::Get(BUILD_NOTHING, Race::NONE), Funds());
+}
