@@ -15,11 +15,6 @@ Kingdom& World::GetKingdom(std::uint32_t) {
   return neutral;
 }
 
-std::uint32_t World::GetCaptureColor(std::int32_t) const {
-  std::fprintf(stderr, "pending: World::GetCaptureColor\n");
-  return 0;
-}
-
 Heroes* World::GetHeroes(std::int32_t) {
   std::fprintf(stderr, "pending: World::GetHeroes\n");
   return nullptr;
