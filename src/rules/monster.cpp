@@ -455,8 +455,7 @@ uint16_t Monster::GetRandomCount(bool ignore_difficulty) const {
 
 uint8_t Monster::GetSpriteIndex() const { return id_ == UNKNOWN ? 0 : id_ - 1; }
 
-uint32_t Monster::GetICNMonh() const {
-  constexpr uint32_t kIcnMonh0000 = 346;  // MONH0000.ICN, the Peasant's large picture
-  constexpr uint32_t kIcnUnknown = 876;
-  return id_ >= PEASANT && id_ <= WATER_ELEMENTAL ? kIcnMonh0000 + id_ - PEASANT : kIcnUnknown;
+ICN::icn_t Monster::GetICNMonh() const {
+  return id_ >= PEASANT && id_ <= WATER_ELEMENTAL ? static_cast<ICN::icn_t>(ICN::MONH0000 + (id_ - PEASANT))
+                                                  : ICN::UNKNOWN;
 }

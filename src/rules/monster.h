@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "resources/icn.h"
 #include "rules/race.h"
 #include "rules/speed.h"
 
@@ -157,7 +158,7 @@ class Monster {
   uint16_t GetRandomCount(bool ignore_difficulty) const;
 
   uint8_t GetSpriteIndex() const;
-  uint32_t GetICNMonh() const;
+  ICN::icn_t GetICNMonh() const;
 
  private:
   monster_t id_;

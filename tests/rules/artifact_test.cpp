@@ -254,6 +254,10 @@ TEST(ArtifactBag, RemoveScrollEmptiesOnlyTheScroll) {
   EXPECT_EQ(bag[6].GetSpell(), Spell::TOWN_PORTAL);
   bag.RemoveScroll(Artifact::BATTLE_GARB_OF_ANDURAN);
   EXPECT_EQ(bag[0].GetID(), Artifact::BATTLE_GARB_OF_ANDURAN);
+  // The scroll may be the very slot it empties.
+  bag.RemoveScroll(bag[6]);
+  EXPECT_FALSE(bag[6].isValid());
+  EXPECT_EQ(bag[2].GetSpell(), Spell::HASTE);
 }
 
 }  // namespace

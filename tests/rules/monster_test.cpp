@@ -262,9 +262,10 @@ TEST(Monster, PictureIndexes) {
   EXPECT_EQ(Monster(Monster::PEASANT).GetSpriteIndex(), 0);
   EXPECT_EQ(Monster(Monster::WATER_ELEMENTAL).GetSpriteIndex(), 65);
   EXPECT_EQ(Monster().GetSpriteIndex(), 0);
-  EXPECT_EQ(Monster(Monster::PEASANT).GetICNMonh(), 346u);
-  EXPECT_EQ(Monster(Monster::WATER_ELEMENTAL).GetICNMonh(), 411u);
-  EXPECT_EQ(Monster().GetICNMonh(), 876u);
+  EXPECT_EQ(Monster(Monster::PEASANT).GetICNMonh(), 346);
+  EXPECT_EQ(Monster(Monster::WATER_ELEMENTAL).GetICNMonh(), 411);
+  EXPECT_EQ(Monster().GetICNMonh(), ICN::UNKNOWN);
+  EXPECT_EQ(Monster(Monster::PEASANT).GetICNMonh(), ICN::MONH0000);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+// The passability of one map-object sprite, from the tables of the map's object sprite files.
+
+#include <cstdint>
+
+#include "resources/icn.h"
+
+namespace Maps {
+
+// Side 0 asks for a sprite that is open on every side.
+inline constexpr uint16_t kNoSide = 0;
+
+// Whether a hero may cross the sprite's tile through side (a direction bit, or kNoSide).
+bool isSpritePassable(ICN::icn_t icn, uint8_t index, uint16_t side);
+
+}  // namespace Maps
