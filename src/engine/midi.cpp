@@ -172,12 +172,19 @@ uint8_t MidiEvent::UnpackDelta(std::span<const uint8_t> in, uint32_t& value) {
 MTrk::MTrk(std::span<const uint8_t> data) {
   ByteReader reader(data);
   size_t start = 0;
+  bool truncated = false;
   while (reader.Remaining() > 0) {
     start = reader.Position();
     uint32_t delta = 0;
-    if (!ReadQuantity(reader, delta)) break;
+    if (!ReadQuantity(reader, delta)) {
+      truncated = true;
+      break;
+    }
     const uint8_t status = reader.ReadU8();
-    if (!reader.isValid()) break;
+    if (!reader.isValid()) {
+      truncated = true;
+      break;
+    }
     if (status < 0x80) {
       AddEnd();
       std::fprintf(stderr, "unknown st: 0x%02x, ln: %zu\n", status, reader.Remaining() + 1);
@@ -187,7 +194,8 @@ MTrk::MTrk(std::span<const uint8_t> data) {
       const size_t body = reader.Position();
       const uint8_t type = reader.ReadU8();
       uint32_t length = 0;
-      if (!reader.isValid() || !ReadQuantity(reader, length) || !reader.Skip(length)) break;
+      truncated = !reader.isValid() || !ReadQuantity(reader, length) || !reader.Skip(length);
+      if (truncated) break;
       if (status == kMetaEvent && type == kMetaEndOfTrack) {
         AddEvent(MidiEvent(delta, status, data.subspan(body, reader.Position() - body)));
         return;
@@ -196,10 +204,11 @@ MTrk::MTrk(std::span<const uint8_t> data) {
     }
     const size_t count = (status >= 0xC0 && status < 0xE0) ? 1 : 2;
     const auto bytes = reader.ReadBytes(count);
-    if (!reader.isValid()) break;
+    truncated = !reader.isValid();
+    if (truncated) break;
     AddEvent(MidiEvent(delta, status, bytes));
   }
-  if (reader.Remaining() == 0 && reader.isValid()) return;
+  if (!truncated) return;
   // An event runs past the end of the data: the track ends before it.
   std::fprintf(stderr, "MTrk: truncated event, ln: %zu\n", data.size() - start);
   AddEnd();

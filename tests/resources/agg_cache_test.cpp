@@ -185,4 +185,24 @@ TEST_F(AggCache, BuildsTheScenarioConfigButtonFromTwoFiles) {
   EXPECT_EQ(Pixel(button, 8, 6), kClear);
 }
 
+TEST_F(AggCache, SmallScreensHalveTheBattleSprites) {
+  const IcnSprite big{-7, 5, 8, 8, {0xC8, 9, 0x00, 0xC8, 9, 0x80}};
+  WriteBase(ArchiveBuilder().Add("AELEM.ICN", IcnFile({big})).Add("ADVMCO.ICN", IcnFile({big})));
+  ASSERT_TRUE(OpenCache());
+  Settings& conf = Settings::Get();
+  ASSERT_TRUE(conf.Read(dir_.Write("small.cfg", "videomode = 320x240\n").string()));
+  ASSERT_TRUE(conf.SmallScreen());
+  testing::internal::CaptureStderr();
+  const Sprite& creature = cache_->GetICN(ICN::AELEM, 0, false);
+  const Sprite& cursor = cache_->GetICN(ICN::ADVMCO, 0, false);
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(conf.Read(dir_.Write("auto.cfg", "videomode = auto\n").string()));
+  EXPECT_EQ(creature.GetWidth(), 4);
+  EXPECT_EQ(creature.GetHeight(), 4);
+  EXPECT_EQ(creature.x, -3);
+  EXPECT_EQ(creature.y, 2);
+  EXPECT_EQ(cursor.GetWidth(), 8);
+  EXPECT_EQ(cursor.x, -7);
+}
+
 }  // namespace

@@ -1,0 +1,133 @@
+#include "engine/music.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The player runs on its own thread in real time, so the tests wait on the real clock.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 5000ms) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+size_t Lines(const fs::path& path) {
+  const std::string text = ReadText(path);
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+bool GroupExists(pid_t group) { return ::kill(-group, 0) == 0 || errno != ESRCH; }
+
+class MusicTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tarvex-music-" + std::to_string(::getpid()) + "-" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    Music::Reset();
+    fs::remove_all(dir_);
+  }
+  std::string Path(const char* name) const { return Music::QuoteForShell((dir_ / name).string()); }
+
+  fs::path dir_;
+};
+}  // namespace
+
+TEST_F(MusicTest, TrackChangeEndsThePlayerAndItsProcessGroup) {
+  EXPECT_FALSE(Music::isPlaying());
+  Music::Reset();
+  // The shell writes its process id, which is also its group, then becomes a long player.
+  const std::string first = "echo $$ > " + Path("first") + "; exec sleep 30";
+  Music::Play(first.c_str(), false);
+  EXPECT_TRUE(Music::isPlaying());
+  ASSERT_TRUE(WaitFor([&] { return Lines(dir_ / "first") == 1; }));
+  const pid_t group = std::stoi(ReadText(dir_ / "first"));
+  EXPECT_EQ(::getpgid(group), group);
+  EXPECT_TRUE(GroupExists(group));
+
+  const auto started = std::chrono::steady_clock::now();
+  const std::string second = "echo second > " + Path("second");
+  Music::Play(second.c_str(), false);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+  EXPECT_FALSE(GroupExists(group));
+  EXPECT_TRUE(WaitFor([&] { return ReadText(dir_ / "second") == "second\n"; }));
+
+  Music::Reset();
+  EXPECT_FALSE(Music::isPlaying());
+}
+
+TEST_F(MusicTest, ResetStopsAPlayerThatIgnoresThePoliteSignal) {
+  const std::string stubborn = "trap '' TERM; echo $$ > " + Path("pid") + "; while :; do sleep 1; done";
+  Music::Play(stubborn.c_str(), true);
+  ASSERT_TRUE(WaitFor([&] { return Lines(dir_ / "pid") == 1; }));
+  const pid_t group = std::stoi(ReadText(dir_ / "pid"));
+  Music::Reset();
+  EXPECT_FALSE(Music::isPlaying());
+  EXPECT_TRUE(WaitFor([&] { return !GroupExists(group); }));
+}
+
+TEST_F(MusicTest, FinishedSingleRunStillCountsAsPlaying) {
+  const std::string a = "echo a >> " + Path("a");
+  Music::Play(a.c_str(), false);
+  ASSERT_TRUE(WaitFor([&] { return Lines(dir_ / "a") == 1; }));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(Music::isPlaying());
+  Music::Play(a.c_str(), false);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(Lines(dir_ / "a"), 1u);
+
+  const std::string b = "echo b >> " + Path("b");
+  Music::Play(b.c_str(), false);
+  EXPECT_TRUE(WaitFor([&] { return Lines(dir_ / "b") == 1; }));
+}
+
+TEST_F(MusicTest, LoopRepeatsUntilReset) {
+  const std::string a = "echo a >> " + Path("loop");
+  Music::Play(a.c_str(), true);
+  ASSERT_TRUE(WaitFor([&] { return Lines(dir_ / "loop") >= 3; }));
+  // The same command without the loop leaves the running one as it is.
+  Music::Play(a.c_str(), false);
+  const size_t seen = Lines(dir_ / "loop");
+  EXPECT_TRUE(WaitFor([&] { return Lines(dir_ / "loop") > seen; }));
+
+  Music::Reset();
+  const size_t stopped = Lines(dir_ / "loop");
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(Lines(dir_ / "loop"), stopped);
+}
+
+TEST_F(MusicTest, QuotedPathReachesThePlayerAsOneWord) {
+  EXPECT_EQ(Music::QuoteForShell("it's"), "'it'\\''s'");
+  const std::string name = "a b'c\"$(touch pwned)`x`;&|*";
+  const std::string command = "printf %s " + Music::QuoteForShell(name) + " > " + Path("out");
+  Music::Play(command.c_str(), false);
+  ASSERT_TRUE(WaitFor([&] { return ReadText(dir_ / "out") == name; }));
+  EXPECT_FALSE(fs::exists("pwned"));
+}
+
+TEST(MusicThread, RefusesANullRecord) { EXPECT_EQ(callbackPlayMusic(nullptr), -1); }
