@@ -120,7 +120,7 @@ class Search {
   }
 
   // Adds the found route's steps at the front of the route, start first.
-  void Fill(HeroPath& route) {
+  void Fill(std::list<PathStep>& route) {
     std::int32_t index = to_;
     while (index != from_) {
       const Cell& cell = CellAt(index);
@@ -227,7 +227,8 @@ class Search {
 };
 }  // namespace
 
-bool HeroPath::Find(HeroPath* route, std::int32_t from, std::int32_t to, std::uint16_t limit, const Heroes* hero) {
+bool HeroPath::Find(std::list<PathStep>* route, std::int32_t from, std::int32_t to, std::uint16_t limit,
+                    const Heroes* hero) {
   if (from == to) return true;
   if (!Maps::isValidAbsIndex(from) || !Maps::isValidAbsIndex(to)) return false;
   BufferLease lease;
