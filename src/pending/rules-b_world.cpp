@@ -31,23 +31,3 @@ bool Kingdom::CanAfford(const Funds&) const {
 }
 
 void Kingdom::SpendFunds(const Funds&) { std::fprintf(stderr, "pending: Kingdom::SpendFunds\n"); }
-
-std::uint8_t Castle::GetRace() const {
-  std::fprintf(stderr, "pending: Castle::GetRace\n");
-  return 0;
-}
-
-std::uint32_t Castle::GetColor() const {
-  std::fprintf(stderr, "pending: Castle::GetColor\n");
-  return 0;
-}
-
-bool Castle::isBuild(std::uint32_t) const {
-  std::fprintf(stderr, "pending: Castle::isBuild\n");
-  return false;
-}
-
-std::uint8_t Heroes::GetSaveObject() const {
-  std::fprintf(stderr, "pending: Heroes::GetSaveObject\n");
-  return MP2::OBJ_ZERO;
-}

@@ -70,3 +70,14 @@ TEST(HeroBase, SpellPointsCoverTheCost) {
   hero.SetSpellPoints(static_cast<std::uint16_t>(spell.SpellPoint(&hero) - 1));
   EXPECT_FALSE(hero.HasSpellPoints(spell));
 }
+
+TEST(HeroBase, DefaultsOfARace) {
+  const TestCommander knight(HeroBase::TYPE_HEROES, Race::KNIGHT);
+  EXPECT_FALSE(knight.HasSpellBook());
+  const TestCommander captain(HeroBase::TYPE_CAPTAIN, Race::KNIGHT);
+  EXPECT_TRUE(captain.HasSpellBook());
+
+  const TestCommander wizard(HeroBase::TYPE_HEROES, Race::WIZARD);
+  ASSERT_TRUE(wizard.HasSpellBook());
+  EXPECT_TRUE(wizard.HasSpell(Skill::GetInitialSpell(Race::WIZARD), true));
+}

@@ -10,6 +10,8 @@
 class TestCommander : public HeroBase {
  public:
   explicit TestCommander(std::uint8_t type = TYPE_HEROES) : army_(this), type_(type) {}
+  // With the defaults of a race.
+  TestCommander(std::uint8_t type, Race::race_t of) : HeroBase(type, of), race(of), army_(this), type_(type) {}
 
   std::uint8_t GetAttack() const override { return attack; }
   std::uint8_t GetDefense() const override { return defense; }
