@@ -76,3 +76,5 @@ void Castle::ChangeColor(std::uint32_t color) {
   Pending("Castle::ChangeColor");
   color_ = color;
 }
+void Castle::BeginWeek() { Pending("Castle::BeginWeek"); }
+void Castle::BeginMonth() { Pending("Castle::BeginMonth"); }
