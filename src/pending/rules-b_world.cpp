@@ -15,11 +15,6 @@ Kingdom& World::GetKingdom(std::uint32_t) {
   return neutral;
 }
 
-std::uint32_t World::GetCaptureColor(std::int32_t) const {
-  std::fprintf(stderr, "pending: World::GetCaptureColor\n");
-  return 0;
-}
-
 Heroes* World::GetHeroes(std::int32_t) {
   std::fprintf(stderr, "pending: World::GetHeroes\n");
   return nullptr;
@@ -36,19 +31,3 @@ bool Kingdom::CanAfford(const Funds&) const {
 }
 
 void Kingdom::SpendFunds(const Funds&) { std::fprintf(stderr, "pending: Kingdom::SpendFunds\n"); }
-
-std::uint8_t Castle::GetRace() const {
-  std::fprintf(stderr, "pending: Castle::GetRace\n");
-  return 0;
-}
-
-std::uint32_t Castle::GetColor() const {
-  std::fprintf(stderr, "pending: Castle::GetColor\n");
-  return 0;
-}
-
-bool Castle::isBuild(std::uint32_t) const {
-  std::fprintf(stderr, "pending: Castle::isBuild\n");
-  return false;
-}
-

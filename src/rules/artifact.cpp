@@ -138,109 +138,213 @@ constexpr std::array<artifact_stats_t, 104> kArtifacts{{
 
 constexpr std::array<artifact_text_t, 104> kDescriptions{{
     // description, or its plural; the singular when the text depends on the count
+    // 0 Ultimate Book of Knowledge
     {"The %{name} increases your knowledge by %{count}.", nullptr},
+    // 1 Ultimate Sword of Dominion
     {"The %{name} increases your attack skill by %{count}.", nullptr},
+    // 2 Ultimate Cloak of Protection
     {"The %{name} increases your defense skill by %{count}.", nullptr},
+    // 3 Ultimate Wand of Magic
     {"The %{name} increases your spell power by %{count}.", nullptr},
+    // 4 Ultimate Shield
     {"The %{name} increases your attack and defense skills by %{count} each.", nullptr},
+    // 5 Ultimate Staff
     {"The %{name} increases your spell power and knowledge by %{count} each.", nullptr},
+    // 6 Ultimate Crown
     {"The %{name} increases each of your basic skills by %{count} points.", nullptr},
+    // 7 Golden Goose
     {"The %{name} brings in an income of %{count} gold per turn.", nullptr},
+    // 8 Arcane Necklace of Magic
     {"The %{name} increases your spell power by %{count}.", nullptr},
+    // 9 Caster's Bracelet of Magic
     {"The %{name} increases your spell power by %{count}.", nullptr},
+    // 10 Mage's Ring of Power
     {"The %{name} increases your spell power by %{count}.", nullptr},
+    // 11 Witch's Broach of Magic
     {"The %{name} increases your spell power by %{count}.", nullptr},
+    // 12 Medal of Valor
     {"The %{name} increases your morale.", nullptr},
+    // 13 Medal of Courage
     {"The %{name} increases your morale.", nullptr},
+    // 14 Medal of Honor
     {"The %{name} increases your morale.", nullptr},
+    // 15 Medal of Distinction
     {"The %{name} increases your morale.", nullptr},
+    // 16 Fizbin of Misfortune
     {"The %{name} greatly decreases your morale by %{count}.", nullptr},
+    // 17 Thunder Mace of Dominion
     {"The %{name} increases your attack skill by %{count}.", nullptr},
+    // 18 Armored Gauntlets of Protection
     {"The %{name} increase your defense skill by %{count}.", nullptr},
+    // 19 Defender Helm of Protection
     {"The %{name} increases your defense skill by %{count}.", nullptr},
+    // 20 Giant Flail of Dominion
     {"The %{name} increases your attack skill by %{count}.", nullptr},
+    // 21 Ballista of Quickness
     {"The %{name} lets your catapult fire twice per combat round.", nullptr},
+    // 22 Stealth Shield of Protection
     {"The %{name} increases your defense skill by %{count}.", nullptr},
+    // 23 Dragon Sword of Dominion
     {"The %{name} increases your attack skill by %{count}.", nullptr},
+    // 24 Power Axe of Dominion
     {"The %{name} increases your attack skill by %{count}.", nullptr},
+    // 25 Divine Breastplate of Protection
     {"The %{name} increases your defense skill by %{count}.", nullptr},
+    // 26 Minor Scroll of Knowledge
     {"The %{name} increases your knowledge by %{count}.", nullptr},
+    // 27 Major Scroll of Knowledge
     {"The %{name} increases your knowledge by %{count}.", nullptr},
+    // 28 Superior Scroll of Knowledge
     {"The %{name} increases your knowledge by %{count}.", nullptr},
+    // 29 Foremost Scroll of Knowledge
     {"The %{name} increases your knowledge by %{count}.", nullptr},
+    // 30 Endless Sack of Gold
     {"The %{name} provides you with %{count} gold per day.", nullptr},
+    // 31 Endless Bag of Gold
     {"The %{name} provides you with %{count} gold per day.", nullptr},
+    // 32 Endless Purse of Gold
     {"The %{name} provides you with %{count} gold per day.", nullptr},
+    // 33 Nomad Boots of Mobility
     {"The %{name} increase your movement on land.", nullptr},
+    // 34 Traveler's Boots of Mobility
     {"The %{name} increase your movement on land.", nullptr},
+    // 35 Lucky Rabbit's Foot
     {"The %{name} increases your luck in combat.", nullptr},
+    // 36 Golden Horseshoe
     {"The %{name} increases your luck in combat.", nullptr},
+    // 37 Gambler's Lucky Coin
     {"The %{name} increases your luck in combat.", nullptr},
+    // 38 Four-Leaf Clover
     {"The %{name} increases your luck in combat.", nullptr},
+    // 39 True Compass of Mobility
     {"The %{name} increases your movement on land and sea.", nullptr},
+    // 40 Sailor's Astrolabe of Mobility
     {"The %{name} increases your movement on sea.", nullptr},
+    // 41 Evil Eye
     {"The %{name} reduces the casting cost of curse spells by half.", nullptr},
+    // 42 Enchanted Hourglass
     {"The %{name} extends the duration of all your spells by %{count} turns.", "The %{name} extends the duration of all your spells by %{count} turn."},
+    // 43 Gold Watch
     {"The %{name} doubles the effectiveness of your hypnotize spells.", nullptr},
+    // 44 Skullcap
     {"The %{name} halves the casting cost of all mind influencing spells.", nullptr},
+    // 45 Ice Cloak
     {"The %{name} halves all damage your troops take from cold spells.", nullptr},
+    // 46 Fire Cloak
     {"The %{name} halves all damage your troops take from fire spells.", nullptr},
+    // 47 Lightning Helm
     {"The %{name} halves all damage your troops take from lightning spells.", nullptr},
+    // 48 Evercold Icicle
     {"The %{name} causes your cold spells to do %{count} percent more damage to enemy troops.", nullptr},
+    // 49 Everhot Lava Rock
     {"The %{name} causes your fire spells to do %{count} percent more damage to enemy troops.", nullptr},
+    // 50 Lightning Rod
     {"The %{name} causes your lightning spells to do %{count} percent more damage to enemy troops.", nullptr},
+    // 51 Snake-Ring
     {"The %{name} halves the casting cost of all your bless spells.", nullptr},
+    // 52 Ankh
     {"The %{name} doubles the effectiveness of all your resurrect and animate spells.", nullptr},
+    // 53 Book of Elements
     {"The %{name} doubles the effectiveness of all your summoning spells.", nullptr},
+    // 54 Elemental Ring
     {"The %{name} halves the casting cost of all summoning spells.", nullptr},
+    // 55 Holy Pendant
     {"The %{name} makes all your troops immune to curse spells.", nullptr},
+    // 56 Pendant of Free Will
     {"The %{name} makes all your troops immune to hypnotize spells.", nullptr},
+    // 57 Pendant of Life
     {"The %{name} makes all your troops immune to death spells.", nullptr},
+    // 58 Serenity Pendant
     {"The %{name} makes all your troops immune to berserk spells.", nullptr},
+    // 59 Seeing-eye Pendant
     {"The %{name} makes all your troops immune to blindness spells.", nullptr},
+    // 60 Kinetic Pendant
     {"The %{name} makes all your troops immune to paralyze spells.", nullptr},
+    // 61 Pendant of Death
     {"The %{name} makes all your troops immune to holy spells.", nullptr},
+    // 62 Wand of Negation
     {"The %{name} protects your troops from the Dispel Magic spell.", nullptr},
+    // 63 Golden Bow
     {"The %{name} eliminates the %{count} percent penalty for your troops shooting past obstacles. (e.g. castle walls)", nullptr},
+    // 64 Telescope
     {"The %{name} increases the amount of terrain your hero reveals when adventuring by %{count} extra square.", nullptr},
+    // 65 Statesman's Quill
     {"The %{name} reduces the cost of surrender to %{count} percent of the total cost of troops you have in your army.", nullptr},
+    // 66 Wizard's Hat
     {"The %{name} increases the duration of your spells by %{count} turns.", "The %{name} increases the duration of your spells by %{count} turn."},
+    // 67 Power Ring
     {"The %{name} returns %{count} extra power points/turn to your hero.", "The %{name} returns %{count} extra power point/turn to your hero."},
+    // 68 Ammo Cart
     {"The %{name} provides endless ammunition for all your troops that shoot.", nullptr},
+    // 69 Tax Lien
     {"The %{name} costs you %{count} gold pieces/turn.", nullptr},
+    // 70 Hideous Mask
     {"The %{name} prevents all 'wandering' armies from joining your hero.", nullptr},
+    // 71 Endless Pouch of Sulfur
     {"The %{name} provides %{count} units of sulfur per day.", "The %{name} provides %{count} unit of sulfur per day."},
+    // 72 Endless Vial of Mercury
     {"The %{name} provides %{count} units of mercury per day.", "The %{name} provides %{count} unit of mercury per day."},
+    // 73 Endless Pouch of Gems
     {"The %{name} provides %{count} units of gems per day.", "The %{name} provides %{count} unit of gems per day."},
+    // 74 Endless Cord of Wood
     {"The %{name} provides %{count} units of wood per day.", "The %{name} provides %{count} unit of wood per day."},
+    // 75 Endless Cart of Ore
     {"The %{name} provides %{count} units of ore per day.", "The %{name} provides %{count} unit of ore per day."},
+    // 76 Endless Pouch of Crystal
     {"The %{name} provides %{count} units of crystal per day.", "The %{name} provides %{count} unit of crystal per day."},
+    // 77 Spiked Helm
     {"The %{name} increases your attack and defense skills by %{count} each.", nullptr},
+    // 78 Spiked Shield
     {"The %{name} increases your attack and defense skills by %{count} each.", nullptr},
+    // 79 White Pearl
     {"The %{name} increases your spell power and knowledge by %{count} each.", nullptr},
+    // 80 Black Pearl
     {"The %{name} increases your spell power and knowledge by %{count} each.", nullptr},
+    // 81 Magic Book
     {"The %{name} enables you to cast spells.", nullptr},
+    // 82 Dummy 1
     {"The reserved artifact.", nullptr},
+    // 83 Dummy 2
     {"The reserved artifact.", nullptr},
+    // 84 Dummy 3
     {"The reserved artifact.", nullptr},
+    // 85 Dummy 4
     {"The reserved artifact.", nullptr},
+    // 86 Spell Scroll
     {"This %{name} gives your hero the ability to cast the %{spell} spell.", nullptr},
+    // 87 Arm of the Martyr
     {"The %{name} increases your spell power by %{count} but adds the undead morale penalty.", nullptr},
+    // 88 Breastplate of Anduran
     {"The %{name} increases your defense by %{count}.", nullptr},
+    // 89 Broach of Shielding
     {"The %{name} provides %{count} percent protection from Armageddon and Elemental Storm, but decreases spell power by 2.", nullptr},
+    // 90 Battle Garb of Anduran
     {"The %{name} combines the powers of the three Anduran artifacts.  It provides maximum luck and morale for your troops and gives you the Town Portal spell.", nullptr},
+    // 91 Crystal Ball
     {"The %{name} lets you get more specific information about monsters, enemy heroes, and castles nearby the hero who holds it.", nullptr},
+    // 92 Heart of Fire
     {"The %{name} provides %{count} percent protection from fire, but doubles the damage taken from cold.", nullptr},
+    // 93 Heart of Ice
     {"The %{name} provides %{count} percent protection from cold, but doubles the damage taken from fire.", nullptr},
+    // 94 Helmet of Anduran
     {"The %{name} increases your spell power by %{count}.", nullptr},
+    // 95 Holy Hammer
     {"The %{name} increases your attack skill by %{count}.", nullptr},
+    // 96 Legendary Scepter
     {"The %{name} adds %{count} points to all attributes.", nullptr},
+    // 97 Masthead
     {"The %{name} boosts your luck and morale by %{count} each in sea combat.", nullptr},
+    // 98 Sphere of Negation
     {"The %{name} disables all spell casting, for both sides, in combat.", nullptr},
+    // 99 Staff of Wizardry
     {"The %{name} boosts your spell power by %{count}.", nullptr},
+    // 100 Sword Breaker
     {"The %{name} increases your defense by %{count} and attack by 1.", nullptr},
+    // 101 Sword of Anduran
     {"The %{name} increases your attack skill by %{count}.", nullptr},
+    // 102 Spade of Necromancy
     {"The %{name} gives you increased necromancy skill.", nullptr},
+    // 103 Unknown
     {"Unknown", nullptr},
 }};
 

@@ -12,6 +12,7 @@
 #include "rules/funds.h"
 #include "rules/game_static.h"
 #include "rules/spell.h"
+#include "world/mp2.h"
 
 namespace {
 
@@ -213,63 +214,36 @@ constexpr dwelling_t kDwellings[] = {
     {0x80000000u, {CRUSADER,         CYCLOPS,          PHOENIX,          BLACK_DRAGON,     TITAN,            BONE_DRAGON}},// second upgrade of dwelling 6
 };
 
-// Object kinds of the scenario format that house creatures.
-enum map_object_t : uint8_t {
-  OBJ_GENIE_LAMP = 139,
-  OBJ_ARCHERS_HOUSE = 141,
-  OBJ_GOBLIN_HUT = 142,
-  OBJ_DWARF_COTTAGE = 143,
-  OBJ_PEASANT_HUT = 144,
-  OBJ_DRAGON_CITY = 148,
-  OBJ_DESERT_TENT = 162,
-  OBJ_WAGON_CAMP = 165,
-  OBJ_WATCH_TOWER = 186,
-  OBJ_TREE_HOUSE = 187,
-  OBJ_TREE_CITY = 188,
-  OBJ_RUINS = 189,
-  OBJ_THATCHED_HUT = 193,
-  OBJ_HALFLING_HOLE = 200,
-  OBJ_CITY_OF_THE_DEAD = 205,
-  OBJ_EXCAVATION = 206,
-  OBJ_TROLL_BRIDGE = 211,
-  OBJ_CAVE = 215,
-  OBJ_BARROW_MOUNDS = 243,
-  OBJ_FIRE_SUMMONING_ALTAR = 252,
-  OBJ_AIR_SUMMONING_ALTAR = 253,
-  OBJ_EARTH_SUMMONING_ALTAR = 254,
-  OBJ_WATER_SUMMONING_ALTAR = 255,
-};
-
 struct object_monster_t {
-  map_object_t object;
+  MP2::object_t object;
   Monster::monster_t monster;
 };
 
 constexpr object_monster_t kObjectMonsters[] = {
-    // object                   monster
-    {OBJ_GENIE_LAMP,             GENIE},
-    {OBJ_ARCHERS_HOUSE,          ARCHER},
-    {OBJ_GOBLIN_HUT,             GOBLIN},
-    {OBJ_DWARF_COTTAGE,          DWARF},
-    {OBJ_PEASANT_HUT,            PEASANT},
-    {OBJ_DRAGON_CITY,            RED_DRAGON},
-    {OBJ_DESERT_TENT,            NOMAD},
-    {OBJ_WAGON_CAMP,             ROGUE},
-    {OBJ_WATCH_TOWER,            ORC},
-    {OBJ_TREE_HOUSE,             SPRITE},
-    {OBJ_TREE_CITY,              SPRITE},
-    {OBJ_RUINS,                  MEDUSA},
-    {OBJ_THATCHED_HUT,           PEASANT},
-    {OBJ_HALFLING_HOLE,          HALFLING},
-    {OBJ_CITY_OF_THE_DEAD,       POWER_LICH},
-    {OBJ_EXCAVATION,             SKELETON},
-    {OBJ_TROLL_BRIDGE,           TROLL},
-    {OBJ_CAVE,                   CENTAUR},
-    {OBJ_BARROW_MOUNDS,          GHOST},
-    {OBJ_FIRE_SUMMONING_ALTAR,   FIRE_ELEMENTAL},
-    {OBJ_AIR_SUMMONING_ALTAR,    AIR_ELEMENTAL},
-    {OBJ_EARTH_SUMMONING_ALTAR,  EARTH_ELEMENTAL},
-    {OBJ_WATER_SUMMONING_ALTAR,  WATER_ELEMENTAL},
+    // object             monster
+    {MP2::OBJ_GENIELAMP,   GENIE},
+    {MP2::OBJ_ARCHERHOUSE, ARCHER},
+    {MP2::OBJ_GOBLINHUT,   GOBLIN},
+    {MP2::OBJ_DWARFCOTT,   DWARF},
+    {MP2::OBJ_PEASANTHUT,  PEASANT},
+    {MP2::OBJ_DRAGONCITY,  RED_DRAGON},
+    {MP2::OBJ_DESERTTENT,  NOMAD},
+    {MP2::OBJ_WAGONCAMP,   ROGUE},
+    {MP2::OBJ_WATCHTOWER,  ORC},
+    {MP2::OBJ_TREEHOUSE,   SPRITE},
+    {MP2::OBJ_TREECITY,    SPRITE},
+    {MP2::OBJ_RUINS,       MEDUSA},
+    {MP2::OBJ_THATCHEDHUT, PEASANT},
+    {MP2::OBJ_HALFLINGHOLE, HALFLING},
+    {MP2::OBJ_CITYDEAD,    POWER_LICH},
+    {MP2::OBJ_EXCAVATION,  SKELETON},
+    {MP2::OBJ_TROLLBRIDGE, TROLL},
+    {MP2::OBJ_CAVE,        CENTAUR},
+    {MP2::OBJ_BARROWMOUNDS, GHOST},
+    {MP2::OBJ_FIREALTAR,   FIRE_ELEMENTAL},
+    {MP2::OBJ_AIRALTAR,    AIR_ELEMENTAL},
+    {MP2::OBJ_EARTHALTAR,  EARTH_ELEMENTAL},
+    {MP2::OBJ_WATERALTAR,  WATER_ELEMENTAL},
 };
 // clang-format on
 

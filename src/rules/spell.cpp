@@ -104,72 +104,139 @@ constexpr std::array<spell_stats_t, 67> kSpells{{
 }};
 
 constexpr std::array<const char*, 67> kDescriptions{{
+    // NONE
     "Unknown spell.",
+    // FIREBALL
     "Causes a giant fireball to strike the target, damaging every creature on it and around it.",
+    // FIREBLAST
     "A greater fireball that damages every creature within two hexes of the target.",
+    // LIGHTNING_BOLT
     "Strikes one enemy unit with a bolt of lightning.",
+    // CHAIN_LIGHTNING
     "Strikes one unit with lightning that jumps on to up to three nearby units, weaker after every jump.",
+    // TELEPORT
     "Moves one of your units to any free hex of the battlefield.",
+    // CURE
     "Removes all negative spells cast upon one of your units, and restores up to %{count} HP per level of spell power.",
+    // MASS_CURE
     "Removes all negative spells cast upon your forces, and restores up to %{count} HP per level of spell power, per creature.",
+    // RESURRECT
     "Brings the fallen creatures of one of your units back to life until the end of the combat.",
+    // RESURRECT_TRUE
     "Brings the fallen creatures of one of your units back to life for good.",
+    // HASTE
     "Increases the speed of any creature by %{count}.",
+    // MASS_HASTE
     "Increases the speed of all of your creatures by %{count}.",
+    // SLOW
     "Slows an enemy unit and keeps it from flying.",
+    // MASS_SLOW
     "Slows all enemy units and keeps them from flying.",
+    // BLIND
     "Blinds an enemy unit, which cannot act until it is attacked.",
+    // BLESS
     "Makes one of your units deal its maximum damage with every blow.",
+    // MASS_BLESS
     "Makes all of your units deal their maximum damage with every blow.",
+    // STONESKIN
     "Hardens the skin of one of your units, raising its defense by 3.",
+    // STEELSKIN
     "Turns the skin of one of your units to steel, raising its defense by 5.",
+    // CURSE
     "Makes an enemy unit deal its minimum damage with every blow.",
+    // MASS_CURSE
     "Makes all enemy units deal their minimum damage with every blow.",
+    // HOLY_WORD
     "Damages every undead creature on the battlefield.",
+    // HOLY_SHOUT
     "Deals heavy damage to every undead creature on the battlefield.",
+    // ANTI_MAGIC
     "Removes all spells from one of your units and protects it from any further spells.",
+    // DISPEL_MAGIC
     "Removes all spells cast upon a single unit.",
+    // MASS_DISPEL
     "Removes all spells cast upon every unit on the battlefield.",
+    // MAGIC_ARROW
     "Strikes one enemy unit with a magic arrow.",
+    // BERSERKER
     "Drives an enemy unit into a rage: it attacks the nearest unit, friend or foe.",
+    // ARMAGEDDON
     "Rains fire upon the whole battlefield, damaging every unit of both armies.",
+    // ELEMENTAL_STORM
     "Batters every unit on the battlefield with the forces of the elements.",
+    // METEOR_SHOWER
     "Rains meteors upon the target and the hexes around it, damaging every unit there.",
+    // PARALYZE
     "Paralyzes an enemy unit, which can neither act nor strike back until it is attacked.",
+    // HYPNOTIZE
     "Brings a single enemy unit under your control for one combat round if its hits are less than %{count} times the caster's spell power.",
+    // COLD_RAY
     "Strikes one enemy unit with a ray of freezing cold.",
+    // COLD_RING
     "Blasts the hexes around the target with freezing cold, sparing the target itself.",
+    // DISRUPTING_RAY
     "Lowers the defense of an enemy unit by 3 for the rest of the combat.",
+    // DEATH_RIPPLE
     "Damages every living creature on the battlefield.",
+    // DEATH_WAVE
     "Deals heavy damage to every living creature on the battlefield.",
+    // DRAGON_SLAYER
     "Raises the attack of one of your units by 5 against dragons.",
+    // BLOOD_LUST
     "Fills one of your units with a lust for blood, raising its attack by 3.",
+    // ANIMATE_DEAD
     "Brings the fallen creatures of one of your undead units back to life.",
+    // MIRROR_IMAGE
     "Creates an image of one of your units that fights at its side until it takes any damage.",
+    // SHIELD
     "Halves the damage that shots do to one of your units.",
+    // MASS_SHIELD
     "Halves the damage that shots do to all of your units.",
+    // SUMMON_EARTH_ELEMENTAL
     "Summons Earth Elementals to fight for your army.",
+    // SUMMON_AIR_ELEMENTAL
     "Summons Air Elementals to fight for your army.",
+    // SUMMON_FIRE_ELEMENTAL
     "Summons Fire Elementals to fight for your army.",
+    // SUMMON_WATER_ELEMENTAL
     "Summons Water Elementals to fight for your army.",
+    // EARTHQUAKE
     "Shakes the ground during a siege, damaging the walls and towers of the castle.",
+    // VIEW_MINES
     "Shows you where the mines of the map lie.",
+    // VIEW_RESOURCES
     "Shows you where the resources of the map lie.",
+    // VIEW_ARTIFACTS
     "Shows you where the artifacts of the map lie.",
+    // VIEW_TOWNS
     "Shows you where the towns and castles of the map lie.",
+    // VIEW_HEROES
     "Shows you where the heroes of the map are.",
+    // VIEW_ALL
     "Shows you the whole map.",
+    // IDENTIFY_HERO
     "Lets you see enemy heroes in full detail until the next day.",
+    // SUMMON_BOAT
     "Brings the nearest free boat to the shore beside your hero. The wiser the hero, the better the chance.",
+    // DIMENSION_DOOR
     "Moves your hero to a nearby place of your choice in an instant.",
+    // TOWN_GATE
     "Moves your hero to the nearest of your towns that has no visiting hero.",
+    // TOWN_PORTAL
     "Moves your hero to any of your towns that has no visiting hero.",
+    // VISIONS
     "Tells you how the wandering creatures near your hero feel about your army.",
+    // HAUNT
     "Haunts the mine your hero stands on: guardians take it over and it loses its owner.",
+    // SET_EARTH_GUARDIAN
     "Sets elemental guardians over the mine your hero stands on.",
+    // SET_AIR_GUARDIAN
     "Sets elemental guardians over the mine your hero stands on.",
+    // SET_FIRE_GUARDIAN
     "Sets elemental guardians over the mine your hero stands on.",
+    // SET_WATER_GUARDIAN
     "Sets elemental guardians over the mine your hero stands on.",
+    // STONE
     "Stone spell from Medusa.",
 }};
 // clang-format on
