@@ -61,7 +61,7 @@ struct SpecialKit {
   std::array<Secondary, 5> secondary;
 };
 
-constexpr Secondary S(Secondary::skill_t skill, level_t level) { return Secondary(skill, level); }
+Secondary S(Secondary::skill_t skill, level_t level) { return Secondary(skill, level); }
 
 // clang-format off
 const std::array<SpecialKit, 14> kSpecialKits = {{

@@ -13,6 +13,7 @@
 #include "resources/agg.h"
 #include "resources/m82.h"
 #include "rules/game_static.h"
+#include "rules/heading.h"
 #include "rules/payments.h"
 #include "rules/players.h"
 #include "rules/race.h"
@@ -227,7 +228,7 @@ std::uint16_t Heroes::GetMaxMovePoints() const {
       points += kLightHouseBonus;
   } else {
     const Army::Troop* slowest = const_cast<Army&>(army_).GetSlowestTroop();
-    const std::uint8_t speed = slowest ? slowest->GetSpeed() : Speed::STANDING;
+    const std::uint8_t speed = slowest ? slowest->GetSpeed() : std::uint8_t{Speed::STANDING};
     const std::uint16_t base = speed < kLandMovePoints.size() ? kLandMovePoints[speed] : 0;
     points = base + base * GetSecondarySkillValue(Skill::Secondary::LOGISTICS) / 100;
     if (HasArtifact(Artifact(Artifact::NOMAD_BOOTS_OF_MOBILITY))) points += kNomadBootsBonus;
@@ -372,7 +373,7 @@ std::uint8_t Heroes::GetScoutLevelForTile(std::int32_t index) const {
   const std::uint16_t distance = Maps::GetStepDistance(GetIndex(), index);
   if (object == MP2::OBJ_MONSTER || object == MP2::OBJ_CASTLE || object == MP2::OBJ_HEROES) {
     if (distance <= GetVisionsDistance())
-      return HasArtifact(Artifact(Artifact::CRYSTAL_BALL)) ? Skill::Level::EXPERT : scouting;
+      return HasArtifact(Artifact(Artifact::CRYSTAL_BALL)) ? std::uint8_t{Skill::Level::EXPERT} : scouting;
     if (object == MP2::OBJ_HEROES && world.GetKingdom(color_).Modes(Kingdom::HEROESIDENTIFIED))
       return Skill::Level::EXPERT;
     return 0;
