@@ -46,8 +46,8 @@ constexpr std::array<const char*, Heroes::kCount> kNames = {
 };
 // clang-format on
 
-using Skill::Level::level_t;
 using Skill::Secondary;
+using Skill::Level::level_t;
 
 struct PrimaryKit {
   std::uint8_t attack, defense, power, knowledge;

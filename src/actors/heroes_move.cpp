@@ -20,7 +20,7 @@ namespace {
 
 // The eight directions in clockwise order, from top-left.
 constexpr std::array<std::uint16_t, 8> kClockwise = {
-    Heading::TOP_LEFT, Heading::TOP,    Heading::TOP_RIGHT,   Heading::RIGHT,
+    Heading::TOP_LEFT,     Heading::TOP,    Heading::TOP_RIGHT,   Heading::RIGHT,
     Heading::BOTTOM_RIGHT, Heading::BOTTOM, Heading::BOTTOM_LEFT, Heading::LEFT,
 };
 
@@ -55,7 +55,8 @@ const TurnFrames* FindTurnFrames(std::uint16_t direction) {
 
 std::uint16_t TurnOneStep(std::uint16_t direction, bool clockwise) {
   for (std::size_t i = 0; i < kClockwise.size(); ++i)
-    if (kClockwise[i] == direction) return kClockwise[(i + (clockwise ? 1 : kClockwise.size() - 1)) % kClockwise.size()];
+    if (kClockwise[i] == direction)
+      return kClockwise[(i + (clockwise ? 1 : kClockwise.size() - 1)) % kClockwise.size()];
   return direction;
 }
 
@@ -121,9 +122,7 @@ void Heroes::SetMoving(bool on) {
   if (base >= 0) sprite_index_ = static_cast<std::uint8_t>(base);
 }
 
-bool Heroes::isMoving() const {
-  return Modes(MOVING) && path_->isValid() && move_points_ >= path_->GetFrontPenalty();
-}
+bool Heroes::isMoving() const { return Modes(MOVING) && path_->isValid() && move_points_ >= path_->GetFrontPenalty(); }
 
 bool Heroes::MoveAlongPath(bool fast) {
   ResetModes(ACTION);
@@ -248,8 +247,8 @@ void Heroes::AngleStep(std::uint16_t target) {
   const TurnFrames* frames = FindTurnFrames(direction_);
   if (!frames) return;
   // Deliberately counter-clockwise from bottom to top, whatever the rule of turns says.
-  const bool clockwise = !(direction_ == Heading::BOTTOM && target == Heading::TOP) &&
-                         Heading::TurnsClockwise(direction_, target);
+  const bool clockwise =
+      !(direction_ == Heading::BOTTOM && target == Heading::TOP) && Heading::TurnsClockwise(direction_, target);
   if (isStandingFrame(sprite_index_)) {
     sprite_index_ = clockwise ? frames->start_cw : frames->start_ccw;
     return;
@@ -270,8 +269,7 @@ bool Heroes::CanReachBoatHero(const Heroes& other) const {
   for (const std::uint16_t direction : kAround) {
     if (!Maps::isValidDirection(center, direction)) continue;
     const std::int32_t coast = Maps::GetDirectionIndex(center, direction);
-    if (world.GetTiles(coast).GetObject() == MP2::OBJ_COAST &&
-        HeroPath::Find(nullptr, GetIndex(), coast, 0xFFFF, this))
+    if (world.GetTiles(coast).GetObject() == MP2::OBJ_COAST && HeroPath::Find(nullptr, GetIndex(), coast, 0xFFFF, this))
       return true;
   }
   return false;

@@ -240,18 +240,18 @@ std::uint16_t Heroes::GetMaxMovePoints() const {
 }
 
 bool Heroes::SpendStepMovePoints() {
-  const std::uint16_t cost =
-      path_->isValid() ? path_->GetFrontPenalty()
-                       : Maps::Ground::GetPenalty(GetIndex(), Heading::CENTER,
-                                                  GetSecondarySkillLevel(Skill::Secondary::PATHFINDING));
+  const std::uint16_t cost = path_->isValid()
+                                 ? path_->GetFrontPenalty()
+                                 : Maps::Ground::GetPenalty(GetIndex(), Heading::CENTER,
+                                                            GetSecondarySkillLevel(Skill::Secondary::PATHFINDING));
   if (move_points_ < cost) return false;
   move_points_ = static_cast<std::uint16_t>(move_points_ - cost);
   return true;
 }
 
 bool Heroes::HasStepMovePoints() const {
-  return move_points_ >= Maps::Ground::GetPenalty(GetIndex(), Heading::CENTER,
-                                                  GetSecondarySkillLevel(Skill::Secondary::PATHFINDING));
+  return move_points_ >=
+         Maps::Ground::GetPenalty(GetIndex(), Heading::CENTER, GetSecondarySkillLevel(Skill::Secondary::PATHFINDING));
 }
 
 bool Heroes::MayStillMove() const {
@@ -268,7 +268,8 @@ std::int32_t Heroes::SaveMovePointsRatio() {
 
 void Heroes::RescaleMovePoints() {
   if (move_point_ratio_ >= 0)
-    move_points_ = static_cast<std::uint16_t>(GetMaxMovePoints() * static_cast<std::uint32_t>(move_point_ratio_) / 1000);
+    move_points_ =
+        static_cast<std::uint16_t>(GetMaxMovePoints() * static_cast<std::uint32_t>(move_point_ratio_) / 1000);
 }
 
 std::uint8_t Heroes::GetMobilityBarFrame() const {
@@ -316,7 +317,8 @@ void Heroes::BeginDay() {
   if (income.GetValidItems() != 0 && color_ != 0) world.GetKingdom(color_).AddFunds(income);
 
   move_points_ = GetMaxMovePoints();
-  if (isVisited(MP2::OBJ_STABLES, Visit::LOCAL)) move_points_ = static_cast<std::uint16_t>(move_points_ + kStablesDayBonus);
+  if (isVisited(MP2::OBJ_STABLES, Visit::LOCAL))
+    move_points_ = static_cast<std::uint16_t>(move_points_ + kStablesDayBonus);
 
   const std::uint16_t max = GetMaxSpellPoints();
   if (spell_points_ < max) {
@@ -352,9 +354,10 @@ void Heroes::AfterBattle() {
 }
 
 std::uint8_t Heroes::GetScoutingDistance() const {
-  std::uint32_t distance = GameStatic::GetOverviewDistance(GameStatic::OVERVIEW_HEROES) +
-                           GetSecondarySkillValue(Skill::Secondary::SCOUTING);
-  if (HasArtifact(Artifact(Artifact::TELESCOPE))) distance += GameStatic::GetOverviewDistance(GameStatic::OVERVIEW_TELESCOPE);
+  std::uint32_t distance =
+      GameStatic::GetOverviewDistance(GameStatic::OVERVIEW_HEROES) + GetSecondarySkillValue(Skill::Secondary::SCOUTING);
+  if (HasArtifact(Artifact(Artifact::TELESCOPE)))
+    distance += GameStatic::GetOverviewDistance(GameStatic::OVERVIEW_TELESCOPE);
   return static_cast<std::uint8_t>(distance);
 }
 

@@ -14,4 +14,8 @@ Rect HeroViewTiles();
 void ShowHeroAtWork(const Heroes& hero);
 // True once the fade step's delay has passed since the last true answer.
 bool HeroFadeStepDue();
+// Around a frame drawn straight onto the display: the cursor is hidden first, shown again and the display presented
+// after.
+void HeroViewBeginFrame();
+void HeroViewEndFrame();
 }  // namespace Interface

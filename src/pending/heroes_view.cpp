@@ -19,3 +19,7 @@ bool Interface::HeroFadeStepDue() {
   std::fprintf(stderr, "pending: Interface::HeroFadeStepDue\n");
   return true;
 }
+
+void Interface::HeroViewBeginFrame() { std::fprintf(stderr, "pending: Interface::HeroViewBeginFrame\n"); }
+
+void Interface::HeroViewEndFrame() { std::fprintf(stderr, "pending: Interface::HeroViewEndFrame\n"); }
