@@ -1,7 +1,6 @@
 #include "world/ground.h"
 
 #include "engine/translation.h"
-#include "rules/heading.h"
 #include "rules/skill.h"
 #include "world/tiles.h"
 #include "world/world.h"
@@ -10,8 +9,6 @@ namespace Maps::Ground {
 namespace {
 constexpr std::uint16_t kRoadPenalty = 75;
 constexpr std::uint16_t kAnySide = 0x1FF;
-constexpr std::uint16_t kDiagonals =
-    Heading::TOP_LEFT | Heading::TOP_RIGHT | Heading::BOTTOM_RIGHT | Heading::BOTTOM_LEFT;
 }  // namespace
 
 const char* String(std::uint16_t ground) {
@@ -57,8 +54,6 @@ std::uint16_t GetBasePenalty(std::int32_t index, std::uint8_t pathfinding) {
 
 std::uint16_t GetPenalty(std::int32_t index, std::uint16_t direction, std::uint8_t pathfinding) {
   if (direction == 0) return 0xFFFF;
-  const std::uint16_t base = GetBasePenalty(index, pathfinding);
-  // Exactly base * 1.44 truncated, for every base penalty there is.
-  return (direction & kDiagonals) ? static_cast<std::uint16_t>(base * 144 / 100) : base;
+  return StepPenalty(GetBasePenalty(index, pathfinding), direction);
 }
 }  // namespace Maps::Ground

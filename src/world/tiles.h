@@ -25,6 +25,8 @@ struct TilesAddon {
   bool isRoad(std::uint16_t directions) const;
   // Whether a step may cross the sprite through side; side 0 passes only sprites open on every side.
   bool isPassable(std::uint16_t side, std::int32_t tile_index) const;
+  // The sides isPassable lets through, with kNoSideBit for side 0.
+  std::uint16_t GetPassableSides(std::int32_t tile_index) const;
   // The MP2::object_t an expansion-object sprite stands for; 0 for other sprites.
   std::uint8_t GetExpansionObject() const;
   // Developer dump; list is 1 or 2.
@@ -121,6 +123,8 @@ class Tiles {
 
   // Whether a hero (or none) may cross the tile through side; a fogged tile blocks unless skipfog.
   bool isPassable(const Heroes* hero, std::uint16_t side, bool skipfog) const;
+  // The sides isPassable lets through, with kNoSideBit for side 0.
+  std::uint16_t GetPassableSides(const Heroes* hero, bool skipfog) const;
   // Land with no sprite that blocks any side.
   bool isClearLand() const;
 

@@ -114,31 +114,43 @@ const TilesAddon* Tiles::FindObjectAddon(std::uint8_t object) const {
   return FindObjectSprite(addons_level1_, addons_level2_, object);
 }
 
-bool TilesAddon::isPassable(std::uint16_t side, std::int32_t tile_index) const {
+std::uint16_t TilesAddon::GetPassableSides(std::int32_t tile_index) const {
   const ICN::icn_t icn = IcnOfAddonObject(object);
   if (isTownGateSprite(icn, index)) {
     // Beside the gate the tile below decides, as the focused hero would cross it.
-    if (!isValidDirection(tile_index, Heading::BOTTOM)) return false;
+    if (!isValidDirection(tile_index, Heading::BOTTOM)) return 0;
     const Tiles& below = world.GetTiles(GetDirectionIndex(tile_index, Heading::BOTTOM));
-    return below.isPassable(Game::Focus::Get().GetHeroes(), 0, false);
+    return below.isPassable(Game::Focus::Get().GetHeroes(), 0, false) ? kAllSides : 0;
   }
-  return isSpritePassable(icn, index, side);
+  return GetSpritePassableSides(icn, index);
+}
+
+bool TilesAddon::isPassable(std::uint16_t side, std::int32_t tile_index) const {
+  return (GetPassableSides(tile_index) & (side == kNoSide ? kNoSideBit : side)) != 0;
+}
+
+std::uint16_t Tiles::GetPassableSides(const Heroes* hero, bool skipfog) const {
+  if (!skipfog && isFog(static_cast<std::uint8_t>(Settings::Get().TurnColor()))) return 0;
+  if (hero) {
+    if (hero->GetIndex() == maps_index_) return kAllSides;
+    const bool water = GetGround() == Ground::WATER;
+    if (hero->isShipMaster()) {
+      if (!water || mp2_object_ == MP2::OBJ_BOAT) return 0;
+    } else if (water) {
+      return 0;
+    }
+    if (mp2_object_ == MP2::OBJ_HEROES) return 0;
+  }
+  std::uint16_t sides = kAllSides;
+  for (const TilesAddon& addon : addons_level1_) {
+    sides &= addon.GetPassableSides(maps_index_);
+    if (sides == 0) break;
+  }
+  return sides;
 }
 
 bool Tiles::isPassable(const Heroes* hero, std::uint16_t side, bool skipfog) const {
-  if (!skipfog && isFog(static_cast<std::uint8_t>(Settings::Get().TurnColor()))) return false;
-  if (hero) {
-    if (hero->GetIndex() == maps_index_) return true;
-    const bool water = GetGround() == Ground::WATER;
-    if (hero->isShipMaster()) {
-      if (!water || mp2_object_ == MP2::OBJ_BOAT) return false;
-    } else if (water) {
-      return false;
-    }
-    if (mp2_object_ == MP2::OBJ_HEROES) return false;
-  }
-  return std::all_of(addons_level1_.begin(), addons_level1_.end(),
-                     [this, side](const TilesAddon& addon) { return addon.isPassable(side, maps_index_); });
+  return (GetPassableSides(hero, skipfog) & (side == kNoSide ? kNoSideBit : side)) != 0;
 }
 
 bool Tiles::isClearLand() const { return GetGround() != Ground::WATER && isPassable(nullptr, 0, true); }

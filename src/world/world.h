@@ -21,7 +21,7 @@ class Monster;
 class SphinxRiddle;
 class Surface;
 class TileEvent;
-struct RecruitPair;
+class RecruitPair;
 
 namespace Maps {
 class Tiles;
