@@ -19,15 +19,3 @@ Heroes* World::GetHeroes(std::int32_t) {
   std::fprintf(stderr, "pending: World::GetHeroes\n");
   return nullptr;
 }
-
-std::uint8_t Kingdom::GetControl() const {
-  std::fprintf(stderr, "pending: Kingdom::GetControl\n");
-  return 4;
-}
-
-bool Kingdom::CanAfford(const Funds&) const {
-  std::fprintf(stderr, "pending: Kingdom::CanAfford\n");
-  return false;
-}
-
-void Kingdom::SpendFunds(const Funds&) { std::fprintf(stderr, "pending: Kingdom::SpendFunds\n"); }
