@@ -29,21 +29,21 @@ constexpr std::array<std::uint16_t, 8> kClockwise = {
 struct TurnFrames {
   std::uint16_t direction;
   std::uint8_t start_cw, start_ccw, arrive_cw, arrive_ccw;
-  // +1 or -1 per frame of a clockwise turn from this direction.
-  int step_cw;
+  // The frame change of one step of a clockwise and of a counter-clockwise turn from this direction.
+  int step_cw, step_ccw;
 };
 
 // clang-format off
 constexpr std::array<TurnFrames, 8> kTurnFrames = {{
-    // direction            start cw  ccw  arrive cw  ccw  step
-    {Heading::TOP,                45,   45,        44,  44,  +1},
-    {Heading::TOP_RIGHT,          47,   46,        47,  46,  +1},
-    {Heading::RIGHT,              49,   48,        49,  48,  +1},
-    {Heading::BOTTOM_RIGHT,       51,   50,        51,  50,  +1},
-    {Heading::BOTTOM,             52,   53,        53,  53,  -1},
-    {Heading::BOTTOM_LEFT,        50,   51,        50,  51,  -1},
-    {Heading::LEFT,               48,   49,        48,  49,  -1},
-    {Heading::TOP_LEFT,           46,   47,        46,  47,  -1},
+    // direction            start cw  ccw  arrive cw  ccw  step cw  ccw
+    {Heading::TOP,                45,   45,        44,  44,      +1,  +1},
+    {Heading::TOP_RIGHT,          47,   46,        47,  46,      +1,  -1},
+    {Heading::RIGHT,              49,   48,        49,  48,      +1,  -1},
+    {Heading::BOTTOM_RIGHT,       51,   50,        51,  50,      +1,  -1},
+    {Heading::BOTTOM,             52,   53,        53,  53,      -1,  -1},
+    {Heading::BOTTOM_LEFT,        50,   51,        50,  51,      -1,  +1},
+    {Heading::LEFT,               48,   49,        48,  49,      -1,  +1},
+    {Heading::TOP_LEFT,           46,   47,        46,  47,      -1,  +1},
 }};
 // clang-format on
 
@@ -253,7 +253,7 @@ void Heroes::AngleStep(std::uint16_t target) {
     sprite_index_ = clockwise ? frames->start_cw : frames->start_ccw;
     return;
   }
-  sprite_index_ = static_cast<std::uint8_t>(sprite_index_ + (clockwise ? frames->step_cw : -frames->step_cw));
+  sprite_index_ = static_cast<std::uint8_t>(sprite_index_ + (clockwise ? frames->step_cw : frames->step_ccw));
   const std::uint16_t next = TurnOneStep(direction_, clockwise);
   const TurnFrames* arrival = FindTurnFrames(next);
   if (arrival && sprite_index_ == (clockwise ? arrival->arrive_cw : arrival->arrive_ccw)) {
