@@ -30,7 +30,7 @@ TileRecord ReadTile(ByteReader& in) {
 AddonRecord ReadAddon(ByteReader& in) {
   AddonRecord addon;
   addon.index_addon = in.ReadLE16();
-  addon.object_name_n1 = static_cast<std::uint8_t>(in.ReadU8() * 2);
+  addon.object_name_n1 = in.ReadU8();
   addon.index_name_n1 = in.ReadU8();
   addon.quantity_n = in.ReadU8();
   addon.object_name_n2 = in.ReadU8();

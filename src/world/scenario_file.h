@@ -70,7 +70,7 @@ struct ScenarioFile {
   std::uint32_t uniq = 0;
   std::uint16_t width = 0;
   std::vector<TileRecord> tiles;
-  // Level-1 sprite sets already doubled (modulo 256) as stored halved.
+  // As stored: the tile doubles the halved level-1 sprite set when it takes a record.
   std::vector<AddonRecord> addons;
   std::array<ObjectEntry, kTownEntries> towns;
   std::array<ObjectEntry, kResourceEntries> resource_objects;

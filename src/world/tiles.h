@@ -45,6 +45,14 @@ struct TilesAddon {
 // The sprite file of an addon object byte; UNKNOWN for bytes that name none.
 ICN::icn_t IcnOfAddonObject(std::uint8_t object);
 
+// The fog border of a fogged tile, from the neighbours that are fogged or off the map.
+struct FogSprite {
+  bool full = true;        // the full fog image
+  std::uint8_t frame = 0;  // else this CLOP32 frame
+  bool mirrored = false;
+};
+FogSprite GetFogSprite(std::uint16_t fogged_neighbours, std::int32_t index);
+
 // One tile of the adventure map: ground, object code, quantity bytes, fog and two ordered sprite lists.
 class Tiles {
  public:

@@ -98,7 +98,7 @@ std::vector<std::uint8_t> Write(const Image& image) {
   out.Le32(static_cast<std::uint32_t>(image.addons.size()));
   for (const MP2::AddonRecord& addon : image.addons) {
     out.Le16(addon.index_addon);
-    out.U8(static_cast<std::uint8_t>(addon.object_name_n1 / 2));
+    out.U8(addon.object_name_n1);
     out.U8(addon.index_name_n1);
     out.U8(addon.quantity_n);
     out.U8(addon.object_name_n2);

@@ -38,7 +38,7 @@ struct Image {
   std::uint16_t width = 36;
   // width * width records.
   std::vector<MP2::TileRecord> tiles;
-  // Record 0 is never reached by a chain. Level-1 sprite sets as used: the file stores them halved.
+  // As stored (level-1 sprite sets halved). Record 0 is never reached by a chain.
   std::vector<MP2::AddonRecord> addons;
   std::array<MP2::ObjectEntry, MP2::kTownEntries> towns;
   std::array<MP2::ObjectEntry, MP2::kResourceEntries> resource_objects;

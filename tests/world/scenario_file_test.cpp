@@ -77,21 +77,6 @@ TEST(ScenarioFile, PinsTheBytesOfTheFormat) {
   EXPECT_EQ((Bytes{bytes.end() - 4, bytes.end()}), (Bytes{4, 3, 2, 1}));
 }
 
-TEST(ScenarioFile, DoublesTheStoredLevel1SpriteSetOfAddons) {
-  Scenario map(36);
-  map.Addon({0, 0}, MP2::AddonRecord{0, 0x20, 7, 1, 0, 255, 5, 0});
-  Bytes bytes = map.Bytes();
-  // Record 1 starts after the count and the dummy record 0.
-  const std::size_t record1 = kAddonCount + 4 + 15;
-  ASSERT_EQ(bytes[record1 + 2], 0x10);
-  bytes[record1 + 2] = 0x90;
-  const auto file = Read(bytes);
-  ASSERT_TRUE(file);
-  EXPECT_EQ(file->addons[1].object_name_n1, 0x20);
-  EXPECT_EQ(file->addons[1].object_name_n2, 0);
-  EXPECT_EQ(file->addons[1].index_name_n1, 7);
-}
-
 TEST(ScenarioFile, CountsBlocksFromTheLastValueOfTheList) {
   struct Case {
     Bytes list;
