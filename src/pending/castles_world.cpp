@@ -105,3 +105,8 @@ Heroes* World::GetRandomFreeman(std::uint8_t) const {
 void World::ReleaseCapturedObjects(std::uint32_t) { Pending("World::ReleaseCapturedObjects"); }
 
 void World::UpdateRecruits(RecruitPair&) const { Pending("World::UpdateRecruits"); }
+
+bool World::IsWinConditionMet(const Kingdom&, std::uint16_t) const {
+  Pending("World::IsWinConditionMet");
+  return false;
+}
