@@ -2,7 +2,9 @@
 
 #include "actors/castle.h"
 #include "actors/castle_fixture.h"
+#include "actors/heroes.h"
 #include "rules/monster.h"
+#include "rules/payments.h"
 #include "rules/race.h"
 
 namespace {
@@ -161,4 +163,26 @@ TEST(CastleDwelling, GuildLevelIsTheHighestLevelBuilt) {
   castle.SetBuildings(BUILD_MAGEGUILD1 | BUILD_SPEC);
   EXPECT_TRUE(castle.HasLibrary());
   EXPECT_FALSE(Castle(5, 5, Race::KNIGHT).isLibraryRace());
+}
+
+TEST(CastleHeroes, AHeroIsHiredOnlyWhileNoGuestStandsInTheCastle) {
+  GrassMap(36);
+  world.GetKingdom(Color::BLUE).Init(Color::BLUE);
+  Castle castle(10, 10, Race::KNIGHT);
+  BlueCastle(castle, BUILD_CASTLE | BUILD_TAVERN);
+  Heroes* first = world.GetHeroesByID(Heroes::LUNA);
+  Heroes* second = world.GetHeroesByID(Heroes::GEM);
+  world.GetKingdom(Color::BLUE).SetLastLostHero(first);
+
+  const Funds before = world.GetKingdom(Color::BLUE).GetFunds();
+  ASSERT_EQ(castle.RecruitHero(first), first);
+  EXPECT_EQ(first->GetCenter(), castle.GetCenter());
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetFunds(), before - Payments::RecruitHero(first->GetLevel()));
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetLastLostHero(), nullptr);
+
+  const Funds after = world.GetKingdom(Color::BLUE).GetFunds();
+  EXPECT_EQ(castle.RecruitHero(second), nullptr);
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetFunds(), after);
+  EXPECT_TRUE(second->isFreeman());
+  EXPECT_EQ(castle.RecruitHero(nullptr), nullptr);
 }

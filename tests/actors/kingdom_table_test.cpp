@@ -2,6 +2,7 @@
 
 #include "actors/castle.h"
 #include "actors/castle_fixture.h"
+#include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "rules/monster.h"
 #include "rules/race.h"
@@ -80,4 +81,48 @@ TEST(KingdomTable, LostAndPlayingColoursSplitTheKingdomsInPlay) {
   table.GetKingdom(Color::RED).AddCastle(&castle);
   EXPECT_EQ(table.GetPlayingColors(), Color::RED);
   EXPECT_EQ(table.GetLostColors(), Color::BLUE);
+}
+
+TEST(KingdomDay, AKingdomWithoutTownsIsDefeatedTheDayAfterItsLastDay) {
+  GrassMap(36);
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  kingdom.Init(Color::BLUE);
+  Heroes* hero = world.GetHeroesByID(Heroes::LORDKILBURN);
+  ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(3, 3)));
+  Castle castle(10, 10, Race::KNIGHT);
+  castle.ChangeColor(Color::BLUE);
+  kingdom.AddCastle(&castle);
+  kingdom.RemoveCastle(&castle);
+  ASSERT_TRUE(kingdom.Modes(Kingdom::INGAME));
+  ASSERT_EQ(kingdom.GetDaysWithoutTown(), 8);
+
+  std::uint16_t day = 2;
+  for (; kingdom.GetDaysWithoutTown() > 0; ++day) {
+    ResetCastleWorld(day, 1);
+    kingdom.BeginDay();
+    ASSERT_TRUE(kingdom.Modes(Kingdom::INGAME)) << day;
+  }
+  EXPECT_EQ(day, 10);
+  ResetCastleWorld(day, 2);
+  kingdom.BeginDay();
+  EXPECT_FALSE(kingdom.Modes(Kingdom::INGAME));
+  EXPECT_TRUE(hero->isFreeman());
+  EXPECT_TRUE(kingdom.GetHeroes().empty());
+}
+
+TEST(KingdomDay, TheBestHeroIsTheEarliestOfEqualArmies) {
+  GrassMap(36);
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  kingdom.Init(Color::BLUE);
+  Heroes* first = world.GetHeroesByID(Heroes::SIRGALLANTH);
+  Heroes* second = world.GetHeroesByID(Heroes::ECTOR);
+  ASSERT_TRUE(first->Recruit(Color::BLUE, Point(3, 3)));
+  ASSERT_TRUE(second->Recruit(Color::BLUE, Point(5, 3)));
+  for (Heroes* hero : {first, second}) {
+    hero->GetArmy().Clear();
+    hero->GetArmy().JoinTroop(Monster(Monster::ARCHER), 10);
+  }
+  EXPECT_EQ(kingdom.GetBestHero(), first);
+  second->GetArmy().JoinTroop(Monster(Monster::ARCHER), 1);
+  EXPECT_EQ(kingdom.GetBestHero(), second);
 }

@@ -4,6 +4,7 @@
 
 #include "actors/castle.h"
 #include "actors/castle_fixture.h"
+#include "actors/heroes.h"
 #include "config/settings.h"
 #include "rules/race.h"
 #include "world/mp2.h"
@@ -43,10 +44,10 @@ TEST(Kingdom, VisitsAreAskedOfTheNewestEntryOfAnIndex) {
 }
 
 TEST(Kingdom, ClearForgetsTheLastLostHeroAndClosesThePuzzle) {
+  GrassMap(36);
   ResetCastleWorld(10, 2);
   Kingdom kingdom;
-  Heroes* hero = reinterpret_cast<Heroes*>(&kingdom);  // only compared, never used
-  kingdom.SetLastLostHero(hero);
+  kingdom.SetLastLostHero(world.GetHeroesByID(Heroes::ZOM));
   kingdom.GetPuzzle().GetPieces().set(3);
   kingdom.SetVisitedTent(Color::RED);
   kingdom.Clear();
@@ -57,8 +58,9 @@ TEST(Kingdom, ClearForgetsTheLastLostHeroAndClosesThePuzzle) {
 }
 
 TEST(Kingdom, TheLastLostHeroIsOfferedForSevenDays) {
+  GrassMap(36);
   Kingdom kingdom;
-  Heroes* hero = reinterpret_cast<Heroes*>(&kingdom);  // only compared, never used
+  Heroes* hero = world.GetHeroesByID(Heroes::ZOM);
   ResetCastleWorld(10, 2);
   kingdom.SetLastLostHero(hero);
   for (std::uint16_t day = 10; day <= 17; ++day) {
