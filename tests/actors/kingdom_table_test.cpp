@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "actors/castle.h"
+#include "actors/castle_fixture.h"
+#include "actors/heroes.h"
+#include "actors/kingdom.h"
+#include "rules/monster.h"
+#include "rules/race.h"
+#include "world/events.h"
+#include "world/mp2.h"
+
+namespace {
+// A kingdom in play with one castle of its colour; nothing else in the world pays it.
+class KingdomDays : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.GetDatedEvents().clear();
+    kingdom_.Init(Color::BLUE);
+    kingdom_.SetFunds(Funds());
+    castle_.ChangeColor(Color::BLUE);
+    castle_.SetBuildings(BUILD_CASTLE | BUILD_STATUE | DWELLING_MONSTER1);
+    kingdom_.AddCastle(&castle_);
+  }
+  void TearDown() override { world.GetDatedEvents().clear(); }
+
+  Kingdom kingdom_;
+  Castle castle_{5, 5, Race::WARLOCK};
+};
+}  // namespace
+
+TEST_F(KingdomDays, EveryDayAfterTheFirstPaysTheCastles) {
+  ResetCastleWorld(1, 1);
+  kingdom_.BeginDay();
+  EXPECT_EQ(kingdom_.GetFunds(), Funds());
+  ResetCastleWorld(2, 1);
+  kingdom_.BeginDay();
+  EXPECT_EQ(kingdom_.GetFunds(), Funds(Resource::GOLD, 1250));
+  EXPECT_TRUE(castle_.Modes(Castle::BUILDTODAY));
+}
+
+TEST_F(KingdomDays, DatedEventsPayOnTheFirstDayToo) {
+  DatedEvent event;
+  event.resources = Funds(0, 5, 0, 0, 0, 0, -300);
+  event.colors = Color::BLUE;
+  event.first = 1;
+  world.GetDatedEvents().push_back(event);
+  ResetCastleWorld(1, 1);
+  kingdom_.BeginDay();
+  EXPECT_EQ(kingdom_.GetFunds(), Funds(0, 5, 0, 0, 0, 0, 0));
+}
+
+TEST_F(KingdomDays, WeeksAndMonthsForgetTheirVisits) {
+  kingdom_.SetVisited(3, MP2::OBJ_MAGICWELL);
+  kingdom_.SetVisited(4, MP2::OBJ_WINDMILL);
+  ResetCastleWorld(8, 2);
+  kingdom_.BeginDay();
+  EXPECT_FALSE(kingdom_.isVisited(MP2::OBJ_MAGICWELL));
+  EXPECT_TRUE(kingdom_.isVisited(MP2::OBJ_WINDMILL));
+  kingdom_.BeginWeek();
+  EXPECT_FALSE(kingdom_.isVisited(MP2::OBJ_WINDMILL));
+  EXPECT_EQ(castle_.GetDwellingAvailable(DWELLING_MONSTER1), Monster(Monster::CENTAUR).GetGrown());
+}
+
+TEST(KingdomTable, AnythingButOneColourIsTheNeutralSlot) {
+  KingdomTable table;
+  EXPECT_EQ(table.size(), 7u);
+  Kingdom& neutral = table.GetKingdom(0);
+  EXPECT_EQ(&table.GetKingdom(64), &neutral);
+  EXPECT_EQ(&table.GetKingdom(Color::BLUE | Color::RED), &neutral);
+  EXPECT_NE(&table.GetKingdom(Color::PURPLE), &neutral);
+  EXPECT_NE(&table.GetKingdom(Color::PURPLE), &table.GetKingdom(Color::ORANGE));
+}
+
+TEST(KingdomTable, LostAndPlayingColoursSplitTheKingdomsInPlay) {
+  KingdomTable table;
+  table.Clear();
+  table.GetKingdom(Color::BLUE).Init(Color::BLUE);
+  table.GetKingdom(Color::RED).Init(Color::RED);
+  Castle castle(5, 5, Race::KNIGHT);
+  castle.ChangeColor(Color::RED);
+  table.GetKingdom(Color::RED).AddCastle(&castle);
+  EXPECT_EQ(table.GetPlayingColors(), Color::RED);
+  EXPECT_EQ(table.GetLostColors(), Color::BLUE);
+}
+
+TEST(KingdomDay, AKingdomWithoutTownsIsDefeatedTheDayAfterItsLastDay) {
+  GrassMap(36);
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  kingdom.Init(Color::BLUE);
+  Heroes* hero = world.GetHeroesByID(Heroes::LORDKILBURN);
+  ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(3, 3)));
+  Castle castle(10, 10, Race::KNIGHT);
+  castle.ChangeColor(Color::BLUE);
+  kingdom.AddCastle(&castle);
+  kingdom.RemoveCastle(&castle);
+  ASSERT_TRUE(kingdom.Modes(Kingdom::INGAME));
+  ASSERT_EQ(kingdom.GetDaysWithoutTown(), 8);
+
+  std::uint16_t day = 2;
+  for (; kingdom.GetDaysWithoutTown() > 0; ++day) {
+    ResetCastleWorld(day, 1);
+    kingdom.BeginDay();
+    ASSERT_TRUE(kingdom.Modes(Kingdom::INGAME)) << day;
+  }
+  EXPECT_EQ(day, 10);
+  ResetCastleWorld(day, 2);
+  kingdom.BeginDay();
+  EXPECT_FALSE(kingdom.Modes(Kingdom::INGAME));
+  EXPECT_TRUE(hero->isFreeman());
+  EXPECT_TRUE(kingdom.GetHeroes().empty());
+}
+
+TEST(KingdomDay, TheBestHeroIsTheEarliestOfEqualArmies) {
+  GrassMap(36);
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  kingdom.Init(Color::BLUE);
+  Heroes* first = world.GetHeroesByID(Heroes::SIRGALLANTH);
+  Heroes* second = world.GetHeroesByID(Heroes::ECTOR);
+  ASSERT_TRUE(first->Recruit(Color::BLUE, Point(3, 3)));
+  ASSERT_TRUE(second->Recruit(Color::BLUE, Point(5, 3)));
+  for (Heroes* hero : {first, second}) {
+    hero->GetArmy().Clear();
+    hero->GetArmy().JoinTroop(Monster(Monster::ARCHER), 10);
+  }
+  EXPECT_EQ(kingdom.GetBestHero(), first);
+  second->GetArmy().JoinTroop(Monster(Monster::ARCHER), 1);
+  EXPECT_EQ(kingdom.GetBestHero(), second);
+}
