@@ -32,6 +32,11 @@ constexpr SizeRow kSizes[] = {
 };
 // clang-format on
 
+// A castle's captain leads the garrison only once the castle has its Captain's Quarters.
+bool Commands(const HeroBase* commander) {
+  return commander && (commander->GetType() != HeroBase::TYPE_CAPTAIN || commander->isPresent());
+}
+
 const SizeRow& FindSize(std::uint32_t count) {
   for (const SizeRow& row : kSizes)
     if (count >= row.threshold) return row;
@@ -230,12 +235,9 @@ Army::Troop* Army::AppendSlot() {
   return &troop;
 }
 
-HeroBase* Army::GetCommander() {
-  return commander_ && (commander_->GetType() != HeroBase::TYPE_CAPTAIN || commander_->isPresent()) ? commander_
-                                                                                                    : nullptr;
-}
+HeroBase* Army::GetCommander() { return Commands(commander_) ? commander_ : nullptr; }
 
-const HeroBase* Army::GetCommander() const { return const_cast<Army*>(this)->GetCommander(); }
+const HeroBase* Army::GetCommander() const { return Commands(commander_) ? commander_ : nullptr; }
 
 std::uint32_t Army::GetColor() const { return commander_ ? commander_->GetColor() : color_; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -91,8 +92,9 @@ class Army {
     FORMAT_SPREAD = 1,
   };
 
-  // A battle may add slots for summoned creatures and mirror images; this many at most.
-  static constexpr std::size_t kMaxSlots = 255;
+  // A battle may add slots for summoned creatures and mirror images; this many at most, so that every slot keeps
+  // a signed 8-bit index.
+  static constexpr std::size_t kMaxSlots = 127;
 
   explicit Army(HeroBase* commander = nullptr);
   // A copy takes only the troops: no commander, colour 0, spread formation.
