@@ -86,3 +86,13 @@ TEST(CastleDefence, TheGarrisonIsLostOnlyWhenTheAttackerWins) {
   castle.AfterBattle(true);
   EXPECT_FALSE(castle.GetGarrison().isValid());
 }
+
+TEST(CastleDefence, ALoadedCastleWithQuartersGetsItsCaptainBackAtTheHead) {
+  Castle castle;
+  castle.SetBuildings(BUILD_CASTLE | BUILD_CAPTAIN);
+  castle.RestoreGarrisonCommander();
+  EXPECT_EQ(castle.GetGarrison().GetCommander(), &castle.GetCaptain());
+  castle.SetBuildings(BUILD_CASTLE);
+  castle.RestoreGarrisonCommander();
+  EXPECT_EQ(castle.GetGarrison().GetCommander(), nullptr);
+}
