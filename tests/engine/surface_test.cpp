@@ -395,3 +395,12 @@ TEST(Surface, SavesAndLoadsBmpFiles) {
   EXPECT_FALSE(loaded.Load((dir.Path() / "missing.bmp").string()));
   EXPECT_EQ(loaded.GetPixelFormat(), nullptr);
 }
+
+TEST(Surface, DisplayFormatWithoutAVideoModeKeepsThePicture) {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  Surface s = Filled(4, 3, 10, 200, 30);
+  s.SetDisplayFormat();
+  EXPECT_EQ(s.GetWidth(), 4);
+  EXPECT_EQ(s.GetDepth(), 32);
+  EXPECT_EQ(PixelAt(s, 1, 1), (Rgb{10, 200, 30}));
+}

@@ -4,7 +4,8 @@
 
 #include "config/settings.h"
 #include "engine/error.h"
-#include "support/resource_fixture.h"
+#include "support/archive_builder.h"
+#include "support/test_screen.h"
 
 namespace {
 
@@ -39,6 +40,20 @@ TEST_F(AggCache, FindsTheArchiveInAnyCaseButNeverTheExpansionAlone) {
   EXPECT_FALSE(OpenCache());
   other.Write("data/ostrand.agg", "\x05");  // too short for its entry count
   EXPECT_FALSE(OpenCache());
+}
+
+TEST_F(AggCache, TheConfiguredDataDirectoryComesFirst) {
+  WriteBase(ArchiveBuilder().Add("A.TIL", {2}));
+  TempProgramDir configured;
+  configured.Write("ostrand.agg", ArchiveBuilder().Add("A.TIL", {1}).Text());
+  Settings& conf = Settings::Get();
+  ASSERT_TRUE(conf.Read(dir_.Write("data.cfg", "data = " + configured.Path().string() + "\n").string()));
+  const bool opened = OpenCache();
+  ASSERT_TRUE(conf.Read(dir_.Write("back.cfg", "data = data\n").string()));
+  ASSERT_TRUE(opened);
+  Bytes out;
+  ASSERT_TRUE(cache_->ReadChunk("A.TIL", out));
+  EXPECT_EQ(out, Bytes{1});
 }
 
 TEST_F(AggCache, TheExpansionReplacesTheBaseChunks) {
@@ -203,6 +218,25 @@ TEST_F(AggCache, SmallScreensHalveTheBattleSprites) {
   EXPECT_EQ(creature.y, 2);
   EXPECT_EQ(cursor.GetWidth(), 8);
   EXPECT_EQ(cursor.x, -7);
+}
+
+TEST_F(AggCache, ShadowsShowOnlyInFilesWithAnAlphaChannel) {
+  TestScreen::Use(640, 480);
+  Surface::SetDefaultDepth(32);
+  std::vector<IcnSprite> shadowed(12, IcnSprite{0, 0, 2, 1, {0xC0, 0x01, 0x01, 9, 0x80}});
+  WriteBase(ArchiveBuilder().Add("SYSTEM.ICN", IcnFile(shadowed)).Add("ADVMCO.ICN", IcnFile(shadowed)));
+  ASSERT_TRUE(OpenCache());
+  for (auto [icn, alpha] : {std::pair{ICN::SYSTEM, 0}, {ICN::ADVMCO, 64}}) {
+    const Sprite& sprite = cache_->GetICN(icn, 11, false);
+    sprite.Lock();
+    uint8_t r = 1, g = 1, b = 1, a = 1;
+    sprite.GetRGB(sprite.GetPixel(0, 0), &r, &g, &b, &a);
+    sprite.Unlock();
+    EXPECT_EQ(a, alpha) << ICN::GetString(icn);
+    if (alpha) {
+      EXPECT_EQ(r + g + b, 0);
+    }
+  }
 }
 
 }  // namespace
