@@ -6,6 +6,8 @@
 
 #include "actors/castle.h"
 #include "actors/castle_fixture.h"
+#include "actors/heroes.h"
+#include "config/settings.h"
 #include "rules/monster.h"
 #include "rules/race.h"
 
@@ -95,4 +97,31 @@ TEST(CastleDefence, ALoadedCastleWithQuartersGetsItsCaptainBackAtTheHead) {
   castle.SetBuildings(BUILD_CASTLE);
   castle.RestoreGarrisonCommander();
   EXPECT_EQ(castle.GetGarrison().GetCommander(), nullptr);
+}
+
+TEST(CastleDefence, TheVisitingHeroTakesTheStrongestTroopsWhenArmiesMerge) {
+  GrassMap(36);
+  world.GetKingdom(Color::BLUE).Init(Color::BLUE);
+  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(10, 10, Race::KNIGHT));
+  BlueCastle(castle, BUILD_CASTLE);
+  Heroes* hero = world.GetHeroesByID(Heroes::RUBY);
+  ASSERT_TRUE(hero->Recruit(castle));
+  ASSERT_EQ(castle.GetHeroPair().guest, hero);
+  hero->GetArmy().Clear();
+  hero->GetArmy().JoinTroop(Monster(Monster::PEASANT), 5);
+  castle.GetGarrison().JoinTroop(Monster(Monster::PALADIN), 2);
+  EXPECT_EQ(&castle.GetDefendingArmy(), &hero->GetArmy());
+
+  Settings& settings = Settings::Get();
+  const bool merge = settings.ExtBattleMergeArmies();
+  settings.ExtResetModes(Settings::BATTLE_MERGE_ARMIES);
+  castle.BeforeBattle();
+  EXPECT_FALSE(hero->GetArmy().HasMonster(Monster(Monster::PALADIN)));
+  settings.ExtSetModes(Settings::BATTLE_MERGE_ARMIES);
+  castle.BeforeBattle();
+  EXPECT_TRUE(hero->GetArmy().HasMonster(Monster(Monster::PALADIN)));
+  EXPECT_EQ(hero->GetArmy().GetCountMonsters(Monster(Monster::PALADIN)) +
+                castle.GetGarrison().GetCountMonsters(Monster(Monster::PALADIN)),
+            2u);
+  if (!merge) settings.ExtResetModes(Settings::BATTLE_MERGE_ARMIES);
 }
