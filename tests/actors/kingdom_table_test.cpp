@@ -6,7 +6,9 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "actors/recruit_pair.h"
+#include "rules/artifact.h"
 #include "rules/monster.h"
+#include "rules/payments.h"
 #include "rules/race.h"
 #include "world/events.h"
 #include "world/mp2.h"
@@ -163,4 +165,18 @@ TEST(KingdomDay, TheStartingHeroBelowTheCastleMovesIn) {
   EXPECT_EQ(hero->GetColor(), Color::BLUE);
   EXPECT_TRUE(hero->Modes(Heroes::PATROL));
   EXPECT_EQ(hero->GetPatrolCenter(), castle.GetCenter());
+}
+
+TEST(KingdomDay, HeroesAddTheirGoldArtifactsAndPayTheTaxLienInTheIncome) {
+  GrassMap(36);
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  kingdom.Init(Color::BLUE);
+  Heroes* hero = world.GetHeroesByID(Heroes::JOJOSH);
+  ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(3, 3)));
+  const std::int32_t plain = kingdom.GetIncome();
+  ASSERT_TRUE(hero->GetArtifactBag().PushArtifact(Artifact(Artifact::ENDLESS_SACK_OF_GOLD)));
+  ASSERT_TRUE(hero->GetArtifactBag().PushArtifact(Artifact(Artifact::ENDLESS_SACK_OF_GOLD)));
+  ASSERT_TRUE(hero->GetArtifactBag().PushArtifact(Artifact(Artifact::TAX_LIEN)));
+  EXPECT_EQ(kingdom.GetIncome(), plain + 2 * Profits::FromArtifact(Artifact::ENDLESS_SACK_OF_GOLD).gold -
+                                     Profits::FromArtifact(Artifact::TAX_LIEN).gold);
 }
