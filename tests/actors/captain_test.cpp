@@ -125,3 +125,19 @@ TEST(CastleDefence, TheVisitingHeroTakesTheStrongestTroopsWhenArmiesMerge) {
             2u);
   if (!merge) settings.ExtResetModes(Settings::BATTLE_MERGE_ARMIES);
 }
+
+TEST(Captain, TakesTheCastlesMoraleAndPower) {
+  ResetCastleWorld();
+  Castle barbarian(5, 5, Race::BARBARIAN);
+  barbarian.SetBuildings(BUILD_CASTLE | BUILD_CAPTAIN | BUILD_TAVERN | BUILD_SPEC);
+  barbarian.ActivateCaptain();
+  barbarian.GetGarrison().JoinTroop(Monster(Monster::GOBLIN), 10);
+  EXPECT_EQ(barbarian.GetCaptain().GetMorale(), 3);
+
+  Castle necromancer(5, 5, Race::NECROMANCER);
+  necromancer.SetBuildings(BUILD_CASTLE | BUILD_CAPTAIN);
+  necromancer.ActivateCaptain();
+  const std::uint8_t power = necromancer.GetCaptain().GetPower();
+  necromancer.SetBuildings(BUILD_CASTLE | BUILD_CAPTAIN | BUILD_SPEC);
+  EXPECT_EQ(necromancer.GetCaptain().GetPower(), power + 2);
+}
