@@ -6,6 +6,8 @@
 
 #include "actors/castle.h"
 #include "actors/castle_fixture.h"
+#include "actors/heroes.h"
+#include "config/settings.h"
 #include "rules/monster.h"
 #include "rules/race.h"
 
@@ -85,4 +87,57 @@ TEST(CastleDefence, TheGarrisonIsLostOnlyWhenTheAttackerWins) {
   EXPECT_TRUE(castle.GetGarrison().isValid());
   castle.AfterBattle(true);
   EXPECT_FALSE(castle.GetGarrison().isValid());
+}
+
+TEST(CastleDefence, ALoadedCastleWithQuartersGetsItsCaptainBackAtTheHead) {
+  Castle castle;
+  castle.SetBuildings(BUILD_CASTLE | BUILD_CAPTAIN);
+  castle.RestoreGarrisonCommander();
+  EXPECT_EQ(castle.GetGarrison().GetCommander(), &castle.GetCaptain());
+  castle.SetBuildings(BUILD_CASTLE);
+  castle.RestoreGarrisonCommander();
+  EXPECT_EQ(castle.GetGarrison().GetCommander(), nullptr);
+}
+
+TEST(CastleDefence, TheVisitingHeroTakesTheStrongestTroopsWhenArmiesMerge) {
+  GrassMap(36);
+  world.GetKingdom(Color::BLUE).Init(Color::BLUE);
+  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(10, 10, Race::KNIGHT));
+  BlueCastle(castle, BUILD_CASTLE);
+  Heroes* hero = world.GetHeroesByID(Heroes::RUBY);
+  ASSERT_TRUE(hero->Recruit(castle));
+  ASSERT_EQ(castle.GetHeroPair().guest, hero);
+  hero->GetArmy().Clear();
+  hero->GetArmy().JoinTroop(Monster(Monster::PEASANT), 5);
+  castle.GetGarrison().JoinTroop(Monster(Monster::PALADIN), 2);
+  EXPECT_EQ(&castle.GetDefendingArmy(), &hero->GetArmy());
+
+  Settings& settings = Settings::Get();
+  const bool merge = settings.ExtBattleMergeArmies();
+  settings.ExtResetModes(Settings::BATTLE_MERGE_ARMIES);
+  castle.BeforeBattle();
+  EXPECT_FALSE(hero->GetArmy().HasMonster(Monster(Monster::PALADIN)));
+  settings.ExtSetModes(Settings::BATTLE_MERGE_ARMIES);
+  castle.BeforeBattle();
+  EXPECT_TRUE(hero->GetArmy().HasMonster(Monster(Monster::PALADIN)));
+  EXPECT_EQ(hero->GetArmy().GetCountMonsters(Monster(Monster::PALADIN)) +
+                castle.GetGarrison().GetCountMonsters(Monster(Monster::PALADIN)),
+            2u);
+  if (!merge) settings.ExtResetModes(Settings::BATTLE_MERGE_ARMIES);
+}
+
+TEST(Captain, TakesTheCastlesMoraleAndPower) {
+  ResetCastleWorld();
+  Castle barbarian(5, 5, Race::BARBARIAN);
+  barbarian.SetBuildings(BUILD_CASTLE | BUILD_CAPTAIN | BUILD_TAVERN | BUILD_SPEC);
+  barbarian.ActivateCaptain();
+  barbarian.GetGarrison().JoinTroop(Monster(Monster::GOBLIN), 10);
+  EXPECT_EQ(barbarian.GetCaptain().GetMorale(), 3);
+
+  Castle necromancer(5, 5, Race::NECROMANCER);
+  necromancer.SetBuildings(BUILD_CASTLE | BUILD_CAPTAIN);
+  necromancer.ActivateCaptain();
+  const std::uint8_t power = necromancer.GetCaptain().GetPower();
+  necromancer.SetBuildings(BUILD_CASTLE | BUILD_CAPTAIN | BUILD_SPEC);
+  EXPECT_EQ(necromancer.GetCaptain().GetPower(), power + 2);
 }

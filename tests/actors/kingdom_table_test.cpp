@@ -2,16 +2,20 @@
 
 #include "actors/castle.h"
 #include "actors/castle_fixture.h"
+#include "actors/hero_table.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
+#include "actors/recruit_pair.h"
+#include "rules/artifact.h"
 #include "rules/monster.h"
+#include "rules/payments.h"
 #include "rules/race.h"
 #include "world/events.h"
 #include "world/mp2.h"
 
 namespace {
 // A kingdom in play with one castle of its colour; nothing else in the world pays it.
-class KingdomDays : public ::testing::Test {
+class KingdomWithCastle : public ::testing::Test {
  protected:
   void SetUp() override {
     world.GetDatedEvents().clear();
@@ -28,7 +32,7 @@ class KingdomDays : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(KingdomDays, EveryDayAfterTheFirstPaysTheCastles) {
+TEST_F(KingdomWithCastle, EveryDayAfterTheFirstPaysTheCastles) {
   ResetCastleWorld(1, 1);
   kingdom_.BeginDay();
   EXPECT_EQ(kingdom_.GetFunds(), Funds());
@@ -38,7 +42,7 @@ TEST_F(KingdomDays, EveryDayAfterTheFirstPaysTheCastles) {
   EXPECT_TRUE(castle_.Modes(Castle::BUILDTODAY));
 }
 
-TEST_F(KingdomDays, DatedEventsPayOnTheFirstDayToo) {
+TEST_F(KingdomWithCastle, DatedEventsPayOnTheFirstDayToo) {
   DatedEvent event;
   event.resources = Funds(0, 5, 0, 0, 0, 0, -300);
   event.colors = Color::BLUE;
@@ -49,7 +53,7 @@ TEST_F(KingdomDays, DatedEventsPayOnTheFirstDayToo) {
   EXPECT_EQ(kingdom_.GetFunds(), Funds(0, 5, 0, 0, 0, 0, 0));
 }
 
-TEST_F(KingdomDays, WeeksAndMonthsForgetTheirVisits) {
+TEST_F(KingdomWithCastle, WeeksAndMonthsForgetTheirVisits) {
   kingdom_.SetVisited(3, MP2::OBJ_MAGICWELL);
   kingdom_.SetVisited(4, MP2::OBJ_WINDMILL);
   ResetCastleWorld(8, 2);
@@ -125,4 +129,54 @@ TEST(KingdomDay, TheBestHeroIsTheEarliestOfEqualArmies) {
   EXPECT_EQ(kingdom.GetBestHero(), first);
   second->GetArmy().JoinTroop(Monster(Monster::ARCHER), 1);
   EXPECT_EQ(kingdom.GetBestHero(), second);
+}
+
+TEST(KingdomDay, TavernsOfferTwoDifferentFreemenAndReplaceAHiredOne) {
+  GrassMap(36);
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  kingdom.Init(Color::BLUE);
+  kingdom.UpdateTavernRecruits();
+  RecruitPair& recruits = kingdom.GetTavernRecruits();
+  Heroes* first = recruits.GetFirstHero();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(recruits.GetSecondHero(), nullptr);
+  EXPECT_NE(first, recruits.GetSecondHero());
+  ASSERT_TRUE(first->Recruit(Color::BLUE, Point(3, 3)));
+  Heroes* replaced = kingdom.GetTavernRecruits().GetFirstHero();
+  ASSERT_NE(replaced, nullptr);
+  EXPECT_NE(replaced, first);
+  EXPECT_TRUE(replaced->isFreeman());
+}
+
+TEST(KingdomDay, TheStartingHeroBelowTheCastleMovesIn) {
+  GrassMap(36);
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  kingdom.Init(Color::BLUE);
+  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(10, 10, Race::KNIGHT));
+  castle.ChangeColor(Color::BLUE);
+  castle.SetBuildings(BUILD_CASTLE);
+  kingdom.AddCastle(&castle);
+  Heroes* hero = world.GetHeroesByID(Heroes::TYRO);
+  ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(10, 11)));
+  hero->SetModes(Heroes::PATROL);
+  ASSERT_EQ(world.GetTiles(10 + 11 * 36).GetObject(), MP2::OBJ_HEROES);
+  kingdom.PlaceStartingHero();
+  EXPECT_EQ(hero->GetCenter(), castle.GetCenter());
+  EXPECT_EQ(hero->GetColor(), Color::BLUE);
+  EXPECT_TRUE(hero->Modes(Heroes::PATROL));
+  EXPECT_EQ(hero->GetPatrolCenter(), castle.GetCenter());
+}
+
+TEST(KingdomDay, HeroesAddTheirGoldArtifactsAndPayTheTaxLienInTheIncome) {
+  GrassMap(36);
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  kingdom.Init(Color::BLUE);
+  Heroes* hero = world.GetHeroesByID(Heroes::JOJOSH);
+  ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(3, 3)));
+  const std::int32_t plain = kingdom.GetIncome();
+  ASSERT_TRUE(hero->GetArtifactBag().PushArtifact(Artifact(Artifact::ENDLESS_SACK_OF_GOLD)));
+  ASSERT_TRUE(hero->GetArtifactBag().PushArtifact(Artifact(Artifact::ENDLESS_SACK_OF_GOLD)));
+  ASSERT_TRUE(hero->GetArtifactBag().PushArtifact(Artifact(Artifact::TAX_LIEN)));
+  EXPECT_EQ(kingdom.GetIncome(), plain + 2 * Profits::FromArtifact(Artifact::ENDLESS_SACK_OF_GOLD).gold -
+                                     Profits::FromArtifact(Artifact::TAX_LIEN).gold);
 }
