@@ -2,6 +2,7 @@
 
 #include "config/settings.h"
 #include "game/flow_fixture.h"
+#include "game/high_scores.h"
 #include "game/menu_states.h"
 #include "rules/difficulty.h"
 #include "support/scripted_input.h"
@@ -131,4 +132,19 @@ TEST_F(FlowTest, TheShortStatesCarryTheGameType) {
   EXPECT_EQ(world.w(), 10);
   // Cancelling the file chooser goes back to the main menu.
   EXPECT_EQ(Game::LoadStandard(), Game::MAINMENU);
+}
+
+TEST_F(FlowTest, TheHighScoresShowTheSavedTableUntilTheExitKey) {
+  HighScoreTable table;
+  table.Register("Ann", "Duel", 7, 150);
+  table.Register("Bob", "Duel", 90, 80);
+  ASSERT_TRUE(table.Save((dir_->Path() / "files/save/tarvex.hgs").c_str()));
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(Game::HighScores(), Game::MAINMENU);
+  TestScreen::Save("high_scores");
+}
+
+TEST_F(FlowTest, TheCreditsBoxClosesBackToTheMainMenu) {
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::Credits(), Game::MAINMENU);
 }
