@@ -183,5 +183,5 @@ int Game::HighScores() {
         isHotKeyPressed(EVENT_DEFAULT_READY))
       return MAINMENU;
   }
-  return MAINMENU;
+  return QUITGAME;
 }

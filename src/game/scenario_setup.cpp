@@ -79,6 +79,7 @@ class ScenarioSetup {
   void RedrawAll();
   void ChooseScenario();
   void SetDifficulty(std::size_t level);
+  // False when no control of the screen is under the pressed right button.
   bool ShowHelp();
 
   std::vector<Maps::FileInfo> maps_;
@@ -221,9 +222,10 @@ int ScenarioSetup::Run() {
       return Game::MAINMENU;
     } else if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY) || le.MouseClickLeft(ok_.GetArea())) {
       return Game::STARTGAME;
-    } else if (le.MouseClickLeft(panel_)) {
+    } else if (le.MouseCursor(panel_)) {
+      // A click on a difficulty box is taken here; any other click stays for the player rows.
       std::size_t level = 0;
-      while (level < levels_.size() && !levels_[level].Contains(le.GetMouseCursor())) ++level;
+      while (level < levels_.size() && !le.MouseClickLeft(levels_[level])) ++level;
       if (level < levels_.size()) {
         SetDifficulty(level);
       } else if (players_.QueueEventProcessing()) {
@@ -237,7 +239,8 @@ int ScenarioSetup::Run() {
         Display::Get().Flip();
       }
     }
-    if (le.MousePressRight(panel_) && !ShowHelp()) players_.QueueEventProcessing();
+    // Elsewhere in the panel the player rows give their own help.
+    if (le.MousePressRight(panel_)) ShowHelp();
   }
   return Game::QUITGAME;
 }

@@ -8,6 +8,7 @@
 #include "engine/display.h"
 #include "game/flow_fixture.h"
 #include "game/game_main.h"
+#include "game/menu_states.h"
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
@@ -112,4 +113,19 @@ TEST_F(GameMain, AnEmptyDataVariableLeavesTheProgramDirectoryInCharge) {
   Game::FindConfigDirectory(conf, dir_.Path().string());
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "config: " + dir_.Path().string() + "/tarvex.cfg load.\n");
   EXPECT_EQ(conf.LocalPrefix(), dir_.Path().string());
+}
+
+TEST_F(GameMain, TestThreeFightsOnTheFirstMapFoundAndStopsWithoutOne) {
+  WithArchive();
+  const Outcome none = Main({"tarvex", "-t", "3"});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_NE(none.out.find("Run Test3\nRun Test3: no map\n"), std::string::npos);
+
+  const FlowFixture::Bytes map = FlowFixture::Duel("Duel").Bytes();
+  dir_.Write("maps/duel.mp2", FlowFixture::AsText(map));
+  const Outcome run = Main({"tarvex", "-t", "259"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Run Test3\n"), std::string::npos);
+  EXPECT_EQ(run.out.find("Run Test3:"), std::string::npos);
+  EXPECT_EQ(Settings::Get().GameType(), Game::TYPE_BATTLEONLY);
 }
