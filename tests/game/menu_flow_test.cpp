@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "config/settings.h"
+#include "engine/display.h"
 #include "game/flow_fixture.h"
 #include "game/high_scores.h"
 #include "game/menu_states.h"
+#include "game/test_modes.h"
 #include "rules/difficulty.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
@@ -147,4 +149,13 @@ TEST_F(FlowTest, TheHighScoresShowTheSavedTableUntilTheExitKey) {
 TEST_F(FlowTest, TheCreditsBoxClosesBackToTheMainMenu) {
   ScriptedInput::Key(SDLK_RETURN);
   EXPECT_EQ(Game::Credits(), Game::MAINMENU);
+}
+
+TEST_F(FlowTest, TheMonsterViewerPlaysFramesUntilTheExitKey) {
+  ScriptedInput::Idle(3);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  Game::MonsterAnimationViewer();
+  TestScreen::Save("monster_viewer");
+  // The first frame sits at the centre of a 640 x 480 screen, moved by its offsets.
+  EXPECT_NE(TestScreen::PixelAt(Display::Get(), 0, 0), TestScreen::PixelAt(Display::Get(), 320, 240));
 }
