@@ -5,11 +5,7 @@
 #include <array>
 
 #include "engine/error.h"
-// Until the mixer lands: its own declarations.
-namespace Mixer {
-bool isValid();
-void Reset();
-}  // namespace Mixer
+#include "engine/mixer.h"
 
 namespace {
 struct KeyRange {

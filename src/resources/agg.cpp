@@ -8,11 +8,8 @@
 #include "engine/byte_reader.h"
 #include "engine/dir.h"
 #include "engine/error.h"
+#include "engine/mixer.h"
 #include "engine/string_tools.h"
-
-namespace Mixer {
-void ReleaseSamples();
-}
 
 namespace AGG {
 namespace {
@@ -26,8 +23,8 @@ constexpr uint16_t kArtifactUltimateStaffSprite = 6;
   Error::Except("load icn");
 }
 
-// Sprite files whose pictures never carry an alpha channel, so their shadow runs stay transparent.
-bool isOpaqueFile(ICN::icn_t icn) {
+// All sprite files but these carry an alpha channel; their shadow runs stay transparent.
+bool HasAlphaChannel(ICN::icn_t icn) {
   switch (icn) {
     case ICN::BOOK:
     case ICN::BUYBUILD:
@@ -121,7 +118,7 @@ void Cache::LoadICNSprite(Sprite& sprite, ICN::icn_t icn, uint16_t index, bool r
   const auto data = reader.Slice(kIcnHeadSize + size_t(header.offset), size_t(end - header.offset));
   if (!data) FailLoadICN(name, "sprite data past the end");
 
-  sprite.Set(header.width, header.height, isOpaqueFile(icn));
+  sprite.Set(header.width, header.height, HasAlphaChannel(icn));
   sprite.SetOffset(header.x, header.y);
   sprite.SetDefaultColorKey();
   Sprite::DrawICN(sprite, *data, reflect);

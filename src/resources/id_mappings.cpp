@@ -175,6 +175,7 @@ icn_t GetBuildingsFromRace(int race) {
 icn_t GetSiegeCastleFromRace(int race) { return ByRace(race, CASTLEK, CASTLEB, CASTLES, CASTLEW, CASTLEZ, CASTLEN); }
 
 uint16_t GetMissileFrame(icn_t missile, int32_t dx, int32_t dy) {
+  constexpr double kTan30 = 0.577, kTan60 = 1.732;  // the slopes between the nine frames
   const float fx = float(dx), fy = float(dy);
   const bool down = fy > 0;
   switch (missile) {
@@ -184,8 +185,8 @@ uint16_t GetMissileFrame(icn_t missile, int32_t dx, int32_t dy) {
       if (fx == 0) return down ? 0 : 8;
       if (fy == 0) return 4;
       const double t = std::fabs(double(fy / fx));
-      if (t <= 0.577) return down ? 3 : 5;
-      if (t >= 1.732) return down ? 1 : 7;
+      if (t <= kTan30) return down ? 3 : 5;
+      if (t >= kTan60) return down ? 1 : 7;
       return down ? 2 : 6;
     }
     case DRUIDMSL:

@@ -4,7 +4,8 @@
 
 #include "config/settings.h"
 #include "engine/error.h"
-#include "support/resource_fixture.h"
+#include "support/archive_builder.h"
+#include "support/test_screen.h"
 
 namespace {
 
@@ -203,6 +204,25 @@ TEST_F(AggCache, SmallScreensHalveTheBattleSprites) {
   EXPECT_EQ(creature.y, 2);
   EXPECT_EQ(cursor.GetWidth(), 8);
   EXPECT_EQ(cursor.x, -7);
+}
+
+TEST_F(AggCache, ShadowsShowOnlyInFilesWithAnAlphaChannel) {
+  TestScreen::Use(640, 480);
+  Surface::SetDefaultDepth(32);
+  std::vector<IcnSprite> shadowed(12, IcnSprite{0, 0, 2, 1, {0xC0, 0x01, 0x01, 9, 0x80}});
+  WriteBase(ArchiveBuilder().Add("SYSTEM.ICN", IcnFile(shadowed)).Add("ADVMCO.ICN", IcnFile(shadowed)));
+  ASSERT_TRUE(OpenCache());
+  for (auto [icn, alpha] : {std::pair{ICN::SYSTEM, 0}, {ICN::ADVMCO, 64}}) {
+    const Sprite& sprite = cache_->GetICN(icn, 11, false);
+    sprite.Lock();
+    uint8_t r = 1, g = 1, b = 1, a = 1;
+    sprite.GetRGB(sprite.GetPixel(0, 0), &r, &g, &b, &a);
+    sprite.Unlock();
+    EXPECT_EQ(a, alpha) << ICN::GetString(icn);
+    if (alpha) {
+      EXPECT_EQ(r + g + b, 0);
+    }
+  }
 }
 
 }  // namespace

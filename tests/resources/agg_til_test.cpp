@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/agg.h"
-#include "support/resource_fixture.h"
+#include "support/archive_builder.h"
 
 namespace {
 

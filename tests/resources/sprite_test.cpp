@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/resource_fixture.h"
+#include "support/archive_builder.h"
 
 namespace {
 

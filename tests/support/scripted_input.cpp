@@ -29,7 +29,10 @@ SDL_Event ButtonEvent(int x, int y, uint8_t button, bool down) {
 
 void Event(const SDL_Event& event) {
   VirtualSdl::Push(event);
-  VirtualSdl::EndPass();
+  // The loop itself ends its pass after a wheel step.
+  const bool button = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+  if (!button || (event.button.button != SDL_BUTTON_WHEELUP && event.button.button != SDL_BUTTON_WHEELDOWN))
+    VirtualSdl::EndPass();
 }
 
 void KeyDown(SDLKey key, SDLMod mod) { Event(KeyEvent(key, mod, true)); }

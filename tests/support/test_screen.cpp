@@ -24,8 +24,10 @@ Display& Use(uint16_t w, uint16_t h) {
 
 std::string Save(const std::string& name) {
   const char* dir = std::getenv("TARVEX_TEST_SCREENS");
-  const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path("screens");
   std::error_code error;
+  const std::filesystem::path folder =
+      dir && *dir ? std::filesystem::path(dir)
+                  : std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "screens";
   std::filesystem::create_directories(folder, error);
   const std::string path = (folder / (name + ".bmp")).string();
   return Display::Get().Save(path) ? path : std::string();

@@ -13,8 +13,8 @@ namespace TestScreen {
 Display& Use(uint16_t w, uint16_t h);
 
 // Writes the display as a BMP picture for a person to look at:
-// $TARVEX_TEST_SCREENS/<name>.bmp, or screens/<name>.bmp under the working
-// directory. Returns the path written, or an empty text when nothing was.
+// $TARVEX_TEST_SCREENS/<name>.bmp, or screens/<name>.bmp beside the test
+// program. Returns the path written, or an empty text when nothing was.
 std::string Save(const std::string& name);
 
 struct Rgb {

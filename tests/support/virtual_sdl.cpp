@@ -73,11 +73,7 @@ int __wrap_SDL_PollEvent(SDL_Event* event) {
 
 // Where the script last put the pointer; linked in place of SDL's own when
 // the test program wraps it.
-uint8_t __wrap_SDL_GetMouseState(int* x, int* y) {
-  if (x) *x = State().mouse_x;
-  if (y) *y = State().mouse_y;
-  return State().mouse_buttons;
-}
+uint8_t __wrap_SDL_GetMouseState(int* x, int* y) { return VirtualSdl::MouseState(x, y); }
 }
 
 namespace VirtualSdl {
@@ -87,6 +83,12 @@ void Advance(uint32_t ms) { State().now += ms; }
 void Push(const SDL_Event& event) { State().events.push_back(event); }
 size_t Pending() { return State().events.size(); }
 void SetIdleLimit(uint32_t polls) { State().idle_limit = polls; }
+
+uint8_t MouseState(int* x, int* y) {
+  if (x) *x = State().mouse_x;
+  if (y) *y = State().mouse_y;
+  return State().mouse_buttons;
+}
 
 void EndPass() {
   SDL_Event marker{};

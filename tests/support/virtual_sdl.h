@@ -24,6 +24,10 @@ void EndPass();
 // Scripted events and pass ends not yet taken.
 size_t Pending();
 
+// The pointer position and button mask that the script has reached, as
+// SDL_GetMouseState answers them when the test program wraps it.
+uint8_t MouseState(int* x, int* y);
+
 // How many polls may find the script empty before the test fails.
 void SetIdleLimit(uint32_t polls);
 }  // namespace VirtualSdl

@@ -1,0 +1,231 @@
+#include "engine/local_event.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/error.h"
+#include "support/scripted_input.h"
+#include "support/virtual_sdl.h"
+
+namespace {
+class LocalEventTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ScriptedInput::Reset(); }
+  void TearDown() override { ScriptedInput::Reset(); }
+
+  // One pass of a screen loop.
+  LocalEvent& Pass() {
+    le.HandleEvents();
+    return le;
+  }
+
+  LocalEvent& le = LocalEvent::Get();
+};
+
+struct Seen {
+  std::vector<Point> moves;
+  std::vector<std::pair<int32_t, uint16_t>> keys;
+};
+Seen seen;
+void RecordMove(uint16_t x, uint16_t y) { seen.moves.emplace_back(x, y); }
+void RecordKey(int32_t sym, uint16_t mod) { seen.keys.emplace_back(sym, mod); }
+}  // namespace
+
+TEST_F(LocalEventTest, KeysArriveAsOneCodeAndIgnoredKeysChangeNothing) {
+  struct Row {
+    SDLKey key;
+    int32_t code;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {SDLK_RETURN, 13},  {SDLK_BACKSPACE, 8}, {SDLK_a, 97},     {SDLK_KP5, 261},
+      {SDLK_F12, 293},    {SDLK_PRINT, 316},   {SDLK_RCTRL, 306}, {SDLK_RSHIFT, 304},
+      {SDLK_RALT, 308},   {SDLK_LALT, 308},    {SDLK_UP, 273},    {SDLK_DELETE, 127},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    ScriptedInput::KeyDown(row.key);
+    EXPECT_TRUE(Pass().KeyPress(row.code)) << row.key;
+    EXPECT_EQ(le.KeyValue(), row.code);
+    ScriptedInput::KeyUp(row.key);
+    EXPECT_FALSE(Pass().KeyPress()) << row.key;
+  }
+
+  for (const SDLKey ignored : {SDLK_HOME, SDLK_BACKQUOTE, SDLK_INSERT, SDLK_F13, SDLK_CAPSLOCK, SDLK_LSUPER}) {
+    ScriptedInput::KeyDown(ignored);
+    EXPECT_FALSE(Pass().KeyPress()) << ignored;
+    EXPECT_EQ(le.KeyValue(), SDLK_DELETE);
+  }
+}
+
+TEST_F(LocalEventTest, AKeyDownAndUpInOnePassIsLost) {
+  VirtualSdl::PushKey(SDLK_ESCAPE);
+  EXPECT_FALSE(Pass().KeyPress());
+  EXPECT_EQ(le.KeyValue(), SDLK_ESCAPE);
+
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_TRUE(Pass().KeyPress(SDLK_ESCAPE));
+  EXPECT_FALSE(Pass().KeyPress());
+}
+
+TEST_F(LocalEventTest, JoystickButtonsAndAxesBecomeKeys) {
+  ScriptedInput::JoystickButton(8, true);
+  EXPECT_TRUE(Pass().KeyPress(SDLK_RETURN));
+  ScriptedInput::JoystickButton(8, false);
+  EXPECT_FALSE(Pass().KeyPress());
+  ScriptedInput::JoystickButton(7, true);
+  EXPECT_FALSE(Pass().KeyPress());
+  EXPECT_EQ(le.KeyValue(), SDLK_RETURN);
+
+  ScriptedInput::JoystickAxis(1, -32001);
+  EXPECT_TRUE(Pass().KeyPress(SDLK_UP));
+  ScriptedInput::JoystickAxis(1, -20000);
+  EXPECT_FALSE(Pass().KeyPress());
+  EXPECT_EQ(le.KeyValue(), SDLK_UP);
+  ScriptedInput::JoystickAxis(0, 32001);
+  EXPECT_TRUE(Pass().KeyPress(SDLK_RIGHT));
+  ScriptedInput::JoystickAxis(0, 0);
+  Pass();
+  EXPECT_EQ(le.KeyValue(), SDLK_RIGHT);
+  ScriptedInput::JoystickAxis(2, -32767);
+  EXPECT_FALSE(Pass().KeyPress());
+  EXPECT_EQ(le.KeyValue(), SDLK_RIGHT);
+}
+
+TEST(LocalEvent, KeyFileValuesNameJoystickButtonsBelowFifteen) {
+  struct Row {
+    int32_t value, code;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {0, 97},    {1, 120},   {6, 27},    {8, 13},    {9, 304},   {13, 273},  {14, 274},
+      {7, -1},    {10, -1},   {27, 27},   {32, 32},   {37, -1},   {96, -1},   {127, 127},
+      {256, 256}, {276, 276}, {277, -1},  {293, 293}, {303, 304}, {305, 306}, {307, 308},
+      {316, 316}, {-5, -1},   {1000, -1},
+  };
+  // clang-format on
+  for (const Row& row : rows) EXPECT_EQ(LocalEvent::GetKeyCode(row.value), row.code) << row.value;
+}
+
+TEST_F(LocalEventTest, AClickNeedsPressAndReleaseInsideAndAnswersOnce) {
+  ScriptedInput::MousePress(10, 10);
+  EXPECT_TRUE(Pass().MousePressLeft(Rect(0, 0, 20, 20)));
+  EXPECT_FALSE(le.MouseClickLeft());
+  ScriptedInput::MouseRelease(50, 50);
+  Pass();
+  EXPECT_FALSE(le.MousePressLeft());
+  // Dragged off: the press predicate follows the press position alone.
+  EXPECT_TRUE(le.MouseReleaseLeft(Rect(45, 45, 10, 10)));
+  EXPECT_FALSE(le.MouseClickLeft(Rect(10, 10, 20, 20)));
+  EXPECT_TRUE(le.MouseClickLeft());
+  EXPECT_FALSE(le.MouseClickLeft());
+
+  ScriptedInput::Click(30, 40, SDL_BUTTON_RIGHT);
+  Pass();
+  EXPECT_TRUE(Pass().MousePressRight(Rect(30, 40, 1, 1)));
+  EXPECT_TRUE(Pass().MouseClickRight(Rect(30, 40, 1, 1)));
+  EXPECT_EQ(le.GetMouseReleaseRight(), Point(30, 40));
+  le.ResetReleaseRight();
+  EXPECT_EQ(le.GetMouseReleaseRight(), Point(-1, -1));
+}
+
+TEST_F(LocalEventTest, AWheelStepIsSeenBeforeItsRelease) {
+  // Press and release queued in one pass, as SDL reports a wheel step.
+  SDL_Event step{};
+  step.type = SDL_MOUSEBUTTONDOWN;
+  step.button = SDL_MouseButtonEvent{SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_WHEELUP, SDL_PRESSED, 100, 100};
+  VirtualSdl::Push(step);
+  step.button = SDL_MouseButtonEvent{SDL_MOUSEBUTTONUP, 0, SDL_BUTTON_WHEELUP, SDL_RELEASED, 100, 100};
+  step.type = SDL_MOUSEBUTTONUP;
+  VirtualSdl::Push(step);
+
+  EXPECT_TRUE(Pass().MouseWheelUp(Rect(90, 90, 20, 20)));
+  EXPECT_FALSE(le.MouseWheelDn());
+  EXPECT_FALSE(Pass().MouseWheelUp());
+
+  ScriptedInput::Wheel(5, 5, false);
+  EXPECT_TRUE(Pass().MouseMotion(Rect(0, 0, 10, 10)));
+  EXPECT_FALSE(le.MouseWheelDn(Rect(20, 20, 10, 10)));
+  EXPECT_TRUE(Pass().MouseWheelDn(Rect(0, 0, 10, 10)));
+  EXPECT_FALSE(Pass().MouseWheelDn());
+}
+
+TEST_F(LocalEventTest, ALongPressInTapModeBecomesARightPress) {
+  struct Case {
+    uint32_t configured_delay;
+    uint32_t held_ms;
+    bool right;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {0,    1100, true},   // the default 1050 ms
+      {0,    500,  false},
+      {150,  1000, false},  // below 200 ms the default applies
+      {150,  1100, true},
+      {300,  400,  true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "delay " << c.configured_delay << ", held " << c.held_ms);
+    ScriptedInput::Reset();
+    le.SetTapMode(true);
+    le.SetTapDelayForRightClick(c.configured_delay);
+    ScriptedInput::MousePress(20, 30);
+    Pass();
+    VirtualSdl::Advance(c.held_ms);
+    Pass();
+    EXPECT_EQ(le.MousePressRight(Rect(20, 30, 1, 1)), c.right);
+    ScriptedInput::MouseRelease(20, 30);
+    Pass();
+    EXPECT_EQ(le.MouseClickLeft(), !c.right);
+  }
+}
+
+TEST_F(LocalEventTest, TheGlobalFilterShowsMovesWithTheOffsetAndRawKeys) {
+  seen = {};
+  LocalEvent::SetStateDefaults();
+  le.SetGlobalFilterMouseEvents(RecordMove);
+  le.SetGlobalFilterKeysEvents(RecordKey);
+
+  ScriptedInput::MouseMove(1, 1);
+  Pass();
+  EXPECT_TRUE(seen.moves.empty());
+
+  le.SetGlobalFilter(true);
+  le.SetMouseOffsetX(3);
+  le.SetMouseOffsetY(-2);
+  ScriptedInput::MouseMove(100, 100);
+  ScriptedInput::KeyDown(SDLK_RCTRL, KMOD_RCTRL);
+  EXPECT_TRUE(Pass().MouseCursor(Rect(103, 98, 1, 1)));
+  EXPECT_TRUE(le.MouseMotion());
+  EXPECT_EQ(seen.moves, (std::vector<Point>{Point(103, 98)}));
+  EXPECT_TRUE(Pass().KeyPress(SDLK_LCTRL));
+  ASSERT_EQ(seen.keys.size(), 1u);
+  EXPECT_EQ(seen.keys[0].first, SDLK_RCTRL);
+  EXPECT_EQ(seen.keys[0].second, KMOD_RCTRL);
+  EXPECT_FALSE(Pass().MouseMotion());
+  SDL_SetEventFilter(nullptr);
+}
+
+TEST_F(LocalEventTest, ClosingTheWindowEndsTheLoopByAnException) {
+  ScriptedInput::MouseMove(5, 5);
+  ScriptedInput::CloseWindow();
+  int passes = 0;
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(
+      while (le.HandleEvents()) {
+        if (++passes > 10) break;
+      },
+      Error::Exception);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "exception: get event: SDL_QUIT\n");
+  EXPECT_EQ(passes, 1);
+}
+
+TEST_F(LocalEventTest, EachPassSleepsOneMillisecond) {
+  const uint32_t start = VirtualSdl::Now();
+  Pass();
+  le.HandleEvents(false);
+  EXPECT_EQ(VirtualSdl::Now(), start + 1);
+}
