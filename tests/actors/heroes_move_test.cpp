@@ -255,3 +255,15 @@ TEST_F(HeroWalk, ASpellBookIsBoughtOnceAndPaidFor) {
   EXPECT_FALSE(hero_->BuySpellBook(nullptr));
   EXPECT_EQ(blue.GetFunds().gold, 100);
 }
+
+TEST_F(HeroWalk, TheDebugTextListsTheHerosState) {
+  hero_->SetShipMaster(true);
+  hero_->SetModes(Heroes::PATROL);
+  const std::string dump = hero_->DebugDump();
+  for (const char* line :
+       {"name            : Lord Kilburn\n", "color           : Blue\n", "position x      : 5\n",
+        "in castle       : false\n", "flags           : SHIPMASTER,PATROL,\n", "patrol square   : 0\n"})
+    EXPECT_NE(dump.find(line), std::string::npos) << line;
+  // Skills and the army are listed for computer heroes only.
+  EXPECT_EQ(dump.find("army dump"), std::string::npos);
+}
