@@ -267,3 +267,18 @@ TEST_F(HeroWalk, TheDebugTextListsTheHerosState) {
   // Skills and the army are listed for computer heroes only.
   EXPECT_EQ(dump.find("army dump"), std::string::npos);
 }
+
+TEST_F(HeroWalk, AGuardedTileStopsTheWalk) {
+  Tile(7, 6).SetObject(MP2::OBJ_MONSTER);
+  // Straight on past the monster, as a player may still be sent.
+  HeroPath& path = hero_->GetPath();
+  path.clear();
+  for (int x = 5; x < 9; ++x) path.emplace_back(At(x, 5), Heading::RIGHT, 100);
+  path.Show();
+  Walk();
+  // The first tile next to the monster ends the walk, and the route is hidden.
+  EXPECT_EQ(hero_->GetCenter(), Point(6, 5));
+  EXPECT_EQ(hero_->GetMovePoints(), 900);
+  EXPECT_TRUE(hero_->GetPath().isHide());
+  EXPECT_FALSE(hero_->Modes(Heroes::MOVING));
+}
