@@ -135,8 +135,11 @@ inline void Open() {
 class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Pictures at the display's depth keep the palette's colours exactly. The palette maps its
+    // colours once, at the depth of its first use, so a test program that ran other tests first
+    // may show other colours.
     previous_depth_ = Surface::GetDefaultDepth();
-    Surface::SetDefaultDepth(32);  // pictures keep the palette's colours exactly
+    Surface::SetDefaultDepth(32);
     GuiArchive::Open();
     Settings::Get() = Settings();
     ScriptedInput::Reset();

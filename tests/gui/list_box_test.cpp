@@ -55,6 +55,7 @@ class ListBoxTest : public GuiTest {
     GuiTest::SetUp();
     thumb_.Set(14, 20, false);
     thumb_.Fill(thumb_.MapRGB(10, 200, 10));
+    thumb_.SetDisplayFormat();  // its colours as the display shows them
   }
   std::unique_ptr<Numbers> List(int count, uint8_t rows, const Rect& track = kTrack) {
     items_.resize(size_t(count));

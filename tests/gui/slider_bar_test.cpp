@@ -13,6 +13,7 @@ class SliderBarTest : public GuiTest {
     GuiTest::SetUp();
     thumb_.Set(14, 20, false);
     thumb_.Fill(thumb_.MapRGB(10, 200, 10));
+    thumb_.SetDisplayFormat();  // its colours as the display shows them
   }
   Surface thumb_;
 };

@@ -13,11 +13,11 @@ using TestScreen::PixelAt;
 
 class Text : public GuiTest {
  protected:
-  // The rows of column x of the display that hold ink of the normal font.
+  // The rows of column x of the display that something was drawn on.
   std::vector<int> InkRows(int x) const {
     std::vector<int> rows;
     for (int y = 0; y < 40; ++y)
-      if (PixelAt(Display::Get(), uint16_t(x), uint16_t(y)) == Ink(ICN::FONT, 'a' - 32)) rows.push_back(y);
+      if (PixelAt(Display::Get(), uint16_t(x), uint16_t(y)) != kGround) rows.push_back(y);
     return rows;
   }
 };
@@ -63,18 +63,23 @@ TEST_F(Text, SmallScreensDrawInTheSmallFontsUnlessUnicodeIsOn) {
 }
 
 TEST_F(Text, GlyphsSitOnTheBaseLineAndDescendersBelowIt) {
-  // Ascent 13, descent 3, two pixels above every glyph.
+  // Ascent 13, descent 3, two pixels above every glyph: the rows of ink of a glyph of height h
+  // drawn at offset o.
+  const auto rows = [](int offset, int h) {
+    std::vector<int> expected;
+    for (int y = 2 + offset; y < 2 + offset + h; ++y) expected.push_back(y);
+    return expected;
+  };
   TextItem("x", Font::NORMAL).Blit(0, 0);
-  EXPECT_EQ(InkRows(0).front(), 2 + 13 - GlyphHeight('x', false));
-  EXPECT_EQ(InkRows(0).back(), 2 + 13 - 1);
+  EXPECT_EQ(InkRows(0), rows(13 - GlyphHeight('x', false), GlyphHeight('x', false)));
   Screen(640, 480);
   TextItem("y", Font::NORMAL).Blit(0, 0);
-  EXPECT_EQ(InkRows(0).front(), 2 + 13 + 3 - GlyphHeight('y', false));
+  EXPECT_EQ(InkRows(0), rows(13 + 3 - GlyphHeight('y', false), GlyphHeight('y', false)));
   Screen(640, 480);
   TextItem("'-_", Font::NORMAL).Blit(0, 0);
-  EXPECT_EQ(InkRows(0).front(), 2);
-  EXPECT_EQ(InkRows(GlyphWidth('\'', false)).front(), 2 + 13 / 2);
-  EXPECT_EQ(InkRows(GlyphWidth('\'', false) + GlyphWidth('-', false)).front(), 2 + 13);
+  EXPECT_EQ(InkRows(0), rows(0, GlyphHeight('\'', false)));
+  EXPECT_EQ(InkRows(GlyphWidth('\'', false)), rows(13 / 2, 1));
+  EXPECT_EQ(InkRows(GlyphWidth('\'', false) + GlyphWidth('-', false)), rows(13, 1));
 }
 
 TEST_F(Text, AWidthLimitStopsBeforeTheFirstGlyphThatStartsPastIt) {

@@ -114,6 +114,7 @@ TEST_F(WindowTest, StretchedFramesKeepCornersAndRepeatTheRest) {
 
 TEST_F(WindowTest, TheStandardBorderOfASmallSquare) {
   Surface target(64, 64, false);
+  target.SetDisplayFormat();
   target.Fill(target.MapRGB(1, 2, 3));
   DrawStandardFrame(0, 0, 64, 64, target);
   EXPECT_EQ(PixelAt(target, 0, 0), Ink(ICN::SURDRBKG, 0));
