@@ -2,8 +2,10 @@
 
 #include "actors/castle.h"
 #include "actors/kingdom.h"
+#include "actors/recruit_pair.h"
 #include "rules/artifact.h"
 #include "rules/funds.h"
+#include "world/file_info.h"
 #include "world/tiles.h"
 #include "world/world_test_support.h"
 
@@ -124,6 +126,33 @@ TEST(WorldServices, LookupsThatFindNothing) {
   EXPECT_EQ(world.GetSignTexts().count(7), 1u);
   EXPECT_THROW(world.GetTiles(36 * 36), std::out_of_range);
   EXPECT_THROW(world.GetTiles(-1), std::out_of_range);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldServices, TavernRecruitsAreKeptApart) {
+  LoadedWorld loaded(Scenario(36));
+  RecruitPair recruits;
+  recruits.SetFirstId(5);
+  recruits.SetSecondId(5);
+  world.UpdateRecruits(recruits);
+  EXPECT_NE(recruits.GetFirstId(), recruits.GetSecondId());
+  EXPECT_LT(recruits.GetSecondId(), 72u);
+}
+
+TEST(WorldServices, ABlankMapIsTenByTenWithoutObjects) {
+  LoadedWorld::PrepareGame(Color::BLUE);
+  world.CreateBlank(10, 10);
+  EXPECT_EQ(world.GetAllTiles().size(), 100u);
+  for (const Maps::Tiles& tile : world.GetAllTiles()) {
+    EXPECT_EQ(tile.GetObject(), MP2::OBJ_ZERO);
+    EXPECT_TRUE(tile.GetLevel1Addons().empty());
+  }
+  EXPECT_EQ(Settings::Get().CurrentFileInfo().size_w, 10);
+  EXPECT_EQ(Settings::Get().CurrentFileInfo().size_h, 10);
+  world.Clear();
 }
 
 }  // namespace
