@@ -443,6 +443,8 @@ void Surface::Sepia() {
 
 void Surface::SetDisplayFormat() {
   if (surface_ == nullptr || isDisplay()) return;
+  // Without a video mode there is no display format to convert to.
+  if (SDL_GetVideoSurface() == nullptr) return;
   if (SDL_Surface* converted = SDL_DisplayFormatAlpha(surface_)) Set(converted);
 }
 

@@ -86,8 +86,6 @@ class Cache {
 
   // How often an index past a file's end was answered with its sprite 0.
   uint32_t IndexesPastEnd() const { return indexes_past_end_; }
-  const File& BaseArchive() const { return base_; }
-  const File& ExpansionArchive() const { return expansion_; }
 
   // Sounds and music.
   std::vector<uint8_t>& GetWAV(M82::m82_t m82);

@@ -119,6 +119,17 @@ TEST(Surface, PaletteColoursAreMappedAtTheDefaultDepth) {
   EXPECT_EQ(deep.GetColor(10), 0xFFFFu);
 }
 
+TEST(Surface, PaletteFollowsAChangeOfTheDefaultDepth) {
+  DefaultDepthGuard guard;
+  Surface::SetDefaultDepth(16);
+  EXPECT_EQ(Palette::Get().GetColor(10), 0xFFFFu);
+  Surface::SetDefaultDepth(32);
+  Surface deep(1, 1, 32, kNoFlags);
+  EXPECT_EQ(PixelAt(deep, 0, 0), (Rgb{0, 0, 0}));
+  deep.Fill(deep.GetColor(10));
+  EXPECT_EQ(PixelAt(deep, 0, 0), (Rgb{252, 252, 252}));
+}
+
 TEST(Surface, BlitsAndFillsClipNegativeAndOverhangingAreas) {
   Surface red = Filled(4, 4, 255, 0, 0);
 
@@ -394,4 +405,13 @@ TEST(Surface, SavesAndLoadsBmpFiles) {
   EXPECT_EQ(PixelAt(loaded, 2, 1), (Rgb{40, 80, 120}));
   EXPECT_FALSE(loaded.Load((dir.Path() / "missing.bmp").string()));
   EXPECT_EQ(loaded.GetPixelFormat(), nullptr);
+}
+
+TEST(Surface, DisplayFormatWithoutAVideoModeKeepsThePicture) {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  Surface s = Filled(4, 3, 10, 200, 30);
+  s.SetDisplayFormat();
+  EXPECT_EQ(s.GetWidth(), 4);
+  EXPECT_EQ(s.GetDepth(), 32);
+  EXPECT_EQ(PixelAt(s, 1, 1), (Rgb{10, 200, 30}));
 }

@@ -42,6 +42,20 @@ TEST_F(AggCache, FindsTheArchiveInAnyCaseButNeverTheExpansionAlone) {
   EXPECT_FALSE(OpenCache());
 }
 
+TEST_F(AggCache, TheConfiguredDataDirectoryComesFirst) {
+  WriteBase(ArchiveBuilder().Add("A.TIL", {2}));
+  TempProgramDir configured;
+  configured.Write("ostrand.agg", ArchiveBuilder().Add("A.TIL", {1}).Text());
+  Settings& conf = Settings::Get();
+  ASSERT_TRUE(conf.Read(dir_.Write("data.cfg", "data = " + configured.Path().string() + "\n").string()));
+  const bool opened = OpenCache();
+  ASSERT_TRUE(conf.Read(dir_.Write("back.cfg", "data = data\n").string()));
+  ASSERT_TRUE(opened);
+  Bytes out;
+  ASSERT_TRUE(cache_->ReadChunk("A.TIL", out));
+  EXPECT_EQ(out, Bytes{1});
+}
+
 TEST_F(AggCache, TheExpansionReplacesTheBaseChunks) {
   WriteBase(ArchiveBuilder().Add("BOTH.TIL", {1}).Add("BASE.TIL", {2}).Add("EMPTY.TIL", {3}));
   WriteExpansion(ArchiveBuilder().Add("BOTH.TIL", {9}).Add("EMPTY.TIL", {}));
