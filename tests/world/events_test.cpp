@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/color.h"
-#include "support/scenario_writer.h"
+#include "sample_data/scenario_writer.h"
 #include "world/world_test_support.h"
 
 namespace {

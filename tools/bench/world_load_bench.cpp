@@ -11,8 +11,8 @@
 #include "rules/players.h"
 #include "world/world.h"
 
-// The scenario writer of the test fixtures, built into this program as it stands.
-#include "../../tests/support/scenario_writer.cpp"
+// The scenario writer of the sample data, built into this program as it stands.
+#include "../sample_data/scenario_writer.cpp"
 
 namespace {
 
