@@ -120,8 +120,8 @@ inline void Open() {
   Settings::Get().SetLocalPrefix(dir.Path().c_str());
   AGG::Cache::Get().ReadDataDir();
   Settings::Get().SetLocalPrefix(previous.c_str());
-  ASSERT_NE(AGG::Cache::Get().ExpansionArchive().FileName().find(dir.Path().string()), std::string::npos)
-      << "another test opened an expansion archive first";
+  const auto font = AGG::Cache::Get().ViewChunk("FONT.ICN");
+  ASSERT_TRUE(font && font->size() == Font(false).size()) << "another test opened an expansion archive first";
   opened = true;
 }
 }  // namespace GuiArchive
@@ -135,9 +135,7 @@ inline void Open() {
 class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Pictures at the display's depth keep the palette's colours exactly. The palette maps its
-    // colours once, at the depth of its first use, so a test program that ran other tests first
-    // may show other colours.
+    // Pictures at the display's depth keep the palette's colours and full opacity exactly.
     previous_depth_ = Surface::GetDefaultDepth();
     Surface::SetDefaultDepth(32);
     GuiArchive::Open();
