@@ -1,5 +1,6 @@
 #include "rules/mage_guild.h"
 
+#include "actors/hero_base.h"
 #include "engine/rand.h"
 
 namespace {
@@ -50,4 +51,11 @@ SpellList MageGuild::GetSpells(uint8_t guild_level, bool library, uint8_t level)
   SpellList spells = general_.GetSpells(level);
   if (library) spells.Merge(library_.GetSpells(level));
   return spells;
+}
+
+void MageGuild::EducateHero(HeroBase& hero, uint8_t guild_level, bool library) const {
+  if (!hero.HasSpellBook() || guild_level == 0) return;
+  SpellList spells;
+  for (uint8_t level = 1; level <= guild_level; ++level) spells.Merge(GetSpells(guild_level, library, level));
+  hero.AddSpellsToBook(spells, false);
 }

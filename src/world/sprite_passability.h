@@ -13,5 +13,7 @@ inline constexpr uint16_t kNoSide = 0;
 
 // Whether a hero may cross the sprite's tile through side (a direction bit, or kNoSide).
 bool isSpritePassable(ICN::icn_t icn, uint8_t index, uint16_t side);
+// The sprites beside a town gate, passable as the tile below them is.
+bool isTownGateSprite(ICN::icn_t icn, uint8_t index);
 
 }  // namespace Maps

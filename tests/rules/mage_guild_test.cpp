@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "rules/race.h"
+#include "rules/skill.h"
+#include "rules/test_commander.h"
 
 namespace {
 
@@ -76,6 +78,25 @@ TEST(MageGuild, SameDrawsGiveTheSameGuild) {
   second.Init(Race::SORCERESS, true);
   for (uint8_t level = 1; level <= 5; ++level)
     EXPECT_EQ(first.GetSpells(5, true, level), second.GetSpells(5, true, level));
+}
+
+TEST(MageGuild, HeroLearnsOnlyWhatWisdomAllowsAndNothingWithoutABook) {
+  Seed(31);
+  MageGuild guild;
+  guild.Init(Race::WIZARD, false);
+  TestCommander hero(HeroBase::TYPE_HEROES, Race::KNIGHT);
+  guild.EducateHero(hero, 5, false);
+  EXPECT_FALSE(hero.HasSpell(guild.GetSpells(5, false, 1).front(), true));
+
+  ASSERT_TRUE(hero.GiveSpellBook());
+  guild.EducateHero(hero, 5, false);
+  for (uint8_t level = 1; level <= 5; ++level)
+    for (const Spell& spell : guild.GetSpells(5, false, level))
+      EXPECT_EQ(hero.HasSpell(spell, true), level <= 2) << spell.GetName();
+
+  hero.SetSkill(Skill::Secondary::WISDOM, Skill::Level::EXPERT);
+  guild.EducateHero(hero, 5, false);
+  for (const Spell& spell : guild.GetSpells(5, false, 5)) EXPECT_TRUE(hero.HasSpell(spell, true)) << spell.GetName();
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "actors/kingdom.h"
+
+Kingdom::Kingdom() = default;
+
+Kingdom::~Kingdom() = default;
