@@ -184,6 +184,8 @@ class Stats : public BitModes {
   bool isBeforeWalls() const;
 
   void MarkRetaliated() { SetModes(MODE_RETALIATED); }
+  // With a screen, this mirror image vanishes from it.
+  void ShowImageRemoved();
   void CureBlindness();
 
   // 0xFFFF for a one-cell troop or a tail that would fall off the board.
@@ -194,8 +196,9 @@ class Stats : public BitModes {
   bool TurnTowards(const Cell& target);
   void ResetFacing();
 
-  // The troop's new round: regeneration, per-round bits, durations, morale and luck.
-  void StartRound();
+  // The troop's new round: regeneration, per-round bits, durations, morale and luck. Returns the troop's mirror
+  // image when its time ran out, for the caller to remove once it has started every troop.
+  Stats* StartRound();
   void RollMorale();
   void RollLuck();
 
@@ -257,9 +260,7 @@ class Stats : public BitModes {
   std::int8_t GetAnimationStep() const { return animation_step_; }
 
  private:
-  // Calls that reach the board, the graveyard and the screen.
   void AddToGraveyard();
-  void ShowImageRemoved();
   void ShowGenieHalving();
 
   Army::Troop* troop_;
