@@ -193,6 +193,7 @@ std::uint32_t Battle2::Stats::TakeDamage(std::uint32_t damage) {
   const std::uint32_t lost = std::min(killed, count_);
   count_ -= lost;
   dead_ += lost;
+  deaths_ += lost;
   hit_points_ -= std::min(damage, hit_points_);
   if (count_ == 0) OnDeath();
   return killed;

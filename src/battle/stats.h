@@ -134,6 +134,8 @@ class Stats : public BitModes {
   std::uint32_t GetHitPoints() const { return hit_points_; }
   std::uint32_t GetCount() const { return count_; }
   std::uint32_t GetDead() const { return dead_; }
+  // Every creature of the stack that died in this battle, those brought back since included.
+  std::uint32_t GetDeaths() const { return deaths_; }
   std::uint8_t GetDisrupt() const { return disrupt_; }
   bool isValid() const { return count_ != 0; }
   bool isFacingLeft() const { return reflect_; }
@@ -270,6 +272,7 @@ class Stats : public BitModes {
   std::uint32_t hit_points_;
   std::uint32_t count_;
   std::uint32_t dead_ = 0;
+  std::uint32_t deaths_ = 0;
   std::uint8_t shots_;
   std::uint8_t disrupt_ = 0;
   bool reflect_ = false;
