@@ -37,3 +37,7 @@ Battle2::Cell::Cell(std::uint16_t index, const Rect*, Battlefield* arena) : inde
 }
 
 void Battle2::Graveyard::AddTroop(const Stats&) { std::fprintf(stderr, "pending: Battle2::Graveyard::AddTroop\n"); }
+
+void Battle2::Graveyard::RemoveTroop(const Stats&) {
+  std::fprintf(stderr, "pending: Battle2::Graveyard::RemoveTroop\n");
+}
