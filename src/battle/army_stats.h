@@ -39,6 +39,9 @@ class ArmyStats : public std::vector<Stats*> {
   Stats* NextToActWaitingPass(ArmyStats& other, const Stats* last);
 
  private:
+  // Ends the image's battle object and empties its slot.
+  void RemoveMirrorImage(Stats& image);
+
   Army* army_;
 };
 }  // namespace Battle2

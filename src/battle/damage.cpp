@@ -1,8 +1,13 @@
 #include <algorithm>
 
 #include "actors/hero_base.h"
+#include "battle/battlefield.h"
+#include "battle/line_points.h"
 #include "battle/stats.h"
+#include "config/settings.h"
 #include "engine/rand.h"
+#include "engine/string_tools.h"
+#include "engine/translation.h"
 #include "rules/artifact.h"
 #include "rules/skill.h"
 #include "rules/spell.h"
@@ -35,7 +40,80 @@ constexpr AttackSpellRow kAttackSpells[] = {
   {Monster::MEDUSA,        Spell::STONE,     3},
 };
 // clang-format on
+// Obstacles that block a shooter's view when the option is on.
+constexpr std::uint8_t kHighObjects[] = {0x82, 0x85, 0x89, 0x8D, 0x95, 0x96, 0x9A, 0x9B, 0x9C};
+
+bool isHighObject(std::uint8_t object) { return std::ranges::find(kHighObjects, object) != std::end(kHighObjects); }
+
+// Whether a siege shot from outside passes through a breach in the walls.
+bool PassesBreach(const Battle2::Battlefield& arena, const Rect& from, const Rect& to) {
+  std::vector<Point> points;
+  Battle2::GetLinePoints(from, to, static_cast<std::uint16_t>(from.w / 3), points);
+  for (const std::uint16_t wall : Battle2::SiegeCell::kWalls) {
+    const Battle2::Cell& cell = arena.GetBoard()[wall];
+    if (cell.GetObject() != Battle2::CELL_FREE) continue;
+    for (const Point& point : points)
+      if (cell.isPositionIncludePoint(point)) return true;
+  }
+  return false;
+}
+
+// High objects between the target and the shooter in the open field.
+std::uint8_t CountHighObjects(const Battle2::Battlefield& arena, const Rect& target, const Rect& shooter) {
+  const Point from(target.x, static_cast<std::int16_t>(target.y + target.h / 2));
+  const Point to(shooter.x, static_cast<std::int16_t>(shooter.y + shooter.h / 2));
+  std::vector<Point> points;
+  Battle2::GetLinePoints(from, to, static_cast<std::uint16_t>(target.w / 3), points);
+  std::uint8_t count = 0;
+  for (const std::uint16_t index : arena.GetBoard().GetIndexesFromPoints(points))
+    if (isHighObject(arena.GetBoard()[index].GetObject())) ++count;
+  return count;
+}
 }  // namespace
+
+std::uint8_t Battle2::Stats::GetShotPenalty(const Stats& shooter) const {
+  if (!arena_ || Modes(MODE_TOWER) || shooter.Modes(MODE_TOWER)) return 0;
+  // The shooter's own commander, whichever side shoots.
+  const HeroBase* commander = shooter.GetCommander();
+  if (commander && commander->HasArtifact(Artifact(Artifact::GOLDEN_BOW))) return 0;
+  const std::uint8_t archery = commander ? commander->GetSecondarySkillLevel(Skill::Secondary::ARCHERY) : 0;
+
+  if (arena_->GetCastle()) {
+    if (archery != 0) return 0;
+    const std::uint32_t defender_color = arena_->GetDefender().GetColor();
+    if (shooter.GetArmyColor() == defender_color || GetArmyColor() != defender_color) return 0;
+    if (!shooter.isBeforeWalls() || isBeforeWalls()) return 0;
+    return PassesBreach(*arena_, shooter.GetCellRect(), GetCellRect()) ? 0 : 1;
+  }
+
+  if (!Settings::Get().ExtBattleObjectsArchersPenalty()) return 0;
+  const std::uint8_t count = CountHighObjects(*arena_, GetCellRect(), shooter.GetCellRect());
+  switch (archery) {
+    case Skill::Level::EXPERT:
+      return 0;
+    case Skill::Level::ADVANCED:
+      return count > 2 ? count : 0;
+    case Skill::Level::BASIC:
+      return count > 1 ? count : 0;
+    default:
+      return count;
+  }
+}
+
+void Battle2::Stats::AddToGraveyard() {
+  if (arena_) arena_->GetGraveyard().AddTroop(*this);
+}
+
+void Battle2::Stats::ShowImageRemoved() {
+  if (arena_) arena_->View().ShowMirrorImageEnded(*this);
+}
+
+void Battle2::Stats::ShowGenieHalving() {
+  if (!arena_ || !arena_->HasScreen()) return;
+  std::string text = _("%{name} half the enemy troops!");
+  String::Replace(text, "%{name}", GetName());
+  arena_->View().AddLogMessage(text);
+}
 
 std::uint32_t Battle2::Stats::GetMinDamage(const Stats& enemy) const {
   if (Modes(SPELL_BLESS)) return GetMaxDamage(enemy);
@@ -115,6 +193,7 @@ std::uint32_t Battle2::Stats::TakeDamage(std::uint32_t damage) {
   const std::uint32_t lost = std::min(killed, count_);
   count_ -= lost;
   dead_ += lost;
+  deaths_ += lost;
   hit_points_ -= std::min(damage, hit_points_);
   if (count_ == 0) OnDeath();
   return killed;

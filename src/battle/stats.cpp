@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "actors/hero_base.h"
+#include "battle/battlefield.h"
+#include "battle/board.h"
 #include "config/settings.h"
+#include "rules/color.h"
 #include "rules/players.h"
 #include "rules/spell.h"
 
@@ -62,6 +65,24 @@ Army* Battle2::Stats::GetArmy() const { return troop_->GetArmy(); }
 HeroBase* Battle2::Stats::GetCommander() const {
   Army* army = GetArmy();
   return army ? army->GetCommander() : nullptr;
+}
+
+std::uint8_t Battle2::Stats::GetColor() const {
+  if (Modes(SPELL_BERSERKER)) return Color::NONE;
+  if (Modes(SPELL_HYPNOTIZE) && arena_) return static_cast<std::uint8_t>(arena_->GetOppositeColor(GetArmyColor()));
+  return GetArmyColor();
+}
+
+bool Battle2::Stats::isOfAttackingArmy() const { return arena_ && GetArmyColor() == arena_->GetAttacker().GetColor(); }
+
+Rect Battle2::Stats::GetCellRect() const {
+  if (position_ >= kBoardSize) return {};
+  if (arena_) return arena_->GetBoard()[position_].GetPos();
+  return Cell(position_, nullptr, nullptr).GetPos();
+}
+
+std::int32_t Battle2::Stats::GetCellQuality() const {
+  return arena_ && position_ < kBoardSize ? arena_->GetBoard()[position_].GetQuality() : 0;
 }
 
 std::uint8_t Battle2::Stats::GetControl() const {
@@ -181,12 +202,80 @@ bool Battle2::Stats::isBeforeWalls() const {
   }
 }
 
+bool Battle2::Stats::HasAdjacentEnemy() const {
+  if (count_ == 0 || Modes(MODE_TOWER) || !arena_) return false;
+  for (const std::uint16_t cell : {position_, GetTailCell()}) {
+    if (cell >= kBoardSize) continue;
+    for (const direction_t direction : kDirections) {
+      if (!Board::isValidDirection(cell, direction)) continue;
+      const Stats* other = arena_->GetTroopByCell(Board::GetIndexDirection(cell, direction));
+      if (other && other != this && (isEnemyOf(*other) || other->Modes(SPELL_HYPNOTIZE))) return true;
+    }
+  }
+  return false;
+}
+
+bool Battle2::Stats::HasAdjacentEnemy(const Stats& enemy) const {
+  if (count_ == 0 || Modes(MODE_TOWER) || !arena_ || &enemy == this) return false;
+  if (!isEnemyOf(enemy) && !enemy.Modes(SPELL_HYPNOTIZE)) return false;
+  for (const std::uint16_t cell : {position_, GetTailCell()}) {
+    if (cell >= kBoardSize) continue;
+    for (const direction_t direction : kDirections) {
+      if (!Board::isValidDirection(cell, direction)) continue;
+      const Stats* other = arena_->GetTroopByCell(Board::GetIndexDirection(cell, direction));
+      if (other && other->isID(enemy.GetID())) return true;
+    }
+  }
+  return false;
+}
+
 void Battle2::Stats::CureBlindness() {
   if (!Modes(SPELL_BLIND)) return;
   ResetModes(SPELL_BLIND);
   SetModes(MODE_MOVED);
   durations_.RemoveDuration(SPELL_BLIND);
 }
+
+Battle2::Stats* Battle2::Stats::StartRound() {
+  if (isRegenerating()) hit_points_ = GetMonster().GetHitPoints() * count_;
+  ResetModes(kPerRoundModes);
+  durations_.CountDown();
+  Stats* expired_image = nullptr;
+  while (const std::uint32_t expired = durations_.FindExpired()) {
+    durations_.RemoveDuration(expired);
+    ResetModes(expired);
+    if ((expired & MODE_MIRROR_IMAGE) && mirror_) expired_image = mirror_;
+  }
+  if (!Modes(kCannotAct)) {
+    if (troop_->isAffectedByMorale()) RollMorale();
+    RollLuck();
+  }
+  return expired_image;
+}
+
+std::uint16_t Battle2::Stats::GetTailCell() const {
+  if (!isWide() || position_ >= kBoardSize) return kNoCell;
+  const direction_t behind = reflect_ ? RIGHT : LEFT;
+  return Board::isValidDirection(position_, behind) ? Board::GetIndexDirection(position_, behind) : kNoCell;
+}
+
+void Battle2::Stats::SetFacingLeft(bool left) {
+  if (isWide() && left != reflect_) {
+    const std::uint16_t tail = GetTailCell();
+    if (tail != kNoCell) position_ = tail;
+  }
+  reflect_ = left;
+}
+
+bool Battle2::Stats::TurnTowards(const Cell& target) {
+  if (!arena_) return false;
+  const bool left = target.GetPos().x < GetCellRect().x;
+  if (left == reflect_) return false;
+  SetFacingLeft(left);
+  return true;
+}
+
+void Battle2::Stats::ResetFacing() { SetFacingLeft(!isOfAttackingArmy()); }
 
 std::uint8_t Battle2::Stats::GetCountPlateSprite() const {
   const bool good = Modes(GOOD_SPELL_MODES);

@@ -134,6 +134,8 @@ class Stats : public BitModes {
   std::uint32_t GetHitPoints() const { return hit_points_; }
   std::uint32_t GetCount() const { return count_; }
   std::uint32_t GetDead() const { return dead_; }
+  // Every creature of the stack that died in this battle, those brought back since included.
+  std::uint32_t GetDeaths() const { return deaths_; }
   std::uint8_t GetDisrupt() const { return disrupt_; }
   bool isValid() const { return count_ != 0; }
   bool isFacingLeft() const { return reflect_; }
@@ -184,6 +186,8 @@ class Stats : public BitModes {
   bool isBeforeWalls() const;
 
   void MarkRetaliated() { SetModes(MODE_RETALIATED); }
+  // With a screen, this mirror image vanishes from it.
+  void ShowImageRemoved();
   void CureBlindness();
 
   // 0xFFFF for a one-cell troop or a tail that would fall off the board.
@@ -194,8 +198,9 @@ class Stats : public BitModes {
   bool TurnTowards(const Cell& target);
   void ResetFacing();
 
-  // The troop's new round: regeneration, per-round bits, durations, morale and luck.
-  void StartRound();
+  // The troop's new round: regeneration, per-round bits, durations, morale and luck. Returns the troop's mirror
+  // image when its time ran out, for the caller to remove once it has started every troop.
+  Stats* StartRound();
   void RollMorale();
   void RollLuck();
 
@@ -257,9 +262,7 @@ class Stats : public BitModes {
   std::int8_t GetAnimationStep() const { return animation_step_; }
 
  private:
-  // Calls that reach the board, the graveyard and the screen.
   void AddToGraveyard();
-  void ShowImageRemoved();
   void ShowGenieHalving();
 
   Army::Troop* troop_;
@@ -269,6 +272,7 @@ class Stats : public BitModes {
   std::uint32_t hit_points_;
   std::uint32_t count_;
   std::uint32_t dead_ = 0;
+  std::uint32_t deaths_ = 0;
   std::uint8_t shots_;
   std::uint8_t disrupt_ = 0;
   bool reflect_ = false;

@@ -1,61 +1,39 @@
 #include <cstdio>
 
-#include "battle/stats.h"
+#include "battle/battlefield.h"
 
-std::uint8_t Battle2::Stats::GetColor() const {
-  std::fprintf(stderr, "pending: Battle2::Stats::GetColor\n");
-  return Modes(SPELL_BERSERKER) ? 0 : GetArmyColor();
+Army* Battle2::Battlefield::GetArmy(std::uint32_t) {
+  std::fprintf(stderr, "pending: Battle2::Battlefield::GetArmy\n");
+  return nullptr;
 }
 
-bool Battle2::Stats::isOfAttackingArmy() const {
-  std::fprintf(stderr, "pending: Battle2::Stats::isOfAttackingArmy\n");
-  return false;
+std::uint32_t Battle2::Battlefield::GetOppositeColor(std::uint32_t) const {
+  std::fprintf(stderr, "pending: Battle2::Battlefield::GetOppositeColor\n");
+  return 0;
 }
 
-Rect Battle2::Stats::GetCellRect() const {
-  std::fprintf(stderr, "pending: Battle2::Stats::GetCellRect\n");
+Battle2::Stats* Battle2::Battlefield::GetTroopByCell(std::uint16_t) const {
+  std::fprintf(stderr, "pending: Battle2::Battlefield::GetTroopByCell\n");
+  return nullptr;
+}
+
+std::uint16_t Battle2::Board::GetIndexDirection(std::uint16_t index, std::uint8_t) {
+  std::fprintf(stderr, "pending: Battle2::Board::GetIndexDirection\n");
+  return index;
+}
+
+std::vector<std::uint16_t> Battle2::Board::GetIndexesFromPoints(const std::vector<Point>&) const {
+  std::fprintf(stderr, "pending: Battle2::Board::GetIndexesFromPoints\n");
   return {};
 }
 
-std::int32_t Battle2::Stats::GetCellQuality() const {
-  std::fprintf(stderr, "pending: Battle2::Stats::GetCellQuality\n");
-  return 0;
-}
-
-bool Battle2::Stats::HasAdjacentEnemy() const {
-  std::fprintf(stderr, "pending: Battle2::Stats::HasAdjacentEnemy\n");
+bool Battle2::Board::isValidDirection(std::uint16_t, std::uint8_t) {
+  std::fprintf(stderr, "pending: Battle2::Board::isValidDirection\n");
   return false;
 }
 
-bool Battle2::Stats::HasAdjacentEnemy(const Stats&) const {
-  std::fprintf(stderr, "pending: Battle2::Stats::HasAdjacentEnemy\n");
-  return false;
+Battle2::Cell::Cell(std::uint16_t index, const Rect*, Battlefield* arena) : index_(index), arena_(arena) {
+  std::fprintf(stderr, "pending: Battle2::Cell::Cell\n");
 }
 
-std::uint16_t Battle2::Stats::GetTailCell() const {
-  std::fprintf(stderr, "pending: Battle2::Stats::GetTailCell\n");
-  return 0xFFFF;
-}
-
-void Battle2::Stats::SetFacingLeft(bool left) {
-  std::fprintf(stderr, "pending: Battle2::Stats::SetFacingLeft\n");
-  reflect_ = left;
-}
-
-bool Battle2::Stats::TurnTowards(const Cell&) {
-  std::fprintf(stderr, "pending: Battle2::Stats::TurnTowards\n");
-  return false;
-}
-
-void Battle2::Stats::ResetFacing() { std::fprintf(stderr, "pending: Battle2::Stats::ResetFacing\n"); }
-
-std::uint8_t Battle2::Stats::GetShotPenalty(const Stats&) const {
-  std::fprintf(stderr, "pending: Battle2::Stats::GetShotPenalty\n");
-  return 0;
-}
-
-void Battle2::Stats::AddToGraveyard() { std::fprintf(stderr, "pending: Battle2::Stats::AddToGraveyard\n"); }
-
-void Battle2::Stats::ShowImageRemoved() { std::fprintf(stderr, "pending: Battle2::Stats::ShowImageRemoved\n"); }
-
-void Battle2::Stats::ShowGenieHalving() { std::fprintf(stderr, "pending: Battle2::Stats::ShowGenieHalving\n"); }
+void Battle2::Graveyard::AddTroop(const Stats&) { std::fprintf(stderr, "pending: Battle2::Graveyard::AddTroop\n"); }
