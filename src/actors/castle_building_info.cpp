@@ -162,3 +162,6 @@ std::uint8_t Castle::GetBuildingCount() const {
   if (race_ == Race::NECROMANCER) mask = Settings::Get().ExpansionData() ? 0x03F07FFD : 0x03F05FFD;
   return static_cast<std::uint8_t>(std::popcount(building_ & mask));
 }
+
+// The built-in tables always apply: the loader reads nothing.
+void Castle::UpdateBuildingStats(const std::string&) {}

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "actors/castle.h"
 #include "actors/kingdom.h"
 #include "dialogs/hero_dialogs.h"
 #include "engine/translation.h"
@@ -278,29 +279,39 @@ void HeroBase::ChargeSpellCost(const Spell& spell) {
 }
 
 std::int8_t HeroBase::GetAttackModifiers(std::string* text) const {
-  return SumArtifactModifiers(AttackTable(), *this, text);
+  int sum = SumArtifactModifiers(AttackTable(), *this, text);
+  if (const Castle* castle = CurrentCastle()) sum += castle->GetAttackModifier(text);
+  return static_cast<std::int8_t>(sum);
 }
 
 std::int8_t HeroBase::GetDefenseModifiers(std::string* text) const {
-  return SumArtifactModifiers(DefenseTable(), *this, text);
+  int sum = SumArtifactModifiers(DefenseTable(), *this, text);
+  if (const Castle* castle = CurrentCastle()) sum += castle->GetDefenseModifier(text);
+  return static_cast<std::int8_t>(sum);
 }
 
 std::int8_t HeroBase::GetPowerModifiers(std::string* text) const {
-  return SumArtifactModifiers(PowerTable(), *this, text);
+  int sum = SumArtifactModifiers(PowerTable(), *this, text);
+  if (const Castle* castle = CurrentCastle()) sum += castle->GetPowerModifier(text);
+  return static_cast<std::int8_t>(sum);
 }
 
 std::int8_t HeroBase::GetKnowledgeModifiers(std::string* text) const {
-  return SumArtifactModifiers(KnowledgeTable(), *this, text);
+  int sum = SumArtifactModifiers(KnowledgeTable(), *this, text);
+  if (const Castle* castle = CurrentCastle()) sum += castle->GetKnowledgeModifier(text);
+  return static_cast<std::int8_t>(sum);
 }
 
 std::int8_t HeroBase::GetLuckModifiers(bool sailing, std::string* text) const {
   int sum = SumArtifactModifiers(LuckTable(sailing), *this, text);
+  if (const Castle* castle = CurrentCastle()) sum += castle->GetLuckModifier(text);
   sum += GetArmy().GetLuckModifier(text);
   return static_cast<std::int8_t>(sum);
 }
 
 std::int8_t HeroBase::GetMoraleModifiers(bool sailing, std::string* text) const {
   int sum = SumArtifactModifiers(MoraleTable(sailing), *this, text);
+  if (const Castle* castle = CurrentCastle()) sum += castle->GetMoraleModifier(text);
   if (GetArmy().HasOnlyRace(Race::NECROMANCER)) {
     if (text) text->clear();
     sum = 0;

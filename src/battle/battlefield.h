@@ -34,8 +34,8 @@ class Graveyard : public std::map<std::uint16_t, std::vector<std::uint16_t>> {
   void RemoveTroop(const Stats& troop);
   // Every cell with an entry, ascending, also those whose list is empty now.
   void GetCells(std::vector<std::uint16_t>& cells) const;
-  // The id of the troop that died last on the cell; 0 when none.
-  std::uint16_t GetLastTroopUID(std::uint16_t cell) const;
+  // The id of the troop that died last on the cell.
+  std::optional<std::uint16_t> GetLastTroopUID(std::uint16_t cell) const;
 };
 
 // The arena of one battle: both armies, the board, the siege machines, the screen, the graveyard, the spells cast
@@ -102,6 +102,8 @@ class Battlefield {
   // The AI's ratings of enemies; null when no enemy has a positive quality.
   Stats* GetEnemyMaxQuality(std::uint32_t color) const;
   Stats* GetEnemyAbroadMaxQuality(std::uint16_t cell, std::uint32_t color) const;
+  // The troop's enemies beside the cell; a berserk troop's are all the others.
+  Stats* GetEnemyAbroadMaxQuality(std::uint16_t cell, const Stats& troop) const;
   Stats* GetEnemyAbroadMaxQuality(const Stats& troop) const;
 
   // Queries.
@@ -163,6 +165,8 @@ class Battlefield {
   void SetUpSiege();
   void SetUpField();
   bool isResultSet() const;
+  // The troop's head and, for a two-cell troop, the cell behind it are free ground with no troop but `own`.
+  bool FitsAt(const Stats& troop, std::uint16_t head, const Stats* own) const;
   void RunPass(bool waiting_pass);
 
   Army* attacker_;

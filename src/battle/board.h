@@ -157,7 +157,6 @@ class Board {
   static std::uint16_t GetDistance(std::uint16_t first, std::uint16_t second);
   static bool isMoatIndex(std::uint16_t index);
   static bool isCastleIndex(std::uint16_t index);
-  static bool isBridgeIndex(std::uint16_t index);
   // The first entry at the smallest distance; kNoCell for an empty list.
   static std::uint16_t GetNearestIndex(std::uint16_t index, const std::vector<std::uint16_t>& indexes);
 

@@ -243,10 +243,13 @@ consteval std::array<const Classes*, ICN::kCount> ByFile() {
 constexpr std::array<const Classes*, ICN::kCount> kByFile = ByFile();
 }  // namespace
 
+uint16_t GetSpritePassableSides(ICN::icn_t icn, uint8_t index) {
+  if (icn < 0 || icn >= ICN::kCount || !kByFile[icn]) return kAllSides;
+  return kClassSides[(*kByFile[icn])[index]];
+}
+
 bool isSpritePassable(ICN::icn_t icn, uint8_t index, uint16_t side) {
-  if (icn < 0 || icn >= ICN::kCount || !kByFile[icn]) return true;
-  const std::uint8_t cls = (*kByFile[icn])[index];
-  return cls == 0 || (kClassSides[cls] & side) != 0;
+  return (GetSpritePassableSides(icn, index) & (side == kNoSide ? kNoSideBit : side)) != 0;
 }
 
 bool isTownGateSprite(ICN::icn_t icn, uint8_t index) {

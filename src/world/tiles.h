@@ -25,6 +25,8 @@ struct TilesAddon {
   bool isRoad(std::uint16_t directions) const;
   // Whether a step may cross the sprite through side; side 0 passes only sprites open on every side.
   bool isPassable(std::uint16_t side, std::int32_t tile_index) const;
+  // The sides isPassable lets through, with kNoSideBit for side 0.
+  std::uint16_t GetPassableSides(std::int32_t tile_index) const;
   // The MP2::object_t an expansion-object sprite stands for; 0 for other sprites.
   std::uint8_t GetExpansionObject() const;
   // Developer dump; list is 1 or 2.
@@ -42,6 +44,14 @@ struct TilesAddon {
 
 // The sprite file of an addon object byte; UNKNOWN for bytes that name none.
 ICN::icn_t IcnOfAddonObject(std::uint8_t object);
+
+// The fog border of a fogged tile, from the neighbours that are fogged or off the map.
+struct FogSprite {
+  bool full = true;        // the full fog image
+  std::uint8_t frame = 0;  // else this CLOP32 frame
+  bool mirrored = false;
+};
+FogSprite GetFogSprite(std::uint16_t fogged_neighbours, std::int32_t index);
 
 // One tile of the adventure map: ground, object code, quantity bytes, fog and two ordered sprite lists.
 class Tiles {
@@ -121,6 +131,8 @@ class Tiles {
 
   // Whether a hero (or none) may cross the tile through side; a fogged tile blocks unless skipfog.
   bool isPassable(const Heroes* hero, std::uint16_t side, bool skipfog) const;
+  // The sides isPassable lets through, with kNoSideBit for side 0.
+  std::uint16_t GetPassableSides(const Heroes* hero, bool skipfog) const;
   // Land with no sprite that blocks any side.
   bool isClearLand() const;
 

@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ class Monster;
 class SphinxRiddle;
 class Surface;
 class TileEvent;
-struct RecruitPair;
+class RecruitPair;
 
 namespace Maps {
 class Tiles;
@@ -97,6 +98,7 @@ class World {
 
   CastleList& GetCastles();
   HeroTable& GetHeroTable();
+  const HeroTable& GetHeroTable() const;
 
   Heroes* GetHeroes(std::int32_t index);
   // Range-tested: an id beyond the table throws std::out_of_range.
@@ -183,8 +185,10 @@ class World {
   std::int32_t GetTeleportExit(std::int32_t index, bool water) const;
   std::int32_t GetWhirlpoolExit(std::int32_t index) const;
 
-  // Digs a hole; true when the ultimate artifact lies there.
+  // Digs a hole; true when the ultimate artifact still lies there.
   bool DigAt(const Point& point);
+  // The hero has taken the artifact: the place then holds none, and digging there again finds nothing.
+  void TakeUltimateArtifact();
   // The artifact still buried; none once it has been dug up.
   Artifact GetUltimateArtifact() const;
   std::int32_t GetUltimateArtifactIndex() const { return ultimate_artifact_; }
@@ -198,6 +202,15 @@ class World {
 
  private:
   World();
+
+  // Scenario loading: a counted block bound to a tile (-1: none), the fixes of each tile.
+  void LoadBlock(std::int32_t tile_index, std::span<const std::uint8_t> block);
+  void LoadCastle(Maps::Tiles& tile, std::span<const std::uint8_t> block);
+  void LoadHero(Maps::Tiles& tile, std::span<const std::uint8_t> block);
+  void LoadJail(Maps::Tiles& tile, std::span<const std::uint8_t> block);
+  // True when the tile marks the ultimate artifact's place.
+  bool FixTile(Maps::Tiles& tile);
+  void HideUltimateArtifact();
 
   // The tables belong to the world; their types live with the actors.
   struct TableDeleter {

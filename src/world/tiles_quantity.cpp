@@ -1,0 +1,345 @@
+#include "actors/heroes.h"
+#include "config/settings.h"
+#include "engine/rand.h"
+#include "rules/artifact.h"
+#include "rules/barrier_color.h"
+#include "rules/funds.h"
+#include "rules/monster.h"
+#include "rules/skill.h"
+#include "rules/spell.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
+#include "world/world.h"
+
+// Whether the castle on the tile has a valid troop to defend it.
+bool TileCastleHasDefenders(std::int32_t index);
+
+namespace Maps {
+namespace {
+// Artifact::Rand masks by level.
+constexpr std::uint8_t kLevel1 = 1;
+constexpr std::uint8_t kLevel2 = 2;
+constexpr std::uint8_t kLevel3 = 4;
+constexpr std::uint8_t kAnyLevel = kLevel1 | kLevel2 | kLevel3;
+
+// Artifact conditions 6..13 mean a guarded artifact.
+constexpr std::uint8_t kFirstGuardedCondition = 6;
+constexpr std::uint8_t kLastGuardedCondition = 13;
+
+// Joining: 0 never, 1 for gold, 2 for free.
+constexpr std::uint8_t kJoinNever = 0;
+constexpr std::uint8_t kJoinForGold = 1;
+constexpr std::uint8_t kJoinFree = 2;
+
+std::uint8_t LevelMask(std::uint32_t choice) { return choice == 1 ? kLevel1 : choice == 2 ? kLevel2 : kLevel3; }
+
+std::int32_t Choose(std::initializer_list<std::pair<std::int32_t, std::uint32_t>> weights) {
+  Rand::Queue queue(weights.size());
+  for (const auto& [value, weight] : weights) queue.Push(value, weight);
+  return queue.Get();
+}
+
+std::uint8_t SpellOfShrine(std::uint8_t circle) {
+  return (Rand::Get(10) % 2 == 0) ? Spell::RandAdventure(circle).GetID() : Spell::RandCombat(circle).GetID();
+}
+}  // namespace
+
+void Tiles::UpdateQuantity() {
+  switch (ObjectUnderHero()) {
+    case MP2::OBJ_WATERCHEST:
+      switch (Choose({{0, 20}, {1, 70}, {2, 10}})) {
+        case 1:
+          quantity2_ = 15;
+          break;
+        case 2:
+          quantity2_ = 10;
+          quantity1_ = Artifact::Rand(kLevel1);
+          break;
+        default:
+          break;
+      }
+      break;
+
+    case MP2::OBJ_SKELETON:
+      if (Choose({{0, 80}, {1, 20}}) == 1) quantity1_ = Artifact::Rand(LevelMask(Rand::Get(1, 3)));
+      break;
+
+    case MP2::OBJ_DAEMONCAVE:
+      quantity2_ = static_cast<std::uint8_t>(Rand::Get(1, 4));
+      quantity1_ = Artifact::Rand(kAnyLevel);
+      break;
+
+    case MP2::OBJ_TREASURECHEST:
+      switch (Choose({{1, 31}, {2, 32}, {3, 32}, {4, 5}})) {
+        case 1:
+          quantity2_ = 20;
+          break;
+        case 2:
+          quantity2_ = 15;
+          break;
+        case 3:
+          quantity2_ = 10;
+          break;
+        case 4:
+          quantity1_ = Artifact::Rand(kLevel1);
+          break;
+        default:
+          break;
+      }
+      break;
+
+    case MP2::OBJ_CAMPFIRE:
+      quantity1_ = Resource::Rand();
+      quantity2_ = static_cast<std::uint8_t>(Rand::Get(4, 6));
+      break;
+
+    case MP2::OBJ_GRAVEYARD:
+      quantity1_ = Artifact::Rand(kAnyLevel);
+      quantity2_ = 10;
+      break;
+
+    case MP2::OBJ_WATERWHEEL:
+      // The first refresh runs at load (day 0) or on day 1: half the gold.
+      quantity1_ = Resource::GOLD;
+      quantity2_ = world.GetDay() <= 1 ? 5 : 10;
+      break;
+
+    case MP2::OBJ_RESOURCE:
+      if (const TilesAddon* sprite = FindObjectAddon(MP2::OBJ_RESOURCE)) {
+        quantity1_ = Resource::FromIndexSpriteMap(sprite->index);
+        const bool plenty = quantity1_ == Resource::ORE || quantity1_ == Resource::GOLD || quantity1_ == Resource::WOOD;
+        quantity2_ = static_cast<std::uint8_t>(plenty ? Rand::Get(5, 10) : Rand::Get(3, 6));
+      }
+      break;
+
+    case MP2::OBJ_SHRINE1:
+      quantity1_ = SpellOfShrine(1);
+      break;
+    case MP2::OBJ_SHRINE2:
+      quantity1_ = SpellOfShrine(2);
+      break;
+    case MP2::OBJ_SHRINE3:
+      quantity1_ = SpellOfShrine(3);
+      break;
+
+    case MP2::OBJ_SHIPWRECK:
+      switch (Rand::Get(1, 4)) {
+        case 1:
+          quantity2_ = 10;
+          break;
+        case 2:
+          quantity2_ = 15;
+          break;
+        case 3:
+          quantity2_ = 25;
+          break;
+        default:
+          quantity1_ = Artifact::Rand(kAnyLevel);
+          quantity2_ = 50;
+          break;
+      }
+      break;
+
+    case MP2::OBJ_WINDMILL:
+      quantity2_ = 2;
+      do quantity1_ = Resource::Rand();
+      while (quantity1_ == Resource::WOOD);
+      break;
+
+    case MP2::OBJ_ARTIFACT:
+      if (const TilesAddon* sprite = FindObjectAddon(MP2::OBJ_ARTIFACT)) {
+        const Artifact artifact = Artifact::FromIndexSpriteMap(sprite->index);
+        if (artifact.GetID() == Artifact::SPELL_SCROLL) {
+          const std::uint16_t stored = quantity1_ + quantity2_ * 256;
+          quantity3_ = static_cast<std::uint8_t>((stored >> 3) + 1);
+          quantity1_ = Artifact::SPELL_SCROLL;
+          quantity2_ = 0;
+        } else if (artifact.isValid()) {
+          quantity1_ = artifact.GetID();
+          if (Rand::Get(1, 10) <= 3) {
+            quantity2_ = static_cast<std::uint8_t>(Rand::Get(1, 13));
+            if (quantity2_ == 2 || quantity2_ == 3) quantity4_ = Resource::Rand();
+          } else {
+            quantity2_ = 0;
+          }
+          if (Settings::Get().ExtWorldNoRequirementsForArtifacts()) quantity2_ = 0;
+        }
+      }
+      break;
+
+    case MP2::OBJ_ABANDONEDMINE: {
+      static constexpr std::uint8_t kMineResources[] = {Resource::ORE, Resource::SULFUR, Resource::CRYSTAL,
+                                                        Resource::GEMS, Resource::GOLD};
+      SetMonsterCount(static_cast<std::uint16_t>(Rand::Get(39, 45)));
+      quantity3_ = Monster::GHOST;
+      quantity4_ = Settings::Get().ExtWorldAbandonedMineRandom() ? kMineResources[Rand::Get(1, 5) - 1]
+                                                                 : static_cast<std::uint8_t>(Resource::GOLD);
+      break;
+    }
+
+    case MP2::OBJ_TREEKNOWLEDGE:
+      switch (Rand::Get(1, 3)) {
+        case 1:
+          quantity2_ = 10;
+          break;
+        case 2:
+          quantity2_ = 20;
+          break;
+        default:
+          break;
+      }
+      break;
+
+    case MP2::OBJ_PYRAMID:
+      quantity1_ = Rand::Get(1) == 0 ? Spell::RandAdventure(5).GetID() : Spell::RandCombat(5).GetID();
+      quantity2_ = 1;
+      break;
+
+    case MP2::OBJ_WAGON:
+      switch (Choose({{0, 20}, {1, 10}, {2, 50}})) {
+        case 1:
+          quantity1_ = Artifact::Rand(Rand::Get(1, 2) == 1 ? kLevel1 : kLevel2);
+          break;
+        case 2:
+          quantity1_ = Resource::Rand();
+          quantity2_ = static_cast<std::uint8_t>(Rand::Get(2, 5));
+          break;
+        default:
+          break;
+      }
+      break;
+
+    case MP2::OBJ_WITCHHUT:
+      quantity1_ = Skill::Secondary::RandForWitchHut();
+      break;
+
+    case MP2::OBJ_LEANTO:
+      quantity1_ = Resource::Rand();
+      quantity2_ = static_cast<std::uint8_t>(Rand::Get(1, 4));
+      break;
+
+    case MP2::OBJ_FLOTSAM:
+      switch (Choose({{0, 25}, {1, 25}, {2, 25}, {3, 25}})) {
+        case 1:
+          quantity1_ = 5;
+          quantity2_ = 10;
+          break;
+        case 2:
+          quantity1_ = 2;
+          quantity2_ = 5;
+          break;
+        case 3:
+          quantity2_ = 5;
+          break;
+        default:
+          break;
+      }
+      break;
+
+    case MP2::OBJ_DERELICTSHIP:
+      quantity2_ = 50;
+      break;
+
+    case MP2::OBJ_SHIPWRECKSURVIVOR:
+      quantity1_ = Artifact::Rand(LevelMask(static_cast<std::uint32_t>(Choose({{1, 55}, {2, 30}, {3, 15}}))));
+      break;
+
+    case MP2::OBJ_MAGICGARDEN:
+      quantity1_ = Rand::Get(1) == 0 ? Resource::GOLD : Resource::GEMS;
+      quantity2_ = 5;
+      break;
+
+    case MP2::OBJ_BARRIER:
+    case MP2::OBJ_TRAVELLERTENT:
+      quantity1_ = BarrierColor::GetFromMP2(quantity1_);
+      break;
+
+    default:
+      break;
+  }
+}
+
+void Tiles::UpdateMonsterInfo() {
+  if (TilesAddon* sprite = FindObjectAddon(MP2::OBJ_RNDMONSTER)) {
+    Monster drawn;
+    switch (mp2_object_) {
+      case MP2::OBJ_RNDMONSTER:
+        drawn = Monster::Rand(0);
+        break;
+      case MP2::OBJ_RNDMONSTER1:
+        drawn = Monster::Rand(1);
+        break;
+      case MP2::OBJ_RNDMONSTER2:
+        drawn = Monster::Rand(2);
+        break;
+      case MP2::OBJ_RNDMONSTER3:
+        drawn = Monster::Rand(3);
+        break;
+      case MP2::OBJ_RNDMONSTER4:
+        drawn = Monster::Rand(4);
+        break;
+      default:
+        break;
+    }
+    if (drawn.isValid()) sprite->index = static_cast<std::uint8_t>(drawn.GetID() - 1);
+  }
+  mp2_object_ = MP2::OBJ_MONSTER;
+
+  const TilesAddon* stack = FindLevel1AddonByICN(ICN::MONS32);
+  const Monster monster(stack ? stack->index + 1 : Monster::UNKNOWN);
+
+  fixed_count_ = 0;
+  const std::uint16_t stored = quantity1_ + quantity2_ * 256;
+  if (stored != 0) {
+    SetMonsterCount(stored >> 3);
+    fixed_count_ = 1;
+  } else {
+    SetMonsterCount(static_cast<std::uint16_t>(4 * monster.GetRandomCount(false)));
+  }
+
+  quantity3_ = monster.GetID();
+  if (monster.GetID() == Monster::GHOST || monster.isElemental())
+    quantity4_ = kJoinNever;
+  else if (fixed_count_)
+    quantity4_ = kJoinForGold;
+  else
+    quantity4_ = Rand::Get(1, 10) <= 2 ? kJoinFree : kJoinForGold;
+}
+
+void Tiles::PlaceMonster(const Monster& monster, std::uint32_t uniq) {
+  constexpr std::uint8_t kMonsterSprites = 51;  // an object byte of MONS32
+  ResetQuantity();
+  mp2_object_ = MP2::OBJ_MONSTER;
+  SetMonsterCount(static_cast<std::uint16_t>(5 * monster.GetRandomCount(true)));
+  quantity3_ = monster.GetID();
+  quantity4_ = kJoinForGold;
+  addons_level1_.emplace_back(3, uniq, kMonsterSprites, static_cast<std::uint8_t>(monster.GetID() - 1));
+}
+
+bool Tiles::HasGuardians() const {
+  switch (ObjectUnderHero()) {
+    case MP2::OBJ_DAEMONCAVE:
+    case MP2::OBJ_GRAVEYARD:
+    case MP2::OBJ_SHIPWRECK:
+    case MP2::OBJ_PYRAMID:
+    case MP2::OBJ_DERELICTSHIP:
+      return quantity2_ != 0;
+    case MP2::OBJ_MONSTER:
+    case MP2::OBJ_ABANDONEDMINE:
+      return GetMonsterCount() != 0;
+    case MP2::OBJ_ARTIFACT:
+      return quantity2_ >= kFirstGuardedCondition && quantity2_ <= kLastGuardedCondition;
+    default:
+      return false;
+  }
+}
+
+bool Tiles::HasCaptureGuardians(std::uint32_t color) const {
+  const std::uint8_t object = ObjectUnderHero();
+  if (color == 0 || !MP2::isCaptureObject(object)) return false;
+  if (object == MP2::OBJ_CASTLE) return TileCastleHasDefenders(maps_index_);
+  return quantity3_ != 0 && GetMonsterCount() != 0;
+}
+
+bool Tiles::HasQuantity() const { return MP2::isQuantityObject(mp2_object_) && (quantity1_ != 0 || quantity2_ != 0); }
+}  // namespace Maps
