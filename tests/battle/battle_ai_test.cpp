@@ -162,3 +162,20 @@ TEST(BattleAI, ComputerBattlesRunToTheirEnd) {
         << "seed " << seed;
   }
 }
+
+TEST(BattleAI, BreatherLinesUpTwoEnemies) {
+  Field field({Troops(Monster::RED_DRAGON, 2)}, {Troops(Monster::PEASANT, 20), Troops(Monster::PEASANT, 20)});
+  Battlefield& arena = field.Build();
+  Stats& dragon = field.A(0);
+  Field::Place(field.D(0), 58, true);
+  Field::Place(field.D(1), 59, true);
+  Board& board = arena.GetBoard();
+  board.Reset();
+  board.SetEnemyQuality(dragon);
+  board.SetPositionQuality(dragon);
+  std::vector<std::uint16_t> positions;
+  arena.GetPassableQualityPositions(dragon, positions);
+  ASSERT_FALSE(positions.empty());
+  const std::uint16_t target = AIBattleDestination(arena, dragon, positions);
+  EXPECT_TRUE(target == 57 || target == 60) << target;
+}
