@@ -16,6 +16,9 @@
 #include "rules/building.h"
 #include "rules/monster.h"
 #include "rules/skill.h"
+#include "support/scenario_builder.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 using namespace Battle2;
@@ -293,4 +296,31 @@ TEST_F(SiegeTest, TurretsShootTheMostValuableAttacker) {
   EXPECT_EQ(field.A(1).GetHitPoints(), before) << "a fallen turret shoots no more";
   keep.Destroy();
   EXPECT_EQ(arena.GetCastleTargetValue(TARGET_KEEP), 0);
+}
+
+TEST_F(SiegeTest, ACraterBesideTheFieldBringsItsGroundsCover) {
+  const std::int32_t index = 20 + 20 * 36;
+  const auto ground = [&](std::uint16_t sprite) {
+    MP2::TileRecord record;
+    record.tile_index = sprite;
+    world.GetTiles(index).Init(index, record);
+  };
+  world.GetTiles(index + 1).SetObject(MP2::OBJ_CRATER);
+
+  ground(Scenario::kGrass);
+  {
+    Field field({Troops(Monster::PEASANT, 10)}, {Troops(Monster::PEASANT, 10)}, index);
+    Battlefield& arena = field.Build();
+    EXPECT_GE(arena.GetCover(), ICN::COVR0001);
+    EXPECT_LE(arena.GetCover(), ICN::COVR0006);
+    int covered = 0;
+    for (const Cell& cell : arena.GetBoard()) {
+      EXPECT_LT(cell.GetObject(), CELL_OBSTACLE) << "a cover and no obstacles";
+      covered += cell.GetObject() == CELL_COVERED;
+    }
+    EXPECT_GT(covered, 0);
+  }
+  ground(220);  // lava has no covers: obstacles instead
+  Field field({Troops(Monster::PEASANT, 10)}, {Troops(Monster::PEASANT, 10)}, index);
+  EXPECT_EQ(field.Build().GetCover(), ICN::UNKNOWN);
 }
