@@ -175,6 +175,8 @@ class Castle : public Maps::Position, public BitModes {
   void AfterBattle(bool attacker_won);
   // The captain with the race's defaults and the guild's spells leads the garrison.
   void ActivateCaptain();
+  // After a saved game is read: the captain, as loaded, leads the garrison while the Captain's Quarters stand.
+  void RestoreGarrisonCommander();
 
   // Modifiers for a commander in the castle; each appends "name +value\n" to text when it gives something.
   std::int8_t GetAttackModifier(std::string* text) const;

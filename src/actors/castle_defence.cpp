@@ -64,6 +64,8 @@ void Castle::ActivateCaptain() {
   army_.SetCommander(&captain_);
 }
 
+void Castle::RestoreGarrisonCommander() { army_.SetCommander(isBuild(BUILD_CAPTAIN) ? &captain_ : nullptr); }
+
 std::int8_t Castle::GetAttackModifier(std::string*) const { return 0; }
 
 std::int8_t Castle::GetDefenseModifier(std::string*) const { return 0; }

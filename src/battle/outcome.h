@@ -28,5 +28,8 @@ struct Outcome {
   bool isDefenderWinner() const { return (defender_result & OUTCOME_WIN) != 0; }
   // Either side has a result: the battle is over.
   bool isEnded() const { return attacker_result != 0 || defender_result != 0; }
+  // A result set on its own gets its counterpart: a loser beside a winner, a winner beside a loser when that side
+  // still has troops.
+  void Complete(bool attacker_has_troops, bool defender_has_troops);
 };
 }  // namespace Battle2

@@ -25,19 +25,6 @@ std::uint64_t CountDeaths(const Army& army) {
   return deaths;
 }
 
-// A result byte set on its own gets its counterpart: a loser beside a winner, a winner beside a loser that still
-// has troops.
-void CompleteOutcome(Battle2::Outcome& outcome, const Army& attacker, const Army& defender) {
-  using namespace Battle2;
-  if ((outcome.attacker_result & OUTCOME_WIN) && !(outcome.defender_result & OUTCOME_LOSS))
-    outcome.defender_result |= OUTCOME_LOSS;
-  if ((outcome.defender_result & OUTCOME_WIN) && !(outcome.attacker_result & OUTCOME_LOSS))
-    outcome.attacker_result |= OUTCOME_LOSS;
-  if ((outcome.attacker_result & OUTCOME_LOSS) && outcome.defender_result == 0 && defender.isValid())
-    outcome.defender_result = OUTCOME_WIN;
-  if ((outcome.defender_result & OUTCOME_LOSS) && outcome.attacker_result == 0 && attacker.isValid())
-    outcome.attacker_result = OUTCOME_WIN;
-}
 }  // namespace
 
 Battle2::Outcome Battle2::RunBattle(Army& attacker, Army& defender, std::int32_t map_index) {
@@ -70,7 +57,7 @@ Battle2::Outcome Battle2::RunBattle(Army& attacker, Army& defender, std::int32_t
         if (defender.isValid()) outcome.defender_result = OUTCOME_WIN;
       }
     }
-    CompleteOutcome(outcome, attacker, defender);
+    outcome.Complete(attacker.isValid(), defender.isValid());
 
     AGG::ResetSounds();
     settings.SetCurrentColor(current_color);

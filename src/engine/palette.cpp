@@ -56,12 +56,20 @@ Palette::Palette() {
   for (uint32_t i = 0; i < Size(); ++i)
     sdl_colors[i] = SDL_Color{static_cast<uint8_t>(4 * kColors[i].r), static_cast<uint8_t>(4 * kColors[i].g),
                               static_cast<uint8_t>(4 * kColors[i].b), 0};
+}
 
-  SDL_Surface* probe = Surface::CreateSurface(1, 1, Surface::GetDefaultDepth(), SDL_SRCALPHA);
-  if (probe->format->palette) SDL_SetColors(probe, sdl_colors, 0, 256);
-  for (uint32_t i = 0; i < Size(); ++i)
-    pixels_[i] = SDL_MapRGBA(probe->format, sdl_colors[i].r, sdl_colors[i].g, sdl_colors[i].b, 255);
-  SDL_FreeSurface(probe);
+const std::array<uint32_t, 255>& Palette::PixelsAtDefaultDepth() const {
+  const uint8_t depth = Surface::GetDefaultDepth();
+  const size_t slot = depth / 8 - 1;
+  if (!mapped_[slot]) {
+    SDL_Surface* probe = Surface::CreateSurface(1, 1, depth, SDL_SRCALPHA);
+    if (probe->format->palette) SDL_SetColors(probe, sdl_colors, 0, 256);
+    for (uint32_t i = 0; i < Size(); ++i)
+      pixels_[slot][i] = SDL_MapRGBA(probe->format, sdl_colors[i].r, sdl_colors[i].g, sdl_colors[i].b, 255);
+    SDL_FreeSurface(probe);
+    mapped_[slot] = true;
+  }
+  return pixels_[slot];
 }
 
 Palette& Palette::Get() {
@@ -69,6 +77,6 @@ Palette& Palette::Get() {
   return palette;
 }
 
-uint32_t Palette::GetColor(uint32_t index) const { return index < Size() ? pixels_[index] : 0; }
+uint32_t Palette::GetColor(uint32_t index) const { return index < Size() ? PixelsAtDefaultDepth()[index] : 0; }
 
 SDL_Palette* Palette::SDLPalette() { return &sdl_palette; }

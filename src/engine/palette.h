@@ -6,7 +6,8 @@
 struct SDL_Palette;
 
 // The built-in 255-colour palette of 8-bit pictures, and its colours as pixel
-// values of the default depth.
+// values of the default depth. The values are kept for each depth, so that a
+// change of the default depth never leaves stale colours behind.
 class Palette {
  public:
   static Palette& Get();
@@ -19,6 +20,9 @@ class Palette {
 
  private:
   Palette();
+  const std::array<uint32_t, 255>& PixelsAtDefaultDepth() const;
 
-  std::array<uint32_t, 255> pixels_{};
+  // One table for each of the depths 8, 16, 24 and 32, filled on first use.
+  mutable std::array<std::array<uint32_t, 255>, 4> pixels_{};
+  mutable std::array<bool, 4> mapped_{};
 };

@@ -5,6 +5,8 @@
 #include "rules/monster.h"
 #include "rules/payments.h"
 #include "rules/race.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
 
 namespace {
 constexpr std::uint8_t kRaces[] = {Race::KNIGHT,  Race::BARBARIAN, Race::SORCERESS,
@@ -37,7 +39,7 @@ TEST(CastleBuilding, ATownMayOnlyBuildItsCastleAndOnlyWhenAllowed) {
 }
 
 TEST(CastleBuilding, ARefusedPurchaseReportsTheFirstFailingRuleAndChangesNothing) {
-  ResetCastleWorld();
+  GrassMap(36);
   Castle castle(5, 5, Race::KNIGHT);
   BlueCastle(castle, BUILD_CASTLE | DWELLING_MONSTER1, Funds());
   EXPECT_EQ(castle.CheckBuildingPurchase(BUILD_SHIPYARD), Castle::PURCHASE_NO_SEA);
@@ -152,11 +154,65 @@ TEST(CastleBuilding, CaptainsQuartersPutTheCaptainAtTheHeadOfTheGarrison) {
 }
 
 TEST(CastleBuilding, NoBoatIsSoldWithoutWaterBelow) {
-  ResetCastleWorld();
+  GrassMap(36);
   Castle castle(5, 5, Race::KNIGHT);
   BlueCastle(castle, BUILD_CASTLE | BUILD_SHIPYARD);
   EXPECT_FALSE(castle.HasSeaAccess());
   EXPECT_FALSE(castle.HasBoat());
   EXPECT_FALSE(castle.MayBuyBoat());
   EXPECT_FALSE(castle.BuyBoat());
+}
+
+namespace {
+Maps::Tiles& TileAt(std::int16_t x, std::int16_t y) { return world.GetTiles(x + y * world.w()); }
+}  // namespace
+
+TEST(CastleBoat, AShipyardOnTheCoastSellsOneBoatAtATime) {
+  GrassMap(36, {{9, 12}, {10, 12}, {11, 12}});
+  Castle castle(10, 10, Race::KNIGHT);
+  BlueCastle(castle, BUILD_CASTLE | BUILD_SHIPYARD);
+  EXPECT_TRUE(castle.HasSeaAccess());
+  EXPECT_FALSE(castle.HasBoat());
+  ASSERT_TRUE(castle.MayBuyBoat());
+  const Funds before = world.GetKingdom(Color::BLUE).GetFunds();
+  ASSERT_TRUE(castle.BuyBoat());
+  EXPECT_EQ(TileAt(9, 12).GetObject(), MP2::OBJ_BOAT);
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetFunds(), before - Payments::BuyBoat());
+  EXPECT_TRUE(castle.HasBoat());
+  EXPECT_FALSE(castle.MayBuyBoat());
+}
+
+TEST(CastleBoat, AHeroAtSeaBelowCountsAsABoat) {
+  GrassMap(36, {{10, 12}});
+  Castle castle(10, 10, Race::KNIGHT);
+  BlueCastle(castle, BUILD_CASTLE | BUILD_SHIPYARD);
+  TileAt(10, 12).SetObject(MP2::OBJ_HEROES);
+  EXPECT_TRUE(castle.HasBoat());
+  TileAt(11, 12).SetObject(MP2::OBJ_BOAT);  // on land: no boat
+  TileAt(10, 12).SetObject(MP2::OBJ_ZERO);
+  EXPECT_FALSE(castle.HasBoat());
+}
+
+TEST(CastleBoat, NoFreeWaterMeansNoBoatAndNothingPaid) {
+  GrassMap(36, {{9, 12}, {10, 12}, {11, 12}});
+  Castle castle(10, 10, Race::KNIGHT);
+  BlueCastle(castle, BUILD_CASTLE | BUILD_SHIPYARD);
+  for (const std::int16_t x : {9, 10, 11}) TileAt(x, 12).SetObject(MP2::OBJ_BUOY);
+  const Funds before = world.GetKingdom(Color::BLUE).GetFunds();
+  EXPECT_TRUE(castle.MayBuyBoat());
+  EXPECT_FALSE(castle.BuyBoat());
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetFunds(), before);
+  for (const std::int16_t x : {9, 10, 11}) EXPECT_EQ(TileAt(x, 12).GetObject(), MP2::OBJ_BUOY);
+}
+
+TEST(CastleBoat, TilesBelowTheMapEdgeAreNoWater) {
+  // Water where bare index arithmetic would land for a castle on the left edge: the end of the row above.
+  GrassMap(36, {{35, 11}});
+  Castle left_edge(0, 10, Race::KNIGHT);
+  EXPECT_FALSE(left_edge.HasSeaAccess());
+  Castle bottom(1, 35, Race::KNIGHT);
+  EXPECT_FALSE(bottom.HasSeaAccess());
+  EXPECT_FALSE(bottom.HasBoat());
+  BlueCastle(bottom, BUILD_CASTLE);
+  EXPECT_EQ(bottom.CheckBuildingPurchase(BUILD_SHIPYARD), Castle::PURCHASE_NO_SEA);
 }

@@ -2,8 +2,11 @@
 
 #include "actors/castle.h"
 #include "actors/castle_fixture.h"
+#include "actors/heroes.h"
 #include "rules/monster.h"
+#include "rules/payments.h"
 #include "rules/race.h"
+#include "rules/spell_list.h"
 
 namespace {
 WeekInfo MonsterWeek(Monster::monster_t monster) {
@@ -161,4 +164,63 @@ TEST(CastleDwelling, GuildLevelIsTheHighestLevelBuilt) {
   castle.SetBuildings(BUILD_MAGEGUILD1 | BUILD_SPEC);
   EXPECT_TRUE(castle.HasLibrary());
   EXPECT_FALSE(Castle(5, 5, Race::KNIGHT).isLibraryRace());
+}
+
+TEST(CastleHeroes, AHeroIsHiredOnlyWhileNoGuestStandsInTheCastle) {
+  GrassMap(36);
+  world.GetKingdom(Color::BLUE).Init(Color::BLUE);
+  Castle castle(10, 10, Race::KNIGHT);
+  BlueCastle(castle, BUILD_CASTLE | BUILD_TAVERN);
+  Heroes* first = world.GetHeroesByID(Heroes::LUNA);
+  Heroes* second = world.GetHeroesByID(Heroes::GEM);
+  world.GetKingdom(Color::BLUE).SetLastLostHero(first);
+
+  const Funds before = world.GetKingdom(Color::BLUE).GetFunds();
+  ASSERT_EQ(castle.RecruitHero(first), first);
+  EXPECT_EQ(first->GetCenter(), castle.GetCenter());
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetFunds(), before - Payments::RecruitHero(first->GetLevel()));
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetLastLostHero(), nullptr);
+
+  const Funds after = world.GetKingdom(Color::BLUE).GetFunds();
+  EXPECT_EQ(castle.RecruitHero(second), nullptr);
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetFunds(), after);
+  EXPECT_TRUE(second->isFreeman());
+  EXPECT_EQ(castle.RecruitHero(nullptr), nullptr);
+}
+
+TEST(CastleGuild, TheCaptainLearnsTheGuildsSpellsAsLevelsAreBuilt) {
+  ResetCastleWorld();
+  Castle castle(10, 10, Race::WIZARD);
+  BlueCastle(castle, BUILD_CASTLE);
+  ASSERT_TRUE(castle.BuyBuilding(BUILD_CAPTAIN));
+  const SpellList level1 = castle.GetMageGuild().GetSpells(1, false, 1);
+  ASSERT_FALSE(level1.empty());
+  EXPECT_FALSE(castle.GetCaptain().HasSpell(level1.front(), true));
+  castle.BeginDay();
+  ASSERT_TRUE(castle.BuyBuilding(BUILD_MAGEGUILD1));
+  for (const Spell& spell : level1) EXPECT_TRUE(castle.GetCaptain().HasSpell(spell, true)) << spell.GetID();
+
+  // The Library adds a spell per level, taught as soon as it stands.
+  const SpellList with_library = castle.GetMageGuild().GetSpells(1, true, 1);
+  ASSERT_GT(with_library.size(), level1.size());
+  castle.BeginDay();
+  ASSERT_TRUE(castle.BuyBuilding(BUILD_SPEC));
+  for (const Spell& spell : with_library) EXPECT_TRUE(castle.GetCaptain().HasSpell(spell, true)) << spell.GetID();
+}
+
+TEST(CastleDwelling, ANeutralGarrisonGrowsFromTheFirstThreeDwellings) {
+  ResetCastleWorld();
+  for (int round = 0; round < 20; ++round) {
+    Castle castle(10, 10, Race::SORCERESS);
+    castle.GrowNeutralGarrison();
+    const Army& garrison = castle.GetGarrison();
+    EXPECT_GT(garrison.GetCountMonsters(Monster(Monster::SPRITE)), 0u);
+    for (std::uint32_t slot = 0; slot < garrison.Size(); ++slot) {
+      const Army::Troop& troop = garrison.GetTroop(slot);
+      if (!troop.isValid()) continue;
+      EXPECT_TRUE(troop.isMonster(Monster(Monster::SPRITE)) || troop.isMonster(Monster(Monster::DWARF)) ||
+                  troop.isMonster(Monster(Monster::ELF)))
+          << troop.GetName();
+    }
+  }
 }

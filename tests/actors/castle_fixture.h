@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "actors/castle.h"
 #include "actors/kingdom.h"
+#include "config/settings.h"
 #include "rules/color.h"
 #include "rules/funds.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 // The world state castle and kingdom tests start from: a plain day of the second week, no special week.
@@ -22,4 +25,13 @@ inline Castle& BlueCastle(Castle& castle, std::uint32_t buildings, const Funds& 
   castle.SetBuildings(buildings);
   world.GetKingdom(Color::BLUE).SetFunds(funds);
   return castle;
+}
+
+// A grass map of the size with the listed tiles turned to water; blue plays at the controls.
+inline void GrassMap(std::uint16_t size, std::initializer_list<Point> water = {}) {
+  world.CreateBlank(size, size);
+  for (Maps::Tiles& tile : world.GetAllTiles()) tile.SetTile(40, 0);
+  for (const Point& point : water) world.GetTiles(point.x + point.y * size).SetTile(0, 0);
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  ResetCastleWorld();
 }

@@ -36,7 +36,7 @@ std::uint32_t MissingUpgrades(std::uint8_t race) {
 class CastleMP2 : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetCastleWorld();
+    GrassMap(36);
     difficulty_ = Settings::Get().GameDifficulty();
     Settings::Get().SetGameDifficulty(4);
   }
@@ -64,7 +64,7 @@ TEST_F(CastleMP2, AnyBytesGiveAValidCastle) {
     EXPECT_EQ(castle.GetBuildings() & MissingUpgrades(race), 0u) << round;
     EXPECT_NE(castle.isBuild(BUILD_CASTLE), castle.isBuild(BUILD_TENT)) << round;
     EXPECT_TRUE(castle.isBuild(DWELLING_MONSTER1) || block[1] != 0) << round;
-    EXPECT_FALSE(castle.isBuild(BUILD_SHIPYARD)) << round;  // no water on an empty map
+    EXPECT_FALSE(castle.isBuild(BUILD_SHIPYARD)) << round;  // no water below on a grass map
     EXPECT_LE(castle.GetName().size(), 13u) << round;
     const std::uint32_t color = castle.GetColor();
     EXPECT_TRUE(color == 0 || std::has_single_bit(color)) << round;

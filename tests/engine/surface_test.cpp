@@ -119,6 +119,17 @@ TEST(Surface, PaletteColoursAreMappedAtTheDefaultDepth) {
   EXPECT_EQ(deep.GetColor(10), 0xFFFFu);
 }
 
+TEST(Surface, PaletteFollowsAChangeOfTheDefaultDepth) {
+  DefaultDepthGuard guard;
+  Surface::SetDefaultDepth(16);
+  EXPECT_EQ(Palette::Get().GetColor(10), 0xFFFFu);
+  Surface::SetDefaultDepth(32);
+  Surface deep(1, 1, 32, kNoFlags);
+  EXPECT_EQ(PixelAt(deep, 0, 0), (Rgb{0, 0, 0}));
+  deep.Fill(deep.GetColor(10));
+  EXPECT_EQ(PixelAt(deep, 0, 0), (Rgb{252, 252, 252}));
+}
+
 TEST(Surface, BlitsAndFillsClipNegativeAndOverhangingAreas) {
   Surface red = Filled(4, 4, 255, 0, 0);
 

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/settings.h"
+#include "engine/byte_reader.h"
+#include "engine/midi.h"
+#include "engine/xmi.h"
+#include "resources/agg.h"
+#include "resources/icn.h"
+#include "resources/m82.h"
+#include "resources/sprite.h"
+#include "resources/til.h"
+#include "resources/xmi_ids.h"
+#include "sample_data/font_sprites.h"
+#include "sample_data/program_directory.h"
+#include "sample_data/sample_archive.h"
+#include "support/program_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using SampleData::Bytes;
+
+// The sample directory is written once for the suite; the cache reads it as
+// the game would, through the data directory below the local prefix.
+class SampleData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // Pictures at 8 bits: pixels are palette indexes, and no display is needed.
+    previous_depth_ = Surface::GetDefaultDepth();
+    Surface::SetDefaultDepth(8);
+    dir_ = new TempProgramDir;
+    ::SampleData::WriteProgramDirectory(dir_->Path());
+    previous_prefix_ = Settings::Get().LocalPrefix();
+    Settings::Get().SetLocalPrefix(dir_->Path().c_str());
+    cache_ = new AGG::Cache;
+    ASSERT_TRUE(cache_->ReadDataDir());
+  }
+  static void TearDownTestSuite() {
+    delete cache_;
+    Settings::Get().SetLocalPrefix(previous_prefix_.c_str());
+    Settings::Get().SetExpansionData(false);
+    Surface::SetDefaultDepth(previous_depth_);
+    delete dir_;
+  }
+
+  static std::vector<uint8_t> Chunk(const std::string& name) {
+    std::vector<uint8_t> out;
+    EXPECT_TRUE(cache_->ReadChunk(name, out)) << name;
+    return out;
+  }
+
+  static TempProgramDir* dir_;
+  static AGG::Cache* cache_;
+  static std::string previous_prefix_;
+  static uint8_t previous_depth_;
+};
+
+TempProgramDir* SampleData::dir_ = nullptr;
+AGG::Cache* SampleData::cache_ = nullptr;
+std::string SampleData::previous_prefix_;
+uint8_t SampleData::previous_depth_ = 16;
+
+// Frames that the screens ask of a file: an index past its end would quietly show frame 0.
+// clang-format off
+constexpr struct { ICN::icn_t icn; uint16_t frames; } kNeededFrames[] = {
+    {ICN::FONT,      96}, {ICN::SMALFONT,  96}, {ICN::ADVMCO,    40}, {ICN::CMSECO,    16}, {ICN::SPELCO,    39},
+    {ICN::SYSTEM,    13}, {ICN::SYSTEME,   13}, {ICN::BUYBUILD,   7}, {ICN::BUYBUILE,   7}, {ICN::STRIP,     13},
+    {ICN::ROUTE,    145}, {ICN::OBJNMUL2, 123}, {ICN::MONS32,    71}, {ICN::ARTIFACT, 104}, {ICN::ARTFX,    103},
+    {ICN::OBJNARTI, 206}, {ICN::SPELLS,    60}, {ICN::SECSKILL,  16}, {ICN::MINISS,    14}, {ICN::RESOURCE,   8},
+    {ICN::NGEXTRA,   77}, {ICN::MINIMON,  594}, {ICN::CLOP32,    31}, {ICN::FLAG32,    49}, {ICN::OBJNTOWN, 192},
+    {ICN::OBJNRSRC,  20}, {ICN::OBJNHAUN,  15}, {ICN::BOAT32,    19}, {ICN::PUZZLE,    48}, {ICN::SHADOW32,  72},
+    {ICN::BOATSHAD,  72}, {ICN::PORTMEDI,  72}, {ICN::MINIPORT,  71}, {ICN::MINICAPT,   6}, {ICN::OBJNTWBA,  80},
+    {ICN::FROTH,     45}, {ICN::BTNSHNGL,  20}, {ICN::SHNGANIM,  40}, {ICN::BTNNEWGM,   8}, {ICN::BTNDCCFG,   6},
+    {ICN::BTNMP,     10}, {ICN::BTNHOTST,  10}, {ICN::BTNNET,     4}, {ICN::ADVBTNS,   16}, {ICN::ADVEBTNS,  16},
+    {ICN::SCROLL,     5}, {ICN::LOCATORS,  25}, {ICN::SUNMOON,    4}, {ICN::MOBILITY,  26}, {ICN::MANA,      26},
+    {ICN::MISC4,     15}, {ICN::MISC6,     12}, {ICN::HOURGLAS,  11}, {ICN::BRCREST,    7}, {ICN::TEXTBAR,   15},
+    {ICN::MINIHERO,  42}, {ICN::DROPLISL,  14}, {ICN::CELLWIN,    2}, {ICN::VIEWGEN,   17}, {ICN::CSPANEL,   14},
+    {ICN::SURRENDR,   5}, {ICN::CATAPULT,  10}, {ICN::CASTLEK,   44}, {ICN::CASTBKGK,   5}, {ICN::CMBTHROK,  20},
+    {ICN::CMBTCAPK,   9}, {ICN::HEROFL00,   5}, {ICN::TWNNMAGE,  30}, {ICN::TWNKBOAT,  10}, {ICN::CSTLKNGT,  31},
+    {ICN::REQUESTS,  40}, {ICN::EDITBTNS,  33}, {ICN::TAVWIN,    22}, {ICN::SPANEL,    18}, {ICN::TRADPOST,  19},
+    {ICN::EXPMRL,     5}, {ICN::LISTBOX,   11}, {ICN::HISCORE,    7},
+};
+// clang-format on
+
+}  // namespace
+
+TEST_F(SampleData, EverySpriteFileIsPresentWithTheFramesTheGameAsksFor) {
+  for (int id = 0; id < ICN::kFirstGenerated; ++id) {
+    const auto icn = static_cast<ICN::icn_t>(id);
+    EXPECT_GE(cache_->GetSpriteCount(icn), 1) << ICN::GetString(icn);
+  }
+  for (const auto& need : kNeededFrames)
+    EXPECT_GE(cache_->GetSpriteCount(need.icn), need.frames) << ICN::GetString(need.icn);
+}
+
+TEST_F(SampleData, AnimationFramesStayInsideTheirFiles) {
+  // The animated files whose frame follows the start are asked at the starts their screens use.
+  auto starts_of = [](ICN::icn_t icn, uint16_t count) {
+    std::vector<uint16_t> starts;
+    const uint16_t step = icn == ICN::BTNSHNGL ? 4 : icn == ICN::MINIMON ? 9 : icn == ICN::TWNNMAGE ? 6 : 1;
+    for (uint16_t s = 0; s + (step > 1 ? step - 1 : 0) < count; s += step) starts.push_back(s);
+    return starts;
+  };
+  Settings::Get().SetExpansionData(true);
+  for (int id = 0; id < ICN::kFirstGenerated; ++id) {
+    const auto icn = static_cast<ICN::icn_t>(id);
+    const uint16_t count = cache_->GetSpriteCount(icn);
+    for (uint16_t start : starts_of(icn, count))
+      for (uint32_t tick = 0; tick < 44; ++tick)
+        for (uint32_t quantity : {0u, 1u}) {
+          const uint16_t frame = ICN::GetAnimationFrame(icn, start, tick, quantity);
+          ASSERT_LT(frame, count) << ICN::GetString(icn) << " start " << start << " tick " << tick;
+        }
+  }
+}
+
+TEST_F(SampleData, TheCacheBuildsEveryGeneratedFileFromTheSampleSprites) {
+  for (int id = ICN::kFirstGenerated; id < ICN::UNKNOWN; ++id) {
+    const auto icn = static_cast<ICN::icn_t>(id);
+    const uint16_t count = cache_->GetSpriteCount(icn);
+    ASSERT_GT(count, 0) << id;
+    for (uint16_t i = 0; i < count; ++i) {
+      const Sprite& sprite = cache_->GetICN(icn, i, false);
+      EXPECT_TRUE(sprite.GetWidth() > 0 && sprite.GetHeight() > 0) << id << " sprite " << i;
+    }
+  }
+}
+
+TEST_F(SampleData, NoSpriteIsEmpty) {
+  for (int id = 0; id < ICN::kFirstGenerated; ++id) {
+    const std::string name = ICN::GetString(static_cast<ICN::icn_t>(id));
+    const std::vector<uint8_t> chunk = Chunk(name);
+    ByteReader reader(chunk);
+    const uint16_t count = reader.ReadLE16();
+    reader.ReadLE32();
+    for (uint16_t i = 0; i < count; ++i) {
+      ICN::Header h;
+      h.Load(reader);
+      ASSERT_TRUE(reader.isValid()) << name;
+      ASSERT_GT(h.width, 0) << name << " sprite " << i;
+      ASSERT_GT(h.height, 0) << name << " sprite " << i;
+    }
+  }
+}
+
+TEST_F(SampleData, FontsHaveAGlyphForEveryPrintableCharacterInTheGreysTheYellowCopyRecolours) {
+  // At 8 bits a pixel is its palette index: the fonts use the greys 10 to 20,
+  // which the yellow copies turn into 218 and 219.
+  const struct {
+    ICN::icn_t font;
+    int lowest, highest;
+  } kFonts[] = {
+      {ICN::FONT, 10, 20}, {ICN::SMALFONT, 10, 20}, {ICN::FONT_YELLOW, 218, 219}, {ICN::SMALFONT_YELLOW, 218, 219}};
+  for (const auto& f : kFonts) {
+    ASSERT_EQ(cache_->GetSpriteCount(f.font), ::SampleData::kFontGlyphs);
+    for (int ch = '!'; ch <= '~'; ++ch) {
+      const Sprite& glyph = cache_->GetICN(f.font, static_cast<uint16_t>(ch - 0x20), false);
+      ASSERT_EQ(glyph.GetDepth(), 8);
+      int inked = 0;
+      glyph.Lock();
+      for (uint16_t y = 0; y < glyph.GetHeight(); ++y)
+        for (uint16_t x = 0; x < glyph.GetWidth(); ++x) {
+          const uint32_t p = glyph.GetPixel(x, y);
+          if (p == glyph.GetColorKey()) continue;
+          ++inked;
+          EXPECT_TRUE(static_cast<int>(p) >= f.lowest && static_cast<int>(p) <= f.highest)
+              << ICN::GetString(f.font) << " '" << static_cast<char>(ch) << "' " << p;
+        }
+      glyph.Unlock();
+      EXPECT_GT(inked, 0) << ICN::GetString(f.font) << " '" << static_cast<char>(ch) << "'";
+    }
+  }
+}
+
+TEST_F(SampleData, GlyphsSitOnTheBaselineAndDescendersBelowIt) {
+  // Drawn at line top y, a glyph's top lies at y + 2 + ascent - height, or
+  // ascent + descent - height for g, j, p, q and y: both end where they should.
+  const ::SampleData::FontMetrics m = ::SampleData::MetricsOf(::SampleData::FontKind::kNormal);
+  const auto x_height = cache_->GetICN(ICN::FONT, 'x' - 0x20, false).GetHeight();
+  const auto h_height = cache_->GetICN(ICN::FONT, 'H' - 0x20, false).GetHeight();
+  const auto y_height = cache_->GetICN(ICN::FONT, 'y' - 0x20, false).GetHeight();
+  EXPECT_LT(x_height, h_height);
+  EXPECT_LE(h_height, m.ascent);
+  EXPECT_EQ(y_height, x_height + m.descent);
+}
+
+TEST_F(SampleData, TileSetsHaveTheirExactLengths) {
+  const struct {
+    TIL::til_t til;
+    size_t tiles;
+  } kSets[] = {{TIL::GROUND32, 432}, {TIL::CLOF32, 4}, {TIL::STON, 4}};
+  for (const auto& set : kSets) {
+    const std::vector<uint8_t> chunk = Chunk(TIL::GetString(set.til));
+    ASSERT_EQ(chunk.size(), 6 + set.tiles * 32 * 32) << TIL::GetString(set.til);
+    EXPECT_EQ(chunk[0] | chunk[1] << 8, static_cast<int>(set.tiles));
+    EXPECT_EQ(cache_->GetTIL(set.til, static_cast<uint16_t>(set.tiles - 1), 0).GetWidth(), 32);
+  }
+}
+
+TEST_F(SampleData, EverySoundAndMusicChunkIsThereAndTheTunesConvert) {
+  for (int id = 0; id < M82::UNKNOWN; ++id) EXPECT_FALSE(Chunk(M82::GetString(static_cast<M82::m82_t>(id))).empty());
+  for (int id = XMI::MIDI0002; id < XMI::kCount; ++id) {
+    const auto name = XMI::GetString(static_cast<XMI::xmi_t>(id));
+    Xmi xmi;
+    ASSERT_TRUE(xmi.Read(Chunk(name))) << name;
+    MTrk track;
+    track.ImportXmiEVNT(xmi.Evnt());
+    const auto& events = track.Events();
+    const auto offs =
+        std::count_if(events.begin(), events.end(), [](const MidiEvent& e) { return (e.Status() & 0xF0) == 0x80; });
+    EXPECT_GT(offs, 32) << name;
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().Status(), 0xFF) << name << ": the tune ends with the end of track";
+  }
+}
+
+TEST_F(SampleData, ExpansionReplacesTheArtifactPicturesButTheBaseKeepsItsOwn) {
+  AGG::File expansion;
+  ASSERT_TRUE(expansion.Open((dir_->Path() / "data" / "ostrandx.agg").string()));
+  std::vector<uint8_t> chunk;
+  for (const char* name : {"ARTIFACT.ICN", "X_LOC1.ICN", "X_LOC2.ICN", "X_LOC3.ICN", "MIDI0042.XMI"})
+    EXPECT_TRUE(expansion.Read(name, chunk)) << name;
+  std::vector<uint8_t> base;
+  AGG::File base_file;
+  ASSERT_TRUE(base_file.Open((dir_->Path() / "data" / "ostrand.agg").string()));
+  ASSERT_TRUE(base_file.Read("ARTIFACT.ICN", base));
+  ASSERT_TRUE(expansion.Read("ARTIFACT.ICN", chunk));
+  EXPECT_NE(base, chunk);
+}
+
+TEST(SampleArchive, SameBytesOnEveryRun) {
+  EXPECT_EQ(::SampleData::BuildBaseArchive(), ::SampleData::BuildBaseArchive());
+  EXPECT_EQ(::SampleData::BuildExpansionArchive(), ::SampleData::BuildExpansionArchive());
+}
+
+TEST(SampleProgramDirectory, KeepsThePlayersFilesAndRewritesItsOwn) {
+  TempProgramDir dir;
+  const std::string players_cfg = "sound = on\n";
+  dir.Write("tarvex.cfg", players_cfg);
+  dir.Write("data/ostrandx.agg", "the player's own expansion");
+
+  const auto first = ::SampleData::WriteProgramDirectory(dir.Path());
+  EXPECT_EQ(dir.Read("tarvex.cfg"), players_cfg);
+  EXPECT_EQ(dir.Read("data/ostrandx.agg"), "the player's own expansion");
+  EXPECT_EQ(first.kept.size(), 2u);
+  EXPECT_TRUE(fs::is_directory(dir.Path() / "maps"));
+  EXPECT_TRUE(::SampleData::isSampleArchive(dir.Path() / "data" / "ostrand.agg"));
+
+  // Its own configuration (the header line) is written again, and a missing archive too.
+  fs::remove(dir.Path() / "data" / "ostrandx.agg");
+  dir.Write("tarvex.cfg", std::string(::SampleData::kConfigHeader) + "\nstale\n");
+  const auto again = ::SampleData::WriteProgramDirectory(dir.Path());
+  EXPECT_TRUE(again.kept.empty());
+  EXPECT_TRUE(::SampleData::isSampleArchive(dir.Path() / "data" / "ostrandx.agg"));
+  EXPECT_EQ(dir.Read("tarvex.cfg"), ::SampleData::SampleConfig());
+}
+
+TEST(SampleProgramDirectory, ConfigurationLeavesSoundAndMusicOff) {
+  const std::string cfg = ::SampleData::SampleConfig();
+  EXPECT_NE(cfg.find("\nsound = off\n"), std::string::npos);
+  EXPECT_NE(cfg.find("\nmusic = off\n"), std::string::npos);
+  EXPECT_EQ(cfg.rfind(std::string(::SampleData::kConfigHeader), 0), 0u);
+}

@@ -1,0 +1,96 @@
+#include "font_sprites.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "palette_index.h"
+#include "typeface.h"
+
+namespace SampleData {
+
+namespace {
+
+constexpr unsigned char kFirstGlyph = 0x20;
+constexpr unsigned char kDelete = 0x7F;
+// Coverage below this stays transparent; above it the grey ramp runs from the
+// darkest font grey to white.
+constexpr int kCoverageFloor = 80;
+constexpr Canvas::Pixel kFontWhite = 10;
+constexpr Canvas::Pixel kFontDarkest = 20;
+
+bool HasDescender(unsigned char ch) {
+  return std::string_view("gjpqy").find(static_cast<char>(ch)) != std::string_view::npos;
+}
+
+Canvas Box(const FontMetrics& m) {
+  const int h = std::max(m.ascent - 2, 3);
+  Canvas c(m.box_width, h);
+  c.Frame(0, 0, m.box_width - 1, h, kFontWhite);
+  return c;
+}
+
+}  // namespace
+
+FontMetrics MetricsOf(FontKind kind) {
+  // clang-format off
+  return kind == FontKind::kNormal ? FontMetrics{13, 3, 14, true, 6}
+                                   : FontMetrics{8,  2, 9,  false, 4};
+  // clang-format on
+}
+
+Canvas PaintGlyph(FontKind kind, unsigned char ch) {
+  const FontMetrics m = MetricsOf(kind);
+  if (ch <= kFirstGlyph || ch >= kDelete) return Box(m);
+  const GlyphBitmap& g = Typeface::Get().Glyph(ch, m.pixel_size, m.bold);
+  if (g.width == 0 || g.height == 0) return Box(m);
+
+  // Rows are counted upwards from the baseline: the glyph's pixels span
+  // [glyph_bottom, g.top) above it, negative below.
+  const int glyph_top = g.top;
+  const int glyph_bottom = g.top - g.height;
+  int shift = 0;
+  int top = glyph_top;
+  int bottom = 0;
+  // Where the game places each glyph: the sprite's top or bottom edge is fixed
+  // to the line for these kinds.
+  if (ch == '"' || ch == '\'') {
+    top = m.ascent;
+    bottom = glyph_bottom;
+  } else if (ch == '-') {
+    top = m.ascent - m.ascent / 2;
+    bottom = glyph_bottom;
+  } else if (ch == '_') {
+    top = 0;
+    bottom = glyph_bottom;
+  } else if (HasDescender(ch)) {
+    bottom = -m.descent;
+  } else if (glyph_bottom < 0) {
+    // Commas, brackets and the like would reach below the line: lift them.
+    shift = -glyph_bottom;
+    top = glyph_top + shift;
+  }
+  // A descender longer than the font's descent is cut at the sprite's foot.
+
+  const int width = std::max({g.advance, g.left + g.width, 1});
+  const int height = std::max(top - bottom, 1);
+  Canvas c(width, height);
+  for (int gy = 0; gy < g.height; ++gy) {
+    const int row = top - (glyph_top + shift - gy);
+    for (int gx = 0; gx < g.width; ++gx) {
+      const int cov = g.At(gx, gy);
+      if (cov < kCoverageFloor) continue;
+      const int shade = (255 - cov) * (kFontDarkest - kFontWhite) / (255 - kCoverageFloor);
+      c.Set(std::max(g.left, 0) + gx, row, static_cast<Canvas::Pixel>(kFontWhite + shade));
+    }
+  }
+  c.DropShadow();
+  return c;
+}
+
+IcnWriter BuildFont(FontKind kind) {
+  IcnWriter icn;
+  for (int i = 0; i < kFontGlyphs; ++i) icn.Add(PaintGlyph(kind, static_cast<unsigned char>(kFirstGlyph + i)));
+  return icn;
+}
+
+}  // namespace SampleData

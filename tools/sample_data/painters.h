@@ -1,0 +1,88 @@
+#pragma once
+
+#include "art_catalogue.h"
+
+// The painters of the sample art: each paints one frame of a sprite file.
+namespace SampleData {
+
+// Interface: fonts, screens, panels, buttons, frames, cursors.
+Sprite PaintNormalFont(const SpriteFileSpec& file, int frame);
+Sprite PaintSmallFont(const SpriteFileSpec& file, int frame);
+Sprite PaintScreen(const SpriteFileSpec& file, int frame);
+Sprite PaintPanel(const SpriteFileSpec& file, int frame);
+Sprite PaintAdventureBorder(const SpriteFileSpec& file, int frame);
+Sprite PaintButtonPairs(const SpriteFileSpec& file, int frame);
+Sprite PaintSystemButtons(const SpriteFileSpec& file, int frame);
+Sprite PaintRecruitButtons(const SpriteFileSpec& file, int frame);
+Sprite PaintAdventureButtons(const SpriteFileSpec& file, int frame);
+Sprite PaintShingles(const SpriteFileSpec& file, int frame);
+Sprite PaintShingleAnimation(const SpriteFileSpec& file, int frame);
+Sprite PaintMessageBox(const SpriteFileSpec& file, int frame);
+Sprite PaintFrameSprite(const SpriteFileSpec& file, int frame);
+Sprite PaintStrip(const SpriteFileSpec& file, int frame);
+Sprite PaintScrollParts(const SpriteFileSpec& file, int frame);
+Sprite PaintGauge(const SpriteFileSpec& file, int frame);
+Sprite PaintLocators(const SpriteFileSpec& file, int frame);
+Sprite PaintAdventureCursor(const SpriteFileSpec& file, int frame);
+Sprite PaintBattleCursor(const SpriteFileSpec& file, int frame);
+Sprite PaintSpellCursor(const SpriteFileSpec& file, int frame);
+// The new-game panel and its flags, race pictures, difficulty frame and buttons.
+Sprite PaintNewGamePanel(const SpriteFileSpec& file, int frame);
+Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame);
+// The fallback: a labelled token of the file's size.
+Sprite PaintToken(const SpriteFileSpec& file, int frame);
+
+// The adventure map.
+Sprite PaintRoute(const SpriteFileSpec& file, int frame);
+Sprite PaintFlag(const SpriteFileSpec& file, int frame);
+Sprite PaintFog(const SpriteFileSpec& file, int frame);
+Sprite PaintMapObject(const SpriteFileSpec& file, int frame);
+Sprite PaintMountain(const SpriteFileSpec& file, int frame);
+Sprite PaintTree(const SpriteFileSpec& file, int frame);
+Sprite PaintTrack(const SpriteFileSpec& file, int frame);
+Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame);
+Sprite PaintShadowShape(const SpriteFileSpec& file, int frame);
+Sprite PaintFroth(const SpriteFileSpec& file, int frame);
+Sprite PaintTownOnMap(const SpriteFileSpec& file, int frame);
+
+// Things shown as tokens with a picture: creatures, artifacts, spells, heroes.
+Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame);
+Sprite PaintArtifact(const SpriteFileSpec& file, int frame);
+Sprite PaintResource(const SpriteFileSpec& file, int frame);
+Sprite PaintMineMark(const SpriteFileSpec& file, int frame);
+Sprite PaintSpell(const SpriteFileSpec& file, int frame);
+Sprite PaintSkill(const SpriteFileSpec& file, int frame);
+Sprite PaintPortrait(const SpriteFileSpec& file, int frame);
+
+// The battle.
+Sprite PaintCreature(const SpriteFileSpec& file, int frame);
+Sprite PaintMissile(const SpriteFileSpec& file, int frame);
+Sprite PaintBattleBar(const SpriteFileSpec& file, int frame);
+Sprite PaintEffect(const SpriteFileSpec& file, int frame);
+Sprite PaintBattleground(const SpriteFileSpec& file, int frame);
+Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame);
+
+// Towns and the obelisk puzzle.
+Sprite PaintTownBackground(const SpriteFileSpec& file, int frame);
+// The mage guild's open and closed scrolls (0, 1), the number field and its
+// buttons (4 to 8) and the build markers (11 to 13).
+Sprite PaintTownWindow(const SpriteFileSpec& file, int frame);
+// 48 pieces that cover the 448 x 448 puzzle picture by their offsets.
+Sprite PaintPuzzle(const SpriteFileSpec& file, int frame);
+Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame);
+
+// Shared by the painters.
+namespace Paint {
+// A calm panel: a dark face, a light rim and a faint texture.
+void Panel(Canvas& c, int x, int y, int w, int h, bool evil);
+// A raised button with its caption; sunken and shifted when pressed.
+void Button(Canvas& c, int x, int y, int w, int h, std::string_view caption, bool pressed, bool evil);
+// A rounded token in a colour with a caption, the frame number under it.
+void Token(Canvas& c, Canvas::Pixel colour, std::string_view caption, int number);
+// One of eight directions (0 up, clockwise) as an arrow centred at (cx, cy).
+void Arrow(Canvas& c, int cx, int cy, int length, int direction, Canvas::Pixel colour);
+Canvas::Pixel HashColour(std::string_view name, uint32_t salt = 0);
+bool isEvil(const SpriteFileSpec& file);
+}  // namespace Paint
+
+}  // namespace SampleData

@@ -1,0 +1,617 @@
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "font_sprites.h"
+#include "painters.h"
+#include "palette_index.h"
+
+namespace SampleData {
+
+namespace {
+
+using namespace Colour;
+
+// The two interface themes: brown wood and parchment, or the slate of the evil one.
+struct Theme {
+  Canvas::Pixel face, texture, light, dark, rim, text;
+};
+// clang-format off
+constexpr Theme kGood = {kDeepBrown, kDarkBrown, kTan, kNearBlack, kOchre, kWhite};
+constexpr Theme kEvil = {kNearBlack, kCharcoal, kSlate, kBlack, kDarkRed, kWhite};
+constexpr Theme kButtonGood = {kLeather, kBrown, kParchment, kDeepBrown, kNearBlack, kWhite};
+constexpr Theme kButtonEvil = {kDarkSlate, kCharcoal, kSlate, kBlack, kNearBlack, kWhite};
+// clang-format on
+
+const Theme& ThemeOf(bool evil) { return evil ? kEvil : kGood; }
+
+Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
+
+std::string Titled(std::string_view name) {
+  std::string s(name);
+  std::transform(s.begin() + std::min<size_t>(1, s.size()), s.end(), s.begin() + std::min<size_t>(1, s.size()),
+                 [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });
+  return s;
+}
+
+}  // namespace
+
+namespace Paint {
+
+bool isEvil(const SpriteFileSpec& file) {
+  // The evil twins of the interface files, and the evil views of the world.
+  // clang-format off
+  static constexpr std::string_view kEvil[] = {
+      "ADVBORDE", "ADVEBTNS", "APANBKGE", "APANELE",  "BUYBUILE", "CAMPBKGE", "CAMPXTRE", "CPANBKGE",
+      "CPANELE",  "CSPANBKE", "CSPANBTE", "ECPANEL",  "ESCROLL",  "ESPANBKG", "ESPANBTN", "ESPANEL",
+      "HEROEXTE", "HEROLOGE", "LGNDXTRE", "LOCATORE", "SCROLLE",  "SPANBKGE", "SPANBTNE", "STONBAKE",
+      "SUNMOONE", "SURDRBKE", "SURRENDE", "SYSTEME",  "TRADPOSE", "VGENBKGE", "VIEWARME", "WINCMBBE",
+      "WINLOSEE",
+  };
+  // clang-format on
+  return file.name.starts_with("EVIW") || std::find(std::begin(kEvil), std::end(kEvil), file.name) != std::end(kEvil);
+}
+
+Canvas::Pixel HashColour(std::string_view name, uint32_t salt) {
+  static constexpr std::array<Canvas::Pixel, 12> kTokens = {kBlue, kGreen, kRed,     kViolet,    kTeal,   kOchre,
+                                                            kRust, kNavy,  kCrimson, kDarkGreen, kPurple, kUmber};
+  return kTokens[NameHash(name, salt) % kTokens.size()];
+}
+
+void Panel(Canvas& c, int x, int y, int w, int h, bool evil) {
+  const Theme& t = ThemeOf(evil);
+  c.FillRect(x, y, w, h, t.face);
+  // Grain lines with a few gaps: texture that stays cheap to store.
+  for (int yy = y + 6; yy < y + h - 4; yy += 9) {
+    const int gap = static_cast<int>(NameHash("grain", yy) % std::max(w, 1));
+    c.FillRect(x + 3, yy, w - 6, 1, t.texture);
+    c.FillRect(x + gap, yy, 12, 1, t.face);
+  }
+  c.Frame(x, y, w, h, t.dark);
+  c.Frame(x + 1, y + 1, w - 2, h - 2, t.rim);
+  c.Frame(x + 2, y + 2, w - 4, h - 4, t.light);
+}
+
+void Button(Canvas& c, int x, int y, int w, int h, std::string_view caption, bool pressed, bool evil) {
+  const Theme& t = evil ? kButtonEvil : kButtonGood;
+  c.FillRect(x, y, w, h, t.rim);
+  c.Bevel(x + 1, y + 1, w - 2, h - 2, pressed ? t.texture : t.face, t.light, t.dark, pressed);
+  if (caption.empty()) return;
+  const int shift = pressed ? 1 : 0;
+  const int size = std::clamp(h / 2, 8, 15);
+  c.TextCentred(x + 3 + shift, y + 1 + shift, w - 6, h - 2, caption, kBlack, size, true);
+  c.TextCentred(x + 2 + shift, y + shift, w - 6, h - 2, caption, pressed ? kSilver : t.text, size, true);
+}
+
+void Token(Canvas& c, Canvas::Pixel colour, std::string_view caption, int number) {
+  const int w = c.Width(), h = c.Height();
+  c.FillRect(1, 0, w - 2, h, colour);
+  c.FillRect(0, 1, w, h - 2, colour);
+  c.Frame(1, 1, w - 2, h - 2, kWhite);
+  if (w < 10 || h < 10) return;
+  const int size = std::clamp(std::min(h / 3, w / 4), 7, 14);
+  const int caption_h = number >= 0 ? h * 2 / 3 : h;
+  c.TextCentred(2, 1, w - 4, caption_h, caption, kWhite, size, true);
+  if (number >= 0 && h >= 24)
+    c.TextCentred(2, h / 2, w - 4, h / 2, std::to_string(number), kCream, std::max(7, size - 2));
+}
+
+void Arrow(Canvas& c, int cx, int cy, int length, int direction, Canvas::Pixel colour) {
+  static constexpr int kDx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+  static constexpr int kDy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+  const int d = ((direction % 8) + 8) % 8;
+  const int half = length / 2;
+  const int tx = cx + kDx[d] * half, ty = cy + kDy[d] * half;
+  c.Line(cx - kDx[d] * half, cy - kDy[d] * half, tx, ty, colour, 3);
+  // The head: two strokes back from the tip, at 45 degrees either side.
+  const int l = (d + 3) % 8, r = (d + 5) % 8;
+  const int head = std::max(3, length / 3);
+  c.Line(tx, ty, tx + kDx[l] * head, ty + kDy[l] * head, colour, 3);
+  c.Line(tx, ty, tx + kDx[r] * head, ty + kDy[r] * head, colour, 3);
+}
+
+}  // namespace Paint
+
+Sprite PaintNormalFont(const SpriteFileSpec&, int frame) {
+  return Whole(PaintGlyph(FontKind::kNormal, static_cast<unsigned char>(0x20 + frame)));
+}
+
+Sprite PaintSmallFont(const SpriteFileSpec&, int frame) {
+  return Whole(PaintGlyph(FontKind::kSmall, static_cast<unsigned char>(0x20 + frame)));
+}
+
+Sprite PaintScreen(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  Paint::Panel(c, 0, 0, file.width, file.height, Paint::isEvil(file));
+  c.Frame(12, 12, file.width - 24, file.height - 24, ThemeOf(Paint::isEvil(file)).rim, 2);
+  const std::string title = file.caption.empty() ? Titled(file.name) : std::string(CaptionOf(file, frame));
+  if (file.caption == "Tarvex") {
+    // The title sits left of the menu's buttons.
+    constexpr int kTitleWidth = 420;
+    c.TextCentred(4, 40, kTitleWidth, 90, "TARVEX", kBlack, 64, true);
+    c.TextCentred(0, 36, kTitleWidth, 90, "TARVEX", kGold, 64, true);
+    c.TextCentred(0, 120, kTitleWidth, 30, "a game of strategy", kParchment, 18);
+  } else if (frame == 0 && file.name != "ADVBORD") {
+    c.TextCentred(0, 2, file.width, 12, title, ThemeOf(Paint::isEvil(file)).light, 9);
+  }
+  return Whole(std::move(c));
+}
+
+Sprite PaintPanel(const SpriteFileSpec& file, int frame) {
+  const int w = file.width ? file.width : 200, h = file.height ? file.height : 120;
+  Canvas c(w, h);
+  Paint::Panel(c, 0, 0, w, h, Paint::isEvil(file));
+  if (frame > 0 && h >= 20) c.TextCentred(4, h - 14, w - 8, 12, std::to_string(frame), kTan, 8);
+  return Whole(std::move(c));
+}
+
+Sprite PaintAdventureBorder(const SpriteFileSpec& file, int) {
+  // The map view (14 x 14 tiles at 16, 16) and the radar stay transparent.
+  constexpr int kBorder = 16, kView = 448, kRadarX = 480, kRadarSize = 144;
+  Canvas c(file.width, file.height);
+  const bool evil = Paint::isEvil(file);
+  Paint::Panel(c, 0, 0, file.width, file.height, evil);
+  c.FillRect(kBorder, kBorder, kView, kView, Canvas::kClear);
+  c.FillRect(kRadarX, kBorder, kRadarSize, kRadarSize, Canvas::kClear);
+  c.Frame(kBorder - 2, kBorder - 2, kView + 4, kView + 4, ThemeOf(evil).light, 2);
+  c.Frame(kRadarX - 2, kBorder - 2, kRadarSize + 4, kRadarSize + 4, ThemeOf(evil).light, 2);
+  return Whole(std::move(c));
+}
+
+Sprite PaintButtonPairs(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  std::string caption(CaptionOf(file, frame / 2));
+  if (caption.empty() && file.caption.empty()) caption = Titled(file.name) + " " + std::to_string(frame / 2);
+  Paint::Button(c, 0, 0, file.width, file.height, caption, frame % 2 == 1, Paint::isEvil(file));
+  c.DropShadow();
+  return Whole(std::move(c));
+}
+
+Sprite PaintRecruitButtons(const SpriteFileSpec& file, int frame) {
+  // Up and down arrows (0 to 3), Max (4, 5), Cancel (6, 7) and OK (8, 9).
+  const bool pressed = frame % 2 == 1;
+  if (frame < 4) {
+    Canvas c(16, 14);
+    Paint::Button(c, 0, 0, 16, 14, "", pressed, false);
+    if (frame < 2)
+      c.Triangle(4, 9, 11, 9, 8, 3, kWhite);
+    else
+      c.Triangle(4, 4, 11, 4, 8, 10, kWhite);
+    return Whole(std::move(c));
+  }
+  const bool max = frame < 6;
+  Canvas c(max ? 64 : 96, max ? 20 : 25);
+  Paint::Button(c, 0, 0, c.Width(), c.Height(), CaptionOf(file, (frame - 4) / 2), pressed, false);
+  return Whole(std::move(c));
+}
+
+Sprite PaintSystemButtons(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const bool evil = Paint::isEvil(file);
+  if (frame == 0) {
+    Paint::Panel(c, 0, 0, file.width, file.height, evil);
+    return Whole(std::move(c));
+  }
+  // Pairs from sprite 1: released on odd sprites, pressed on even ones.
+  Paint::Button(c, 0, 0, file.width, file.height, CaptionOf(file, (frame - 1) / 2), frame % 2 == 0, evil);
+  return Whole(std::move(c));
+}
+
+Sprite PaintAdventureButtons(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const bool pressed = frame % 2 == 1;
+  const bool evil = Paint::isEvil(file);
+  Paint::Button(c, 0, 0, file.width, file.height, "", pressed, evil);
+  const int s = pressed ? 1 : 0;
+  const int cx = file.width / 2 + s, cy = file.height / 2 + s;
+  switch (frame / 2) {
+    case 0:  // next hero: a figure
+      c.Disc(cx, cy - 8, 4, kParchment);
+      c.FillRect(cx - 4, cy - 3, 9, 12, kBlue);
+      break;
+    case 1:  // next town: a tower
+      c.FillRect(cx - 7, cy - 6, 14, 16, kSilver);
+      c.Triangle(cx - 9, cy - 6, cx + 9, cy - 6, cx, cy - 14, kRed);
+      break;
+    case 2:  // continue the move
+      Paint::Arrow(c, cx, cy, 18, 2, kGold);
+      break;
+    case 3:  // kingdom overview: a crown
+      c.FillRect(cx - 9, cy, 19, 7, kGold);
+      c.Triangle(cx - 9, cy, cx - 5, cy, cx - 9, cy - 8, kGold);
+      c.Triangle(cx - 3, cy, cx + 3, cy, cx, cy - 10, kGold);
+      c.Triangle(cx + 5, cy, cx + 9, cy, cx + 9, cy - 8, kGold);
+      break;
+    case 4:  // cast a spell: a star
+      c.Line(cx - 9, cy, cx + 9, cy, kCyan, 3);
+      c.Line(cx, cy - 9, cx, cy + 9, kCyan, 3);
+      c.Line(cx - 6, cy - 6, cx + 6, cy + 6, kIce, 2);
+      c.Line(cx - 6, cy + 6, cx + 6, cy - 6, kIce, 2);
+      break;
+    case 5:  // end the turn: an hourglass
+      c.Triangle(cx - 8, cy - 10, cx + 8, cy - 10, cx, cy, kSand);
+      c.Triangle(cx - 8, cy + 10, cx + 8, cy + 10, cx, cy, kSand);
+      break;
+    case 6:  // adventure options: a question mark
+      c.TextCentred(0, s, file.width, file.height, "?", kWhite, 22, true);
+      break;
+    default:  // system options: a cog
+      c.Disc(cx, cy, 9, kSilver);
+      c.Disc(cx, cy, 4, kDarkGrey);
+      break;
+  }
+  return Whole(std::move(c));
+}
+
+Sprite PaintShingles(const SpriteFileSpec& file, int frame) {
+  // Five buttons of four looks: the animation still, released, highlighted, pressed.
+  constexpr int kLeft = 440, kTop = 60, kStep = 76;
+  const int button = frame / 4, look = frame % 4;
+  Canvas c(file.width, file.height);
+  const std::string_view caption = CaptionOf(file, button);
+  switch (look) {
+    case 0:
+      Paint::Button(c, 0, 0, file.width, file.height, caption, false, false);
+      c.Frame(0, 0, file.width, file.height, kGold, 2 + frame % 3);
+      break;
+    case 2:
+      Paint::Button(c, 0, 0, file.width, file.height, caption, false, false);
+      c.Frame(0, 0, file.width, file.height, kYellow, 2);
+      break;
+    default:
+      Paint::Button(c, 0, 0, file.width, file.height, caption, look == 3, false);
+  }
+  return {std::move(c), static_cast<int16_t>(kLeft), static_cast<int16_t>(kTop + button * kStep)};
+}
+
+Sprite PaintShingleAnimation(const SpriteFileSpec& file, int frame) {
+  // A banner that waves: the animation runs over sprites 1 to 39.
+  Canvas c(file.width, file.height);
+  const int sway = (frame % 8) < 4 ? frame % 4 : 4 - frame % 4;
+  c.FillRect(8, 0, 4, file.height, kDarkBrown);
+  c.FillRect(12, 6 + sway, file.width - 24, file.height / 2, kCrimson);
+  c.Triangle(12, 6 + sway + file.height / 2, file.width - 12, 6 + sway + file.height / 2, file.width / 2 + 6,
+             file.height - 10 + sway, kCrimson);
+  c.TextCentred(12, 6 + sway, file.width - 24, file.height / 2, "T", kGold, 28, true);
+  return {std::move(c), 40, 250};
+}
+
+Sprite PaintMessageBox(const SpriteFileSpec& file, int frame) {
+  // The message box is 306 wide: a top of 100 rows, bands of which rows 10 to
+  // 19 repeat, and a bottom of 80 rows; the text area starts at (36, 64).
+  constexpr int kHalf = 153, kTop = 100, kBand = 30, kBottom = 80;
+  const bool evil = Paint::isEvil(file);
+  const Theme& t = ThemeOf(evil);
+  struct Piece {
+    int w, h;
+    bool top, bottom, left;
+  };
+  // clang-format off
+  static constexpr Piece kPieces[7] = {
+      {kHalf,     kTop,    true,  false, false},  // 0 top right
+      {kHalf + 1, kBand,   false, false, false},  // 1 band right
+      {kHalf,     kBottom, false, true,  false},  // 2 bottom right
+      {kHalf,     kBand,   false, false, false},  // 3 spare band
+      {kHalf,     kTop,    true,  false, true},   // 4 top left
+      {kHalf,     kBand,   false, false, true},   // 5 band left
+      {kHalf,     kBottom, false, true,  true},   // 6 bottom left
+  };
+  // clang-format on
+  const Piece& p = kPieces[std::clamp(frame, 0, 6)];
+  Canvas c(p.w, p.h, t.face);
+  for (int yy = 5; yy < p.h; yy += 9) c.FillRect(0, yy, p.w, 1, t.texture);
+  const int edge_x = p.left ? 0 : p.w - 8;
+  c.FillRect(edge_x, 0, 8, p.h, t.rim);
+  c.FillRect(p.left ? 8 : p.w - 10, 0, 2, p.h, t.light);
+  if (p.top) {
+    c.FillRect(0, 0, p.w, 8, t.rim);
+    c.FillRect(0, 8, p.w, 2, t.light);
+  }
+  if (p.bottom) {
+    c.FillRect(0, p.h - 8, p.w, 8, t.rim);
+    c.FillRect(0, p.h - 10, p.w, 2, t.dark);
+  }
+  return Whole(std::move(c));
+}
+
+Sprite PaintFrameSprite(const SpriteFileSpec& file, int) {
+  // A 16-pixel border all round, read in pieces by the dialog frames.
+  constexpr int kBorder = 16;
+  const bool evil = Paint::isEvil(file);
+  const Theme& t = ThemeOf(evil);
+  Canvas c(file.width, file.height, t.face);
+  for (int yy = kBorder + 4; yy < file.height - kBorder; yy += 9)
+    c.FillRect(kBorder, yy, file.width - 2 * kBorder, 1, t.texture);
+  c.Frame(0, 0, file.width, file.height, t.rim, kBorder);
+  c.Frame(0, 0, file.width, file.height, t.dark, 2);
+  c.Frame(kBorder - 3, kBorder - 3, file.width - 2 * kBorder + 6, file.height - 2 * kBorder + 6, t.light, 2);
+  for (int x = 6; x < file.width - 6; x += 8) c.Disc(x, kBorder / 2, 1, t.light);
+  return Whole(std::move(c));
+}
+
+Sprite PaintStrip(const SpriteFileSpec& file, int frame) {
+  if (frame == 0) {
+    Canvas c(file.width, file.height);
+    Paint::Panel(c, 0, 0, file.width, file.height, false);
+    return Whole(std::move(c));
+  }
+  // The army and artifact slots: 82 x 93 troop cells, smaller icons after.
+  Canvas c(frame <= 4 ? 82 : 41, frame <= 4 ? 93 : 53, kDeepBrown);
+  c.Frame(0, 0, c.Width(), c.Height(), kOchre, 2);
+  c.Hatch(2, 2, c.Width() - 4, c.Height() - 4, kDarkBrown, 5);
+  return Whole(std::move(c));
+}
+
+Sprite PaintScrollParts(const SpriteFileSpec& file, int frame) {
+  // Up and down arrows (released, pressed), then the thumb and the track.
+  constexpr int kThumb = 4;
+  Canvas c(frame == kThumb ? file.width - 4 : file.width, frame == kThumb ? file.height - 2 : file.height);
+  const bool pressed = frame % 2 == 1;
+  Paint::Button(c, 0, 0, c.Width(), c.Height(), "", pressed, Paint::isEvil(file));
+  const int cx = c.Width() / 2, cy = c.Height() / 2;
+  if (frame < 2)
+    c.Triangle(cx - 4, cy + 2, cx + 4, cy + 2, cx, cy - 3, kWhite);
+  else if (frame < 4)
+    c.Triangle(cx - 4, cy - 2, cx + 4, cy - 2, cx, cy + 3, kWhite);
+  else
+    c.FillRect(3, cy - 1, c.Width() - 6, 3, kGold);
+  return Whole(std::move(c));
+}
+
+Sprite PaintGauge(const SpriteFileSpec& file, int frame) {
+  // Frame n fills n of 25 steps of the 22-pixel bar beside a hero's icon; the
+  // y offset puts the bar's foot on the icon's bottom.
+  constexpr int kBar = 22, kSteps = 25;
+  const int filled = std::max(1, kBar * std::min(frame, kSteps) / kSteps);
+  Canvas c(file.width, filled, frame == 0 ? kNearBlack : file.name == "MANA" ? kCornflower : kLeaf);
+  return {std::move(c), 0, static_cast<int16_t>(kBar - filled)};
+}
+
+Sprite PaintLocators(const SpriteFileSpec& file, int frame) {
+  // Icons of the kingdom's towns: 9 to 14 castles, 15 to 20 towns by race; 1 an
+  // empty slot; 24 the mark of a town that has built today.
+  constexpr int kW = 46, kH = 22;
+  constexpr int kCastles = 9, kTowns = 15, kBuiltToday = 24;
+  if (frame == kBuiltToday) {
+    Canvas c(6, 6, kGold);
+    c.Frame(0, 0, 6, 6, kBlack);
+    return Whole(std::move(c));
+  }
+  Canvas c(kW, kH, kNearBlack);
+  c.Frame(0, 0, kW, kH, ThemeOf(Paint::isEvil(file)).rim);
+  if (frame >= kCastles && frame < kTowns + 6) {
+    static constexpr Canvas::Pixel kRaceColours[] = {kBlue, kRust, kGreen, kDarkRed, kViolet, kCharcoal};
+    const bool castle = frame < kTowns;
+    const int race = (frame - kCastles) % 6;
+    c.FillRect(1, 1, kW - 2, kH - 2, kRaceColours[race]);
+    if (castle) {
+      c.FillRect(14, 6, 18, 14, kSilver);
+      for (int x = 14; x < 32; x += 5) c.FillRect(x, 3, 3, 3, kSilver);
+    } else {
+      c.FillRect(16, 10, 14, 10, kTan);
+      c.Triangle(14, 10, 32, 10, 23, 3, kRed);
+    }
+  }
+  return Whole(std::move(c));
+}
+
+namespace {
+
+// The plain pointer: an arrow with its tip at the hot spot (0, 0).
+void Pointer(Canvas& c, Canvas::Pixel colour) {
+  c.Triangle(0, 0, 0, 16, 11, 11, kBlack);
+  c.Triangle(1, 2, 1, 13, 8, 10, colour);
+  c.Line(4, 10, 8, 18, kBlack, 3);
+  c.Line(4, 10, 8, 17, colour, 1);
+}
+
+// The number of days to a destination, under a cursor's mark.
+void Days(Canvas& c, int days) {
+  if (days > 1) c.Text(20, 17, days >= 4 ? "4+" : std::to_string(days), kYellow, 10, true);
+}
+
+}  // namespace
+
+Sprite PaintAdventureCursor(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  // The six map actions repeat for 1, 2, 3 and 4 or more days.
+  auto action = [&](int kind, int days) {
+    switch (kind) {
+      case 0:  // move: a horse shoe at the hot spot (12, 8)
+        c.Ellipse(12, 10, 7, 7, kGold);
+        c.Ellipse(12, 11, 4, 5, Canvas::kClear);
+        c.FillRect(5, 14, 15, 4, Canvas::kClear);
+        break;
+      case 1:  // fight: crossed swords
+        c.Line(2, 2, 22, 22, kSilver, 3);
+        c.Line(22, 2, 2, 22, kSilver, 3);
+        c.Line(2, 2, 8, 8, kRed, 3);
+        break;
+      case 2:  // boat: a hull and a sail around (12, 12)
+        c.Triangle(4, 16, 22, 16, 16, 22, kBrown);
+        c.Triangle(13, 2, 13, 15, 21, 15, kWhite);
+        break;
+      case 3:  // anchor
+        c.Line(12, 2, 12, 20, kSilver, 3);
+        c.Line(5, 16, 12, 22, kSilver, 3);
+        c.Line(19, 16, 12, 22, kSilver, 3);
+        c.Line(7, 6, 17, 6, kSilver, 2);
+        break;
+      case 4:  // meet a hero: two arrows
+        Paint::Arrow(c, 12, 8, 14, 2, kGreen);
+        Paint::Arrow(c, 12, 18, 14, 6, kGreen);
+        break;
+      default:  // visit: a hand at (14, 10)
+        c.Disc(14, 12, 6, kPeach);
+        c.FillRect(12, 2, 4, 9, kPeach);
+        c.Frame(8, 6, 13, 13, kBlack);
+        break;
+    }
+    Days(c, days);
+  };
+  if (frame == 0) {
+    Pointer(c, kWhite);
+  } else if (frame == 1) {  // wait: an hourglass
+    c.Triangle(4, 2, 20, 2, 12, 12, kSand);
+    c.Triangle(4, 22, 20, 22, 12, 12, kSand);
+    c.Frame(3, 1, 19, 23, kBlack);
+  } else if (frame == 2) {  // a hero: a helmet
+    Pointer(c, kCyan);
+    c.Disc(20, 20, 6, kSilver);
+  } else if (frame == 3) {  // a town: a tower at the hot spot (6, 4)
+    Pointer(c, kWhite);
+    c.FillRect(14, 12, 12, 14, kSilver);
+    c.Triangle(12, 12, 28, 12, 20, 4, kRed);
+  } else if (frame < 28) {
+    const int day_block = (frame - 4) / 6;
+    action((frame - 4) % 6, day_block + 1);
+  } else if (frame < 32) {
+    action(5, frame - 27);
+    c.Triangle(2, 24, 14, 24, 10, 30, kBrown);
+  } else {
+    // Scrolling: an arrow pointing up, then clockwise.
+    Paint::Arrow(c, 12, 12, 18, frame - 32, kYellow);
+  }
+  return Whole(std::move(c));
+}
+
+Sprite PaintBattleCursor(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  switch (frame) {
+    case 0:  // nothing to do: a ring around (7, 7)
+      c.Disc(7, 7, 6, kRed);
+      c.Disc(7, 7, 4, Canvas::kClear);
+      c.Line(3, 11, 11, 3, kRed, 2);
+      break;
+    case 1:  // walk: a boot at (7, 14)
+      c.FillRect(4, 2, 6, 10, kBrown);
+      c.FillRect(4, 11, 11, 4, kBrown);
+      break;
+    case 2:  // fly: a wing
+      c.Triangle(1, 14, 14, 14, 14, 1, kWhite);
+      break;
+    case 3:  // shoot: an arrow
+    case 15:
+      c.Line(0, 14, 14, 0, frame == 3 ? kGold : kRed, 2);
+      c.Triangle(14, 0, 8, 2, 12, 6, kSilver);
+      if (frame == 15) c.Line(5, 5, 9, 9, kBlack, 3);
+      break;
+    case 4:  // the commander: a helmet
+      c.Disc(7, 7, 6, kSilver);
+      c.FillRect(1, 7, 13, 3, kBlack);
+      break;
+    case 5:  // information
+      c.Disc(7, 7, 7, kBlue);
+      c.TextCentred(0, 0, 15, 15, "i", kWhite, 12, true);
+      break;
+    case 6:
+      Pointer(c, kWhite);
+      break;
+    default: {
+      // Attack looks: a sword pointing from the side it strikes from.
+      static constexpr int kFrom[] = {1, 2, 3, 7, 6, 5};
+      const int side = frame >= 7 && frame <= 12 ? kFrom[frame - 7] : 0;
+      Paint::Arrow(c, 14, 14, 22, side, kSilver);
+      break;
+    }
+  }
+  return Whole(std::move(c));
+}
+
+Sprite PaintSpellCursor(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  c.Disc(file.width / 2, file.height / 2, file.width / 2 - 2, Paint::HashColour(file.name, frame));
+  c.Disc(file.width / 2, file.height / 2, file.width / 2 - 6, Canvas::kClear);
+  c.TextCentred(0, 0, file.width, file.height, std::to_string(frame), kWhite, 10, true);
+  const int16_t half_w = static_cast<int16_t>(file.width / 2), half_h = static_cast<int16_t>(file.height / 2);
+  return {std::move(c), static_cast<int16_t>(-half_w), static_cast<int16_t>(-half_h)};
+}
+
+Sprite PaintToken(const SpriteFileSpec& file, int frame) {
+  const int w = file.width ? file.width : 64, h = file.height ? file.height : 48;
+  Canvas c(w, h);
+  std::string caption(CaptionOf(file, frame));
+  if (caption.empty()) caption = Titled(file.name);
+  Paint::Token(c, Paint::HashColour(file.name), caption, file.frames > 1 ? frame : -1);
+  return Whole(std::move(c));
+}
+
+}  // namespace SampleData
+
+namespace SampleData {
+
+namespace {
+
+using namespace Colour;
+
+// clang-format off
+constexpr Canvas::Pixel kPlayerFlags[] = {kBlue, kGreen, kRed, kYellow, kOrange, kPurple};
+constexpr std::string_view kRaceNames[] = {"Knight", "Barbarian", "Sorceress", "Warlock", "Wizard", "Necromancer"};
+constexpr std::string_view kDifficulties[] = {"Easy", "Normal", "Hard", "Expert", "Impossible"};
+// clang-format on
+
+// The new-game panel's geometry: five difficulty boxes, flags and race pictures.
+constexpr int kDifficultyBox = 71;
+constexpr int kDifficultyX[] = {21, 98, 174, 251, 328};
+constexpr int kDifficultyY = 91;
+constexpr int kFlagW = 52, kFlagH = 44;
+
+}  // namespace
+
+Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame) {
+  // Flags by colour: 3 any player, 9 human, 15 computer only, and 24 higher
+  // with room for the name; race pictures 51 to 58 and 70 to 76; 62 the
+  // difficulty frame; 64 to 69 the Select, OK and Cancel buttons.
+  if (frame >= 3 && frame < 21 + 24 && (frame - 3) % 24 < 18) {
+    const int kind = ((frame - 3) % 24) / 6, colour = (frame - 3) % 6;
+    Canvas c(kFlagW, kFlagH);
+    c.FillRect(4, 2, 3, kFlagH - 2, kDarkBrown);
+    c.FillRect(7, 4, kFlagW - 10, kFlagH / 2, kPlayerFlags[colour]);
+    c.Frame(7, 4, kFlagW - 10, kFlagH / 2, kBlack);
+    static constexpr std::string_view kKinds[] = {"any", "human", "computer"};
+    c.TextCentred(7, 4, kFlagW - 10, kFlagH / 2, kKinds[kind], kWhite, 9, true);
+    return Whole(std::move(c));
+  }
+  const bool race_free = frame >= 51 && frame <= 56, race_fixed = frame >= 70 && frame <= 75;
+  if (race_free || race_fixed || frame == 58 || frame == 76) {
+    Canvas c(kFlagW, kFlagH);
+    const std::string_view name = frame == 58   ? "Random"
+                                  : frame == 76 ? "Multi"
+                                                : kRaceNames[frame - (race_free ? 51 : 70)];
+    Paint::Token(c, Paint::HashColour(name), name.substr(0, 5), -1);
+    if (race_free) c.Frame(0, 0, kFlagW, kFlagH, kGold, 2);
+    return Whole(std::move(c));
+  }
+  if (frame == 62) {
+    Canvas c(kDifficultyBox, kDifficultyBox);
+    c.Frame(0, 0, kDifficultyBox, kDifficultyBox, kYellow, 3);
+    return Whole(std::move(c));
+  }
+  if (frame >= 64 && frame <= 69) {
+    static constexpr std::string_view kButtons[] = {"Select", "Okay", "Cancel"};
+    const bool select = frame < 66;
+    Canvas c(select ? 80 : 96, select ? 20 : 26);
+    Paint::Button(c, 0, 0, c.Width(), c.Height(), kButtons[(frame - 64) / 2], frame % 2 == 1, false);
+    return Whole(std::move(c));
+  }
+  return PaintToken(file, frame);
+}
+
+Sprite PaintNewGamePanel(const SpriteFileSpec& file, int) {
+  Canvas c(file.width, file.height);
+  Paint::Panel(c, 0, 0, file.width, file.height, false);
+  c.TextCentred(0, 8, file.width, 20, "Scenario", kGold, 14, true);
+  c.Bevel(24, 36, 280, 28, kNearBlack, kDarkBrown, kTan, true);
+  c.TextCentred(0, 70, file.width, 18, "Game Difficulty", kGold, 12, true);
+  for (int i = 0; i < 5; ++i) {
+    c.Bevel(kDifficultyX[i], kDifficultyY, kDifficultyBox, kDifficultyBox, kDarkBrown, kTan, kNearBlack, true);
+    c.TextCentred(kDifficultyX[i] + 2, kDifficultyY, kDifficultyBox - 4, kDifficultyBox, kDifficulties[i], kWhite, 11,
+                  true);
+  }
+  c.TextCentred(0, 180, file.width, 18, "Opponents", kGold, 12, true);
+  c.TextCentred(0, 262, file.width, 18, "Class", kGold, 12, true);
+  return Whole(std::move(c));
+}
+
+}  // namespace SampleData

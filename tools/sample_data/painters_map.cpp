@@ -1,0 +1,266 @@
+#include <algorithm>
+#include <string>
+
+#include "painters.h"
+#include "palette_index.h"
+
+namespace SampleData {
+
+namespace {
+
+using namespace Colour;
+
+Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
+
+// clang-format off
+// The six player colours, in their order of the game.
+constexpr Canvas::Pixel kPlayerColours[] = {kBlue, kGreen, kRed, kYellow, kOrange, kPurple, kGrey};
+// clang-format on
+
+Canvas::Pixel PlayerColour(int index) { return kPlayerColours[std::clamp(index, 0, 6)]; }
+
+// Which player colour a flag file stands for, by its first letter.
+int FlagColourIndex(std::string_view name) {
+  static constexpr std::string_view kLetters = "BGRYOP";
+  const size_t i = kLetters.find(name.front());
+  return i == std::string_view::npos ? 6 : static_cast<int>(i);
+}
+
+// Ground colours of the map objects' files, by the ground in their names.
+Canvas::Pixel GroundTint(std::string_view name) {
+  if (name.find("SNOW") != std::string_view::npos) return kWhite;
+  if (name.find("SWMP") != std::string_view::npos) return kDarkOlive;
+  if (name.find("LAV") != std::string_view::npos) return kCharcoal;
+  if (name.find("DSRT") != std::string_view::npos) return kSand;
+  if (name.find("DIRT") != std::string_view::npos) return kBrown;
+  if (name.find("CRCK") != std::string_view::npos) return kTan;
+  if (name.find("WAT") != std::string_view::npos) return kDeepSea;
+  return kGrass;
+}
+
+}  // namespace
+
+Sprite PaintRoute(const SpriteFileSpec&, int frame) {
+  // Sprite 0 marks the destination. Then six groups of 24 by the ground's
+  // penalty; in a group, offset mod 8 is the way on (0 up, clockwise) and
+  // offset / 8 says whether the route bends in from one side, runs straight,
+  // or bends in from the other.
+  constexpr int kArrowsPerGroup = 24;
+  constexpr int kSize = 24;
+  // The game draws an arrow 14 pixels left of its offset on the tile.
+  constexpr int16_t kOffsetX = 14 + 4, kOffsetY = 4;
+  Canvas c(kSize, kSize);
+  const int mid = kSize / 2;
+  if (frame == 0) {
+    c.Line(mid - 5, mid - 5, mid + 7, mid + 7, kRouteDark, 3);
+    c.Line(mid - 5, mid + 7, mid + 7, mid - 5, kRouteDark, 3);
+    c.Line(mid - 6, mid - 6, mid + 6, mid + 6, kRouteLight, 3);
+    c.Line(mid - 6, mid + 6, mid + 6, mid - 6, kRouteLight, 3);
+  } else {
+    const int offset = (frame - 1) % kArrowsPerGroup;
+    const int way = offset % 8, bend = offset / 8;
+    // Light on dark, to stand out on grass as well as on sand.
+    Paint::Arrow(c, mid + 1, mid + 1, 14, way, kRouteDark);
+    Paint::Arrow(c, mid, mid, 14, way, kRouteLight);
+    if (bend != 1) {
+      // A short tail from the side the route comes in from.
+      static constexpr int kDx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+      static constexpr int kDy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+      const int from = (way + (bend == 0 ? 6 : 2)) % 8;
+      c.Line(mid, mid, mid + kDx[from] * 8, mid + kDy[from] * 8, kRoute, 2);
+    }
+    // Dearer ground, more dots at the tail.
+    for (int d = 0; d < (frame - 1) / kArrowsPerGroup; ++d) c.Set(2 + 3 * d, kSize - 2, kRouteDark);
+  }
+  return {std::move(c), kOffsetX, kOffsetY};
+}
+
+// The colour a flag frame stands for: capture flags come as castle pairs by
+// colour (0 to 13), then runs of seven for the other objects; the hero
+// screens' flags are one per colour, the map's hero flags one colour a file.
+int FlagColourOf(std::string_view name, int frame) {
+  constexpr int kCastlePairs = 14, kColours = 7;
+  if (name == "FLAG32") return frame < kCastlePairs ? frame / 2 : (frame - kCastlePairs) % kColours;
+  if (name.starts_with("HEROFL")) return name.back() - '0';
+  if (name.starts_with("VWFLAG") || name == "BRCREST" || name == "CFLGSMAL" || name == "PORTCFLG")
+    return frame % kColours;
+  return FlagColourIndex(name);
+}
+
+Sprite PaintFlag(const SpriteFileSpec& file, int frame) {
+  // A hero's flag rides above the body's head; other flags sit on their tile.
+  const bool hero_flag = file.name.size() > 2 && file.name[1] == '-';
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel colour = PlayerColour(FlagColourOf(file.name, frame));
+  const int w = file.width, h = file.height;
+  const int wave = frame % 3;
+  c.FillRect(1, 1, 2, h - 1, kDarkBrown);
+  c.FillRect(3, 1 + wave / 2, w - 4, h / 2, colour);
+  c.Frame(3, 1 + wave / 2, w - 4, h / 2, kBlack);
+  if (hero_flag) return {std::move(c), 2, -46};
+  return Whole(std::move(c));
+}
+
+Sprite PaintFog(const SpriteFileSpec& file, int frame) {
+  // Unexplored land: black with ragged edges that vary by frame.
+  Canvas c(file.width, file.height, kBlack);
+  for (int x = 0; x < file.width; x += 4)
+    if ((NameHash(file.name, frame * 64 + x) & 3) == 0) c.FillRect(x, 0, 4, 3, Canvas::kShadow);
+  return Whole(std::move(c));
+}
+
+Sprite PaintMapObject(const SpriteFileSpec& file, int frame) {
+  // Plain map scenery: a stone, a hut or a pond by frame, tinted by its ground.
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel tint = GroundTint(file.name);
+  const uint32_t h = NameHash(file.name, frame);
+  switch (h % 4) {
+    case 0:
+      c.Ellipse(16, 22, 11, 7, kGrey);
+      c.Ellipse(14, 20, 7, 4, kLightGrey);
+      break;
+    case 1:
+      c.FillRect(7, 14, 18, 14, kTan);
+      c.Triangle(4, 14, 28, 14, 16, 4, kRust);
+      c.FillRect(14, 20, 5, 8, kDarkBrown);
+      break;
+    case 2:
+      c.Ellipse(16, 20, 13, 8, kSea);
+      c.Ellipse(13, 18, 5, 2, kFoam);
+      break;
+    default:
+      c.Triangle(4, 28, 28, 28, 16, 8, tint == kGrass ? kLeaf : tint);
+      c.Frame(4, 26, 25, 2, kBlack);
+      break;
+  }
+  c.DropShadow(2, 1);
+  return Whole(std::move(c));
+}
+
+Sprite PaintMountain(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel rock = GroundTint(file.name) == kWhite ? kLightGrey : kMidGrey;
+  const int peak = 4 + static_cast<int>(NameHash(file.name, frame) % 8);
+  c.Triangle(0, 31, 31, 31, 16, peak, rock);
+  c.Triangle(16, peak, 31, 31, 22, 31, kDarkGrey);
+  c.Triangle(12, peak + 8, 20, peak + 8, 16, peak, kWhite);
+  return Whole(std::move(c));
+}
+
+Sprite PaintTree(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const bool fir = file.name == "TREFIR" || file.name == "TRESNOW";
+  const Canvas::Pixel leaf = file.name == "TREEVIL"   ? kDarkOlive
+                             : file.name == "TREFALL" ? kOrange
+                             : file.name == "TRESNOW" ? kIce
+                             : file.name == "TREJNGL" ? kLeaf
+                                                      : kGreen;
+  const int dx = static_cast<int>(NameHash(file.name, frame) % 7) - 3;
+  c.FillRect(14 + dx, 20, 4, 11, kDarkBrown);
+  if (fir) {
+    c.Triangle(4 + dx, 24, 28 + dx, 24, 16 + dx, 2, leaf);
+  } else {
+    c.Disc(16 + dx, 13, 10, leaf);
+    c.Disc(12 + dx, 10, 4, kPaleGreen);
+  }
+  c.DropShadow(2, 1);
+  return Whole(std::move(c));
+}
+
+Sprite PaintTrack(const SpriteFileSpec& file, int frame) {
+  // Roads and streams: a band across the tile in one of four directions.
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel colour = file.name == "STREAM" ? kSea : kTan;
+  switch (frame % 4) {
+    case 0:
+      c.FillRect(0, 12, file.width, 8, colour);
+      break;
+    case 1:
+      c.FillRect(12, 0, 8, file.height, colour);
+      break;
+    case 2:
+      c.Line(0, 0, file.width, file.height, colour, 7);
+      break;
+    default:
+      c.Line(file.width, 0, 0, file.height, colour, 7);
+      break;
+  }
+  return Whole(std::move(c));
+}
+
+Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame) {
+  // A rider on the map, or a hull on the sea: nine frames per direction.
+  Canvas c(file.width, file.height);
+  const int w = file.width, h = file.height;
+  const bool boat = file.name == "BOAT32";
+  if (boat) {
+    c.Triangle(4, h - 16, w - 4, h - 16, w / 2, h - 4, kBrown);
+    c.Triangle(w / 2, 4, w / 2, h - 18, w - 10, h - 18, kWhite);
+  } else if (file.name == "MINIHERO") {
+    c.Disc(w / 2, 7, 5, kPeach);
+    c.FillRect(w / 2 - 6, 12, 13, 14, PlayerColour(frame / 7));
+  } else {
+    c.Ellipse(w / 2, h - 14, 14, 7, kBrown);
+    c.FillRect(w / 2 - 12, h - 12, 3, 10, kDarkBrown);
+    c.FillRect(w / 2 + 9, h - 12, 3, 10, kDarkBrown);
+    c.Disc(w / 2 + 2, h - 33, 5, kPeach);
+    c.FillRect(w / 2 - 3, h - 28, 10, 12, Paint::HashColour(file.name));
+  }
+  Paint::Arrow(c, w - 8, 6, 8, frame / 9, kYellow);
+  c.DropShadow();
+  // The game draws a hero at its tile's corner + (offset x, offset y + 32):
+  // these offsets centre the body on the tile with its feet on the tile's foot.
+  // The hero of a map file is a plain tile sprite.
+  if (file.name == "MINIHERO") return Whole(std::move(c));
+  return {std::move(c), static_cast<int16_t>((32 - w) / 2), static_cast<int16_t>(-h + (boat ? 6 : 2))};
+}
+
+Sprite PaintTownOnMap(const SpriteFileSpec& file, int frame) {
+  // Towns and castles on the map in pieces of one tile, 32 pieces a race,
+  // the castle's 16 then the town's: 0 to 5 the tops drawn over a hero, 6 to
+  // 12 and 14, 15 the blocking middle, 13 the open gate.
+  // clang-format off
+  static constexpr Canvas::Pixel kRaceRoofs[] = {kBlue, kRust, kGreen, kDarkRed, kViolet, kNearBlack};
+  // clang-format on
+  constexpr int kGate = 13, kFirstMiddle = 6;
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel roof = kRaceRoofs[(frame / 32) % 6];
+  const bool castle = frame % 32 < 16;
+  const int piece = frame % 16;
+  const Canvas::Pixel wall = castle ? kLightGrey : kTan;
+  if (piece < kFirstMiddle) {
+    // Tops: towers (castle) or roofs (town) reaching into the tile above.
+    c.FillRect(10, 14, 12, 18, wall);
+    c.Triangle(7, 16, 25, 16, 16, 2, roof);
+  } else if (piece == kGate) {
+    c.FillRect(0, 6, 32, 26, wall);
+    c.FillRect(10, 14, 12, 18, kNearBlack);
+    c.Ellipse(16, 14, 6, 5, kNearBlack);
+  } else {
+    c.FillRect(0, 6, 32, 26, wall);
+    if (castle)
+      for (int x = 0; x < 32; x += 8) c.FillRect(x, 2, 5, 5, wall);
+    else
+      c.Triangle(0, 8, 31, 8, 16, 0, roof);
+    c.FillRect(0, 6, 32, 1, kDarkGrey);
+    c.FillRect(12, 16, 6, 6, kNearBlack);
+  }
+  return Whole(std::move(c));
+}
+
+Sprite PaintShadowShape(const SpriteFileSpec& file, int) {
+  // Under a hero, placed as the body is.
+  Canvas c(file.width, file.height);
+  c.Ellipse(file.width / 2 + 4, file.height - 8, file.width / 2 - 6, 5, Canvas::kShadow);
+  return {std::move(c), static_cast<int16_t>((32 - file.width) / 2), static_cast<int16_t>(-file.height + 4)};
+}
+
+Sprite PaintFroth(const SpriteFileSpec& file, int frame) {
+  // The wake of a sailing hero, placed as the boat is.
+  Canvas c(file.width, file.height);
+  const int spread = 4 + frame % 9;
+  c.Ellipse(file.width / 2, file.height - 6, std::min(spread * 2, file.width / 2 - 1), 3, kFoam);
+  return {std::move(c), static_cast<int16_t>((32 - file.width) / 2), static_cast<int16_t>(-file.height + 6)};
+}
+
+}  // namespace SampleData

@@ -1,0 +1,300 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "painters.h"
+#include "palette_index.h"
+#include "rules/artifact.h"
+#include "rules/monster.h"
+#include "rules/skill.h"
+#include "rules/spell.h"
+
+namespace SampleData {
+
+namespace {
+
+using namespace Colour;
+
+Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
+
+// A little creature: a body, a head and two legs, in the creature's colour.
+void Creature(Canvas& c, int x, int y, int w, int h, Canvas::Pixel colour, int pose) {
+  const int lift = pose % 2;
+  c.Ellipse(x + w / 2, y + h * 55 / 100, w / 3, h / 4, colour);
+  c.Disc(x + w / 2, y + h / 4 - lift, std::max(2, w / 6), kPeach);
+  c.FillRect(x + w / 3, y + h * 3 / 4, std::max(2, w / 10), h / 4 - lift, kDarkBrown);
+  c.FillRect(x + w * 2 / 3 - 2, y + h * 3 / 4 + lift, std::max(2, w / 10), h / 4 - lift, kDarkBrown);
+}
+
+// The names of the game's creatures, artifacts and spells by the sprite
+// index their pictures have; empty where none has it.
+std::string MonsterBySprite(int sprite) {
+  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
+    const Monster m(id);
+    if (m.GetSpriteIndex() == sprite) return m.GetName();
+  }
+  return {};
+}
+
+std::string MonsterByPortrait(std::string_view file) {
+  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
+    const Monster m(id);
+    if (ICN::GetString(m.GetICNMonh()) == std::string(file) + ".ICN") return m.GetName();
+  }
+  return {};
+}
+
+std::string ArtifactBySprite(std::string_view file, int sprite) {
+  if (file == "OBJNARTI") {
+    const Artifact a = Artifact::FromIndexSpriteMap(static_cast<uint8_t>(sprite));
+    return a.isValid() ? a.GetName() : "";
+  }
+  for (int id = 0; id < Artifact::UNKNOWN; ++id) {
+    const Artifact a(static_cast<uint8_t>(id));
+    if ((file == "ARTFX" ? a.GetIndexSpriteFX() : a.GetIndexSprite()) == sprite) return a.GetName();
+  }
+  return {};
+}
+
+std::string SpellBySprite(int sprite) {
+  for (int id = Spell::FIREBALL; id <= Spell::STONE; ++id) {
+    const Spell s(static_cast<uint8_t>(id));
+    if (s.GetIndexSprite() == sprite) return s.GetName();
+  }
+  return {};
+}
+
+std::string SkillBySprite(bool mini, int sprite) {
+  for (int id = Skill::Secondary::PATHFINDING; id <= Skill::Secondary::ESTATES; ++id) {
+    const Skill::Secondary skill(static_cast<uint8_t>(id), 1);
+    if ((mini ? skill.GetIndexSpriteMini() : skill.GetIndexSprite()) == sprite) return Skill::Secondary::String(id);
+  }
+  return {};
+}
+
+// A label in the small type, wrapped onto two lines when one is too narrow.
+void Label(Canvas& c, int y, int h, const std::string& text) {
+  // Break at the blank nearest the middle.
+  size_t space = std::string::npos;
+  for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+    if (space == std::string::npos || std::abs(static_cast<int>(2 * i) - static_cast<int>(text.size())) <
+                                          std::abs(static_cast<int>(2 * space) - static_cast<int>(text.size())))
+      space = i;
+  if (space == std::string::npos || h < 16) {
+    c.TextCentred(0, y, c.Width(), h, text, kWhite, std::clamp(h - 2, 7, 10), true);
+    return;
+  }
+  c.TextCentred(0, y, c.Width(), h / 2, text.substr(0, space), kWhite, std::clamp(h / 2 - 1, 7, 10), true);
+  c.TextCentred(0, y + h / 2, c.Width(), h / 2, text.substr(space + 1), kWhite, std::clamp(h / 2 - 1, 7, 10), true);
+}
+
+}  // namespace
+
+Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame) {
+  // One creature per frame (nine frames each on the map's animated file).
+  const int creature = file.caption == "map" ? frame / 9 : frame;
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel colour = Paint::HashColour("creature", creature);
+  Creature(c, 0, 0, file.width, file.height, colour, frame);
+  std::string label = file.name.starts_with("MONH") ? MonsterByPortrait(file.name) : MonsterBySprite(creature);
+  if (label.empty()) label = std::to_string(creature);
+  c.DropShadow();
+  Label(c, file.height - 12, 12, label.substr(0, label.find(' ')));
+  return Whole(std::move(c));
+}
+
+Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const int w = file.width, h = file.height;
+  const Canvas::Pixel colour = Paint::HashColour("artifact", frame);
+  if (file.caption == "map" && frame % 2 == 0) {
+    // Even sprites of the map's artifacts are their shadows.
+    c.Ellipse(18, 26, 11, 4, Canvas::kShadow);
+    return Whole(std::move(c));
+  }
+  if (file.caption == "map") {
+    // On the map: a small chest with a gem.
+    c.FillRect(6, 14, 20, 12, kBrown);
+    c.FillRect(6, 12, 20, 4, kOchre);
+    c.Disc(16, 19, 3, colour);
+  } else {
+    c.FillRect(0, 0, w, h, kNearBlack);
+    c.Frame(0, 0, w, h, kOchre);
+    c.Triangle(w / 2, 3, w - 5, h / 2, w / 2, h - 8, colour);
+    c.Triangle(w / 2, 3, 4, h / 2, w / 2, h - 8, colour);
+    std::string name = ArtifactBySprite(file.name, frame);
+    if (name.empty()) name = std::to_string(frame);
+    if (h >= 40) Label(c, h - 22, 20, name);
+  }
+  c.DropShadow();
+  return Whole(std::move(c));
+}
+
+Sprite PaintResource(const SpriteFileSpec& file, int frame) {
+  // clang-format off
+  static constexpr Canvas::Pixel kColours[] = {kBrown, kSilver, kDarkGrey, kYellow, kCyan, kRed, kGold, kGold};
+  // clang-format on
+  Canvas c(file.width, file.height);
+  // On the map the even sprites are shadows and the odd ones the piles.
+  const bool map = file.caption == "map";
+  if (map && frame % 2 == 0) {
+    c.Ellipse(file.width / 2 + 2, file.height - 6, file.width / 2 - 4, 4, Canvas::kShadow);
+    return Whole(std::move(c));
+  }
+  const Canvas::Pixel colour = kColours[std::clamp(map ? frame / 2 : frame, 0, 7)];
+  c.Ellipse(file.width / 2, file.height / 2 + 3, file.width / 2 - 3, file.height / 3, colour);
+  c.Frame(4, file.height / 2 - 6, file.width - 8, 4, kBlack);
+  const std::string_view name = CaptionOf(map ? FindSpriteFile("RESOURCE") : file, map ? frame / 2 : frame);
+  c.TextCentred(0, 0, file.width, 12, name.substr(0, 4), kWhite, 8, true);
+  c.DropShadow();
+  return Whole(std::move(c));
+}
+
+Sprite PaintSkill(const SpriteFileSpec& file, int frame) {
+  // A secondary skill's picture with its name; a frame without a skill is the plain ground.
+  const bool mini = file.name == "MINISS";
+  Canvas c(file.width, file.height, kDarkSlate);
+  c.Frame(0, 0, file.width, file.height, kOchre);
+  const std::string name = SkillBySprite(mini, frame);
+  if (!name.empty()) {
+    c.Disc(file.width / 2, file.height / 3, file.width / 5, Paint::HashColour(name));
+    Label(c, file.height / 2, file.height / 2, name);
+  }
+  return Whole(std::move(c));
+}
+
+Sprite PaintMineMark(const SpriteFileSpec& file, int frame) {
+  // The mark over a mine's entrance that tells its kind: ore, sulfur,
+  // crystal, gems, gold; 5 is the abandoned mine's.
+  static constexpr Canvas::Pixel kKinds[] = {kDarkGrey, kYellow, kCyan, kRed, kGold, kDarkRed};
+  static constexpr std::string_view kNames[] = {"Ore", "Sulf", "Crys", "Gems", "Gold", "?"};
+  const int kind = std::clamp(frame, 0, 5);
+  Canvas c(file.width, file.height);
+  c.Triangle(4, 30, 28, 30, 16, 12, kDarkBrown);
+  c.Ellipse(16, 26, 6, 5, kNearBlack);
+  c.Bevel(6, 2, 20, 10, kKinds[kind], kWhite, kBlack);
+  c.TextCentred(6, 2, 20, 10, kNames[kind], kBlack, 7, true);
+  c.DropShadow();
+  return Whole(std::move(c));
+}
+
+Sprite PaintSpell(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const Canvas::Pixel colour = Paint::HashColour("spell", frame);
+  c.Disc(file.width / 2, file.height / 2, file.width / 2 - 1, kNearBlack);
+  c.Disc(file.width / 2, file.height / 2, file.width / 2 - 4, colour);
+  std::string name = SpellBySprite(frame);
+  if (name.empty()) name = std::to_string(frame);
+  Label(c, file.height / 4, file.height / 2, name);
+  return Whole(std::move(c));
+}
+
+Sprite PaintPortrait(const SpriteFileSpec& file, int frame) {
+  // A face on a coloured ground, the hero's number in the corner.
+  const int number = file.name.starts_with("PORT00") ? std::stoi(std::string(file.name.substr(4))) : frame;
+  const int w = file.width, h = file.height;
+  Canvas c(w, h, Paint::HashColour("portrait", number));
+  c.Frame(0, 0, w, h, kNearBlack, std::max(1, w / 40));
+  c.Ellipse(w / 2, h * 45 / 100, w / 4, h / 3, kPeach);
+  c.Disc(w / 2 - w / 10, h * 40 / 100, std::max(1, w / 25), kBlack);
+  c.Disc(w / 2 + w / 10, h * 40 / 100, std::max(1, w / 25), kBlack);
+  c.FillRect(w / 2 - w / 8, h * 60 / 100, w / 4, std::max(1, h / 30), kDarkRed);
+  c.FillRect(w / 6, h * 82 / 100, w * 2 / 3, h / 5, kDarkGrey);
+  if (w >= 40) c.Text(3, 2, std::to_string(number), kWhite, std::clamp(h / 8, 8, 14), true);
+  return Whole(std::move(c));
+}
+
+Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
+  // A battle creature: its figure with the file's name, a pose per frame.
+  Canvas c(file.width, file.height);
+  Creature(c, 2, 8, file.width - 4, file.height - 10, Paint::HashColour(file.name), frame);
+  if (frame % 4 == 2) c.Line(file.width - 10, 20, file.width - 2, 8, kSilver, 2);
+  c.TextCentred(0, 0, file.width, 10, std::string(file.name).substr(0, 6), kWhite, 8, true);
+  c.DropShadow();
+  // The battle centres a creature on its cell by these offsets, feet a little
+  // above the cell's foot; mirrored, the same offsets centre it again.
+  return {std::move(c), static_cast<int16_t>(-file.width / 2), static_cast<int16_t>(-file.height + 5)};
+}
+
+Sprite PaintBattleBar(const SpriteFileSpec& file, int frame) {
+  // Buttons of the battle's control bar, and the troop count plates 10 to 14:
+  // plain, good spells, both kinds, bad spells.
+  constexpr int kFirstPlate = 10;
+  if (frame >= kFirstPlate) {
+    static constexpr Canvas::Pixel kPlates[] = {kDarkBrown, kDarkBrown, kGreen, kOchre, kCrimson};
+    Canvas c(30, 11, kPlates[std::min(frame - kFirstPlate, 4)]);
+    c.Frame(0, 0, 30, 11, kTan);
+    return Whole(std::move(c));
+  }
+  Canvas c(file.width, file.height);
+  Paint::Button(c, 0, 0, file.width, file.height, CaptionOf(file, frame / 2), frame % 2 == 1, false);
+  return Whole(std::move(c));
+}
+
+Sprite PaintMissile(const SpriteFileSpec& file, int frame) {
+  // Missiles in twelve directions would be best; two strokes show the way.
+  Canvas c(file.width, file.height);
+  const int dy = (frame - 4) * file.height / 10;
+  c.Line(0, file.height / 2 - dy, file.width - 1, file.height / 2 + dy, kSilver, 2);
+  c.Set(file.width - 1, file.height / 2 + dy, kWhite);
+  return {std::move(c), static_cast<int16_t>(-file.width / 2), static_cast<int16_t>(-file.height / 2)};
+}
+
+Sprite PaintEffect(const SpriteFileSpec& file, int frame) {
+  // A burst that grows and fades over the frames, in the effect's colour.
+  Canvas c(file.width, file.height);
+  const int frames = std::max<int>(file.frames, 1);
+  const int r = std::max(2, (std::min(file.width, file.height) / 2 - 1) * (frame + 1) / frames);
+  const Canvas::Pixel colour = Paint::HashColour(file.name);
+  c.Disc(file.width / 2, file.height / 2, r, colour);
+  if (r > 4) c.Disc(file.width / 2, file.height / 2, r - 3, frame % 2 ? kWhite : Canvas::kShadow);
+  return {std::move(c), static_cast<int16_t>(-file.width / 2), static_cast<int16_t>(-file.height / 2)};
+}
+
+Sprite PaintBattleground(const SpriteFileSpec& file, int) {
+  // The field in its ground's colour; the rows of cells show faintly.
+  static constexpr struct {
+    std::string_view code;
+    Canvas::Pixel ground;
+  } kGrounds[] = {{"BEAC", kSand},     {"CRCK", kTan},       {"DIMT", kBrown},  {"DITR", kBrown},    {"DSRT", kSand},
+                  {"GRAV", kDarkGrey}, {"GRMT", kGrass},     {"GRTR", kGrass},  {"LAVA", kCharcoal}, {"SNMT", kWhite},
+                  {"SNTR", kWhite},    {"SWMP", kDarkOlive}, {"WATR", kDeepSea}};
+  Canvas::Pixel ground = kGrass;
+  for (const auto& g : kGrounds)
+    if (file.name.substr(4) == g.code) ground = g.ground;
+  Canvas c(file.width, file.height, ground);
+  c.FillRect(0, 0, file.width, 80, kSky);
+  for (int y = 100; y < file.height; y += 42) c.FillRect(0, y, file.width, 1, ground == kWhite ? kSilver : kDarkGreen);
+  return Whole(std::move(c));
+}
+
+Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const bool wall = file.name.starts_with("CASTLE");
+  if (wall) {
+    c.FillRect(0, 10, file.width, file.height - 10, kGrey);
+    for (int x = 0; x < file.width; x += 16) c.FillRect(x, 0, 10, 12, kGrey);
+    c.Frame(0, 10, file.width, file.height - 10, kDarkGrey);
+    c.Text(4, file.height / 2, std::to_string(frame), kWhite, 9, true);
+  } else if (file.name.starts_with("FRNG")) {
+    c.FillRect(0, file.height - 12, file.width, 12, kDarkGreen);
+  } else {
+    c.Ellipse(file.width / 2, file.height / 2, file.width / 2 - 2, file.height / 2 - 2, kMidGrey);
+    c.Ellipse(file.width / 2 - 4, file.height / 2 - 4, file.width / 4, file.height / 4, kLightGrey);
+  }
+  c.DropShadow(3, 2);
+  return Whole(std::move(c));
+}
+
+Sprite PaintPuzzle(const SpriteFileSpec&, int frame) {
+  constexpr int kColumns = 8, kRows = 6, kPicture = 448;
+  const int column = frame % kColumns, row = std::min(frame / kColumns, kRows - 1);
+  const int x0 = column * kPicture / kColumns, x1 = (column + 1) * kPicture / kColumns;
+  const int y0 = row * kPicture / kRows, y1 = (row + 1) * kPicture / kRows;
+  Canvas c(x1 - x0, y1 - y0, kDarkSlate);
+  c.Frame(0, 0, c.Width(), c.Height(), kNearBlack);
+  c.Disc(c.Width() / 2, c.Height() / 2, 6, kSlate);
+  return {std::move(c), static_cast<int16_t>(x0), static_cast<int16_t>(y0)};
+}
+
+}  // namespace SampleData

@@ -1,0 +1,176 @@
+#include <algorithm>
+#include <string>
+
+#include "painters.h"
+#include "palette_index.h"
+
+namespace SampleData {
+
+namespace {
+
+using namespace Colour;
+
+Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
+
+struct Rect {
+  int x, y, w, h;
+};
+
+struct TownBuilding {
+  std::string_view code;  // the part of the sprite file's name after "TWN" and the race letter
+  Rect areas[6];          // Knight, Barbarian, Sorceress, Warlock, Wizard, Necromancer
+};
+
+// Where the town screen takes a click for each building, relative to the
+// town picture: the sprites fill these areas, so a player clicks what he sees.
+// Exteriors and boats lie at the shipyard.
+// clang-format off
+constexpr TownBuilding kTownBuildings[] = {
+    {"THIE",   {{0, 130, 50, 60}    , {478, 100, 76, 42}  , {423, 165, 65, 49}  , {525, 109, 60, 48}  , {507, 55, 47, 42}   , {291, 134, 43, 59}}},
+    {"TVRN",   {{350, 110, 46, 56}  , {0, 205, 125, 60}   , {494, 140, 131, 87} , {479, 100, 39, 52}  , {0, 160, 118, 50}   , {-1, -1, 0, 0}}},
+    {"DOCK",   {{537, 221, 103, 33} , {535, 210, 105, 45} , {0, 220, 134, 35}   , {520, 206, 120, 47} , {0, 218, 185, 35}   , {516, 221, 124, 28}}},
+    {"BOAT",   {{537, 221, 103, 33} , {535, 210, 105, 45} , {0, 220, 134, 35}   , {520, 206, 120, 47} , {0, 218, 185, 35}   , {516, 221, 124, 28}}},
+    {"EXT0",   {{537, 221, 103, 33} , {535, 210, 105, 45} , {0, 220, 134, 35}   , {520, 206, 120, 47} , {0, 218, 185, 35}   , {516, 221, 124, 28}}},
+    {"EXT1",   {{537, 221, 103, 33} , {535, 210, 105, 45} , {0, 220, 134, 35}   , {520, 206, 120, 47} , {0, 218, 185, 35}   , {516, 221, 124, 28}}},
+    {"WELL",   {{194, 225, 29, 27}  , {272, 215, 44, 32}  , {346, 209, 43, 25}  , {348, 221, 63, 30}  , {254, 143, 19, 28}  , {217, 225, 23, 26}}},
+    {"STAT",   {{480, 205, 45, 50}  , {470, 180, 30, 58}  , {158, 173, 17, 58}  , {473, 172, 45, 51}  , {464, 58, 26, 62}   , {374, 174, 26, 70}}},
+    {"MARK",   {{220, 144, 115, 20} , {224, 168, 52, 36}  , {412, 122, 56, 40}  , {391, 185, 70, 26}  , {254, 176, 105, 39} , {415, 216, 85, 35}}},
+    {"WEL2",   {{288, 97, 63, 18}   , {252, 120, 44, 16}  , {135, 200, 63, 31}  , {69, 46, 24, 124}   , {234, 225, 107, 22} , {275, 206, 68, 39}}},
+    {"MOAT",   {{53, 150, 93, 30}   , {113, 155, 106, 30} , {143, 169, 98, 11}  , {327, 166, 66, 17}  , {0, 91, 198, 11}    , {336, 169, 71, 15}}},
+    {"SPEC",   {{0, 80, 250, 20}    , {223, 79, 124, 27}  , {147, 0, 252, 30}   , {0, 162, 70, 77}    , {304, 111, 95, 50}  , {0, 0, 640, 54}}},
+    {"CSTL",   {{0, 55, 290, 85}    , {0, 88, 202, 62}    , {0, 67, 198, 100}   , {268, 35, 131, 129} , {0, 48, 187, 39}    , {322, 63, 73, 97}}},
+    {"CAPT",   {{293, 109, 48, 27}  , {210, 104, 40, 35}  , {238, 136, 32, 34}  , {420, 102, 52, 60}  , {210, 55, 28, 32}   , {423, 126, 41, 46}}},
+    {"MAGE1",  {{398, 150, 58, 30}  , {348, 118, 50, 25}  , {285, 32, 55, 129}  , {590, 135, 50, 35}  , {583, 93, 57, 28}   , {565, 131, 73, 74}}},
+    {"MAGE2",  {{398, 128, 58, 52}  , {348, 94, 50, 49}   , {285, 32, 55, 129}  , {590, 108, 50, 60}  , {585, 69, 55, 50}   , {568, 102, 62, 104}}},
+    {"MAGE3",  {{398, 105, 58, 75}  , {348, 72, 50, 72}   , {285, 32, 55, 129}  , {590, 77, 50, 90}   , {585, 44, 55, 78}   , {570, 79, 56, 130}}},
+    {"MAGE4",  {{398, 85, 58, 95}   , {348, 48, 50, 96}   , {285, 32, 55, 129}  , {590, 45, 50, 125}  , {585, 20, 54, 102}  , {570, 61, 60, 146}}},
+    {"MAGE5",  {{398, 55, 58, 125}  , {348, 20, 50, 124}  , {285, 32, 55, 129}  , {590, 14, 50, 155}  , {585, 0, 57, 122}   , {570, 45, 61, 162}}},
+    {"TENT",   {{82, 132, 42, 30}   , {53, 119, 67, 35}   , {88, 145, 62, 36}   , {308, 140, 52, 28}  , {60, 68, 46, 33}    , {333, 131, 49, 51}}},
+    {"DW_0",   {{195, 175, 50, 40}  , {258, 142, 71, 41}  , {478, 70, 92, 62}   , {0, 63, 68, 53}     , {459, 181, 45, 32}  , {404, 181, 56, 25}}},
+    {"DW_1",   {{145, 155, 58, 20}  , {152, 190, 68, 50}  , {345, 149, 70, 56}  , {248, 192, 60, 55}  , {253, 69, 90, 29}   , {147, 184, 92, 32}}},
+    {"UP_1",   {{145, 155, 58, 20}  , {152, 190, 68, 50}  , {345, 149, 70, 56}  , {248, 192, 60, 55}  , {253, 69, 90, 29}   , {147, 184, 92, 32}}},
+    {"DW_2",   {{250, 177, 70, 50}  , {582, 81, 58, 40}   , {90, 180, 56, 21}   , {504, 53, 38, 30}   , {156, 139, 74, 51}  , {108, 69, 117, 91}}},
+    {"UP_2",   {{250, 177, 70, 50}  , {582, 81, 58, 40}   , {90, 180, 56, 21}   , {504, 53, 38, 30}   , {156, 139, 74, 51}  , {108, 69, 117, 91}}},
+    {"DW_3",   {{328, 195, 100, 50} , {509, 148, 123, 57} , {208, 182, 127, 55} , {154, 168, 171, 36} , {593, 187, 47, 28}  , {0, 154, 140, 74}}},
+    {"UP_3",   {{328, 195, 100, 50} , {509, 148, 123, 57} , {208, 182, 127, 55} , {154, 168, 171, 36} , {593, 187, 47, 28}  , {0, 154, 140, 74}}},
+    {"DW_4",   {{0, 200, 150, 55}   , {331, 186, 121, 44} , {345, 231, 165, 21} , {149, 98, 95, 58}   , {417, 25, 35, 140}  , {235, 136, 53, 70}}},
+    {"UP_4",   {{0, 200, 150, 55}   , {331, 186, 121, 44} , {345, 231, 165, 21} , {149, 98, 95, 58}   , {417, 25, 35, 140}  , {235, 136, 53, 70}}},
+    {"DW_5",   {{465, 85, 175, 110} , {407, 13, 109, 80}  , {202, 38, 42, 65}   , {98, 25, 55, 229}   , {196, 7, 129, 38}   , {468, 112, 92, 78}}},
+    {"UP_5",   {{465, 85, 175, 110} , {407, 13, 109, 80}  , {202, 38, 42, 65}   , {98, 25, 55, 229}   , {196, 7, 129, 38}   , {468, 112, 92, 78}}},
+    {"UP5B",   {{465, 85, 175, 110} , {407, 13, 109, 80}  , {202, 38, 42, 65}   , {98, 25, 55, 229}   , {196, 7, 129, 38}   , {468, 112, 92, 78}}},
+};
+// clang-format on
+
+// clang-format off
+constexpr struct { std::string_view code, caption; } kCaptions[] = {
+    {"THIE", "Thieves"}, {"TVRN", "Tavern"},   {"DOCK", "Shipyard"}, {"BOAT", "Boat"},     {"EXT0", "Shore"},
+    {"EXT1", "Shore"},   {"WELL", "Well"},     {"STAT", "Statue"},   {"MARK", "Market"},   {"WEL2", "Spring"},
+    {"MOAT", "Moat"},    {"SPEC", "Special"},  {"CSTL", "Castle"},   {"CAPT", "Captain"},  {"MAGE", "Guild"},
+    {"TENT", "Tent"},    {"LTUR", "Turret"},   {"RTUR", "Turret"},   {"DW_0", "Dwelling 1"}, {"DW_1", "Dwelling 2"},
+    {"DW_2", "Dwelling 3"}, {"DW_3", "Dwelling 4"}, {"DW_4", "Dwelling 5"}, {"DW_5", "Dwelling 6"},
+    {"UP_1", "Upgrade 2"}, {"UP_2", "Upgrade 3"}, {"UP_3", "Upgrade 4"}, {"UP_4", "Upgrade 5"},
+    {"UP_5", "Upgrade 6"}, {"UP5B", "Upgrade 6+"},
+};
+// clang-format on
+
+std::string_view CaptionOfCode(std::string_view code) {
+  for (const auto& c : kCaptions)
+    if (c.code == code) return c.caption;
+  return code;
+}
+
+constexpr std::string_view kRaceLetters = "KBSWZN";
+constexpr int kNecromancer = 5;
+// Necromancer guild levels are every sixth frame of its file.
+constexpr int kNecromancerGuildStep = 6;
+
+Rect Find(std::string_view code, int race) {
+  for (const TownBuilding& b : kTownBuildings)
+    if (b.code == code) return b.areas[race];
+  return {-1, -1, 0, 0};
+}
+
+// The area of one frame of a town sprite file (TWN + race letter + code).
+Rect TownArea(std::string_view name, int frame) {
+  const size_t race_at = kRaceLetters.find(name.size() > 3 ? name[3] : ' ');
+  const int race = race_at == std::string_view::npos ? 0 : static_cast<int>(race_at);
+  std::string code(name.size() > 4 ? name.substr(4) : "");
+  if (code == "MAGE") {
+    const int level = std::clamp(race == kNecromancer ? frame / kNecromancerGuildStep : frame, 0, 4);
+    code += std::to_string(level + 1);
+  }
+  Rect r = Find(code, race);
+  if (code == "LTUR" || code == "RTUR") {
+    const Rect castle = Find("CSTL", race);
+    r = {code == "LTUR" ? castle.x : castle.x + castle.w - 24, std::max(castle.y - 20, 0), 24, 50};
+  }
+  if (r.w <= 0 || r.h <= 0) {
+    const uint32_t spot = NameHash(name);
+    r = {static_cast<int>(spot % 560), static_cast<int>((spot >> 10) % 200), 60, 50};
+  }
+  return r;
+}
+
+}  // namespace
+
+Sprite PaintTownBackground(const SpriteFileSpec& file, int) {
+  Canvas c(file.width, file.height, kSky);
+  c.FillRect(0, file.height * 2 / 3, file.width, file.height / 3, kGrass);
+  c.Ellipse(file.width / 2, file.height * 2 / 3, file.width / 2, 20, kGreen);
+  return Whole(std::move(c));
+}
+
+Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame) {
+  // A labelled house that fills the building's click area on the town picture.
+  const std::string_view code = file.name.size() > 4 ? file.name.substr(4) : file.name;
+  const Rect area = TownArea(file.name, frame);
+  const int w = std::max(area.w, 8), h = std::max(area.h, 8);
+  Canvas c(w, h);
+  const Canvas::Pixel wall = Paint::HashColour(code, 7);
+  const int eaves = std::min(h / 3, 24);
+  c.FillRect(2, eaves, w - 4, h - eaves, wall);
+  c.Triangle(0, eaves, w - 1, eaves, w / 2, frame % 2, kRust);
+  c.Frame(2, eaves, w - 4, h - eaves, kBlack);
+  c.TextCentred(3, eaves, w - 6, h - eaves, CaptionOfCode(code), kWhite, std::clamp((h - eaves) / 2, 7, 11), true);
+  return {std::move(c), static_cast<int16_t>(area.x), static_cast<int16_t>(area.y)};
+}
+
+Sprite PaintTownWindow(const SpriteFileSpec& file, int frame) {
+  constexpr int kBuilt = 11, kRefused = 12, kTooDear = 13;
+  if (frame == 0 || frame == 1) {
+    // The open scroll is wider than the closed one.
+    Canvas c(frame == 0 ? 72 : 24, 84, kParchment);
+    c.Frame(0, 0, c.Width(), c.Height(), kBrown, 2);
+    for (int y = 12; y < c.Height() - 8 && frame == 0; y += 8) c.FillRect(8, y, c.Width() - 16, 1, kTan);
+    return Whole(std::move(c));
+  }
+  constexpr int kNumberField = 4, kUp = 5, kDown = 7;
+  if (frame == kNumberField) {
+    Canvas c(60, 18, kNearBlack);
+    c.Frame(0, 0, 60, 18, kOchre);
+    return Whole(std::move(c));
+  }
+  if (frame >= kUp && frame < kDown + 2) {
+    Canvas c(16, 16);
+    Paint::Button(c, 0, 0, 16, 16, "", frame % 2 == 0, false);
+    if (frame < kDown)
+      c.Triangle(4, 10, 12, 10, 8, 4, kWhite);
+    else
+      c.Triangle(4, 6, 12, 6, 8, 12, kWhite);
+    return Whole(std::move(c));
+  }
+  Canvas c(20, 20);
+  if (frame == kBuilt) {
+    c.Line(3, 10, 8, 16, kGreen, 3);
+    c.Line(8, 16, 17, 3, kGreen, 3);
+  } else if (frame == kRefused || frame == kTooDear) {
+    c.Line(3, 3, 16, 16, kRed, 3);
+    c.Line(16, 3, 3, 16, kRed, 3);
+    if (frame == kTooDear) c.Disc(15, 15, 4, kGold);
+  } else {
+    Paint::Token(c, Paint::HashColour(file.name, frame), "", -1);
+  }
+  return Whole(std::move(c));
+}
+
+}  // namespace SampleData
