@@ -226,7 +226,7 @@ TEST(ShotPenalty, HighObjectsHalveShotsUnlessTheShootersOwnCommanderHasTheBow) {
     bool bow_with_defender;
     bool halved;
   };
-  // The defender's Archers shoot; before the mend the attacker's bow decided for both sides.
+  // The defender's Archers shoot: only their own commander's bow counts.
   const Row rows[] = {{false, false, true}, {true, false, true}, {false, true, false}};
   for (const Row& row : rows) {
     BattleHero left(Color::BLUE);
