@@ -47,7 +47,7 @@ struct Cell {
   std::uint16_t cost_g = kNoCost;
   std::uint16_t cost_t = kNoCost;
   std::uint16_t cost_d = kNoCost;
-  std::uint16_t depth = 0;  // parent links back to the start, fixed once the cell is expanded
+  std::uint32_t depth = 0;  // parent links back to the start, fixed once the cell is expanded
   bool open = true;
 };
 
@@ -129,7 +129,7 @@ class Search {
       if (next < 0) return false;
       if (limit != 0 && CellAt(cur).depth > limit) return false;
       Cell& chosen = CellAt(next);
-      chosen.depth = static_cast<std::uint16_t>(CellAt(chosen.parent).depth + 1);
+      chosen.depth = CellAt(chosen.parent).depth + 1;
       cur = next;
     }
     return true;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "rules/color.h"
 #include "rules/heading.h"
+#include "rules/players.h"
 #include "support/world_tiles_map.h"
 #include "world/ground.h"
 #include "world/maps.h"
@@ -155,5 +157,56 @@ TEST(MapGeometry, NamesOfMinesAndSizes) {
   EXPECT_STREQ(Maps::SizeString(72), "Medium");
   EXPECT_STREQ(Maps::SizeString(252), "size256");
   EXPECT_STREQ(Maps::SizeString(50), "Unknown");
+}
+}  // namespace
+
+namespace {
+TEST(TileDump, ListsFieldsSpritesAndTheStack) {
+  TileMap map(4);
+  map.Monster({1, 1}, 10, 300).Road({1, 1});
+  EXPECT_EQ(TileMap::At({1, 1}).String(),
+            "----------------:--------\n"
+            "maps index      : 5\n"
+            "tile            : 40\n"
+            "ground          : Grass, (road)\n"
+            "passable        : false\n"
+            "mp2 object      : 0x98, (Monster)\n"
+            "quantity 1      : 45\n"
+            "quantity 2      : 1\n"
+            "quantity 3      : 10\n"
+            "quantity 4      : 0\n"
+            "----------------1--------\n"
+            "object          : 0x30, (MONS32.ICN)\n"
+            "index           : 9\n"
+            "uniq            : 905\n"
+            "level           : 1\n"
+            "----------------1--------\n"
+            "object          : 0x78, (ROAD.ICN)\n"
+            "index           : 0\n"
+            "uniq            : 2\n"
+            "level           : 1\n"
+            "----------------I--------\n"
+            "count           : 300\n"
+            "----------------:--------\n");
+}
+}  // namespace
+
+namespace {
+TEST(MapGeometry, ComputerKingdomsSeeFartherByDifficulty) {
+  Settings& conf = Settings::Get();
+  conf.GetPlayers().Init(Color::BLUE | Color::RED);
+  Players::SetPlayerControl(Color::RED, Game::CONTROL_AI);
+  Players::SetPlayerControl(Color::BLUE, Game::CONTROL_HUMAN);
+  const std::uint8_t difficulty = conf.GameDifficulty();
+  conf.SetGameDifficulty(4);
+  TileMap map(20);
+  for (auto& tile : world.GetAllTiles()) tile.SetFogColors(0xFF);
+  Maps::ClearFog(TileMap::Index({10, 10}), 1, Color::RED);
+  Maps::ClearFog(TileMap::Index({10, 10}), 1, Color::BLUE);
+  EXPECT_FALSE(TileMap::At({17, 10}).isFog(Color::RED)) << "radius 1 + 6";
+  EXPECT_TRUE(TileMap::At({18, 10}).isFog(Color::RED));
+  EXPECT_FALSE(TileMap::At({11, 10}).isFog(Color::BLUE));
+  EXPECT_TRUE(TileMap::At({12, 10}).isFog(Color::BLUE));
+  conf.SetGameDifficulty(difficulty);
 }
 }  // namespace

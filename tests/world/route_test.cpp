@@ -6,9 +6,13 @@
 #include <random>
 #include <vector>
 
+#include "actors/heroes.h"
 #include "config/settings.h"
 #include "engine/error.h"
+#include "rules/color.h"
 #include "rules/heading.h"
+#include "rules/players.h"
+#include "rules/skill.h"
 #include "support/scripted_input.h"
 #include "support/world_tiles_map.h"
 #include "world/ground.h"
@@ -26,7 +30,7 @@ struct Step {
 };
 
 // The search as plainly as it can be written: an ordered map of cells, every open cell scanned at each
-// expansion. Without a hero.
+// expansion.
 struct LinearScan {
   struct Cell {
     std::uint16_t cost_g = 0xFFFF, cost_t = 0xFFFF, cost_d = 0xFFFF;
@@ -34,17 +38,20 @@ struct LinearScan {
     bool open = true;
   };
 
-  static bool isStepAllowed(std::int32_t from, std::int32_t to, std::uint16_t d, std::int32_t dst) {
+  static bool isStepAllowed(std::int32_t from, std::int32_t to, std::uint16_t d, std::int32_t dst, const Heroes* hero) {
     if (to != dst && Maps::GetTileProtection(to) != 0 &&
         !(world.GetTiles(dst).GetObject() == MP2::OBJ_MONSTER && Maps::GetStepDistance(to, dst) == 1))
       return false;
+    if (hero && from == hero->GetIndex() && !MP2::isPassableFromSide(hero->GetSaveObject(), d)) return false;
     const std::uint16_t back = Heading::Reflect(d);
     if (!MP2::isPassableFromSide(world.GetTiles(to).GetObject(), back)) return false;
-    if (!world.GetTiles(from).isPassable(nullptr, d, false)) return false;
-    return world.GetTiles(to).isPassable(nullptr, back, false) || to == dst;
+    if (!world.GetTiles(from).isPassable(hero, d, false)) return false;
+    return world.GetTiles(to).isPassable(hero, back, false) || to == dst;
   }
 
-  static bool Find(std::int32_t from, std::int32_t to, std::uint16_t limit, std::vector<Step>& route) {
+  static bool Find(std::int32_t from, std::int32_t to, std::uint16_t limit, std::vector<Step>& route,
+                   const Heroes* hero = nullptr) {
+    const std::uint8_t pathfinding = hero ? hero->GetSecondarySkillLevel(Skill::Secondary::PATHFINDING) : 0;
     std::map<std::int32_t, Cell> cells;
     cells[from] = Cell{0, 0, 0xFFFF, -1, false};
     std::int32_t cur = from;
@@ -54,17 +61,17 @@ struct LinearScan {
         const std::int32_t n = Maps::GetDirectionIndex(cur, d);
         Cell& cell = cells[n];
         if (!cell.open) continue;
-        const std::uint16_t g = Maps::Ground::GetPenalty(n, d, 0);
+        const std::uint16_t g = Maps::Ground::GetPenalty(n, d, pathfinding);
         const std::uint16_t cur_t = cells[cur].cost_t;
         if (cell.parent == -1) {
-          if (g != 0xFFFF && isStepAllowed(cur, n, d, to)) {
+          if (g != 0xFFFF && isStepAllowed(cur, n, d, to, hero)) {
             cell.cost_g = g;
             cell.open = true;
             cell.parent = cur;
             cell.cost_t = static_cast<std::uint16_t>(g + cur_t);
             cell.cost_d = static_cast<std::uint16_t>(50 * Maps::GetStepDistance(n, to));
           }
-        } else if (int{cur_t} + g < int{cell.cost_t} && isStepAllowed(cur, n, d, to)) {
+        } else if (int{cur_t} + g < int{cell.cost_t} && isStepAllowed(cur, n, d, to, hero)) {
           cell.parent = cur;
           cell.cost_g = g;
           cell.cost_t = static_cast<std::uint16_t>(g + cur_t);
@@ -91,10 +98,11 @@ struct LinearScan {
   }
 };
 
-bool Search(std::int32_t from, std::int32_t to, std::uint16_t limit, std::vector<Step>& route) {
+bool Search(std::int32_t from, std::int32_t to, std::uint16_t limit, std::vector<Step>& route,
+            const Heroes* hero = nullptr) {
   route.clear();
   std::list<PathStep> path;
-  const bool found = HeroPath::Find(&path, from, to, limit, nullptr);
+  const bool found = HeroPath::Find(&path, from, to, limit, hero);
   for (const PathStep& step : path) route.push_back(Step{step.from, step.direction, step.penalty});
   return found;
 }
@@ -256,5 +264,37 @@ TEST_F(Route, SameRoutesAsAPlainScanOnRandomMaps) {
     }
   }
   EXPECT_GT(found_routes, 20) << "the maps should leave most trips open";
+}
+TEST_F(Route, HeroesGetTheSameRoutesAsAPlainScan) {
+  const unsigned seed = 144;
+  std::printf("hero route maps seed %u\n", seed);
+  std::mt19937 random(seed);
+  Settings::Get().GetPlayers().Init(Color::BLUE);
+  Players::SetPlayerControl(Color::BLUE, Game::CONTROL_HUMAN);
+  const std::uint8_t standing_on[] = {MP2::OBJ_ZERO, MP2::OBJ_CASTLE, MP2::OBJ_WATERWHEEL, MP2::OBJ_DERELICTSHIP};
+  int found_routes = 0;
+  for (int round = 0; round < 8; ++round) {
+    TileMap map(16);
+    Scatter(random, 16);
+    std::uniform_int_distribution<std::int32_t> tile(0, 16 * 16 - 1);
+    const std::int32_t from = tile(random);
+    TileMap::At(from).SetObject(standing_on[round % 4]);
+    TileMap::At(from).GetLevel1Addons().clear();
+    Heroes* hero = world.GetHeroesByID(Heroes::SIRGALLANTH);
+    ASSERT_TRUE(
+        hero->Recruit(Color::BLUE, Point(static_cast<std::int16_t>(from % 16), static_cast<std::int16_t>(from / 16))));
+    hero->GetSecondarySkills().clear();
+    if (round % 3) hero->GetSecondarySkills().AddSkill(Skill::Secondary(Skill::Secondary::PATHFINDING, round % 3));
+    hero->SetShipMaster(TileMap::At(from).GetGround() == Maps::Ground::WATER);
+    for (int trip = 0; trip < 6; ++trip) {
+      const std::int32_t to = tile(random);
+      std::vector<Step> fast, plain;
+      const bool found = Search(from, to, 0, fast, hero);
+      ASSERT_EQ(found, LinearScan::Find(from, to, 0, plain, hero)) << "seed " << seed << " round " << round;
+      ASSERT_EQ(fast, plain) << "seed " << seed << " round " << round << " from " << from << " to " << to;
+      found_routes += found && !fast.empty();
+    }
+  }
+  EXPECT_GT(found_routes, 10);
 }
 }  // namespace
