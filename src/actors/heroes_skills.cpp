@@ -361,7 +361,10 @@ std::uint8_t Heroes::GetScoutingDistance() const {
   return static_cast<std::uint8_t>(distance);
 }
 
-void Heroes::ClearFogAround() const { Maps::ClearFog(GetIndex(), GetScoutingDistance(), color_); }
+// A hero without a kingdom has no fog of its own to clear.
+void Heroes::ClearFogAround() const {
+  if (color_ != 0) Maps::ClearFog(GetIndex(), GetScoutingDistance(), color_);
+}
 
 std::uint32_t Heroes::GetVisionsDistance() const {
   const std::uint32_t value = Spell(Spell::VISIONS).ExtraValue();

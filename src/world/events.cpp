@@ -6,7 +6,6 @@
 #include "engine/byte_reader.h"
 #include "engine/string_tools.h"
 #include "game/map_text.h"
-#include "world/world.h"
 
 namespace {
 
@@ -52,12 +51,6 @@ std::string MapText(std::span<const std::uint8_t> block, std::size_t offset, std
   return Game::TranslateMapText(MP2::BlockText(block, offset, limit).c_str());
 }
 
-Point CenterOfIndex(std::int32_t index) {
-  const std::int32_t width = world.w();
-  if (width == 0 || index < 0) return Point(-1, -1);
-  return Point(static_cast<std::int16_t>(index % width), static_cast<std::int16_t>(index / width));
-}
-
 }  // namespace
 
 std::string MP2::BlockText(std::span<const std::uint8_t> block, std::size_t offset, std::size_t limit) {
@@ -94,13 +87,8 @@ TileEvent::TileEvent(std::int32_t index, std::span<const std::uint8_t> block) : 
   message = MapText(block, kEventTextOffset);
 }
 
-void TileEvent::SetIndex(std::int32_t index) {
-  index_ = index;
-  SetCenter(CenterOfIndex(index));
-}
-
 bool TileEvent::isFor(std::uint32_t color, std::int32_t index) const {
-  return index_ == index && (colors & color) != 0;
+  return GetIndex() == index && (colors & color) != 0;
 }
 
 void TileEvent::SetVisited(std::uint32_t color) {
@@ -126,11 +114,6 @@ SphinxRiddle::SphinxRiddle(std::int32_t index, std::span<const std::uint8_t> blo
   }
   message = MapText(block, kRiddleTextOffset);
   valid = true;
-}
-
-void SphinxRiddle::SetIndex(std::int32_t index) {
-  index_ = index;
-  SetCenter(CenterOfIndex(index));
 }
 
 bool SphinxRiddle::CheckAnswer(const std::string& answer) const {

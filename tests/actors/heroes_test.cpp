@@ -383,7 +383,7 @@ TEST(HeroTurns, EveryTurnEndsStandingInTheTargetDirection) {
     }
 }
 
-TEST(HeroWalk, ObjectsActedOnFromNextDoor) {
+TEST(HeroArrival, ObjectsAreActedOnFromNextDoor) {
   Heroes walker(Heroes::LORDKILBURN, Race::KNIGHT);
   Maps::Tiles tile;
   for (const std::uint8_t object : {MP2::OBJ_TREASURECHEST, MP2::OBJ_MONSTER, MP2::OBJ_BOAT, MP2::OBJ_HEROES,
