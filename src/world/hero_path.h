@@ -56,7 +56,8 @@ class HeroPath : public std::list<PathStep> {
   static std::uint16_t GetArrowSprite(std::uint16_t direction, std::uint16_t next_direction, std::uint16_t penalty);
 
   // The cheapest route from one tile to another for the hero (or none); steps go to the front of route.
-  static bool Find(HeroPath* route, std::int32_t from, std::int32_t to, std::uint16_t limit, const Heroes* hero);
+  static bool Find(std::list<PathStep>* route, std::int32_t from, std::int32_t to, std::uint16_t limit,
+                   const Heroes* hero);
 
   std::string String() const;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -26,8 +27,19 @@ constexpr std::uint16_t kNoCost = 0xFFFF;
 // Pending input is handled once every so many expansions, so the window stays responsive.
 constexpr std::uint32_t kEventsEvery = 256;
 
-constexpr std::uint16_t kDirections[] = {Heading::TOP_LEFT,     Heading::TOP,    Heading::TOP_RIGHT,   Heading::RIGHT,
-                                         Heading::BOTTOM_RIGHT, Heading::BOTTOM, Heading::BOTTOM_LEFT, Heading::LEFT};
+// The eight neighbours in the order the search takes them.
+struct Offset {
+  std::uint16_t direction;
+  std::int8_t dx;
+  std::int8_t dy;
+};
+// clang-format off
+constexpr Offset kOffsets[] = {
+    {Heading::TOP_LEFT, -1, -1},   {Heading::TOP, 0, -1},         {Heading::TOP_RIGHT, 1, -1},
+    {Heading::RIGHT, 1, 0},        {Heading::BOTTOM_RIGHT, 1, 1}, {Heading::BOTTOM, 0, 1},
+    {Heading::BOTTOM_LEFT, -1, 1}, {Heading::LEFT, -1, 0},
+};
+// clang-format on
 
 struct Cell {
   std::uint32_t stamp = 0;  // the search that touched it; older stamps mean untouched
@@ -35,7 +47,7 @@ struct Cell {
   std::uint16_t cost_g = kNoCost;
   std::uint16_t cost_t = kNoCost;
   std::uint16_t cost_d = kNoCost;
-  std::uint16_t depth = 0;  // parent links back to the start, fixed once the cell is expanded
+  std::uint32_t depth = 0;  // parent links back to the start, fixed once the cell is expanded
   bool open = true;
 };
 
@@ -92,6 +104,10 @@ class Search {
       save_object_ = hero_->GetSaveObject();
     }
     goal_is_monster_ = world.GetTiles(to_).GetObject() == MP2::OBJ_MONSTER;
+    width_ = world.w();
+    height_ = world.h();
+    goal_x_ = to_ % width_;
+    goal_y_ = to_ / width_;
     buffers_.Begin(world.GetAllTiles().size());
     stamp_ = buffers_.stamp;
   }
@@ -113,14 +129,14 @@ class Search {
       if (next < 0) return false;
       if (limit != 0 && CellAt(cur).depth > limit) return false;
       Cell& chosen = CellAt(next);
-      chosen.depth = static_cast<std::uint16_t>(CellAt(chosen.parent).depth + 1);
+      chosen.depth = CellAt(chosen.parent).depth + 1;
       cur = next;
     }
     return true;
   }
 
   // Adds the found route's steps at the front of the route, start first.
-  void Fill(HeroPath& route) {
+  void Fill(std::list<PathStep>& route) {
     std::int32_t index = to_;
     while (index != from_) {
       const Cell& cell = CellAt(index);
@@ -152,13 +168,30 @@ class Search {
     return facts;
   }
 
+  // Only tiles beside a monster can be guarded; most are not, and are told apart cheaply.
   std::uint16_t ProtectionAt(std::int32_t index) {
     TileFacts& facts = buffers_.tiles[static_cast<std::size_t>(index)];
     if (facts.protection_stamp != stamp_) {
       facts.protection_stamp = stamp_;
-      facts.protection = Maps::GetTileProtection(index);
+      facts.protection = 0;
+      const auto& tiles = world.GetAllTiles();
+      const std::int32_t x = index % width_;
+      const std::int32_t y = index / width_;
+      for (const Offset& offset : kOffsets) {
+        const std::int32_t nx = x + offset.dx;
+        const std::int32_t ny = y + offset.dy;
+        if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+        if (tiles[static_cast<std::size_t>(nx + ny * width_)].GetObject() == MP2::OBJ_MONSTER) {
+          facts.protection = Maps::GetTileProtection(index);
+          break;
+        }
+      }
     }
     return facts.protection;
+  }
+
+  std::uint16_t StepDistanceToGoal(std::int32_t x, std::int32_t y) const {
+    return static_cast<std::uint16_t>(std::max(std::abs(x - goal_x_), std::abs(y - goal_y_)));
   }
 
   bool isStepAllowed(std::int32_t from, std::int32_t to, std::uint16_t direction) {
@@ -169,21 +202,26 @@ class Search {
     if (!(FactsAt(from).sides & direction)) return false;
     if (to == to_) return true;
     if (!(target.sides & back)) return false;
-    if (ProtectionAt(to) != 0 && !(goal_is_monster_ && Maps::GetStepDistance(to, to_) == 1)) return false;
+    if (ProtectionAt(to) != 0 && !(goal_is_monster_ && StepDistanceToGoal(to % width_, to / width_) == 1)) return false;
     return true;
   }
 
   void Expand(std::int32_t cur) {
     const std::uint16_t cur_cost = CellAt(cur).cost_t;
-    for (std::uint16_t direction : kDirections) {
-      if (!Maps::isValidDirection(cur, direction)) continue;
-      const std::int32_t n = Maps::GetDirectionIndex(cur, direction);
+    const std::int32_t x = cur % width_;
+    const std::int32_t y = cur / width_;
+    for (const Offset& offset : kOffsets) {
+      const std::int32_t nx = x + offset.dx;
+      const std::int32_t ny = y + offset.dy;
+      if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+      const std::uint16_t direction = offset.direction;
+      const std::int32_t n = nx + ny * width_;
       Cell& cell = CellAt(n);
       if (!cell.open) continue;
       const std::uint16_t g = Maps::Ground::StepPenalty(FactsAt(n).base_penalty, direction);
       if (cell.parent == -1) {
         if (g == kNoCost || !isStepAllowed(cur, n, direction)) continue;
-        cell.cost_d = static_cast<std::uint16_t>(50 * Maps::GetStepDistance(n, to_));
+        cell.cost_d = static_cast<std::uint16_t>(50 * StepDistanceToGoal(nx, ny));
       } else if (cur_cost + g >= cell.cost_t || !isStepAllowed(cur, n, direction)) {
         continue;
       }
@@ -224,10 +262,15 @@ class Search {
   std::int32_t hero_index_ = -1;
   std::uint8_t save_object_ = 0;
   bool goal_is_monster_ = false;
+  std::int32_t width_ = 0;
+  std::int32_t height_ = 0;
+  std::int32_t goal_x_ = 0;
+  std::int32_t goal_y_ = 0;
 };
 }  // namespace
 
-bool HeroPath::Find(HeroPath* route, std::int32_t from, std::int32_t to, std::uint16_t limit, const Heroes* hero) {
+bool HeroPath::Find(std::list<PathStep>* route, std::int32_t from, std::int32_t to, std::uint16_t limit,
+                    const Heroes* hero) {
   if (from == to) return true;
   if (!Maps::isValidAbsIndex(from) || !Maps::isValidAbsIndex(to)) return false;
   BufferLease lease;

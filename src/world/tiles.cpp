@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "actors/castle.h"
 #include "actors/heroes.h"
 #include "config/settings.h"
 #include "resources/agg.h"
@@ -12,10 +13,6 @@
 #include "world/ground.h"
 #include "world/maps.h"
 #include "world/world.h"
-
-// The developer dumps of the hero and the castle on a tile.
-std::string TileHeroDump(const Heroes& hero);
-std::string TileCastleDump(std::int32_t index);
 
 namespace Maps {
 namespace {
@@ -347,11 +344,11 @@ std::string Tiles::String() const {
   text.append("----------------I--------\n");
   switch (mp2_object_) {
     case MP2::OBJ_HEROES:
-      if (const Heroes* hero = world.GetHeroes(maps_index_)) text.append(TileHeroDump(*hero));
+      if (const Heroes* hero = world.GetHeroes(maps_index_)) text.append(hero->DebugDump());
       break;
     case MP2::OBJN_CASTLE:
     case MP2::OBJ_CASTLE:
-      text.append(TileCastleDump(maps_index_));
+      if (const Castle* castle = world.GetCastle(maps_index_)) text.append(castle->DebugDump());
       break;
     case MP2::OBJ_ARCHERHOUSE:
     case MP2::OBJ_GOBLINHUT:

@@ -22,6 +22,11 @@
 namespace Maps {
 namespace {
 constexpr std::uint16_t kAllNeighbours = 0xFF;
+// Pixels: a tile's side; where map sprites of monsters and boats stand within their tile.
+constexpr std::int16_t kTileSide = 32;
+constexpr std::int16_t kStackOffsetX = 16;
+constexpr std::int16_t kStackOffsetY = 32;
+constexpr std::int16_t kBoatOffsetY = 32;
 constexpr std::uint8_t kMonsterFramesEach = 9;
 constexpr std::array<std::uint8_t, 10> kMonsterIdleFrames = {0, 1, 2, 1, 0, 3, 4, 5, 4, 3};
 constexpr std::uint8_t kHauntedMineFrames = 15;
@@ -134,7 +139,7 @@ void Tiles::RedrawObjects(Surface& target) const {
       area.BlitOnTile(target, AGG::GetICN(ICN::OBJNWAT2, kAlignedBoatFrame), 0, 0, mp);
     } else {
       const Sprite& boat = AGG::GetICN(ICN::BOAT32, kBoatFrame);
-      area.BlitOnTile(target, boat, boat.x, static_cast<std::int16_t>(boat.y + 32), mp);
+      area.BlitOnTile(target, boat, boat.x, static_cast<std::int16_t>(boat.y + kBoatOffsetY), mp);
     }
     return;
   }
@@ -144,8 +149,8 @@ void Tiles::RedrawObjects(Surface& target) const {
   const std::uint16_t base = kMonsterFramesEach * monster.GetSpriteIndex();
   auto draw = [&](std::uint16_t frame) {
     const Sprite& sprite = AGG::GetICN(ICN::MINIMON, frame);
-    area.BlitOnTile(target, sprite, static_cast<std::int16_t>(sprite.x + 16), static_cast<std::int16_t>(sprite.y + 32),
-                    mp);
+    area.BlitOnTile(target, sprite, static_cast<std::int16_t>(sprite.x + kStackOffsetX),
+                    static_cast<std::int16_t>(sprite.y + kStackOffsetY), mp);
   };
 
   // A stack turns towards a hero beside it, unless the hero stands below on an object it came to visit.
@@ -175,7 +180,8 @@ void Tiles::RedrawTop(Surface& target, const TilesAddon* skip) const {
       area.BlitOnTile(target, AGG::GetICN(ICN::OBJNHAUN, AnimationTick() % kHauntedMineFrames), mp);
     } else if (quantity4_ >= kFirstElementalGuard && quantity4_ <= kLastElementalGuard) {
       const Monster elemental{Spell(quantity4_)};
-      if (elemental.isValid()) area.BlitOnTile(target, AGG::GetICN(ICN::MONS32, elemental.GetSpriteIndex()), 32, 0, mp);
+      if (elemental.isValid())
+        area.BlitOnTile(target, AGG::GetICN(ICN::MONS32, elemental.GetSpriteIndex()), kTileSide, 0, mp);
     }
   }
   for (const TilesAddon& addon : addons_level2_) {
@@ -226,7 +232,7 @@ void Tiles::RedrawFogs(Surface& target, std::uint32_t color) const {
   } else if (fog.mirrored) {
     // Mirrored within the tile: not yet checked against the real sprites.
     const Sprite& sprite = AGG::GetICN(ICN::CLOP32, fog.frame, true);
-    area.BlitOnTile(target, sprite, static_cast<std::int16_t>(sprite.x + 32 - sprite.GetWidth()), sprite.y, mp);
+    area.BlitOnTile(target, sprite, static_cast<std::int16_t>(sprite.x + kTileSide - sprite.GetWidth()), sprite.y, mp);
   } else {
     area.BlitOnTile(target, AGG::GetICN(ICN::CLOP32, fog.frame), mp);
   }

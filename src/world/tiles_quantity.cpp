@@ -1,6 +1,8 @@
+#include "actors/castle.h"
 #include "actors/heroes.h"
 #include "config/settings.h"
 #include "engine/rand.h"
+#include "rules/army.h"
 #include "rules/artifact.h"
 #include "rules/barrier_color.h"
 #include "rules/funds.h"
@@ -10,9 +12,6 @@
 #include "world/mp2.h"
 #include "world/tiles.h"
 #include "world/world.h"
-
-// Whether the castle on the tile has a valid troop to defend it.
-bool TileCastleHasDefenders(std::int32_t index);
 
 namespace Maps {
 namespace {
@@ -337,7 +336,10 @@ bool Tiles::HasGuardians() const {
 bool Tiles::HasCaptureGuardians(std::uint32_t color) const {
   const std::uint8_t object = ObjectUnderHero();
   if (color == 0 || !MP2::isCaptureObject(object)) return false;
-  if (object == MP2::OBJ_CASTLE) return TileCastleHasDefenders(maps_index_);
+  if (object == MP2::OBJ_CASTLE) {
+    const Castle* castle = world.GetCastle(maps_index_);
+    return castle && castle->GetArmy().isValid();
+  }
   return quantity3_ != 0 && GetMonsterCount() != 0;
 }
 
