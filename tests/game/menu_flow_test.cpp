@@ -108,13 +108,17 @@ TEST_F(FlowTest, AMapThatCannotBeLoadedIsRefusedWithAMessage) {
   EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
 }
 
-TEST_F(FlowTest, TheMainRoadRunsFromTheMainMenuToTheGameAndBack) {
+TEST_F(FlowTest, TheMainRoadRunsFromTheMainMenuIntoTheGameAndOut) {
   ScriptedInput::Key(SDLK_n);  // main menu: new game
   ScriptedInput::Key(SDLK_s);  // standard game
   ScriptedInput::Click(kExpertBox.x, kExpertBox.y);
-  ScriptedInput::Key(SDLK_RETURN);  // start; the game ends at once for now
-  ScriptedInput::Key(SDLK_ESCAPE);  // main menu: quit
+  ScriptedInput::Key(SDLK_RETURN);  // start the game
+  ScriptedInput::Idle(5);
+  ScriptedInput::Key(SDLK_ESCAPE);  // the adventure screen: quit?
+  ScriptedInput::Idle(2);
+  ScriptedInput::Key(SDLK_RETURN);  // yes
   Game::RunMenuStates(Game::MAINMENU, 0);
+  TestScreen::Save("game_started");
   const Settings& conf = Settings::Get();
   EXPECT_EQ(conf.MapsName(), "Duel");
   EXPECT_EQ(conf.GameDifficulty(), Difficulty::EXPERT);
