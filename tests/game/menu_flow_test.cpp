@@ -118,7 +118,6 @@ TEST_F(FlowTest, TheMainRoadRunsFromTheMainMenuIntoTheGameAndOut) {
   ScriptedInput::Idle(2);
   ScriptedInput::Key(SDLK_RETURN);  // yes
   Game::RunMenuStates(Game::MAINMENU, 0);
-  TestScreen::Save("game_started");
   const Settings& conf = Settings::Get();
   EXPECT_EQ(conf.MapsName(), "Duel");
   EXPECT_EQ(conf.GameDifficulty(), Difficulty::EXPERT);
