@@ -162,3 +162,20 @@ TEST_F(FlowTest, TheMonsterViewerPlaysFramesUntilTheExitKey) {
   // The first frame sits at the centre of a 640 x 480 screen, moved by its offsets.
   EXPECT_NE(TestScreen::PixelAt(Display::Get(), 0, 0), TestScreen::PixelAt(Display::Get(), 320, 240));
 }
+
+TEST_F(FlowTest, OnASmallScreenHotSeatTakesTwoPlayersAndTheSetupFitsAWindow) {
+  Settings& conf = Settings::Get();
+  ASSERT_TRUE(conf.Read(dir_->Write("small.cfg", "videomode = 320x240\n").string()));
+  ASSERT_TRUE(conf.SmallScreen());
+  TestScreen::Use(320, 240);
+  conf.SetGameType(Game::TYPE_STANDARD);
+  EXPECT_EQ(Game::NewHotSeat(), Game::SELECTSCENARIO);
+  EXPECT_EQ(conf.PreferredCountPlayers(), 2);
+
+  // No scenario button and no rating here: "button select" does nothing.
+  conf.SetGameType(Game::TYPE_STANDARD);
+  conf.SetPreferredCountPlayers(0);
+  ScriptedInput::Key(SDLK_s);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
+}
