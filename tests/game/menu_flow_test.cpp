@@ -189,7 +189,7 @@ TEST_F(FlowTest, TheShingleUnderTheMouseLightsUpAndTheOneItLeftGoesDark) {
   const Point load_centre(load_game.x + load_game.GetWidth() / 2, load_game.y + load_game.GetHeight() / 2);
   ScriptedInput::MouseMove(new_centre.x, new_centre.y);
   ScriptedInput::MouseMove(load_centre.x, load_centre.y);
-  ScriptedInput::MouseMove(0, 0);  // the cursor leaves the shingles' middles
+  ScriptedInput::MouseMove(0, 0);  // away from every shingle, then back
   ScriptedInput::MouseMove(load_centre.x, load_centre.y);
   ScriptedInput::Key(SDLK_ESCAPE);
   Game::MainMenu();
