@@ -217,3 +217,20 @@ TEST_F(FlowTest, TheShingleUnderTheMouseLightsUpAndTheOneItLeftGoesDark) {
   EXPECT_FALSE(lit_up(new_game, 1));
   EXPECT_TRUE(lit_up(load_game, 5));
 }
+
+TEST_F(FlowTest, HotSeatOffersOnlyMapsForSeveralHumans) {
+  Scenario hot(36);
+  hot.Castle(Color::BLUE, {6, 6}).Castle(Color::RED, {28, 28});
+  hot.Header().humans[0] = hot.Header().humans[2] = 1;
+  hot.Header().name = "Hot";
+  WriteMap("hot.mp2", hot);
+  ScriptedInput::Key(SDLK_n);       // main menu: new game
+  ScriptedInput::Key(SDLK_m);       // multi-player
+  ScriptedInput::Key(SDLK_h);       // hot seat
+  ScriptedInput::Key(SDLK_2);       // two players
+  ScriptedInput::Key(SDLK_ESCAPE);  // the setup: back to the main menu
+  ScriptedInput::Key(SDLK_ESCAPE);  // quit
+  Game::RunMenuStates(Game::MAINMENU, 0);
+  // The count of humans only chose the list: taking a map resets it.
+  EXPECT_EQ(Settings::Get().MapsName(), "Hot");
+}
