@@ -302,7 +302,7 @@ void GameArea::Redraw(Surface& dst, std::uint8_t levels, const Rect& part) const
   const Settings& conf = Settings::Get();
   if (Settings::isDebug(DBG_DEVMODE, 2)) {
     if (levels == 0) return;
-    const std::uint32_t mark = dst.GetColor(kDebugMarkColor);
+    const std::uint32_t mark = PaletteColor(dst, kDebugMarkColor);
     dst.Lock();
     each_tile([&](const Maps::Tiles&, int x, int y) {
       const Point corner(static_cast<std::int16_t>(tiles_origin_.x + kTile * x),

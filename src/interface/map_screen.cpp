@@ -1,5 +1,7 @@
 #include "interface/map_screen.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -7,6 +9,8 @@
 #include "config/settings.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
+#include "engine/palette.h"
+#include "engine/surface.h"
 #include "engine/system.h"
 #include "gui/cursor.h"
 #include "interface/adventure_calls.h"
@@ -47,6 +51,13 @@ constexpr std::uint16_t kPurgeBoxWidth = 90, kPurgeBoxHeight = 45, kPurgeBoxMidd
 std::uint16_t DisplayWidth() { return Display::Get().GetWidth(); }
 std::uint16_t DisplayHeight() { return Display::Get().GetHeight(); }
 }  // namespace
+
+std::uint32_t PaletteColor(const Surface& dst, std::uint8_t index) {
+  if (dst.GetDepth() == 8) return index;
+  const SDL_PixelFormat* format = dst.GetPixelFormat();
+  const SDL_Color& color = Palette::Get().SDLPalette()->colors[index];
+  return SDL_MapRGB(const_cast<SDL_PixelFormat*>(format), color.r, color.g, color.b);
+}
 
 bool NoGUI() { return Settings::Get().NoGUI(); }
 
@@ -182,7 +193,7 @@ void MapScreen::MemoryLimitCheck(std::uint32_t usage) {
     Display& display = Display::Get();
     const Rect box(static_cast<std::int16_t>((DisplayWidth() - kPurgeBoxWidth) / 2),
                    static_cast<std::int16_t>((DisplayHeight() - kPurgeBoxMiddle) / 2), kPurgeBoxWidth, kPurgeBoxHeight);
-    display.FillRect(display.GetColor(0), box);
+    display.FillRect(display.MapRGB(0, 0, 0), box);
     TextBlock text("memory limit\nclear cache\nwaiting...", Font::SMALL, kPurgeBoxWidth);
     text.Blit(box.x, box.y);
     display.Flip();

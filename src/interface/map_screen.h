@@ -6,6 +6,8 @@
 #include "engine/geometry.h"
 #include "gui/text.h"
 
+class Surface;
+
 namespace Interface {
 class GameArea;
 class Radar;
@@ -28,6 +30,10 @@ enum redraw_t : std::uint8_t {
   REDRAW_GAMEAREA = 0x40,
   REDRAW_ALL = 0x7F,
 };
+
+// A palette colour as a pixel of dst: the display's format may differ from the one the palette
+// table is kept in.
+std::uint32_t PaletteColor(const Surface& dst, std::uint8_t index);
 
 // Drawing of the adventure screen is switched off (computer turns without a screen).
 bool NoGUI();

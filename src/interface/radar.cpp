@@ -97,9 +97,9 @@ void Radar::Build() {
   spot_size_ = world.w() == kSmallMap ? 4 : 2;
   const Display& display = Display::Get();
   for (std::size_t i = 0; i < spots_.size(); ++i) {
-    spot_pixels_[i] = i == kFogSpot ? 0 : display.GetColor(kSpotColors[i]);
+    spot_pixels_[i] = i == kFogSpot ? display.MapRGB(0, 0, 0) : PaletteColor(display, kSpotColors[i]);
     spots_[i].Set(spot_size_, spot_size_, false);
-    spots_[i].Fill(i == kFogSpot ? spots_[i].MapRGB(0, 0, 0) : spots_[i].GetColor(kSpotColors[i]));
+    spots_[i].Fill(i == kFogSpot ? spots_[i].MapRGB(0, 0, 0) : PaletteColor(spots_[i], kSpotColors[i]));
   }
   Generate();
 }
@@ -114,7 +114,7 @@ void Radar::Generate() {
     if (!tile.HasRoad(0xFF) && tile.GetObject() == MP2::OBJ_MOUNTAINS)
       index = static_cast<std::uint8_t>(index + kMountainsShift);
     const Point at = TileCorner(i);
-    sprite_area_.FillRect(sprite_area_.GetColor(index), Rect(at.x, at.y, spot_size_, spot_size_));
+    sprite_area_.FillRect(PaletteColor(sprite_area_, index), Rect(at.x, at.y, spot_size_, spot_size_));
   }
 }
 

@@ -113,11 +113,12 @@ void StatusWindow::SetResource(std::uint16_t resource, std::uint16_t count) {
   ApplyExpiry();
   last_resource_ = resource;
   count_last_resource_ = count;
-  if (timer_show_last_resource_.IsValid())
+  if (note_running_)
     timer_show_last_resource_.Remove();
   else
     old_state_ = state_;
   ++note_;
+  note_running_ = true;
   state_ = STATUS_RESOURCE;
   timer_show_last_resource_.Run(kResourceNoteMs, ResetResourceStatus,
                                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(note_)));
@@ -137,12 +138,13 @@ void StatusWindow::ApplyExpiry() {
 
 void StatusWindow::EndNote() {
   timer_show_last_resource_.Remove();
+  note_running_ = false;
   if (state_ == STATUS_RESOURCE) state_ = old_state_;
 }
 
 void StatusWindow::ResetTimer() {
   ApplyExpiry();
-  if (timer_show_last_resource_.IsValid()) EndNote();
+  if (note_running_) EndNote();
 }
 
 void StatusWindow::Reset() {

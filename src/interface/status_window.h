@@ -65,6 +65,8 @@ class StatusWindow : public PanelWindow {
   std::uint8_t turn_progress_ = 0;
   // Each note has its own serial number, so that a late timer of an earlier note ends nothing.
   std::uint32_t note_ = 0;
+  // A note shows and its timer has not ended it yet.
+  bool note_running_ = false;
   std::atomic<std::uint32_t> expired_note_{0};
 };
 }  // namespace Interface
