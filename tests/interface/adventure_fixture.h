@@ -25,6 +25,7 @@
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
 #include "support/virtual_sdl.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 // The adventure screen over the sample archive and a small built map: what the game loop does when
@@ -75,6 +76,11 @@ class AdventureTest : public ::testing::Test {
     world.LoadScenario(file);
     // The first day of the game.
     world.SetDate(1, 1, 1, WeekInfo(), WeekInfo());
+  }
+
+  // What the turn opens for the player at the controls, here the whole map.
+  static void OpenFog() {
+    for (std::int32_t i = 0; i < world.w() * world.h(); ++i) world.GetTiles(i).ClearFog(Color::BLUE);
   }
 
   // The start of a game at this display size: the view, the layout, the radar, all drawn once.

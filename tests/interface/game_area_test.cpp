@@ -89,6 +89,7 @@ TEST_F(AdventureTest, CentringOneTileAwayGlidesOneStep) {
 TEST_F(AdventureTest, AViewLargerThanTheMapShowsTheWholeMapOnBlack) {
   LoadMap(SmallMap());
   Settings::Get().ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  OpenFog();
   StartGame(1920, 1080);
   GameArea& area = GameArea::Get();
   EXPECT_EQ(area.GetTilesRect(), Rect(0, 0, 36, 35));

@@ -79,6 +79,7 @@ TEST_F(AdventureTest, HideInterfaceStacksTheWindowsAndKeepsTheirPlaces) {
   conf.SetShowIcons(true);
   conf.SetShowButtons(true);
   conf.SetShowStatus(true);
+  OpenFog();
   StartGame(1024, 768);
 
   EXPECT_EQ(Interface::GameArea::Get().GetArea(), Rect(0, 0, 1024, 768));
@@ -136,8 +137,10 @@ TEST_F(AdventureTest, TheControlPanelRedrawsOnlyForAPendingMapRedraw) {
 
 TEST_F(AdventureTest, TheFrameRepeatsPiecesOfThePictureOnLargerDisplays) {
   LoadMap(SmallMap());
+  OpenFog();
+  Settings::Get().ExtSetModes(Settings::GAME_EVIL_INTERFACE);
   StartGame(800, 600);
-  const Sprite& border = AGG::GetICN(ICN::ADVBORD, 0);
+  const Sprite& border = AGG::GetICN(ICN::ADVBORDE, 0);
   const int Bw = border.GetWidth();
   const int Bh = border.GetHeight();
   const Display& display = Display::Get();
@@ -155,7 +158,7 @@ TEST_F(AdventureTest, TheFrameRepeatsPiecesOfThePictureOnLargerDisplays) {
     EXPECT_EQ(TestScreen::PixelAt(display, std::uint16_t(piece.dx), std::uint16_t(piece.dy)),
               TestScreen::PixelAt(border, std::uint16_t(piece.sx), std::uint16_t(piece.sy)))
         << piece.dx << "," << piece.dy;
-  TestScreen::Save("adventure_classic_800x600");
+  TestScreen::Save("adventure_evil_800x600");
 }
 
 TEST_F(AdventureTest, HideInterfaceHasNoFrame) {
@@ -195,7 +198,10 @@ TEST_F(AdventureTest, TheSmallScreenFloatsEveryWindowAtItsCorner) {
   ASSERT_TRUE(Settings::Get().SmallScreen());
   LoadMap(SmallMap());
   Settings::Get().SetShowRadar(true);
+  OpenFog();
   StartGame(320, 240);
+  MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
+  MapScreen::Get().Redraw(0);
   EXPECT_EQ(Interface::GameArea::Get().GetArea(), Rect(0, 0, 320, 240));
   EXPECT_EQ(Interface::Radar::Get().GetArea(), Rect(16, 32, 176, 176));
   EXPECT_EQ(Interface::ControlPanel::Get().GetArea(), Rect(320 - 180 - 12, 0, 180, 36));
@@ -224,13 +230,9 @@ void ScrollWhilePointerOnEdges() {
   }
 }
 
-void ClearAllFog() {
-  for (std::int32_t i = 0; i < world.w() * world.h(); ++i) world.GetTiles(i).ClearFog(Color::BLUE);
-}
-
 TEST_F(AdventureTest, ThePointerOnTheEdgesScrollsTheMapStepByStep) {
   LoadMap(SmallMap());
-  ClearAllFog();
+  OpenFog();
   StartGame(640, 480);
   Interface::StatusWindow::Get().Reset();
   MapScreen::Get().Redraw(Interface::REDRAW_ALL);
