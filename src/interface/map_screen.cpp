@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -216,10 +218,11 @@ void MapScreen::MemoryLimitCheck(std::uint32_t usage) {
       Game::UpdateLoopSounds();
     }
   }
-  const std::uint32_t usage2 = System::GetMemoryUsage();
-  if (limit < usage2 + kMemoryHeadroom) {
+  // The sum is taken wide and capped: a usage near 4 GB must not wrap to a tiny limit.
+  const std::uint64_t wanted = std::uint64_t(System::GetMemoryUsage()) + kMemoryHeadroom;
+  if (limit < wanted) {
     std::printf("MemoryLimit: settings: %u, too small\n", limit);
-    conf.SetMemoryLimit(usage2 + kMemoryHeadroom);
+    conf.SetMemoryLimit(static_cast<std::uint32_t>(std::min<std::uint64_t>(wanted, UINT32_MAX)));
     std::printf("MemoryLimit: settings: increase limit on 300kb, current value: %u\n", conf.MemoryLimit());
   }
   std::fflush(stdout);

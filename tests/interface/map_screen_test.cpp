@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/system.h"
 #include "interface/adventure_fixture.h"
 #include "interface/buttons_panel.h"
 #include "interface/control_panel.h"
@@ -247,6 +248,64 @@ TEST_F(AdventureTest, ThePointerOnTheEdgesScrollsTheMapStepByStep) {
   EXPECT_EQ(area.GetTilesRect().x * 32 + area.GetScrollOffset().x, 15 * step);
   EXPECT_EQ(area.GetTilesRect().y * 32 + area.GetScrollOffset().y, 5 * step);
   TestScreen::Save("adventure_classic_640x480_scrolled");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdventureTest, AWindowDraggedByItsTopEdgeLandsOnTheDisplay) {
+  LoadMap(SmallMap());
+  Settings& conf = Settings::Get();
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  conf.SetShowRadar(true);
+  StartGame(640, 480);
+  ASSERT_EQ(Interface::Radar::Get().GetArea(), Rect(16, 16, 176, 176));
+  // Pressed 4 pixels into the frame's corner and let go at x = W - 100.
+  ScriptedInput::MousePress(20, 20);
+  ScriptedInput::MouseMove(544, 20);
+  ScriptedInput::MouseRelease(544, 20);
+  LocalEvent::Get().HandleEvents(false);
+  Interface::Radar::Get().QueueEventProcessing();
+  EXPECT_EQ(Interface::Radar::Get().GetArea(), Rect(640 - 144, 16, 176, 176));
+  EXPECT_EQ(conf.PosRadar(), Point(640 - 144, 16));
+  EXPECT_TRUE(MapScreen::Get().GetRedraw());
+}
+
+TEST_F(AdventureTest, TheMemoryLimitStaysAboveTheUsage) {
+  LoadMap(SmallMap());
+  StartGame(640, 480);
+  const std::uint32_t usage = System::GetMemoryUsage();
+  if (usage == 0 || usage > UINT32_MAX - 1000000) GTEST_SKIP() << "no usable memory figure";
+  Settings& conf = Settings::Get();
+  conf.ExtSetModes(Settings::POCKET_LOW_MEMORY);
+  conf.SetMemoryLimit(usage + 100000);
+  testing::internal::CaptureStdout();
+  MapScreen::Get().Redraw(0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.find("free all"), std::string::npos) << "no purge below the limit";
+  EXPECT_NE(out.find(", too small"), std::string::npos);
+  EXPECT_NE(out.find("increase limit on 300kb, current value: "), std::string::npos);
+  EXPECT_GE(conf.MemoryLimit(), usage + 307200 - 65536);
+}
+
+TEST_F(AdventureTest, ThePuzzlePictureShowsTheLandAroundTheTileAndGivesTheViewBack) {
+  LoadMap(SmallMap());
+  StartGame(640, 480);
+  GameArea& area = GameArea::Get();
+  Surface picture;
+  GameArea::GenerateUltimateArtifactAreaSurface(20 + 20 * 36, picture);
+  EXPECT_EQ(picture.GetWidth(), 448);
+  EXPECT_EQ(picture.GetHeight(), 448);
+  EXPECT_EQ(area.GetArea(), Rect(16, 16, 448, 448));
+  EXPECT_EQ(area.GetTilesRect(), Rect(0, 0, 16, 16));
+  // Sepia: red at least green at least blue, everywhere.
+  const TestScreen::Rgb pixel = TestScreen::PixelAt(picture, 100, 100);
+  EXPECT_GE(pixel.r, pixel.g);
+  EXPECT_GE(pixel.g, pixel.b);
+  Surface none;
+  GameArea::GenerateUltimateArtifactAreaSurface(36 * 36, none);
+  EXPECT_EQ(none.GetWidth(), 0);
 }
 
 }  // namespace
