@@ -74,6 +74,8 @@ class Cursor : public SpriteCursor {
   };
 
   static Cursor& Get();
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
 
   // False, nothing changed, for the current theme unless forced. Leaves the cursor hidden; the
   // caller shows it.
@@ -110,6 +112,8 @@ class Cursor : public SpriteCursor {
 class TileFrameCursor : public SpriteCursor {
  public:
   TileFrameCursor(uint16_t cells_w, uint16_t cells_h);
+  TileFrameCursor(const TileFrameCursor&) = delete;
+  TileFrameCursor& operator=(const TileFrameCursor&) = delete;
 
   // A new frame only when the size in cells changes.
   void SetSize(uint16_t cells_w, uint16_t cells_h);

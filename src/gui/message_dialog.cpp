@@ -14,10 +14,12 @@
 
 namespace {
 // clang-format off
-constexpr uint16_t kTextWidth   = 245;
-constexpr uint16_t kHeaderGap   = 20;  // between the area's top and the text, with a header
-constexpr uint16_t kHeaderTop   = 10;  // between the area's top and the header
-constexpr uint16_t kFundsGap    = 10;
+// The message box's layout in pixels. The text lies kTextTop below the header's height from the
+// area's top; a box without a header is only kHeaderTop taller than its text.
+constexpr uint16_t kTextWidth     = 245;
+constexpr uint16_t kHeaderTop     = 10;
+constexpr uint16_t kTextTop       = 20;
+constexpr uint16_t kFundsGap      = 10;  // between the header, the text and the funds
 constexpr uint16_t kFundsGapSmall = 5;
 // clang-format on
 
@@ -71,10 +73,10 @@ uint16_t TextMessage(const std::string& header, const std::string& text, Font::f
   TextBlock body(text, font, kTextWidth);
   const uint16_t head_height = header.empty() ? 0 : head.GetArea().h;
 
-  frame.emplace(uint16_t(body.GetArea().h + (header.empty() ? kHeaderTop : head_height + kHeaderGap)), buttons != 0);
+  frame.emplace(uint16_t(body.GetArea().h + (header.empty() ? kHeaderTop : head_height + kTextTop)), buttons != 0);
   const Rect& area = frame->GetArea();
   if (!header.empty()) head.Blit(area.x, int16_t(area.y + kHeaderTop));
-  if (!text.empty()) body.Blit(area.x, int16_t(area.y + head_height + kHeaderGap));
+  if (!text.empty()) body.Blit(area.x, int16_t(area.y + head_height + kTextTop));
   return RunButtons(area, buttons);
 }
 

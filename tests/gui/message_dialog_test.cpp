@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/error.h"
 #include "gui_archive.h"
 #include "rules/funds.h"
 
@@ -67,6 +68,16 @@ TEST_F(MessageDialog, DrawsTheBoxAndPutsTheScreenAndTheCursorBack) {
   cursor.Hide();
   EXPECT_EQ(PixelAt(Display::Get(), 170, 140), kGround);
   EXPECT_EQ(PixelAt(Display::Get(), kArea.x, kButtonTop), kGround);
+}
+
+TEST_F(MessageDialog, ClosingTheWindowUnwindsAndRestores) {
+  Cursor& cursor = Cursor::Get();
+  cursor.SetTheme(Cursor::FIGHT);
+  ScriptedInput::CloseWindow();
+  EXPECT_THROW(Dialog::TextMessage("Title", "Recruit them?", Font::NORMAL, Answer::OK), Error::Exception);
+  EXPECT_EQ(cursor.GetTheme(), Cursor::FIGHT);
+  cursor.Hide();
+  EXPECT_EQ(PixelAt(Display::Get(), kArea.x, kArea.y), kGround);
 }
 
 TEST_F(MessageDialog, TheHeaderAndTheTextSitInTheArea) {

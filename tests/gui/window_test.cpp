@@ -67,7 +67,10 @@ TEST_F(WindowTest, ABorderedWindowSavesItsOuterRectangle) {
     EXPECT_EQ(window.GetOuterRect(), Rect(300, 300, 132, 82));
     window.DrawFrame(AGG::GetICN(ICN::SURDRBKE, 0));
     EXPECT_EQ(PixelAt(display, 360, 340), Ink(ICN::SURDRBKE, 0));
+    Cursor::Get().Show();
   }
+  // Closing hides the cursor and leaves it hidden; the caller shows it again.
+  EXPECT_FALSE(Cursor::Get().isVisible());
   EXPECT_EQ(PixelAt(display, 360, 340), kGround);
 
   BorderedWindow narrow;
