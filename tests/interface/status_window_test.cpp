@@ -75,7 +75,7 @@ TEST_F(StatusTest, AFoundResourceInterruptsAndGivesBackThePage) {
   EXPECT_EQ(status.GetState(), StatusWindow::STATUS_RESOURCE);
   if (DrawnText::isRecording()) {
     Redraw();
-    EXPECT_TRUE(DrawnContaining("wood"));
+    EXPECT_TRUE(DrawnContaining("Wood"));
     EXPECT_TRUE(Drawn("5"));
   }
   // Ignored during the note; a second note keeps the page from before the first.
