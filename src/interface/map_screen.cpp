@@ -252,7 +252,9 @@ std::int32_t MapScreen::GetDimensionDoorDestination(std::int32_t from, std::uint
         Maps::GetStepDistance(from, dst) <= distance;
     cursor.SetTheme(valid ? (water ? kDoorOnWater : kDoorOnLand) : std::uint16_t(Cursor::WAR_NONE), false);
     if (le.MousePressRight()) return -1;
-    if (valid && le.MouseClickLeft()) return dst;
+    // Taken every pass: a click on a refused tile must not count later over a good one.
+    const bool clicked = le.MouseClickLeft();
+    if (valid && clicked) return dst;
     if (!cursor.isVisible()) {
       cursor.Show();
       Display::Get().Flip();

@@ -167,3 +167,36 @@ TEST_F(AdventureTest, BlitOnTileClipsToTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+Point TileCentre(int x, int y) { return Point(std::int16_t(16 + 32 * x + 16), std::int16_t(16 + 32 * y + 16)); }
+
+TEST_F(AdventureTest, DimensionDoorTakesOnlyAClearTileInRange) {
+  LoadMap(SmallMap());
+  OpenFog();
+  world.GetTiles(12 + 12 * 36).SetFog(Color::BLUE);
+  StartGame(640, 480);
+  const std::int32_t from = 10 + 12 * 36;
+  Interface::MapScreen& screen = Interface::MapScreen::Get();
+
+  // Fogged, water for a hero on land, too far: each click is ignored; then a good tile.
+  for (const Point& p : {TileCentre(12, 12), TileCentre(2, 2), TileCentre(10, 3), TileCentre(13, 12)})
+    ScriptedInput::Click(p.x, p.y);
+  EXPECT_EQ(screen.GetDimensionDoorDestination(from, 3, false), 13 + 12 * 36);
+  EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::MOVE);
+
+  // The right button gives up.
+  ScriptedInput::Click(TileCentre(2, 2).x, TileCentre(2, 2).y);
+  ScriptedInput::MousePress(100, 100, SDL_BUTTON_RIGHT);
+  EXPECT_EQ(screen.GetDimensionDoorDestination(from, 3, false), -1);
+  EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAR_NONE);
+  ScriptedInput::Reset();
+
+  // On a boat only water will do.
+  ScriptedInput::Click(TileCentre(3, 3).x, TileCentre(3, 3).y);
+  EXPECT_EQ(screen.GetDimensionDoorDestination(3 + 5 * 36, 3, true), 3 + 3 * 36);
+  EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::BOAT);
+}
+
+}  // namespace
