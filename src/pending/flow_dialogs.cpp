@@ -4,7 +4,6 @@
 #include "dialogs/extended_settings_list.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/scenario_chooser.h"
-#include "dialogs/text_input.h"
 #include "game/menu_states.h"
 
 namespace {
@@ -24,16 +23,6 @@ bool Dialog::ChooseFileToLoad(std::string&) {
 
 bool Dialog::ChooseFileToSave(std::string&) {
   Pending("Dialog::ChooseFileToSave");
-  return false;
-}
-
-bool Dialog::InputText(const std::string&, std::string& text) {
-  Pending("Dialog::InputText");
-  return !text.empty();
-}
-
-bool Dialog::InputNumber(const std::string&, std::uint32_t, std::uint32_t, std::uint32_t&) {
-  Pending("Dialog::InputNumber");
   return false;
 }
 
