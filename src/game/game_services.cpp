@@ -12,6 +12,7 @@
 #include "engine/translation.h"
 #include "game/focus.h"
 #include "game/map_text.h"
+#include "game/player_colors.h"
 #include "gui/text.h"
 #include "resources/agg.h"
 #include "resources/m82.h"
@@ -142,6 +143,8 @@ std::string Game::TranslateMapText(const char* text) {
     return String::CharsetToUTF8(source, conf.MapsCharset().c_str());
   return translated;
 }
+
+std::uint8_t Game::GetPlayerColors() { return Settings::Get().GetPlayers().GetColors(0xFF, false); }
 
 std::uint8_t Game::GetKingdomRace(std::uint8_t color) { return Players::GetPlayerRace(color); }
 

@@ -8,6 +8,7 @@
 #include "engine/display.h"
 #include "game/flow_fixture.h"
 #include "game/map_text.h"
+#include "game/player_colors.h"
 #include "resources/m82.h"
 #include "support/test_screen.h"
 #include "world/file_info.h"
@@ -99,4 +100,9 @@ TEST_F(FlowTest, ATileSoundsAfterItsObject) {
   world.LoadScenario(path);
   EXPECT_EQ(Game::GetTileLoopSound(world.GetTiles(map.Index({10, 10}))), M82::GetLoopIndexFromObject(MP2::OBJ_SAWMILL));
   EXPECT_EQ(Game::GetTileLoopSound(world.GetTiles(map.Index({11, 11}))), 255);
+}
+
+TEST_F(FlowTest, ThePlayerColoursAreThoseOfTheScenariosPlayers) {
+  ASSERT_TRUE(Settings::Get().LoadFileMaps((dir_->Path() / "maps" / "duel.mp2").string()));
+  EXPECT_EQ(Game::GetPlayerColors(), Color::BLUE | Color::RED);
 }

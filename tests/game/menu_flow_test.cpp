@@ -108,12 +108,15 @@ TEST_F(FlowTest, AMapThatCannotBeLoadedIsRefusedWithAMessage) {
   EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
 }
 
-TEST_F(FlowTest, TheMainRoadRunsFromTheMainMenuToTheGameAndBack) {
+TEST_F(FlowTest, TheMainRoadRunsFromTheMainMenuIntoTheGameAndOut) {
   ScriptedInput::Key(SDLK_n);  // main menu: new game
   ScriptedInput::Key(SDLK_s);  // standard game
   ScriptedInput::Click(kExpertBox.x, kExpertBox.y);
-  ScriptedInput::Key(SDLK_RETURN);  // start; the game ends at once for now
-  ScriptedInput::Key(SDLK_ESCAPE);  // main menu: quit
+  ScriptedInput::Key(SDLK_RETURN);  // start the game
+  ScriptedInput::Idle(5);
+  ScriptedInput::Key(SDLK_ESCAPE);  // the adventure screen: quit?
+  ScriptedInput::Idle(2);
+  ScriptedInput::Key(SDLK_RETURN);  // yes
   Game::RunMenuStates(Game::MAINMENU, 0);
   const Settings& conf = Settings::Get();
   EXPECT_EQ(conf.MapsName(), "Duel");
@@ -158,4 +161,21 @@ TEST_F(FlowTest, TheMonsterViewerPlaysFramesUntilTheExitKey) {
   TestScreen::Save("monster_viewer");
   // The first frame sits at the centre of a 640 x 480 screen, moved by its offsets.
   EXPECT_NE(TestScreen::PixelAt(Display::Get(), 0, 0), TestScreen::PixelAt(Display::Get(), 320, 240));
+}
+
+TEST_F(FlowTest, OnASmallScreenHotSeatTakesTwoPlayersAndTheSetupFitsAWindow) {
+  Settings& conf = Settings::Get();
+  ASSERT_TRUE(conf.Read(dir_->Write("small.cfg", "videomode = 320x240\n").string()));
+  ASSERT_TRUE(conf.SmallScreen());
+  TestScreen::Use(320, 240);
+  conf.SetGameType(Game::TYPE_STANDARD);
+  EXPECT_EQ(Game::NewHotSeat(), Game::SELECTSCENARIO);
+  EXPECT_EQ(conf.PreferredCountPlayers(), 2);
+
+  // No scenario button and no rating here: "button select" does nothing.
+  conf.SetGameType(Game::TYPE_STANDARD);
+  conf.SetPreferredCountPlayers(0);
+  ScriptedInput::Key(SDLK_s);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
 }
