@@ -87,7 +87,7 @@ class ButtonPanel {
     LocalEvent& le = LocalEvent::Get();
     for (SpriteButton& button : buttons_) FollowLeftPress(button);
     for (size_t i = 0; i < kBottomButton; ++i)
-      if (!buttons_[i].isDisabled() && le.MouseClickLeft(buttons_[i].GetArea())) return table_[i].answer;
+      if (le.MouseClickLeft(buttons_[i].GetArea()) && !buttons_[i].isDisabled()) return table_[i].answer;
     if (le.MouseClickLeft(buttons_[kBottomButton].GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT))
       return table_[kBottomButton].answer;
     for (size_t i = 0; i < buttons_.size(); ++i)

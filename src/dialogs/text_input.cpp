@@ -80,8 +80,9 @@ class TextInput {
         Dialog::VirtualKeyboard(text_);
         Changed();
       }
-      if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY) || (!ok_.isDisabled() && le.MouseClickLeft(ok_.GetArea())))
-        return;
+      // A click on the disabled OK is taken too, or it would act once OK is enabled.
+      const bool ok_clicked = le.MouseClickLeft(ok_.GetArea()) && !ok_.isDisabled();
+      if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY) || ok_clicked) return;
       if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) || le.MouseClickLeft(cancel_.GetArea())) {
         text_.clear();
         return;

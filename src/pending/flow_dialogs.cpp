@@ -2,7 +2,6 @@
 
 #include "dialogs/compact_menus.h"
 #include "dialogs/extended_settings_list.h"
-#include "dialogs/file_dialog.h"
 #include "dialogs/scenario_chooser.h"
 #include "game/menu_states.h"
 
@@ -14,16 +13,6 @@ std::optional<Maps::FileInfo> Dialog::ScenarioChooser(const std::vector<Maps::Fi
   Pending("Dialog::ScenarioChooser");
   if (maps.empty()) return std::nullopt;
   return maps.front();
-}
-
-bool Dialog::ChooseFileToLoad(std::string&) {
-  Pending("Dialog::ChooseFileToLoad");
-  return false;
-}
-
-bool Dialog::ChooseFileToSave(std::string&) {
-  Pending("Dialog::ChooseFileToSave");
-  return false;
 }
 
 void Dialog::ExtendedSettingsList(bool) { Pending("Dialog::ExtendedSettingsList"); }
