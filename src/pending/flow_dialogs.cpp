@@ -2,18 +2,11 @@
 
 #include "dialogs/compact_menus.h"
 #include "dialogs/extended_settings_list.h"
-#include "dialogs/scenario_chooser.h"
 #include "game/menu_states.h"
 
 namespace {
 void Pending(const char* name) { std::fprintf(stderr, "pending: %s\n", name); }
 }  // namespace
-
-std::optional<Maps::FileInfo> Dialog::ScenarioChooser(const std::vector<Maps::FileInfo>& maps) {
-  Pending("Dialog::ScenarioChooser");
-  if (maps.empty()) return std::nullopt;
-  return maps.front();
-}
 
 void Dialog::ExtendedSettingsList(bool) { Pending("Dialog::ExtendedSettingsList"); }
 

@@ -71,6 +71,12 @@ class DialogTest : public ::testing::Test {
     return found ? Point(found->x, found->y) : Point();
   }
   static bool Drawn(std::string_view text) { return DrawnText::Find(text) != nullptr; }
+  // Wrapped texts: every text drawn so far joined by spaces holds it.
+  static bool DrawnWrapped(std::string_view text) {
+    std::string all;
+    for (const std::string& line : DrawnText::Strings()) all += line + " ";
+    return all.find(text) != std::string::npos;
+  }
   // A whole screen back as before: the corners and the centre of the ground colour.
   static bool ScreenRestored() {
     const Display& display = Display::Get();
