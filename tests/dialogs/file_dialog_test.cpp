@@ -173,3 +173,19 @@ TEST_F(FileDialogTest, ClosingTheWindowUnwindsAndRestores) {
   EXPECT_THROW(Dialog::ChooseFile("File to Load:", files, result, false), Error::Exception);
   EXPECT_TRUE(ScreenRestored());
 }
+
+TEST_F(FileDialogTest, SmallScreensShowFiveRowsInAShortDialog) {
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  std::vector<Maps::FileInfo> files = Files({"a.sav", "b.sav", "c.sav", "d.sav", "e.sav", "f.sav"});
+  std::string result;
+  Snapshot("file_load_small");
+  for (int i = 0; i < 5; ++i) Key(SDLK_DOWN);
+  Key(SDLK_RETURN);
+  ASSERT_TRUE(Dialog::ChooseFile("File to Load:", files, result, false));
+  EXPECT_EQ(result, Folder() + "/f.sav");
+  if (DrawnText::isRecording()) {
+    EXPECT_TRUE(Drawn("e"));
+  }
+  EXPECT_TRUE(ScreenRestored());
+}
