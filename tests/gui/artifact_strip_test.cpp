@@ -136,6 +136,7 @@ TEST_F(ArtifactStripTest, ClicksSelectSwapAndShow) {
     Click(Slot(slot));
     Run();
     Click(Slot(slot));
+    ScriptedInput::Key(SDLK_ESCAPE);  // closes the book or the description
     EXPECT_FALSE(Run()) << int(slot);
     EXPECT_FALSE(strip_.HasSelection());
   }
@@ -158,6 +159,7 @@ TEST_F(ArtifactStripTest, EditModeRemovesAndOffersTheList) {
   EXPECT_TRUE(Run());
   EXPECT_EQ(Held(4), Artifact::UNKNOWN);
   Click(Slot(4));
+  ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_FALSE(Run());  // the list, cancelled
   EXPECT_EQ(Held(4), Artifact::UNKNOWN);
 
@@ -219,6 +221,7 @@ TEST_F(TranscribingTest, WithoutTheOptionOrTheSkillTheScrollIsOnlyDescribed) {
   Click(Slot(5));
   Run();
   Click(Slot(5));
+  ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_FALSE(Run());
   EXPECT_EQ(Held(5), Artifact::SPELL_SCROLL);
 
@@ -232,6 +235,7 @@ TEST_F(TranscribingTest, WithoutTheOptionOrTheSkillTheScrollIsOnlyDescribed) {
   Arrange(strip, kTop);
   Click(Slot(5));
   Click(Slot(5));
+  ScriptedInput::Key(SDLK_ESCAPE);
   bool changed = false;
   RunScript([&] { changed = strip.QueueEventProcessing() || changed; });
   EXPECT_TRUE(changed);  // the selection

@@ -196,7 +196,8 @@ TEST_F(TroopStripTest, ClicksSelectMergeSwapAndMove) {
   // The selected troop clicked again opens its information, which here changes nothing.
   Click(Slot(4));
   Click(Slot(4));
-  EXPECT_TRUE(Run(strip_));  // the selection
+  ScriptedInput::Key(SDLK_ESCAPE);  // closes it
+  EXPECT_TRUE(Run(strip_));         // the selection
   EXPECT_FALSE(strip_.HasSelection());
   EXPECT_EQ(Held(army_, 4), Pair(Monster::ARCHER, 4));
 
@@ -223,8 +224,9 @@ TEST_F(TroopStripTest, DraggingOntoAnEmptySlotSplitsByItsRules) {
   EXPECT_EQ(Held(army_, 3), Pair(Monster::PEASANT, 1));
   EXPECT_EQ(LocalEvent::Get().GetMousePressLeft(), Point(-1, -1));
 
-  // Seven asks how many; without an answer nothing moves.
+  // Seven asks how many; cancelled, nothing moves.
   drag(Slot(1), Slot(4));
+  ScriptedInput::Key(SDLK_ESCAPE);
   Run(strip_);
   EXPECT_EQ(Held(army_, 1), Pair(Monster::ARCHER, 7));
   EXPECT_EQ(Held(army_, 4), Pair(0, 0));
@@ -299,6 +301,7 @@ TEST_F(TroopStripTest, EditModeRemovesTroopsButTheKeptLastOne) {
 
   // An empty slot offers the monster list; nothing chosen, nothing made.
   Click(Slot(2));
+  ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_FALSE(Run(strip_));
   EXPECT_EQ(Held(army_, 2), Pair(0, 0));
 
