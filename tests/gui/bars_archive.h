@@ -26,7 +26,7 @@ constexpr uint16_t kSkillWidth = 66, kSkillHeight = 60;         // SECSKILL
 constexpr uint16_t kMiniSkillSize = 32;                         // MINISS
 constexpr uint16_t kHeroIconsWidth = 90, kHeroIconsHeight = 60; // HSICONS 0
 constexpr uint16_t kFlagWidth = 40, kFlagHeight = 30;           // NGEXTRA
-constexpr uint16_t kResourceWidth = 30, kResourceHeight = 24;   // RESOURCE
+constexpr uint16_t kResourceWidth = 30, kResourceHeight = 24;   // RESOURCE, from the toolkit's archive
 // clang-format on
 
 inline Bytes Blocks(uint16_t count, uint16_t w, uint16_t h, uint8_t first, uint8_t colours) {
@@ -36,20 +36,8 @@ inline Bytes Blocks(uint16_t count, uint16_t w, uint16_t h, uint8_t first, uint8
 }
 
 inline ArchiveBuilder Archive() {
-  // The toolkit's own chunks exactly as its archive holds them, so that either may be opened first.
-  ArchiveBuilder archive =
-      ArchiveBuilder()
-          .Add("FONT.ICN", GuiArchive::Font(false))
-          .Add("SMALFONT.ICN", GuiArchive::Font(true))
-          .Add("ADVMCO.ICN", GuiArchive::Cursors(40, 16, 16))
-          .Add("CMSECO.ICN", GuiArchive::Cursors(16, 20, 20))
-          .Add("SPELCO.ICN", GuiArchive::Cursors(39, 31, 25))
-          .Add("SYSTEM.ICN", GuiArchive::Buttons(GuiArchive::kButtonWidth, GuiArchive::kButtonHeight))
-          .Add("SYSTEME.ICN", GuiArchive::Buttons(GuiArchive::kButtonWidth - 10, GuiArchive::kButtonHeight - 4))
-          .Add("BUYBUILD.ICN", GuiArchive::MessageBox(GuiArchive::kBoxTopHeight))
-          .Add("BUYBUILE.ICN", GuiArchive::MessageBox(GuiArchive::kEvilTopHeight))
-          .Add("SURDRBKG.ICN", IcnFile({GuiArchive::Block(120, 96, GuiArchive::kBorderInk)}))
-          .Add("SURDRBKE.ICN", IcnFile({GuiArchive::Block(120, 96, GuiArchive::kBorderInk + 1)}));
+  // The toolkit's own chunks as its archive holds them, so that either may be opened first.
+  ArchiveBuilder archive = GuiArchive::Archive();
   std::vector<IcnSprite> strip;
   for (uint8_t i = 0; i < 13; ++i)
     strip.push_back(i >= 4 && i <= 10 ? GuiArchive::Block(kRaceWidth, kRaceHeight, uint8_t(100 + i))
@@ -69,8 +57,7 @@ inline ArchiveBuilder Archive() {
       .Add("SECSKILL.ICN", Blocks(16, kSkillWidth, kSkillHeight, 200, 16))
       .Add("MINISS.ICN", Blocks(14, kMiniSkillSize, kMiniSkillSize, 216, 14))
       .Add("HSICONS.ICN", Blocks(1, kHeroIconsWidth, kHeroIconsHeight, 230, 1))
-      .Add("NGEXTRA.ICN", Blocks(77, kFlagWidth, kFlagHeight, 20, 77))
-      .Add("RESOURCE.ICN", Blocks(8, kResourceWidth, kResourceHeight, 232, 8));
+      .Add("NGEXTRA.ICN", Blocks(77, kFlagWidth, kFlagHeight, 20, 77));
   return archive;
 }
 
