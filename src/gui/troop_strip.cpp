@@ -1,5 +1,7 @@
 #include "gui/troop_strip.h"
 
+#include <string>
+
 #include "actors/castle.h"
 #include "actors/hero_base.h"
 #include "actors/kingdom.h"
@@ -14,6 +16,7 @@
 #include "gui/cursor.h"
 #include "gui/text.h"
 #include "resources/agg.h"
+#include "rules/army.h"
 #include "rules/race.h"
 #include "world/world.h"
 
@@ -185,7 +188,8 @@ void TroopStrip::ClearSelection() {
   selection_.Hide();
 }
 
-void TroopStrip::DrawTroop(const Army::Troop& troop, int16_t x, int16_t y, Surface& target) const {
+void TroopStrip::DrawTroop(uint8_t slot, int16_t x, int16_t y, Surface& target) const {
+  const Army::Troop& troop = army_->GetTroop(slot);
   const uint16_t w = slot_sprite_.GetWidth();
   const uint16_t h = slot_sprite_.GetHeight();
   const TextItem count(std::to_string(troop.GetCount()), Font::SMALL);
@@ -215,7 +219,7 @@ void TroopStrip::Redraw(Surface& target) {
     const Rect rect = SlotRect(slot);
     const Army::Troop& troop = army_->GetTroop(slot);
     if (troop.isValid())
-      DrawTroop(troop, rect.x, rect.y, target);
+      DrawTroop(slot, rect.x, rect.y, target);
     else
       target.Blit(slot_sprite_, rect.x, rect.y);
   }
@@ -242,7 +246,8 @@ void TroopStrip::SplitTroop(Army& from, uint8_t i, Army& to, uint8_t j) {
     source.SetCount(count - amount);
 }
 
-bool TroopStrip::ViewSelected(Army::Troop& troop) {
+bool TroopStrip::ViewSelected(uint8_t slot) {
+  Army::Troop& troop = army_->GetTroop(slot);
   uint16_t flags = Dialog::TROOP_INFO_BUTTONS;
   if (isReadOnly() || isLastTroopKept()) flags |= Dialog::TROOP_INFO_DISMISS_DISABLED;
   const Monster upgrade = troop.GetUpgrade();
@@ -281,12 +286,12 @@ void TroopStrip::Drag(uint8_t from) {
   Redraw(display);
 }
 
-bool TroopStrip::EditEmptySlot(Army::Troop& troop) {
+bool TroopStrip::EditEmptySlot(uint8_t slot) {
   const Monster monster = Dialog::SelectMonster(FirstMonsterOf(army_->GetCommander()));
   if (!monster.isValid()) return false;
   uint32_t count = 1;
   if (!Dialog::InputNumber("Set Count", 1, kEditMaxCount, count) || count < 1 || count > kEditMaxCount) return false;
-  troop.Set(monster, count);
+  army_->GetTroop(slot).Set(monster, count);
   return true;
 }
 
@@ -310,7 +315,7 @@ bool TroopStrip::QueueEventProcessing(std::string* status) {
       const uint8_t q = uint8_t(selected_);
       Army::Troop& chosen = army_->GetTroop(q);
       if (q == s) {
-        changed = ViewSelected(troop);
+        changed = ViewSelected(s);
       } else {
         if (troop.isMonster(chosen)) {
           troop.SetCount(troop.GetCount() + chosen.GetCount());
@@ -326,7 +331,7 @@ bool TroopStrip::QueueEventProcessing(std::string* status) {
       Select(s);
       changed = true;
     } else if (isEditMode() && !troop.isValid()) {
-      changed = EditEmptySlot(troop);
+      changed = EditEmptySlot(s);
     }
   } else if (le.MousePressRight(area_)) {
     if (troop.isValid()) {
@@ -368,7 +373,7 @@ bool TroopStrip::QueueEventProcessing(TroopStrip& other, std::string* status) {
     changed = source.PairClick(target, uint8_t(slot));
   else if (le.MousePressRight(target.area_))
     changed = source.PairPressRight(target, uint8_t(slot));
-  if (status && source.HasSelection()) source.MakePairStatus(target, uint8_t(slot), *status);
+  if (status) source.MakePairStatus(target, uint8_t(slot), *status);
   ShowAndFlip();
   return changed;
 }

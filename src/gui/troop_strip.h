@@ -6,8 +6,8 @@
 #include "engine/geometry.h"
 #include "engine/sprite_cursor.h"
 #include "engine/surface.h"
-#include "rules/army.h"
 
+class Army;
 class Castle;
 
 // The row of five troop slots that shows an army and lets the player rearrange it with the mouse:
@@ -81,11 +81,11 @@ class TroopStrip {
  private:
   Rect SlotRect(uint8_t slot) const;
   Point SelectionPos(uint8_t slot) const;
-  void DrawTroop(const Army::Troop& troop, int16_t x, int16_t y, Surface& target) const;
+  void DrawTroop(uint8_t slot, int16_t x, int16_t y, Surface& target) const;
   // The troop dialog of the selected troop and what its answer asks for.
-  bool ViewSelected(Army::Troop& troop);
+  bool ViewSelected(uint8_t slot);
   void Drag(uint8_t from);
-  bool EditEmptySlot(Army::Troop& troop);
+  bool EditEmptySlot(uint8_t slot);
   bool PairClick(TroopStrip& target, uint8_t slot);
   bool PairPressRight(TroopStrip& target, uint8_t slot);
 
