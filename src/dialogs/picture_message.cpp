@@ -3,7 +3,6 @@
 #include <string>
 
 #include "config/settings.h"
-#include "dialogs/hero_dialogs.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
 #include "engine/string_tools.h"
