@@ -10,7 +10,6 @@
 #include <string>
 
 #include "config/settings.h"
-#include "dialogs/pointer_cursor.h"
 #include "dialogs/virtual_keyboard.h"
 #include "engine/background.h"
 #include "engine/dir.h"
@@ -22,6 +21,7 @@
 #include "game/hot_keys.h"
 #include "game/menu_states.h"
 #include "gui/button.h"
+#include "gui/cursor.h"
 #include "gui/list_box.h"
 #include "gui/message_dialog.h"
 #include "gui/text.h"
@@ -329,9 +329,10 @@ std::vector<Maps::FileInfo> ListSavedGames(const std::string& folder) {
 }
 
 bool ChooseFile(const std::string& header, std::vector<Maps::FileInfo>& files, std::string& result, bool editable) {
+  Cursor::Get().Hide();
+  Cursor::Get().SetTheme(Cursor::POINTER);
   bool chosen = false;
   {
-    const PointerCursor pointer;
     FileDialog dialog(header, files, result, editable);
     chosen = dialog.Run();
   }

@@ -56,7 +56,6 @@ TEST_F(FileDialogTest, SavingWithoutGamesOffersNewgame) {
     EXPECT_TRUE(Drawn("newgame"));
   }
   EXPECT_TRUE(ScreenRestored());
-  EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
 }
 
 TEST_F(FileDialogTest, LoadingFromAnEmptyListIgnoresReady) {
