@@ -57,7 +57,8 @@ inline ArchiveBuilder Archive() {
       .Add("SECSKILL.ICN", Blocks(16, kSkillWidth, kSkillHeight, 200, 16))
       .Add("MINISS.ICN", Blocks(14, kMiniSkillSize, kMiniSkillSize, 216, 14))
       .Add("HSICONS.ICN", Blocks(1, kHeroIconsWidth, kHeroIconsHeight, 230, 1))
-      .Add("NGEXTRA.ICN", Blocks(77, kFlagWidth, kFlagHeight, 20, 77));
+      .Add("NGEXTRA.ICN", Blocks(77, kFlagWidth, kFlagHeight, 20, 77))
+      .Add("TOWNWIND.ICN", Blocks(9, 24, 16, 240, 9));  // the number entry that a split asks
   return archive;
 }
 
