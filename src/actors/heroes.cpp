@@ -10,6 +10,12 @@
 #include "config/settings.h"
 #include "dialogs/hero_dialogs.h"
 #include "engine/translation.h"
+#include "gui/answer.h"
+#include "gui/font.h"
+#include "gui/message_dialog.h"
+#include "resources/agg.h"
+#include "resources/icn.h"
+#include "resources/sprite.h"
 #include "rules/color.h"
 #include "rules/heading.h"
 #include "rules/payments.h"
@@ -104,6 +110,10 @@ constexpr std::array<WideObject, 5> kWideObjects = {{
     {MP2::OBJ_ARTESIANSPRING, 2},
     {MP2::OBJ_WATERINGHOLE, 4},
 }};
+
+// The spell book offer's picture: the book on a blank frame of the resource pictures.
+constexpr std::uint16_t kBlankResourceFrame = 7;
+const Point kBookPlace(5, 5);
 
 // The hero at the player's controls during that player's turn.
 bool isOnView(const Heroes& hero) {
@@ -344,18 +354,21 @@ bool Heroes::PickupArtifact(const Artifact& artifact) {
   if (!bag_artifacts_.PushArtifact(artifact)) {
     if (on_view) {
       if (artifact == Artifact(Artifact::MAGIC_BOOK))
-        Dialog::HeroTextMessage("", _("You must purchase a spell book to use the mage guild, but you currently have "
-                                      "no room for a spell book. Try giving one of your artifacts to another hero."));
+        Dialog::TextMessage("",
+                            _("You must purchase a spell book to use the mage guild, but you currently have no room "
+                              "for a spell book. Try giving one of your artifacts to another hero."),
+                            Font::NORMAL, Answer::OK);
       else
-        Dialog::HeroTextMessage(artifact.GetName(), _("You have no room to carry another artifact!"));
+        Dialog::TextMessage(artifact.GetName(), _("You have no room to carry another artifact!"), Font::NORMAL,
+                            Answer::OK);
     }
     return false;
   }
   if (on_view && Settings::Get().ExtGamePickupArtifactDialog() && artifact != Artifact(Artifact::MAGIC_BOOK))
-    Dialog::HeroArtifactMessage(artifact.GetName(), artifact.GetDescription(), artifact);
+    Dialog::ArtifactMessage(artifact.GetName(), artifact.GetDescription(), artifact, Answer::OK);
   if (bag_artifacts_.MakeBattleGarb() && on_view)
-    Dialog::HeroArtifactMessage("", _("The three Anduran artifacts magically combine into one."),
-                                Artifact(Artifact::BATTLE_GARB_OF_ANDURAN));
+    Dialog::ArtifactMessage("", _("The three Anduran artifacts magically combine into one."),
+                            Artifact(Artifact::BATTLE_GARB_OF_ANDURAN), Answer::OK);
   return true;
 }
 
@@ -370,11 +383,18 @@ bool Heroes::BuySpellBook(const Castle* castle, std::uint8_t shrine) {
 
   if (!kingdom.CanAfford(price)) {
     if (at_controls)
-      Dialog::HeroSpellBookOffer(text + ". " + _("Unfortunately, you seem to be a little short of cash at the moment."),
-                                 false);
+      Dialog::TextMessage("", text + ". " + _("Unfortunately, you seem to be a little short of cash at the moment."),
+                          Font::NORMAL, Answer::OK);
     return false;
   }
-  if (at_controls && !Dialog::HeroSpellBookOffer(text + ". " + _("Do you wish to buy one?"), true)) return false;
+  if (at_controls) {
+    // The book on a blank resource frame.
+    Surface picture(AGG::GetICN(ICN::RESOURCE, kBlankResourceFrame));
+    picture.Blit(AGG::GetICN(ICN::ARTIFACT, Artifact(Artifact::MAGIC_BOOK).GetIndexSprite()), kBookPlace);
+    if (Dialog::SpriteMessage("", text + ". " + _("Do you wish to buy one?"), picture, Answer::YES | Answer::NO) ==
+        Answer::NO)
+      return false;
+  }
   // A full bag has no room for the book: nothing is paid.
   if (!GiveSpellBook()) return false;
   kingdom.SpendFunds(price);

@@ -32,9 +32,18 @@ constexpr std::size_t kArtifacts = 3;
 constexpr std::size_t kSkillBytes = 16;
 constexpr std::size_t kNameBytes = 13;
 
-std::uint8_t ByteAt(ByteReader& reader, std::size_t offset) {
-  reader.Seek(offset);
-  return reader.ReadU8();
+// Fields past the end of a short record read as 0.
+std::uint8_t ByteAt(const ByteReader& reader, std::size_t offset) {
+  const auto byte = reader.Slice(offset, 1);
+  return byte ? (*byte)[0] : 0;
+}
+
+std::uint16_t LE16At(const ByteReader& reader, std::size_t offset) {
+  return static_cast<std::uint16_t>(ByteAt(reader, offset) | ByteAt(reader, offset + 1) << 8);
+}
+
+std::uint32_t LE32At(const ByteReader& reader, std::size_t offset) {
+  return LE16At(reader, offset) | static_cast<std::uint32_t>(LE16At(reader, offset + 2)) << 16;
 }
 
 bool isPlayableRace(std::uint8_t race) { return race != 0 && (race & Race::ALL) == race && (race & (race - 1)) == 0; }
@@ -43,8 +52,7 @@ bool isPlayableRace(std::uint8_t race) { return race != 0 && (race & Race::ALL) 
 
 void Heroes::LoadFromMP2(std::int32_t index, std::span<const std::uint8_t> record, std::uint32_t color,
                          std::uint8_t race) {
-  // Bytes beyond a short record read as 0.
-  ByteReader reader(record);
+  const ByteReader reader(record);
 
   modes_ = 0;
   SetIndex(index);
@@ -54,8 +62,7 @@ void Heroes::LoadFromMP2(std::int32_t index, std::span<const std::uint8_t> recor
   if (ByteAt(reader, MP2_CUSTOM_TROOPS)) {
     for (std::size_t slot = 0; slot < kTroopSlots; ++slot) {
       const std::uint8_t monster = static_cast<std::uint8_t>(ByteAt(reader, MP2_TROOP_MONSTERS + slot) + 1);
-      reader.Seek(MP2_TROOP_COUNTS + 2 * slot);
-      const std::uint16_t count = reader.ReadLE16();
+      const std::uint16_t count = LE16At(reader, MP2_TROOP_COUNTS + 2 * slot);
       Army::Troop& troop = army_.GetTroop(static_cast<std::uint32_t>(slot));
       troop.SetMonster(Monster(monster));
       troop.SetCount(count);
@@ -78,8 +85,7 @@ void Heroes::LoadFromMP2(std::int32_t index, std::span<const std::uint8_t> recor
     if (bag_artifacts_.PushArtifact(artifact)) bag_artifacts_.MakeBattleGarb();
   }
 
-  reader.Seek(MP2_EXPERIENCE);
-  experience_ = reader.ReadLE32();
+  experience_ = LE32At(reader, MP2_EXPERIENCE);
 
   const bool custom_skills = ByteAt(reader, MP2_CUSTOM_SKILLS) != 0;
   if (custom_skills) {

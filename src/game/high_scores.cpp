@@ -14,6 +14,7 @@
 #include "engine/zlib_tools.h"
 #include "game/game_services.h"
 #include "game/hot_keys.h"
+#include "game/match_outcome.h"
 #include "game/menu_states.h"
 #include "gui/button.h"
 #include "gui/cursor.h"
@@ -162,7 +163,7 @@ int Game::HighScores() {
   redraw();
 
   const std::uint16_t score = GetFinalScore();
-  if (score != 0 && (GameResult() & kVictoryBits) != 0) {
+  if (score != 0 && (MatchOutcome::Get().GetResult() & kVictoryBits) != 0) {
     std::string player;
     Dialog::InputText("Your Name", player);
     if (player.empty()) player = "Unknown Hero";
@@ -170,7 +171,7 @@ int Game::HighScores() {
     table.Save(path.c_str());
     cursor.Hide();
     redraw();
-    ResetGameResult();
+    MatchOutcome::Get().Reset();
   }
 
   LocalEvent& le = LocalEvent::Get();
@@ -183,5 +184,5 @@ int Game::HighScores() {
         isHotKeyPressed(EVENT_DEFAULT_READY))
       return MAINMENU;
   }
-  return MAINMENU;
+  return QUITGAME;
 }

@@ -5,6 +5,7 @@
 #include "config/settings.h"
 #include "dialogs/compact_menus.h"
 #include "engine/translation.h"
+#include "game/game_loop.h"
 #include "gui/message_dialog.h"
 #include "world/world.h"
 

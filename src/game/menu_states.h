@@ -68,13 +68,8 @@ int NetworkGuest();
 // The battle on its own, on a blank map; it has no content and returns MAINMENU.
 int StartBattleOnly();
 
-// The game loop: state STARTGAME.
-int RunRounds();
 // Replaces the running game by the saved one; false when the file is not a loadable saved game.
 bool Load(const std::string& path);
-// The victory or loss bits of the last outcome test, and their reset after a high-score entry.
-std::uint16_t GameResult();
-void ResetGameResult();
 }  // namespace Game
 
 namespace Game::IO {

@@ -79,6 +79,7 @@ class ScenarioSetup {
   void RedrawAll();
   void ChooseScenario();
   void SetDifficulty(std::size_t level);
+  // False when no control of the screen is under the pressed right button.
   bool ShowHelp();
 
   std::vector<Maps::FileInfo> maps_;
@@ -228,15 +229,16 @@ int ScenarioSetup::Run() {
         SetDifficulty(level);
       } else if (players_.QueueEventProcessing()) {
         Cursor::Get().Hide();
-        Game::RedrawScenarioStaticInfo(panel_);
-        level_cursor_.Redraw();
+        level_cursor_.Hide();
         RedrawAll();
+        level_cursor_.Show();
         ok_.Redraw();
         cancel_.Redraw();
         Cursor::Get().Show();
         Display::Get().Flip();
       }
     }
+    // Elsewhere in the panel the player rows give their own help.
     if (le.MousePressRight(panel_) && !ShowHelp()) players_.QueueEventProcessing();
   }
   return Game::QUITGAME;

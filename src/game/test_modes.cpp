@@ -7,6 +7,8 @@
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
+#include "battle/run_battle.h"
+#include "battle/stats.h"
 #include "config/settings.h"
 #include "dialogs/text_input.h"
 #include "engine/background.h"
@@ -109,7 +111,7 @@ void Game::TestBattle() {
   defender.Clear();
   attacker.GetTroop(0).Set(Monster(Monster::CAVALRY), kCavalry);
   defender.GetTroop(0).Set(Monster(Monster::ZOMBIE), kZombies);
-  RunTestBattle(attacker, defender, hero_a->GetIndex());
+  Battle2::RunBattle(attacker, defender, hero_a->GetIndex());
 }
 
 namespace {
@@ -125,6 +127,13 @@ struct ViewerTexts {
 void SetViewerText(CenteredTextOverlay& text, const std::string& value) {
   text.SetText(value);
   text.Show();
+}
+
+// The battle sprite file of a monster, from its battle record.
+ICN::icn_t BattleICN(const Monster& monster) {
+  Army::Troop troop(monster, 1);
+  troop.BattleInit();
+  return ICN::icn_t(troop.GetBattleStats()->GetICN());
 }
 
 // A number asked in the viewer, kept unchanged when cancelled.
@@ -143,7 +152,7 @@ void Game::MonsterAnimationViewer() {
   Display& display = Display::Get();
 
   Monster monster(Monster::PEASANT);
-  std::uint32_t sprites = AGG::GetSpriteCount(MonsterBattleICN(monster));
+  std::uint32_t sprites = AGG::GetSpriteCount(BattleICN(monster));
   std::uint32_t start = 0;
   std::uint32_t count = sprites;
   std::uint32_t speed = 100;
@@ -171,7 +180,7 @@ void Game::MonsterAnimationViewer() {
       std::uint32_t id = monster.GetID();
       if (AskNumber("Monster", Monster::PEASANT, Monster::WATER_ELEMENTAL, id)) {
         monster = Monster(id);
-        sprites = AGG::GetSpriteCount(MonsterBattleICN(monster));
+        sprites = AGG::GetSpriteCount(BattleICN(monster));
         count = sprites;
         start = frame = 0;
         SetViewerText(texts.start, "start: " + std::to_string(start));
@@ -195,7 +204,7 @@ void Game::MonsterAnimationViewer() {
       }
     }
     if (speed == 0 || pass % speed != 0) continue;
-    const Sprite& sprite = AGG::GetICN(MonsterBattleICN(monster), std::uint16_t(frame));
+    const Sprite& sprite = AGG::GetICN(BattleICN(monster), std::uint16_t(frame));
     sprite_area =
         Rect(std::int16_t(320 + sprite.x), std::int16_t(240 + sprite.y), sprite.GetWidth(), sprite.GetHeight());
     cursor.Hide();

@@ -1,6 +1,18 @@
 #include <cstdio>
 
 #include "dialogs/hero_dialogs.h"
+#include "gui/answer.h"
+
+// Without the dialogs every message is closed at once with its first button, as a player who only presses Return.
+std::uint16_t Dialog::ArtifactMessage(const std::string&, const std::string&, const Artifact&, std::uint16_t buttons) {
+  std::fprintf(stderr, "pending: Dialog::ArtifactMessage\n");
+  return buttons & Answer::YES ? Answer::YES : buttons & Answer::OK ? Answer::OK : Answer::NONE;
+}
+
+std::uint16_t Dialog::SpriteMessage(const std::string&, const std::string&, const Surface&, std::uint16_t buttons) {
+  std::fprintf(stderr, "pending: Dialog::SpriteMessage\n");
+  return buttons & Answer::YES ? Answer::YES : buttons & Answer::OK ? Answer::OK : Answer::NONE;
+}
 
 Spell Dialog::HeroSpellBook(const HeroBase&, std::uint8_t, bool) {
   std::fprintf(stderr, "pending: Dialog::HeroSpellBook\n");
@@ -9,23 +21,9 @@ Spell Dialog::HeroSpellBook(const HeroBase&, std::uint8_t, bool) {
 
 void Dialog::HeroSpellBookEdit(const HeroBase&) { std::fprintf(stderr, "pending: Dialog::HeroSpellBookEdit\n"); }
 
-// Without the dialog the first offer is taken, as a player who only presses Return would.
 std::uint8_t Dialog::HeroLevelUp(const std::string&, const std::string&, const Skill::Secondary& first,
                                  const Skill::Secondary& second) {
   std::fprintf(stderr, "pending: Dialog::HeroLevelUp\n");
   if (first.isValid()) return first.GetSkill();
   return second.isValid() ? second.GetSkill() : 0;
-}
-
-void Dialog::HeroArtifactMessage(const std::string&, const std::string&, const Artifact&) {
-  std::fprintf(stderr, "pending: Dialog::HeroArtifactMessage\n");
-}
-
-void Dialog::HeroTextMessage(const std::string&, const std::string&) {
-  std::fprintf(stderr, "pending: Dialog::HeroTextMessage\n");
-}
-
-bool Dialog::HeroSpellBookOffer(const std::string&, bool) {
-  std::fprintf(stderr, "pending: Dialog::HeroSpellBookOffer\n");
-  return false;
 }

@@ -6,7 +6,6 @@
 #include "engine/byte_reader.h"
 #include "engine/string_tools.h"
 #include "game/map_text.h"
-#include "world/world.h"
 
 namespace {
 
@@ -20,12 +19,17 @@ constexpr std::size_t kRiddleAnswerSize = 13;
 constexpr std::size_t kRiddleAnswerSlots = 8;
 constexpr std::size_t kRiddleTextOffset = 136;
 
+// A field of the block; 0 where the block is too short for it.
 std::uint8_t ByteAt(std::span<const std::uint8_t> block, std::size_t offset) {
-  return offset < block.size() ? block[offset] : 0;
+  ByteReader in(block);
+  in.Seek(offset);
+  return in.ReadU8();
 }
 
 std::uint16_t Le16At(std::span<const std::uint8_t> block, std::size_t offset) {
-  return static_cast<std::uint16_t>(ByteAt(block, offset) | ByteAt(block, offset + 1) << 8);
+  ByteReader in(block);
+  in.Seek(offset);
+  return in.ReadLE16();
 }
 
 // Wood, mercury, ore, sulfur, crystal, gems, gold: seven signed 32-bit amounts.
@@ -50,12 +54,6 @@ std::uint8_t ReadColors(std::span<const std::uint8_t> block) {
 
 std::string MapText(std::span<const std::uint8_t> block, std::size_t offset, std::size_t limit = SIZE_MAX) {
   return Game::TranslateMapText(MP2::BlockText(block, offset, limit).c_str());
-}
-
-Point CenterOfIndex(std::int32_t index) {
-  const std::int32_t width = world.w();
-  if (width == 0 || index < 0) return Point(-1, -1);
-  return Point(static_cast<std::int16_t>(index % width), static_cast<std::int16_t>(index / width));
 }
 
 }  // namespace
@@ -94,13 +92,8 @@ TileEvent::TileEvent(std::int32_t index, std::span<const std::uint8_t> block) : 
   message = MapText(block, kEventTextOffset);
 }
 
-void TileEvent::SetIndex(std::int32_t index) {
-  index_ = index;
-  SetCenter(CenterOfIndex(index));
-}
-
 bool TileEvent::isFor(std::uint32_t color, std::int32_t index) const {
-  return index_ == index && (colors & color) != 0;
+  return GetIndex() == index && (colors & color) != 0;
 }
 
 void TileEvent::SetVisited(std::uint32_t color) {
@@ -126,11 +119,6 @@ SphinxRiddle::SphinxRiddle(std::int32_t index, std::span<const std::uint8_t> blo
   }
   message = MapText(block, kRiddleTextOffset);
   valid = true;
-}
-
-void SphinxRiddle::SetIndex(std::int32_t index) {
-  index_ = index;
-  SetCenter(CenterOfIndex(index));
 }
 
 bool SphinxRiddle::CheckAnswer(const std::string& answer) const {

@@ -34,8 +34,6 @@ class TileEvent : public Maps::Position {
   TileEvent() = default;
   TileEvent(std::int32_t index, std::span<const std::uint8_t> block);
 
-  std::int32_t GetIndex() const { return index_; }
-  void SetIndex(std::int32_t index);
   bool isFor(std::uint32_t color, std::int32_t index) const;
   // An event cancelled after its first visit then fires for nobody.
   void SetVisited(std::uint32_t color);
@@ -46,9 +44,6 @@ class TileEvent : public Maps::Position {
   std::uint8_t cancel = 0;
   std::uint8_t colors = 0;
   std::string message;
-
- private:
-  std::int32_t index_ = -1;
 };
 
 // The riddle of a sphinx with its reward.
@@ -57,8 +52,6 @@ class SphinxRiddle : public Maps::Position {
   SphinxRiddle() = default;
   SphinxRiddle(std::int32_t index, std::span<const std::uint8_t> block);
 
-  std::int32_t GetIndex() const { return index_; }
-  void SetIndex(std::int32_t index);
   bool isValid() const { return valid; }
   // Case-sensitive; every answer is stored lower-cased and as written.
   bool CheckAnswer(const std::string& answer) const;
@@ -70,9 +63,6 @@ class SphinxRiddle : public Maps::Position {
   std::list<std::string> answers;
   std::string message;
   bool valid = false;
-
- private:
-  std::int32_t index_ = -1;
 };
 
 namespace MP2 {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "actors/hero_table.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
@@ -41,7 +43,11 @@ class HeroWalk : public testing::Test {
     ASSERT_EQ(hero_->GetMaxMovePoints(), 1000);
   }
 
-  void TearDown() override { world.Clear(); }
+  void TearDown() override {
+    world.Clear();
+    Settings::Get().SetCurrentColor(0);
+    Settings::Get().GetPlayers().Init(0);
+  }
 
   static std::int32_t At(int x, int y) { return x + y * 36; }
   static Maps::Tiles& Tile(int x, int y) { return world.GetTiles(At(x, y)); }
@@ -204,4 +210,75 @@ TEST_F(HeroWalk, VisibleOnlyWhereTheColourSeesIt) {
   EXPECT_TRUE(hero_->isVisibleToColor(Color::BLUE));
   hero_->SetFreeman(Heroes::FREEMAN_DISMISS);
   EXPECT_FALSE(hero_->isVisibleToColor(Color::BLUE));
+}
+
+TEST_F(HeroWalk, TavernsDrawOnlyFreeHeroesOfTheFirstFiftyFour) {
+  HeroTable& table = world.GetHeroTable();
+  const unsigned seed = 99;
+  SCOPED_TRACE(seed);
+  std::srand(seed);
+  // Every sorceress sits in a jail: the draw for a sorceress falls back on any race.
+  for (std::uint32_t id = Heroes::ASTRA; id <= Heroes::LUNA; ++id) table.at(id)->SetModes(Heroes::JAIL);
+  for (int draw = 0; draw < 50; ++draw) {
+    const Heroes* drawn = table.GetRandomFreeman(Race::SORCERESS);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->isFreeman());
+    EXPECT_LE(drawn->GetId(), Heroes::CELIA);
+    EXPECT_NE(drawn->GetRace(), Race::SORCERESS);
+  }
+  EXPECT_TRUE(table.HasTwoFreemen());
+  for (std::uint32_t id = 0; id <= Heroes::CELIA; ++id)
+    if (table.at(id) != hero_) table.at(id)->SetModes(Heroes::JAIL);
+  // Only the campaign heroes and the placeholders are still free: they are never offered.
+  EXPECT_EQ(table.GetRandomFreeman(0), nullptr);
+  EXPECT_FALSE(table.HasTwoFreemen());
+}
+
+TEST_F(HeroWalk, TheAnduranPiecesCombineEvenWithoutAnyoneWatching) {
+  Settings::Get().SetCurrentColor(Color::RED);
+  for (const Artifact::artifact_t piece :
+       {Artifact::BREASTPLATE_OF_ANDURAN, Artifact::HELMET_OF_ANDURAN, Artifact::SWORD_OF_ANDURAN})
+    EXPECT_TRUE(hero_->PickupArtifact(Artifact(piece)));
+  EXPECT_TRUE(hero_->HasArtifact(Artifact(Artifact::BATTLE_GARB_OF_ANDURAN)));
+  EXPECT_FALSE(hero_->HasArtifact(Artifact(Artifact::SWORD_OF_ANDURAN)));
+  while (!hero_->isBagFull()) hero_->GetArtifactBag().PushArtifact(Artifact(Artifact::SPIKED_HELM));
+  EXPECT_FALSE(hero_->PickupArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));
+}
+
+TEST_F(HeroWalk, ASpellBookIsBoughtOnceAndPaidFor) {
+  Settings::Get().SetCurrentColor(Color::RED);  // no dialog for blue
+  Kingdom& blue = world.GetKingdom(Color::BLUE);
+  blue.SetFunds(Funds(Resource::GOLD, 600));
+  EXPECT_TRUE(hero_->BuySpellBook(nullptr));
+  EXPECT_TRUE(hero_->HasSpellBook());
+  EXPECT_EQ(blue.GetFunds().gold, 100);
+  EXPECT_FALSE(hero_->BuySpellBook(nullptr));
+  EXPECT_EQ(blue.GetFunds().gold, 100);
+}
+
+TEST_F(HeroWalk, TheDebugTextListsTheHerosState) {
+  hero_->SetShipMaster(true);
+  hero_->SetModes(Heroes::PATROL);
+  const std::string dump = hero_->DebugDump();
+  for (const char* line :
+       {"name            : Lord Kilburn\n", "color           : Blue\n", "position x      : 5\n",
+        "in castle       : false\n", "flags           : SHIPMASTER,PATROL,\n", "patrol square   : 0\n"})
+    EXPECT_NE(dump.find(line), std::string::npos) << line;
+  // Skills and the army are listed for computer heroes only.
+  EXPECT_EQ(dump.find("army dump"), std::string::npos);
+}
+
+TEST_F(HeroWalk, AGuardedTileStopsTheWalk) {
+  Tile(7, 6).SetObject(MP2::OBJ_MONSTER);
+  // Straight on past the monster, as a player may still be sent.
+  HeroPath& path = hero_->GetPath();
+  path.clear();
+  for (int x = 5; x < 9; ++x) path.emplace_back(At(x, 5), Heading::RIGHT, 100);
+  path.Show();
+  Walk();
+  // The first tile next to the monster ends the walk, and the route is hidden.
+  EXPECT_EQ(hero_->GetCenter(), Point(6, 5));
+  EXPECT_EQ(hero_->GetMovePoints(), 900);
+  EXPECT_TRUE(hero_->GetPath().isHide());
+  EXPECT_FALSE(hero_->Modes(Heroes::MOVING));
 }

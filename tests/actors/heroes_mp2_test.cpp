@@ -152,3 +152,15 @@ TEST(HeroRecord, AnyBytesGiveAValidHero) {
     EXPECT_EQ(hero.GetSpellPoints(), hero.GetMaxSpellPoints()) << round;
   }
 }
+
+TEST(HeroRecord, AShortRecordReadsZeroBeyondItsEnd) {
+  Record record = Empty();
+  record[23] = 0x88;
+  record[24] = 0x13;
+  record[25] = 0x01;  // cut off below
+  record[45] = 1;     // cut off: no custom name
+  Heroes hero(Heroes::ASTRA, Race::SORCERESS);
+  hero.LoadFromMP2(-1, std::span<const std::uint8_t>(record.data(), 25), 0, Race::SORCERESS);
+  EXPECT_EQ(hero.GetExperience(), 5000u);
+  EXPECT_EQ(hero.GetName(), "Astra");
+}

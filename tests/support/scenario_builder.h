@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "support/scenario_writer.h"
+#include "sample_data/scenario_writer.h"
 
 // A scenario file built from what a test cares about: Scenario(36).Castle(BLUE, {5, 5}).Monster(OGRE, 10, {9, 5}).
 // Every tile starts as plain grass; each object gets the next unique id.

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "rules/color.h"
-#include "support/scenario_writer.h"
+#include "sample_data/scenario_writer.h"
+#include "world/world_test_support.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST(DatedEvent, ABlockMarkedAsATileEventGivesNothing) {
 }
 
 TEST(TileEvent, CancelledEventsFireOnceForAllOthersOncePerColour) {
+  LoadedWorld loaded(Scenario(36));
   Reward reward;
   reward.artifact = 5;
   TileEvent cancelled(40, ScenarioWriter::TileEventRecord(reward, Color::BLUE | Color::RED, "Gift", true));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/castle.h"
+#include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
 #include "engine/error.h"
@@ -9,6 +10,7 @@
 #include "rules/monster.h"
 #include "rules/players.h"
 #include "world/events.h"
+#include "world/file_info.h"
 #include "world/ground.h"
 #include "world/tiles.h"
 #include "world/world_test_support.h"
@@ -188,6 +190,113 @@ TEST(WorldLoad, ClearLeavesNothingOfTheLastGame) {
   EXPECT_GE(world.GetNextWeekType().type, 2);
   EXPECT_LE(world.GetNextWeekType().type, 24);
   EXPECT_TRUE(world.GetKingdom(Color::BLUE).GetPuzzle().GetPieces().none());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::uint8_t kAllColors = 0x3F;
+
+TEST(WorldLoad, HeroSpritesGiveTheColourAndTheRace) {
+  Scenario map(36);
+  map.Hero(Color::PURPLE, 5, {4, 4}).Hero(Color::PURPLE, 6, {8, 4}).Hero(Color::BLUE, 1, {12, 4});
+  TempProgramDir dir;
+  LoadedWorld::PrepareGame(kAllColors);
+  Players::SetPlayerRace(Color::PURPLE, Race::WIZARD);
+  world.LoadScenario(map.WriteTo((dir.Path() / "heroes.mp2").string()));
+  const Heroes* necromancer = world.GetHeroes(map.Index({4, 4}));
+  ASSERT_NE(necromancer, nullptr);
+  EXPECT_EQ(necromancer->GetColor(), Color::PURPLE);
+  EXPECT_EQ(necromancer->GetRace(), Race::NECROMANCER);
+  const Heroes* wizard = world.GetHeroes(map.Index({8, 4}));
+  ASSERT_NE(wizard, nullptr);
+  EXPECT_EQ(wizard->GetRace(), Race::WIZARD);
+  ASSERT_NE(world.GetHeroes(map.Index({12, 4})), nullptr);
+  EXPECT_EQ(world.GetHeroes(map.Index({12, 4}))->GetRace(), Race::BARBARIAN);
+  world.Clear();
+}
+
+TEST(WorldLoad, ARecordNamesItsHeroOnlyBelowFiftyNine) {
+  ScenarioWriter::HeroRecord named;
+  named.custom_portrait = true;
+  named.portrait = 3;
+  ScenarioWriter::HeroRecord beyond = named;
+  beyond.portrait = 59;
+  Scenario map(36);
+  map.Hero(Color::BLUE, 0, {4, 4}, named).Hero(Color::RED, 0, {8, 4}, beyond);
+  LoadedWorld loaded(map);
+  ASSERT_NE(world.GetHeroes(map.Index({4, 4})), nullptr);
+  EXPECT_EQ(world.GetHeroes(map.Index({4, 4}))->GetId(), 3);
+  ASSERT_NE(world.GetHeroes(map.Index({8, 4})), nullptr);
+  EXPECT_NE(world.GetHeroes(map.Index({8, 4}))->GetId(), 59);
+  EXPECT_EQ(world.GetHeroes(map.Index({8, 4}))->GetRace(), Race::KNIGHT);
+}
+
+TEST(WorldLoad, AHeroTileWithoutItsHeroBecomesEmpty) {
+  Scenario map(36);
+  map.Hero(Color::BLUE, 0, {4, 4});
+  map.Tile({4, 4}).object_name1 = 0;  // no hero sprite: the block is dropped
+  LoadedWorld loaded(map);
+  EXPECT_EQ(world.GetHeroes(map.Index({4, 4})), nullptr);
+  EXPECT_EQ(world.GetTiles(map.Index({4, 4})).GetObject(), MP2::OBJ_ZERO);
+}
+
+TEST(WorldLoad, AJailHoldsAFreeHeroOfItsRecordsRace) {
+  ScenarioWriter::HeroRecord record;
+  record.patrol_square = 4;  // Wizard
+  Scenario map(36);
+  map.Jail({6, 6}, record);
+  LoadedWorld loaded(map);
+  const Heroes* jailed = world.GetJailedHero(map.Index({6, 6}));
+  ASSERT_NE(jailed, nullptr);
+  EXPECT_EQ(jailed->GetRace(), Race::WIZARD);
+  EXPECT_EQ(jailed->GetColor(), Color::NONE);
+  EXPECT_FALSE(jailed->isFreeman());
+}
+
+TEST(WorldLoad, TheHeroToDefeatIsTheOneStandingOnTheConditionsTile) {
+  Maps::FileInfo info = Settings::Get().CurrentFileInfo();
+  info.conditions_wins = 2;
+  info.wins1 = 4;
+  info.wins2 = 4;
+  Settings::Get().SetCurrentFileInfo(info);
+  Scenario map(36);
+  map.Hero(Color::RED, 0, {4, 4});
+  LoadedWorld loaded(map);
+  ASSERT_NE(world.GetHeroes(map.Index({4, 4})), nullptr);
+  EXPECT_EQ(world.GetWinHeroId(), world.GetHeroes(map.Index({4, 4}))->GetId());
+  EXPECT_EQ(world.GetWinConditionHero(), world.GetHeroes(map.Index({4, 4})));
+  info.conditions_wins = 0;
+  Settings::Get().SetCurrentFileInfo(info);
+}
+
+}  // namespace
+
+namespace {
+
+// Sprite-file families of the addon object byte.
+constexpr std::uint8_t kObjnMul2 = 164, kObjnWat2 = 160, kObjnRsrc = 184;
+
+TEST(WorldLoad, TileFixesResolveAndTidyObjects) {
+  Scenario map(36);
+  map.Water({1, 1}).Object({1, 1}, MP2::OBJ_TREASURECHEST);
+  map.Object({2, 1}, MP2::OBJ_EVENT, kObjnMul2, 163);
+  map.Water({3, 1}).Object({3, 1}, MP2::OBJ_BOAT, kObjnWat2, 23);
+  map.Object({4, 1}, MP2::OBJ_RNDRESOURCE, kObjnRsrc, 17);
+  map.Object({5, 1}, MP2::OBJ_ARCHERHOUSE).Quantities({5, 1}, 40, 1);
+  map.Object({6, 1}, MP2::OBJ_RNDULTIMATEARTIFACT);  // without its sprite
+  LoadedWorld loaded(map);
+  EXPECT_EQ(world.GetTiles(map.Index({1, 1})).GetObject(), MP2::OBJ_WATERCHEST);
+  EXPECT_EQ(world.GetTiles(map.Index({2, 1})).GetObject(), MP2::OBJ_EVENT);
+  EXPECT_TRUE(world.GetTiles(map.Index({2, 1})).GetLevel1Addons().empty());
+  EXPECT_EQ(world.GetTiles(map.Index({3, 1})).GetObject(), MP2::OBJ_BOAT);
+  EXPECT_TRUE(world.GetTiles(map.Index({3, 1})).GetLevel1Addons().empty());
+  EXPECT_EQ(world.GetTiles(map.Index({4, 1})).GetObject(), MP2::OBJ_RESOURCE);
+  EXPECT_EQ(world.GetTiles(map.Index({5, 1})).GetMonsterCount(), 0);
+  EXPECT_EQ(world.GetTiles(map.Index({6, 1})).GetObject(), MP2::OBJ_ZERO);
+  EXPECT_NE(world.GetUltimateArtifactIndex(), map.Index({6, 1}));
+  EXPECT_GE(world.GetUltimateArtifactIndex(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "support/scenario_writer.h"
+#include "scenario_writer.h"
 
 #include <algorithm>
 #include <span>
