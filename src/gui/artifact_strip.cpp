@@ -5,7 +5,7 @@
 
 #include "actors/heroes.h"
 #include "config/settings.h"
-#include "dialogs/picture_message.h"
+#include "dialogs/hero_dialogs.h"
 #include "dialogs/select_lists.h"
 #include "engine/display.h"
 #include "engine/local_event.h"

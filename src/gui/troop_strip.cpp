@@ -246,16 +246,22 @@ void TroopStrip::SplitTroop(Army& from, uint8_t i, Army& to, uint8_t j) {
     source.SetCount(count - amount);
 }
 
-bool TroopStrip::ViewSelected(uint8_t slot) {
-  Army::Troop& troop = army_->GetTroop(slot);
+uint16_t TroopStrip::GetInfoFlags(uint8_t slot) const {
+  if (army_ == nullptr) return Dialog::TROOP_INFO_POPUP;
+  const Army::Troop& troop = army_->GetTroop(slot);
   uint16_t flags = Dialog::TROOP_INFO_BUTTONS;
   if (isReadOnly() || isLastTroopKept()) flags |= Dialog::TROOP_INFO_DISMISS_DISABLED;
-  const Monster upgrade = troop.GetUpgrade();
   if (troop.HasUpgrade() && upgrade_castle_ != nullptr && upgrade_castle_->GetRace() == troop.GetRace() &&
-      upgrade_castle_->isBuild(upgrade.GetDwelling())) {
+      upgrade_castle_->isBuild(troop.GetUpgrade().GetDwelling())) {
     flags |= Dialog::TROOP_INFO_UPGRADE;
     if (!world.GetCurrentKingdom().CanAfford(troop.GetUpgradeCost())) flags |= Dialog::TROOP_INFO_UPGRADE_DISABLED;
   }
+  return flags;
+}
+
+bool TroopStrip::ViewSelected(uint8_t slot) {
+  Army::Troop& troop = army_->GetTroop(slot);
+  const uint16_t flags = GetInfoFlags(slot);
   switch (Dialog::TroopInfo(troop, flags)) {
     case Answer::DISMISS:
       if (flags & Dialog::TROOP_INFO_DISMISS_DISABLED) return false;

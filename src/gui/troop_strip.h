@@ -54,6 +54,10 @@ class TroopStrip {
   bool isEditMode() const { return (flags_ & EDIT_MODE) != 0; }
   // The flag is set and the army has exactly one valid troop.
   bool isLastTroopKept() const;
+  // Dialog::troop_info_t bits for the troop dialog of the troop in the slot: its buttons, dismiss
+  // kept back on a read-only strip or for the kept last troop, and the upgrade that the town's
+  // built dwelling offers, shown disabled when the current kingdom cannot pay.
+  uint16_t GetInfoFlags(uint8_t slot) const;
   // The slot whose rectangle holds the point; -1 for none, and without army or slot sprite.
   int8_t GetSlotAt(const Point& point) const;
 

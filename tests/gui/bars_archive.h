@@ -35,14 +35,19 @@ inline Bytes Blocks(uint16_t count, uint16_t w, uint16_t h, uint8_t first, uint8
   return IcnFile(sprites);
 }
 
-inline ArchiveBuilder Archive() {
-  // The toolkit's own chunks as its archive holds them, so that either may be opened first.
-  ArchiveBuilder archive = GuiArchive::Archive();
+// The race backgrounds of the troop slots among small blocks; also how Open knows its archive.
+inline Bytes StripFile() {
   std::vector<IcnSprite> strip;
   for (uint8_t i = 0; i < 13; ++i)
     strip.push_back(i >= 4 && i <= 10 ? GuiArchive::Block(kRaceWidth, kRaceHeight, uint8_t(100 + i))
                                       : GuiArchive::Block(8, 8, 99));
-  archive.Add("STRIP.ICN", IcnFile(strip));
+  return IcnFile(strip);
+}
+
+inline ArchiveBuilder Archive() {
+  // The toolkit's own chunks as its archive holds them, so that either may be opened first.
+  ArchiveBuilder archive = GuiArchive::Archive();
+  archive.Add("STRIP.ICN", StripFile());
   for (int i = 0; i < 66; ++i) {
     char name[16];
     std::snprintf(name, sizeof(name), "MONH%04d.ICN", i);
@@ -62,19 +67,19 @@ inline ArchiveBuilder Archive() {
   return archive;
 }
 
-// True when the bars' sprite files can be read: the archive went in before any other test opened
-// the toolkit's archive, as it does whenever a test runs on its own.
+// True when the bars' sprite files are the ones read: this archive went in as the expansion
+// before any other, as it does whenever a test runs on its own or the bars' tests come first.
 inline bool Open() {
   static bool opened = false;
   if (opened) return true;
-  if (AGG::Cache::Get().ViewChunk("FONT.ICN")) return AGG::Cache::Get().ViewChunk("STRIP.ICN").has_value();
   static TempProgramDir dir;  // the cache keeps the file open for the whole program
   dir.Write("data/ostrandx.agg", Archive().Text());
   const std::string previous = Settings::Get().LocalPrefix();
   Settings::Get().SetLocalPrefix(dir.Path().c_str());
   AGG::Cache::Get().ReadDataDir();
   Settings::Get().SetLocalPrefix(previous.c_str());
-  opened = AGG::Cache::Get().ViewChunk("STRIP.ICN").has_value();
+  const auto strip = AGG::Cache::Get().ViewChunk("STRIP.ICN");
+  opened = strip && Bytes(strip->begin(), strip->end()) == StripFile();
   return opened;
 }
 }  // namespace BarsArchive

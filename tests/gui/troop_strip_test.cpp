@@ -4,10 +4,16 @@
 
 #include <string>
 
+#include "actors/castle.h"
+#include "actors/kingdom.h"
 #include "bars_archive.h"
+#include "dialogs/troop_info.h"
 #include "gui/text.h"
 #include "rules/army.h"
+#include "rules/color.h"
 #include "rules/monster.h"
+#include "rules/race.h"
+#include "world/world.h"
 
 namespace {
 using BarsArchive::kRaceHeight;
@@ -309,6 +315,44 @@ TEST_F(TroopStripTest, EditModeRemovesTroopsButTheKeptLastOne) {
   EXPECT_FALSE(strip_.isValid());
   strip_.SetArmy(&army_);
   EXPECT_FALSE(strip_.isLastTroopKept());
+}
+
+TEST_F(TroopStripTest, TheTroopDialogOffersWhatTheArmyAndTheTownAllow) {
+  using namespace Dialog;
+  army_.GetTroop(0).Set(Monster(Monster::ARCHER), 10);
+  army_.GetTroop(1).Set(Monster(Monster::PEASANT), 5);
+  EXPECT_EQ(strip_.GetInfoFlags(0), TROOP_INFO_BUTTONS);
+
+  Castle town(5, 5, Race::KNIGHT);
+  town.SetBuildings(Monster(Monster::RANGER).GetDwelling());
+  strip_.SetUpgradeCastle(&town);
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  const Funds saved = kingdom.GetFunds();
+  kingdom.SetFunds(Funds(100, 100, 100, 100, 100, 100, 100000));
+  EXPECT_EQ(strip_.GetInfoFlags(0), TROOP_INFO_BUTTONS | TROOP_INFO_UPGRADE);
+  EXPECT_EQ(strip_.GetInfoFlags(1), TROOP_INFO_BUTTONS);  // peasants have no upgrade
+  kingdom.SetFunds(Funds());
+  EXPECT_EQ(strip_.GetInfoFlags(0), TROOP_INFO_BUTTONS | TROOP_INFO_UPGRADE | TROOP_INFO_UPGRADE_DISABLED);
+  kingdom.SetFunds(saved);
+
+  // The dwelling of the upgrade must stand in a town of the troop's race.
+  town.SetBuildings(Monster(Monster::ARCHER).GetDwelling());
+  EXPECT_EQ(strip_.GetInfoFlags(0), TROOP_INFO_BUTTONS);
+  Castle other(5, 5, Race::WIZARD);
+  other.SetBuildings(Monster(Monster::RANGER).GetDwelling());
+  strip_.SetUpgradeCastle(&other);
+  EXPECT_EQ(strip_.GetInfoFlags(0), TROOP_INFO_BUTTONS);
+
+  // The kept last troop and a read-only strip may not be dismissed.
+  strip_.SetKeepLastTroop();
+  EXPECT_EQ(strip_.GetInfoFlags(0), TROOP_INFO_BUTTONS);
+  army_.GetTroop(1).Reset();
+  EXPECT_EQ(strip_.GetInfoFlags(0), TROOP_INFO_BUTTONS | TROOP_INFO_DISMISS_DISABLED);
+  TroopStrip shown;
+  shown.SetReadOnly();
+  Arrange(shown, army_, kOtherTop);
+  EXPECT_EQ(shown.GetInfoFlags(0), TROOP_INFO_BUTTONS | TROOP_INFO_DISMISS_DISABLED);
 }
 
 TEST_F(TroopStripTest, TwoStripsExchangeTroops) {
