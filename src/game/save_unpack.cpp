@@ -329,7 +329,8 @@ bool LoadBIN(NetworkPacket& packet) {
   std::uint16_t tag = 0;
   if (!packet.GetU16(tag) || tag != kTagHeader) return false;
   std::uint16_t version = 0;
-  packet.GetU16(version);
+  // A stream that ends at its first tag is no saved game at all: no message for it.
+  if (!packet.GetU16(version)) return false;
   if (!isAcceptedVersion(version)) {
     ShowVersionError(version);
     return false;
