@@ -186,12 +186,40 @@ TEST(SaveReader, RoutesOlderThan2293AreReset) {
 TEST(SaveReader, EveryTruncationIsRefusedWithoutReadingPastTheStream) {
   SavedGameWorld game;
   const Stream bytes = SavedStream();
-  for (std::size_t size = 0; size < bytes.size(); ++size) {
+  // Every cut through the sections around the tiles and after the heroes; the thousand tiles and
+  // the 73 heroes repeat one layout, so a cut every 53 bytes there meets each of their fields.
+  constexpr std::size_t kEdge = 1536;
+  for (std::size_t size = 0; size < bytes.size(); size += (size < kEdge || size + kEdge > bytes.size()) ? 1 : 53) {
     SCOPED_TRACE(size);
     const Stream cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
     EXPECT_FALSE(Load(cut));
   }
   EXPECT_TRUE(Load(bytes));
+}
+
+// A cut record reads every whole field there is; a field cut in half stays unread.
+TEST(SaveReader, ACutHeroOrCastleRecordIsReadAsFarAsItGoes) {
+  SavedGameWorld game;
+  const Heroes& hero = *world.GetKingdom(Color::BLUE).GetHeroes().front();
+  NetworkPacket hero_packet;
+  Game::IO::PackHeroes(hero_packet, hero);
+  const Stream hero_bytes = Bytes(hero_packet);
+  for (std::size_t size = 0; size < hero_bytes.size(); ++size) {
+    NetworkPacket cut = Packet(Stream(hero_bytes.begin(), hero_bytes.begin() + static_cast<std::ptrdiff_t>(size)));
+    Heroes read;
+    Game::IO::UnpackHeroes(cut, read, Game::IO::kFormatVersion);
+    EXPECT_LT(cut.Size(), 4u) << size;
+  }
+  const Castle& castle = *world.GetCastles().at(0);
+  NetworkPacket castle_packet;
+  Game::IO::PackCastle(castle_packet, castle);
+  const Stream castle_bytes = Bytes(castle_packet);
+  for (std::size_t size = 0; size < castle_bytes.size(); ++size) {
+    NetworkPacket cut = Packet(Stream(castle_bytes.begin(), castle_bytes.begin() + static_cast<std::ptrdiff_t>(size)));
+    Castle read;
+    Game::IO::UnpackCastle(cut, read, Game::IO::kFormatVersion);
+    EXPECT_LT(cut.Size(), 4u) << size;
+  }
 }
 
 TEST(SaveReader, DamagedCountsAndValuesRefuseTheStream) {
