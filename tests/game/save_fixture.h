@@ -52,7 +52,7 @@ class SavedGameWorld {
   LoadedWorld loaded_;
 };
 
-inline std::vector<std::uint8_t> Bytes(const NetworkPacket& packet) {
+inline std::vector<std::uint8_t> PacketBytes(const NetworkPacket& packet) {
   return std::vector<std::uint8_t>(packet.Data(), packet.Data() + packet.Size());
 }
 
@@ -65,7 +65,7 @@ inline NetworkPacket Packet(const std::vector<std::uint8_t>& bytes) {
 inline std::vector<std::uint8_t> SavedStream() {
   NetworkPacket packet;
   Game::IO::SaveBIN(packet);
-  return Bytes(packet);
+  return PacketBytes(packet);
 }
 
 // The header's save time is the one field that changes between two saves.

@@ -51,7 +51,7 @@ TEST(SaveFormat, AKingdomWritesItsFundsInStreamOrderAndThePuzzleFromPiece47) {
   kingdom.GetPuzzle().GetPieces().set(47);
   NetworkPacket packet;
   Game::IO::PackKingdom(packet, kingdom);
-  const Bytes_t bytes = Bytes(packet);
+  const Bytes_t bytes = PacketBytes(packet);
   const Bytes_t start = {0x04, 0x01, 0x01, 0x03, 0x00, 0x00, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,
                          3,    0,    0,    0,    4,    0,    0, 0, 5, 0, 0, 0, 6, 1, 2, 3, 4};
   ASSERT_GT(bytes.size(), start.size());
@@ -73,8 +73,8 @@ TEST(SaveFormat, TheCommanderPartStoresKnowledgeBeforePower) {
   hero.RaisePrimarySkill(Skill::Primary::KNOWLEDGE);
   NetworkPacket after;
   Game::IO::PackHeroBase(after, hero);
-  const Bytes_t a = Bytes(before);
-  const Bytes_t b = Bytes(after);
+  const Bytes_t a = PacketBytes(before);
+  const Bytes_t b = PacketBytes(after);
   ASSERT_EQ(a.size(), b.size());
   EXPECT_EQ(b[2], a[2] + 1);
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -105,7 +105,7 @@ TEST(SaveFormat, ATileWritesItsTenBytesAndCountedAddonLists) {
   NetworkPacket packet;
   Game::IO::PackTile(packet, tile);
   const Bytes_t expected = {0x01, 0x02, 3, 28, 4, 5, 6, 7, 0x05, 1, 8, 9, 0, 1, 3, 0x0A, 0x0B, 0x0C, 0x0D, 0x2C, 5};
-  EXPECT_EQ(Bytes(packet), expected);
+  EXPECT_EQ(PacketBytes(packet), expected);
 }
 
 TEST(SaveFormat, PlayersAreWrittenInAscendingColourOrderWithTheirColourFirst) {
@@ -113,7 +113,7 @@ TEST(SaveFormat, PlayersAreWrittenInAscendingColourOrderWithTheirColourFirst) {
   players.Init(Color::PURPLE | Color::BLUE | Color::RED);
   NetworkPacket packet;
   Game::IO::PackPlayers(packet, players);
-  const Bytes_t bytes = Bytes(packet);
+  const Bytes_t bytes = PacketBytes(packet);
   ASSERT_GT(bytes.size(), 5u);
   EXPECT_EQ(Bytes_t(bytes.begin(), bytes.begin() + 5), (Bytes_t{0x25, 0, 0, 0, 3}));
   std::vector<std::uint8_t> colors;

@@ -12,6 +12,7 @@
 #include "engine/network_packet.h"
 #include "game/save_fixture.h"
 #include "game/saved_game.h"
+#include "rules/building.h"
 #include "rules/heading.h"
 #include "rules/players.h"
 #include "world/events.h"
@@ -101,6 +102,8 @@ TEST(SaveReader, ALoadRestoresTheGameButKeepsTheProgramsGameOptions) {
   Funds funds = blue.GetFunds();
   funds.gold = 12345;
   blue.SetFunds(funds);
+  Castle& castle = *world.GetKingdom(Color::BLUE).GetCastles().front();
+  castle.SetBuildings(castle.GetBuildings() | BUILD_CAPTAIN);
   conf.SetDebug(0x0004);
   conf.SetTurnColor(Color::RED);
   const std::uint32_t game_options = conf.GameOptions();
@@ -120,6 +123,11 @@ TEST(SaveReader, ALoadRestoresTheGameButKeepsTheProgramsGameOptions) {
   EXPECT_EQ(world.GetKingdom(Color::BLUE).GetHeroes().front()->GetIndex(), at);
   ASSERT_EQ(world.GetKingdom(Color::BLUE).GetCastles().size(), 1u);
   EXPECT_EQ(world.GetCastles().size(), 2u);
+  // The captain of the Captain's Quarters leads the loaded garrison.
+  Castle& loaded = *world.GetKingdom(Color::BLUE).GetCastles().front();
+  EXPECT_EQ(loaded.GetGarrison().GetCommander(), &loaded.GetCaptain());
+  EXPECT_EQ(loaded.GetGarrison().GetColor(), Color::BLUE);
+  EXPECT_EQ(world.GetKingdom(Color::RED).GetCastles().front()->GetGarrison().GetCommander(), nullptr);
   EXPECT_EQ(world.GetRumors().front(), "A dragon sleeps in the north");
   EXPECT_EQ(world.GetSignText(36 * 3 + 3), "Beware");
   ASSERT_EQ(world.GetRiddles().size(), 1u);
@@ -164,7 +172,7 @@ TEST(SaveReader, RoutesOlderThan2293AreReset) {
   hero.GetPath().SetDestination(hero.GetIndex() + 1);
   NetworkPacket packet;
   Game::IO::PackHeroes(packet, hero);
-  const Stream with_origin = Bytes(packet);
+  const Stream with_origin = PacketBytes(packet);
   // The last step's origin stands 8 bytes before the end.
   Stream without = with_origin;
   without.erase(without.end() - 8, without.end() - 4);
@@ -203,7 +211,7 @@ TEST(SaveReader, ACutHeroOrCastleRecordIsReadAsFarAsItGoes) {
   const Heroes& hero = *world.GetKingdom(Color::BLUE).GetHeroes().front();
   NetworkPacket hero_packet;
   Game::IO::PackHeroes(hero_packet, hero);
-  const Stream hero_bytes = Bytes(hero_packet);
+  const Stream hero_bytes = PacketBytes(hero_packet);
   for (std::size_t size = 0; size < hero_bytes.size(); ++size) {
     NetworkPacket cut = Packet(Stream(hero_bytes.begin(), hero_bytes.begin() + static_cast<std::ptrdiff_t>(size)));
     Heroes read;
@@ -213,7 +221,7 @@ TEST(SaveReader, ACutHeroOrCastleRecordIsReadAsFarAsItGoes) {
   const Castle& castle = *world.GetCastles().at(0);
   NetworkPacket castle_packet;
   Game::IO::PackCastle(castle_packet, castle);
-  const Stream castle_bytes = Bytes(castle_packet);
+  const Stream castle_bytes = PacketBytes(castle_packet);
   for (std::size_t size = 0; size < castle_bytes.size(); ++size) {
     NetworkPacket cut = Packet(Stream(castle_bytes.begin(), castle_bytes.begin() + static_cast<std::ptrdiff_t>(size)));
     Castle read;

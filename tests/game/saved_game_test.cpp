@@ -56,7 +56,7 @@ TEST_F(SavedGameFile, ASaveIsTheCompressedStreamInANewSaveFolder) {
 
   NetworkPacket read;
   ASSERT_TRUE(Game::IO::LoadFile(read, path));
-  EXPECT_EQ(WithoutTime(Bytes(read)), WithoutTime(inflated));
+  EXPECT_EQ(WithoutTime(PacketBytes(read)), WithoutTime(inflated));
 }
 
 TEST_F(SavedGameFile, TheAutosaveNeitherAsksNorChangesTheRememberedName) {
