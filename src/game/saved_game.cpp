@@ -11,12 +11,8 @@
 #include "engine/system.h"
 #include "engine/translation.h"
 #include "engine/zlib_tools.h"
+#include "game/game_services.h"
 #include "gui/message_dialog.h"
-
-namespace Game {
-// The notice shown while a game is read.
-void ShowLoadMapsText();
-}  // namespace Game
 
 namespace Game::IO {
 std::string last_name;
@@ -47,8 +43,6 @@ bool MayOverwrite(const std::string& path) {
 }  // namespace
 
 bool isAutosavePath(const std::string& path) { return path.find(kAutosaveName) != std::string::npos; }
-
-std::string AutosavePath() { return Settings::Get().LocalPrefix() + "/files/save/" + kAutosaveName; }
 
 bool Save(const std::string& path) {
   if (!MayOverwrite(path)) return false;

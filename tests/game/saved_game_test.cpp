@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "config/settings.h"
 #include "engine/network_packet.h"
 #include "engine/zlib_tools.h"
+#include "game/game_loop.h"
 #include "game/save_fixture.h"
+#include "gui/gui_archive.h"
 #include "support/program_dir.h"
 
 namespace {
@@ -31,16 +34,22 @@ std::string SavePath(const TempProgramDir& dir, const std::string& name) {
   std::_Exit(Game::Save(path) ? 1 : 0);
 }
 
-class SavedGameFile : public testing::Test {
+// Loading shows its notice, so these run with the toolkit's archive and a screen.
+class SavedGameFile : public GuiTest {
  protected:
   void SetUp() override {
+    GuiTest::SetUp();
+    game_.emplace();
     Settings::Get().SetLocalPrefix(dir_.Path().string().c_str());
     Game::IO::last_name.clear();
   }
-  void TearDown() override { Settings::Get().ExtResetModes(Settings::GAME_REWRITE_CONFIRM); }
+  void TearDown() override {
+    game_.reset();
+    GuiTest::TearDown();
+  }
 
   TempProgramDir dir_;
-  SavedGameWorld game_;
+  std::optional<SavedGameWorld> game_;
 };
 }  // namespace
 
