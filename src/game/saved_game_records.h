@@ -166,8 +166,12 @@ void HeroBaseFields(Io& io, Commander& commander) {
   SpellIds(io, commander.GetSpellBook());
 
   auto& bag = commander.GetArtifactBag();
-  io.Fixed(kBagSlots);
-  if (bag.size() != kBagSlots) return;
+  if constexpr (kReading<Io>) {
+    io.Fixed(kBagSlots);
+    if (!io.Good()) return;
+  } else {
+    io(static_cast<std::uint32_t>(bag.size()));
+  }
   for (auto& artifact : bag) {
     std::uint8_t id = artifact.GetID();
     std::uint8_t extra = artifact.GetSpell();

@@ -244,6 +244,12 @@ TEST(SaveReader, DamagedCountsAndValuesRefuseTheStream) {
   // recruits and the 49 bytes of the piece string, then the count.
   const std::size_t zone1 = kingdoms + 4 + 1 + 2 + 1 + 2 + 28 + 4 + 2 + 49 + 4;
   ASSERT_LT(zone1, good.size());
+  // The first hero's bag: after the skills, centre, modes, points and its spell book.
+  const std::size_t book = heroes + 4 + 16;
+  const std::size_t bag = book + 4 + good[book + 3];
+  ASSERT_EQ(
+      Stream(good.begin() + static_cast<std::ptrdiff_t>(bag), good.begin() + static_cast<std::ptrdiff_t>(bag + 4)),
+      (Stream{0, 0, 0, 14}));
 
   struct Damage {
     const char* what;
@@ -256,6 +262,7 @@ TEST(SaveReader, DamagedCountsAndValuesRefuseTheStream) {
       {"tiles of the map", tiles, 36 * 36 - 1, true},
       {"tiles beyond the stream", tiles, 0xFFFFFFF0, true},
       {"heroes in the table", heroes, 74, true},
+      {"a bag of 14 slots", bag, 13, true},
       {"seven kingdoms", kingdoms, 6, true},
       {"rumours beyond the stream", rumors, 0xFFFFFFFF, true},
       {"a player colour of the set", players + 5, Color::GREEN, false},
