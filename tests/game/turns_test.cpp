@@ -38,6 +38,7 @@ class Turns : public GuiTest {
     loaded_ = std::make_unique<LoadedWorld>(map, colors);
     Settings::Get().SetGameType(Game::TYPE_STANDARD);
     world.ClearFog(Color::BLUE);
+    MatchOutcome::Get().Reset();
   }
   void LoadDefault() {
     Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}).Castle(Color::BLUE, {10, 12}).Castle(Color::RED, {28, 28}));
@@ -110,6 +111,22 @@ TEST_F(Turns, EndTurnWithoutHeroesThatMayMoveAsksNothing) {
   ScriptedInput::Key(SDLK_RETURN);
   EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
   EXPECT_EQ(world.GetDay(), 2);
+}
+
+TEST_F(Turns, HotKeysMoveTheHeroPutItToSleepAndEndTheTurn) {
+  LoadDefault();
+  Heroes& hero = BlueHero();
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  ScriptedInput::Key(SDLK_RIGHT);  // a one-step route
+  ScriptedInput::Idle(5);          // the route search reads input as it goes
+  ScriptedInput::Key(SDLK_RIGHT);  // the step
+  ScriptedInput::Idle(40);
+  ScriptedInput::Key(SDLK_z);  // asleep: no hero may move any more
+  ScriptedInput::Key(SDLK_e);
+  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::TURN_ENDED);
+  EXPECT_EQ(hero.GetIndex(), At(4, 3));
+  EXPECT_TRUE(hero.Modes(Heroes::SLEEPER));
+  EXPECT_TRUE(hero.GetPath().isHide());
 }
 
 TEST_F(Turns, EscapeStopsAWalkingHeroBeforeItAsksToQuit) {
@@ -255,7 +272,7 @@ TEST_F(Turns, FocusingTheCastleStopsTheWalkingHeroAndHidesItsRoute) {
   EXPECT_EQ(focus.GetHeroes(), nullptr);
 }
 
-TEST_F(Turns, NextHeroWrapsAndFromACastleTakesTheFirstAwakeHero) {
+TEST_F(Turns, NextHeroWrapsAndFromACastleTakesTheFirstHero) {
   Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}).Hero(Color::BLUE, 1, {6, 3}).Castle(Color::BLUE, {10, 12}));
   const std::vector<Heroes*>& heroes = Blue().GetHeroes();
   ASSERT_EQ(heroes.size(), 2u);
