@@ -211,15 +211,16 @@ std::vector<Battle2::TargetInfo> Battle2::Battlefield::CollectSpellTargets(const
     area = false;
   }
 
-  if (area && cell < kBoardSize) {
-    if (const std::uint8_t rings = AreaRings(spell)) {
+  if (area) {
+    const std::uint8_t rings = cell < kBoardSize ? AreaRings(spell) : 0;
+    if (rings) {
       std::vector<std::uint16_t> around;
       board_.GetIndexesAround(cell, rings, false, around);
       for (const std::uint16_t index : around) {
         Stats* troop = GetTroopByCell(index);
         if (allowed(troop)) AddTarget(targets, troop);
       }
-    } else if (chain) {
+    } else if (chain && cell < kBoardSize) {
       std::vector<std::uint16_t> links;
       links.reserve(4);
       links.push_back(cell);

@@ -54,7 +54,7 @@ Battle2::Stats::~Stats() {
   if (Modes(MODE_SUMMONED | MODE_MIRROR_IMAGE)) troop_->SetCount(0);
 }
 
-const char* Battle2::Stats::GetName() const { return troop_->GetName(); }
+const char* Battle2::Stats::GetName() const { return troop_->GetName(count_); }
 
 const char* Battle2::Stats::GetName(std::uint32_t count) const { return GetMonster().GetNameForCount(count); }
 

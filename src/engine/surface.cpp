@@ -253,7 +253,16 @@ uint32_t Surface::GetColorKey() const { return surface_ ? DefaultKey(surface_->f
 
 uint32_t Surface::GetColor(uint16_t index) const {
   if (surface_ == nullptr) return 0;
-  return surface_->format->BitsPerPixel == 8 ? index : Palette::Get().GetColor(index);
+  if (surface_->format->BitsPerPixel == 8) return index;
+  if (index >= Palette::Size()) return 0;
+  // The palette's value at the default depth serves wherever it means the same colour here; a picture whose
+  // channels lie elsewhere gets the colour mapped into its own format instead of swapped channels.
+  const uint32_t pixel = Palette::Get().GetColor(index);
+  const SDL_PixelFormat* format = surface_->format;
+  const SDL_Color& c = Palette::Get().SDLPalette()->colors[index];
+  const uint32_t mapped = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255);
+  const uint32_t channels = format->Rmask | format->Gmask | format->Bmask;
+  return (pixel & channels) == (mapped & channels) ? pixel : mapped;
 }
 
 uint32_t Surface::MapRGB(uint8_t r, uint8_t g, uint8_t b, uint8_t a) const {

@@ -19,12 +19,17 @@ constexpr std::size_t kRiddleAnswerSize = 13;
 constexpr std::size_t kRiddleAnswerSlots = 8;
 constexpr std::size_t kRiddleTextOffset = 136;
 
+// A field of the block; 0 where the block is too short for it.
 std::uint8_t ByteAt(std::span<const std::uint8_t> block, std::size_t offset) {
-  return offset < block.size() ? block[offset] : 0;
+  ByteReader in(block);
+  in.Seek(offset);
+  return in.ReadU8();
 }
 
 std::uint16_t Le16At(std::span<const std::uint8_t> block, std::size_t offset) {
-  return static_cast<std::uint16_t>(ByteAt(block, offset) | ByteAt(block, offset + 1) << 8);
+  ByteReader in(block);
+  in.Seek(offset);
+  return in.ReadLE16();
 }
 
 // Wood, mercury, ore, sulfur, crystal, gems, gold: seven signed 32-bit amounts.

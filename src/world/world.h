@@ -75,7 +75,7 @@ class World {
   void InitTables();
   // Builds the world from a scenario file; a file that cannot be read safely ends with "load maps".
   void LoadScenario(const std::string& path);
-  // A plain grass map, for a battle on its own.
+  // A plain map without objects, for a battle on its own; the current header takes its size.
   void CreateBlank(std::uint16_t width, std::uint16_t height);
 
   // Map width and height in tiles.

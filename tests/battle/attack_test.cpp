@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "actors/castle.h"
 #include "battle/battle_hero.h"
 #include "battle/board.h"
 #include "battle/option_guard.h"
 #include "battle/troop_field.h"
+#include "rules/building.h"
 #include "rules/color.h"
+#include "world/world.h"
 
 using Battle2::Stats;
 
@@ -221,7 +226,7 @@ TEST(ShotPenalty, HighObjectsHalveShotsUnlessTheShootersOwnCommanderHasTheBow) {
     bool bow_with_defender;
     bool halved;
   };
-  // The defender's Archers shoot; before the mend the attacker's bow decided for both sides.
+  // The defender's Archers shoot: only their own commander's bow counts.
   const Row rows[] = {{false, false, true}, {true, false, true}, {false, true, false}};
   for (const Row& row : rows) {
     BattleHero left(Color::BLUE);
@@ -266,4 +271,31 @@ TEST(ShotPenalty, ArcheryLetsShootersSeeOverFewObjects) {
   field.D(0).SetPosition(54);
   field.Arena().GetBoard()[49].SetObject(0x82);
   EXPECT_EQ(field.A(0).GetShotPenalty(field.D(0)), 0);
+}
+
+TEST(ShotPenalty, WallsHalveShotsFromOutsideExceptThroughABreach) {
+  world.CreateBlank(36, 36);
+  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(5, 5, Race::SORCERESS));
+  castle.ChangeColor(Color::RED);
+  castle.SetBuildings(BUILD_CASTLE);
+  constexpr std::int32_t kCastleIndex = 5 + 5 * 36;
+  for (const bool archery : {false, true}) {
+    BattleHero left(Color::BLUE);
+    BattleHero right(Color::RED);
+    if (archery) left.Skill(Skill::Secondary::ARCHERY, Skill::Level::BASIC);
+    left.Troops({{Monster::ARCHER, 10}});
+    right.Troops({{Monster::PEASANT, 100}, {Monster::ARCHER, 10}});
+    TroopField field(left.GetArmy(), right.GetArmy(), kCastleIndex);
+    ASSERT_NE(field.Arena().GetCastle(), nullptr);
+    Stats& archers = field.A(0);
+    Stats& inside = field.D(0);
+    archers.SetPosition(22);  // row 2, before the wall on 29
+    inside.SetPosition(31);
+    EXPECT_EQ(inside.GetShotPenalty(archers) != 0, !archery);
+    field.Arena().SetCastleTargetValue(2, 0);  // the wall on 29 falls
+    EXPECT_EQ(inside.GetShotPenalty(archers), 0);
+    // The castle's own shooters never suffer it.
+    EXPECT_EQ(archers.GetShotPenalty(field.D(1)), 0);
+  }
+  world.Clear();
 }

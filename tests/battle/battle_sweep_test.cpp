@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 
+#include "actors/castle.h"
 #include "battle/battle_hero.h"
 #include "battle/battlefield.h"
 #include "battle/board.h"
@@ -10,12 +12,15 @@
 #include "battle/run_battle.h"
 #include "battle/stats.h"
 #include "engine/rand.h"
+#include "rules/building.h"
 #include "rules/color.h"
 #include "rules/spell.h"
+#include "world/world.h"
 
 namespace {
 constexpr unsigned kSeed = 6601;
 constexpr std::uint16_t kRoundsWatched = 60;
+constexpr std::int32_t kCastleIndex = 5 + 5 * 36;
 
 std::uint32_t CountFor(const Monster& monster) {
   switch (monster.GetLevel()) {
@@ -75,7 +80,14 @@ void CheckTroops(const Army& attacker, const Army& defender, int creature, std::
 }  // namespace
 
 TEST(BattleSweep, ComputerBattlesOfEveryCreatureEndSoundly) {
+  // A red castle with walls, moat and both turrets; every third battle is its siege.
+  world.CreateBlank(36, 36);
+  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(5, 5, Race::WARLOCK));
+  castle.ChangeColor(Color::RED);
+  castle.SetBuildings(BUILD_CASTLE | BUILD_MOAT | BUILD_LEFTTURRET | BUILD_RIGHTTURRET);
+
   for (int creature = Monster::PEASANT; creature <= Monster::WATER_ELEMENTAL; ++creature) {
+    const std::int32_t map_index = creature % 3 == 0 ? kCastleIndex : -1;
     const unsigned seed = kSeed + creature;
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::srand(seed);
@@ -92,7 +104,8 @@ TEST(BattleSweep, ComputerBattlesOfEveryCreatureEndSoundly) {
     const Army defender_start = defender;
 
     {
-      Battle2::Battlefield arena(attacker.GetArmy(), defender, -1, false);
+      Battle2::Battlefield arena(attacker.GetArmy(), defender, map_index, false);
+      ASSERT_EQ(arena.GetCastle() != nullptr, map_index == kCastleIndex);
       Battle2::Outcome outcome;
       for (std::uint16_t round = 1; round <= kRoundsWatched && !outcome.isEnded(); ++round) {
         arena.RunRound(round, outcome);
@@ -109,8 +122,9 @@ TEST(BattleSweep, ComputerBattlesOfEveryCreatureEndSoundly) {
     }
     attacker.SetSpellPoints(500);
     hero.SetSpellPoints(500);
-    const Battle2::Outcome outcome = Battle2::RunBattle(attacker.GetArmy(), defender, -1);
+    const Battle2::Outcome outcome = Battle2::RunBattle(attacker.GetArmy(), defender, map_index);
     EXPECT_TRUE(outcome.isEnded());
     EXPECT_FALSE(outcome.isAttackerWinner() && outcome.isDefenderWinner());
   }
+  world.Clear();
 }

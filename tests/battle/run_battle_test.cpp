@@ -11,6 +11,7 @@
 #include "config/settings.h"
 #include "rules/color.h"
 #include "rules/spell_list.h"
+#include "support/virtual_sdl.h"
 
 using Battle2::Outcome;
 
@@ -30,6 +31,17 @@ TEST(RunBattle, TheStrongerSideWinsAndEarnsTheValueOfTheLosses) {
   EXPECT_EQ(monsters.GetTroop(0).GetBattleStats(), nullptr);
   EXPECT_EQ(left.GetArmy().GetTroop(0).GetBattleStats(), nullptr);
   EXPECT_EQ(Settings::Get().CurrentColor(), Color::GREEN);
+}
+
+TEST(RunBattle, ABattleWithoutScreenNeverSleeps) {
+  std::srand(10);
+  BattleHero left(Color::BLUE);
+  left.Troops({{Monster::ARCHER, 10}, {Monster::PIKEMAN, 10}, {Monster::GRIFFIN, 5}});
+  BattleHero right(Color::RED);
+  right.Troops({{Monster::ORC, 10}, {Monster::WOLF, 5}, {Monster::TROLL, 3}});
+  const std::uint32_t start = VirtualSdl::Now();
+  EXPECT_TRUE(Battle2::RunBattle(left.GetArmy(), right.GetArmy(), -1).isEnded());
+  EXPECT_EQ(VirtualSdl::Now(), start);
 }
 
 TEST(RunBattle, ALostHeroKeepsOnlyADefaultArmy) {

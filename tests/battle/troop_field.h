@@ -8,14 +8,14 @@
 #include "battle/stats.h"
 #include "rules/army.h"
 
-// An open field without a screen for two armies that the test keeps; troops start where the battle puts them
-// (attacker slots on cells 0, 22, 44 ..., defender slots on 10, 32, 54 ...).
+// A field without a screen, open unless the map index holds a castle, for two armies that the test keeps; troops start
+// where the battle puts them (attacker slots on cells 0, 22, 44 ..., defender slots on 10, 32, 54 ...).
 class TroopField {
  public:
-  TroopField(Army& attacker, Army& defender)
+  TroopField(Army& attacker, Army& defender, std::int32_t map_index = -1)
       : attacker_(attacker),
         defender_(defender),
-        arena_(std::make_unique<Battle2::Battlefield>(attacker, defender, -1, false)) {}
+        arena_(std::make_unique<Battle2::Battlefield>(attacker, defender, map_index, false)) {}
 
   Battle2::Battlefield& Arena() { return *arena_; }
   Battle2::Stats& A(std::uint32_t slot) { return *attacker_.GetTroop(slot).GetBattleStats(); }

@@ -119,6 +119,17 @@ TEST(Surface, PaletteColoursAreMappedAtTheDefaultDepth) {
   EXPECT_EQ(deep.GetColor(10), 0xFFFFu);
 }
 
+TEST(Surface, PaletteColoursKeepTheirChannelsInPicturesOfAnyFormat) {
+  // Entry 208 is an orange brown whose red and blue differ: a swapped channel order shows.
+  const SDL_Color& brown = Palette::Get().SDLPalette()->colors[208];
+  ASSERT_NE(brown.r, brown.b);
+  for (uint32_t flags : {kNoFlags, static_cast<uint32_t>(SDL_SRCALPHA)}) {
+    Surface s(1, 1, 32, flags);
+    s.Fill(s.GetColor(208));
+    EXPECT_EQ(PixelAt(s, 0, 0), (Rgb{brown.r, brown.g, brown.b})) << "flags " << flags;
+  }
+}
+
 TEST(Surface, PaletteFollowsAChangeOfTheDefaultDepth) {
   DefaultDepthGuard guard;
   Surface::SetDefaultDepth(16);

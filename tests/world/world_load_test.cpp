@@ -272,3 +272,31 @@ TEST(WorldLoad, TheHeroToDefeatIsTheOneStandingOnTheConditionsTile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sprite-file families of the addon object byte.
+constexpr std::uint8_t kObjnMul2 = 164, kObjnWat2 = 160, kObjnRsrc = 184;
+
+TEST(WorldLoad, TileFixesResolveAndTidyObjects) {
+  Scenario map(36);
+  map.Water({1, 1}).Object({1, 1}, MP2::OBJ_TREASURECHEST);
+  map.Object({2, 1}, MP2::OBJ_EVENT, kObjnMul2, 163);
+  map.Water({3, 1}).Object({3, 1}, MP2::OBJ_BOAT, kObjnWat2, 23);
+  map.Object({4, 1}, MP2::OBJ_RNDRESOURCE, kObjnRsrc, 17);
+  map.Object({5, 1}, MP2::OBJ_ARCHERHOUSE).Quantities({5, 1}, 40, 1);
+  map.Object({6, 1}, MP2::OBJ_RNDULTIMATEARTIFACT);  // without its sprite
+  LoadedWorld loaded(map);
+  EXPECT_EQ(world.GetTiles(map.Index({1, 1})).GetObject(), MP2::OBJ_WATERCHEST);
+  EXPECT_EQ(world.GetTiles(map.Index({2, 1})).GetObject(), MP2::OBJ_EVENT);
+  EXPECT_TRUE(world.GetTiles(map.Index({2, 1})).GetLevel1Addons().empty());
+  EXPECT_EQ(world.GetTiles(map.Index({3, 1})).GetObject(), MP2::OBJ_BOAT);
+  EXPECT_TRUE(world.GetTiles(map.Index({3, 1})).GetLevel1Addons().empty());
+  EXPECT_EQ(world.GetTiles(map.Index({4, 1})).GetObject(), MP2::OBJ_RESOURCE);
+  EXPECT_EQ(world.GetTiles(map.Index({5, 1})).GetMonsterCount(), 0);
+  EXPECT_EQ(world.GetTiles(map.Index({6, 1})).GetObject(), MP2::OBJ_ZERO);
+  EXPECT_NE(world.GetUltimateArtifactIndex(), map.Index({6, 1}));
+  EXPECT_GE(world.GetUltimateArtifactIndex(), 0);
+}
+
+}  // namespace

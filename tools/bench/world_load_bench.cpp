@@ -9,10 +9,8 @@
 
 #include "config/settings.h"
 #include "rules/players.h"
+#include "sample_data/scenario_writer.h"
 #include "world/world.h"
-
-// The scenario writer of the sample data, built into this program as it stands.
-#include "../sample_data/scenario_writer.cpp"
 
 namespace {
 
