@@ -104,6 +104,9 @@ class Settings {
   std::uint8_t MajorVersion() const { return major_version_; }
   std::uint8_t MinorVersion() const { return minor_version_; }
   const std::string& BuildVersion() const { return version_text_; }
+  // The optional suffix of the version text; a saved game carries it.
+  const std::string& BuildText() const { return build_text_; }
+  void SetBuildText(const std::string& text) { build_text_ = text; }
 
   std::uint16_t Debug() const { return debug_; }
   void SetDebug(std::uint16_t debug) { debug_ = debug; }
@@ -128,6 +131,7 @@ class Settings {
   std::uint8_t FontsNormalSize() const { return font_normal_size_; }
   std::uint8_t FontsSmallSize() const { return font_small_size_; }
   const std::string& Language() const { return language_; }
+  void SetLanguage(const std::string& language) { language_ = language; }
   const std::string& MapsCharset() const { return maps_charset_; }
   bool FontsNormalRenderBlended() const;
   bool FontsSmallRenderBlended() const;
@@ -251,6 +255,12 @@ class Settings {
   // The write at program exit, skipped (true) when the game in progress came from a saved file.
   bool SaveOptionsAtExit() const;
 
+  // The option words of the game, world and battle groups, as a saved game stores them.
+  std::uint32_t GameOptions() const { return opt_game_; }
+  std::uint32_t WorldOptions() const { return opt_world_; }
+  std::uint32_t BattleOptions() const { return opt_battle_; }
+  void SetWorldOptions(std::uint32_t word) { opt_world_ = word; }
+  void SetBattleOptions(std::uint32_t word) { opt_battle_ = word; }
   bool ExtModes(std::uint32_t id) const;
   void ExtSetModes(std::uint32_t id);
   void ExtResetModes(std::uint32_t id);

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "engine/network_packet.h"
+#include "game/saved_game.h"
+
+// The two directions of the saved-game stream. A record lists its fields once, as a template over
+// the stream: the writer puts each value, the reader gets each into the same place and leaves it
+// as it was when the stream runs out. `kReading` guards what only the reader does.
+namespace Game::IO {
+class StreamWriter {
+ public:
+  static constexpr bool kReading = false;
+
+  explicit StreamWriter(NetworkPacket& packet) : packet_(packet) {}
+
+  NetworkPacket& Packet() { return packet_; }
+  std::uint16_t Version() const { return kFormatVersion; }
+
+  template <typename... T>
+  void operator()(const T&... values) {
+    (Put(values), ...);
+  }
+  // A count the format fixes.
+  void Fixed(std::uint32_t count) { packet_.PutU32(count); }
+  // A 32-bit count, then each element.
+  template <typename Container, typename Each>
+  void List(const Container& items, Each&& each) {
+    packet_.PutU32(static_cast<std::uint32_t>(items.size()));
+    for (const auto& item : items) each(item);
+  }
+  void Fail() {}
+  bool Good() const { return true; }
+
+ private:
+  template <typename T>
+  void Put(const T& value) {
+    if constexpr (std::is_same_v<T, bool>)
+      packet_.PutBool(value);
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+      packet_.PutU8(value);
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+      packet_.PutU16(value);
+    else if constexpr (std::is_same_v<T, std::int16_t>)
+      packet_.PutS16(value);
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+      packet_.PutU32(value);
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+      packet_.PutS32(value);
+    else if constexpr (std::is_same_v<T, std::string>)
+      packet_.PutString(value);
+    else
+      static_assert(sizeof(T) == 0, "no stream form for this type");
+  }
+
+  NetworkPacket& packet_;
+};
+
+class StreamReader {
+ public:
+  static constexpr bool kReading = true;
+
+  StreamReader(NetworkPacket& packet, std::uint16_t version) : packet_(packet), version_(version) {}
+
+  NetworkPacket& Packet() { return packet_; }
+  std::uint16_t Version() const { return version_; }
+
+  template <typename... T>
+  void operator()(T&... values) {
+    (Get(values), ...);
+  }
+  // A count other than the format's makes the stream unusable.
+  void Fixed(std::uint32_t count) {
+    std::uint32_t stored = count;
+    packet_.GetU32(stored);
+    if (stored != count) Fail();
+  }
+  // A count that more elements than bytes remain refuses the stream, since every element takes a
+  // byte at least; a stream that has run out leaves the list as it was.
+  bool Count(std::uint32_t& count) {
+    if (!packet_.GetU32(count)) return false;
+    if (count > packet_.Size()) {
+      Fail();
+      return false;
+    }
+    return true;
+  }
+  template <typename Container, typename Each>
+  void List(Container& items, Each&& each) {
+    std::uint32_t count = 0;
+    if (!Count(count)) return;
+    items.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+      items.emplace_back();
+      each(items.back());
+    }
+  }
+  void Fail() { good_ = false; }
+  bool Good() const { return good_; }
+
+ private:
+  template <typename T>
+  void Get(T& value) {
+    if constexpr (std::is_same_v<T, bool>)
+      packet_.GetBool(value);
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+      packet_.GetU8(value);
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+      packet_.GetU16(value);
+    else if constexpr (std::is_same_v<T, std::int16_t>)
+      packet_.GetS16(value);
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+      packet_.GetU32(value);
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+      packet_.GetS32(value);
+    else if constexpr (std::is_same_v<T, std::string>)
+      packet_.GetString(value);
+    else
+      static_assert(sizeof(T) == 0, "no stream form for this type");
+  }
+
+  NetworkPacket& packet_;
+  std::uint16_t version_;
+  bool good_ = true;
+};
+}  // namespace Game::IO

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "actors/castle.h"
+#include "actors/hero_table.h"
+#include "actors/heroes.h"
+#include "actors/kingdom.h"
+#include "config/settings.h"
+#include "engine/network_packet.h"
+#include "game/save_fixture.h"
+#include "game/saved_game.h"
+#include "rules/heading.h"
+#include "rules/players.h"
+#include "world/events.h"
+#include "world/hero_path.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
+#include "world/world.h"
+
+namespace {
+using Stream = std::vector<std::uint8_t>;
+
+std::size_t Find(const Stream& bytes, const Stream& pattern, std::size_t from = 0) {
+  const auto at =
+      std::search(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), pattern.begin(), pattern.end());
+  return static_cast<std::size_t>(at - bytes.begin());
+}
+
+bool Load(const Stream& bytes) {
+  NetworkPacket packet = Packet(bytes);
+  return Game::IO::LoadBIN(packet);
+}
+
+void Put32(Stream& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+// The stream of the running game rewritten in the form of an older version: the extra settings byte
+// and no players block, the week info cut to what the version has, a control byte per kingdom.
+Stream OlderStream(std::uint16_t version) {
+  Stream bytes = SavedStream();
+  std::vector<std::size_t> kingdom_sizes;
+  for (std::uint32_t slot = 0; slot < 7; ++slot) {
+    NetworkPacket packet;
+    Game::IO::PackKingdom(packet, world.GetKingdom(static_cast<std::uint8_t>(1u << slot)));
+    kingdom_sizes.push_back(packet.Size());
+  }
+  bytes[2] = static_cast<std::uint8_t>(version >> 8);
+  bytes[3] = static_cast<std::uint8_t>(version);
+
+  // Kingdoms first, since the edits before them move their offsets.
+  std::size_t at = Find(bytes, {0xFF, 0x09, 0, 0, 0, 7}) + 6;
+  Stream out(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+  for (const std::size_t size : kingdom_sizes) {
+    const std::uint8_t color = bytes[at];
+    out.push_back(color);
+    out.push_back(color == Color::BLUE ? Game::CONTROL_HUMAN : Game::CONTROL_AI);
+    out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + 1),
+               bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+    at += size;
+  }
+  out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
+  bytes = out;
+
+  const std::size_t world_at = Find(bytes, {0xFF, 0x05, 0, 36, 0, 36});
+  const std::size_t week = world_at + 2 + 12;
+  if (version <= 2370)
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(week + 1),
+                bytes.begin() + static_cast<std::ptrdiff_t>(week + 4));
+  else if (version <= 2378)
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(week + 2),
+                bytes.begin() + static_cast<std::ptrdiff_t>(week + 4));
+
+  const std::size_t settings = Find(bytes, {0xFF, 0x04}, 14) + 2;
+  const std::size_t players = settings + 4 + 1 + 2 + 12;
+  bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(players),
+              bytes.begin() + static_cast<std::ptrdiff_t>(world_at));
+  bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(settings + 4), 0x00);
+  return bytes;
+}
+}  // namespace
+
+TEST(SaveReader, SaveLoadAndSaveAgainGiveTheSameStream) {
+  SavedGameWorld game;
+  const Stream first = SavedStream();
+  ASSERT_TRUE(Load(first));
+  EXPECT_EQ(WithoutTime(SavedStream()), WithoutTime(first));
+}
+
+TEST(SaveReader, ALoadRestoresTheGameButKeepsTheProgramsGameOptions) {
+  SavedGameWorld game;
+  Settings& conf = Settings::Get();
+  ASSERT_EQ(world.GetKingdom(Color::BLUE).GetHeroes().size(), 1u);
+  const Heroes* hero = world.GetKingdom(Color::BLUE).GetHeroes().front();
+  const Heroes::heroes_t id = hero->GetId();
+  const std::int32_t at = hero->GetIndex();
+  Kingdom& blue = world.GetKingdom(Color::BLUE);
+  Funds funds = blue.GetFunds();
+  funds.gold = 12345;
+  blue.SetFunds(funds);
+  conf.SetDebug(0x0004);
+  conf.SetTurnColor(Color::RED);
+  const std::uint32_t game_options = conf.GameOptions();
+  const Stream saved = SavedStream();
+
+  conf.SetDebug(0);
+  conf.ExtSetModes(Settings::GAME_USE_FADE);
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(conf.Debug(), 0x0004);
+  EXPECT_EQ(conf.TurnColor(), 0u);
+  EXPECT_EQ(conf.CurrentColor(), Color::BLUE);
+  EXPECT_NE(conf.GameOptions(), game_options);
+  conf.ExtResetModes(Settings::GAME_USE_FADE);
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetFunds().gold, 12345);
+  ASSERT_EQ(world.GetKingdom(Color::BLUE).GetHeroes().size(), 1u);
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetHeroes().front()->GetId(), id);
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetHeroes().front()->GetIndex(), at);
+  ASSERT_EQ(world.GetKingdom(Color::BLUE).GetCastles().size(), 1u);
+  EXPECT_EQ(world.GetCastles().size(), 2u);
+  EXPECT_EQ(world.GetRumors().front(), "A dragon sleeps in the north");
+  EXPECT_EQ(world.GetSignText(36 * 3 + 3), "Beware");
+  ASSERT_EQ(world.GetRiddles().size(), 1u);
+  EXPECT_EQ(world.GetRiddles().front().message, "What burns?");
+  EXPECT_EQ(conf.CurrentFileInfo().name, "Isle");
+  EXPECT_EQ(conf.CurrentFileInfo().file, "test.mp2");
+}
+
+TEST(SaveReader, OlderVersionsLoadInTheirOwnForm) {
+  SavedGameWorld game;
+  const std::int32_t coast = 31 + 2 * 36;
+  ASSERT_EQ(world.GetTiles(coast).GetObject(), MP2::OBJ_ZERO);
+  for (const std::uint16_t version : {2486, 2400, 2379, 2378, 2371, 2370, 2300, 2268}) {
+    SCOPED_TRACE(version);
+    const Stream older = OlderStream(version);
+    ASSERT_TRUE(Load(older));
+    EXPECT_EQ(world.GetTiles(coast).GetObject(), MP2::OBJ_COAST);
+    EXPECT_EQ(Settings::Get().GetPlayers().size(), 2u);
+    const Player* blue = Players::Get(Color::BLUE);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(blue->control, Game::CONTROL_HUMAN);
+    EXPECT_EQ(blue->race, 1);
+    EXPECT_EQ(Players::Get(Color::RED)->control, Game::CONTROL_AI);
+    if (version <= 2378) {
+      EXPECT_GE(world.GetNextWeekType().type, 2);
+      EXPECT_LE(world.GetNextWeekType().type, 24);
+      EXPECT_EQ(world.GetNextWeekType().monster, 0);
+    }
+    if (version <= 2370) {
+      EXPECT_EQ(world.GetWeekType().monster, 0);
+    }
+    EXPECT_EQ(world.GetKingdom(Color::BLUE).GetHeroes().size(), 1u);
+    world.GetTiles(coast).SetObject(MP2::OBJ_ZERO);
+  }
+}
+
+TEST(SaveReader, RoutesOlderThan2293AreReset) {
+  SavedGameWorld game;
+  Heroes& hero = *world.GetHeroTable().at(Heroes::LORDKILBURN);
+  hero.GetPath().clear();
+  hero.GetPath().emplace_back(hero.GetIndex(), Heading::RIGHT, 100);
+  hero.GetPath().SetDestination(hero.GetIndex() + 1);
+  NetworkPacket packet;
+  Game::IO::PackHeroes(packet, hero);
+  const Stream with_origin = Bytes(packet);
+  // The last step's origin stands 8 bytes before the end.
+  Stream without = with_origin;
+  without.erase(without.end() - 8, without.end() - 4);
+
+  Heroes read_new;
+  NetworkPacket in_new = Packet(with_origin);
+  ASSERT_TRUE(Game::IO::UnpackHeroes(in_new, read_new, 2300));
+  ASSERT_EQ(read_new.GetPath().size(), 1u);
+  EXPECT_EQ(read_new.GetPath().front().from, hero.GetIndex());
+  EXPECT_EQ(read_new.GetPath().front().penalty, 100);
+
+  Heroes read_old;
+  NetworkPacket in_old = Packet(without);
+  ASSERT_TRUE(Game::IO::UnpackHeroes(in_old, read_old, 2292));
+  EXPECT_TRUE(read_old.GetPath().empty());
+  EXPECT_EQ(in_old.Size(), 0u);
+}
+
+TEST(SaveReader, EveryTruncationIsRefusedWithoutReadingPastTheStream) {
+  SavedGameWorld game;
+  const Stream bytes = SavedStream();
+  for (std::size_t size = 0; size < bytes.size(); ++size) {
+    SCOPED_TRACE(size);
+    const Stream cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+    EXPECT_FALSE(Load(cut));
+  }
+  EXPECT_TRUE(Load(bytes));
+}
+
+TEST(SaveReader, DamagedCountsAndValuesRefuseTheStream) {
+  SavedGameWorld game;
+  const Stream good = SavedStream();
+  const std::size_t tiles = Find(good, {0xFF, 0x06, 0x00, 0x00, 0x05, 0x10}) + 2;
+  const std::size_t heroes = Find(good, {0xFF, 0x07, 0, 0, 0, 73}) + 2;
+  const std::size_t kingdoms = Find(good, {0xFF, 0x09, 0, 0, 0, 7}) + 2;
+  const std::size_t rumors = Find(good, {0xFF, 0x0C, 0, 0, 0, 3}) + 2;
+  const std::size_t texts = Find(good, {0xFF, 0x03}, 14) + 2;
+  const std::size_t settings = Find(good, {0xFF, 0x04}, 14) + 2;
+  const std::size_t players = settings + 4 + 1 + 2 + 12;
+  // The first zone of Blue's puzzle: after colour, modes, days, reserved, funds, no visits,
+  // recruits and the 49 bytes of the piece string, then the count.
+  const std::size_t zone1 = kingdoms + 4 + 1 + 2 + 1 + 2 + 28 + 4 + 2 + 49 + 4;
+  ASSERT_LT(zone1, good.size());
+
+  struct Damage {
+    const char* what;
+    std::size_t at;
+    std::uint32_t value;
+    bool is_count;
+  };
+  const Damage damages[] = {
+      {"six races", texts, 7, true},
+      {"tiles of the map", tiles, 36 * 36 - 1, true},
+      {"tiles beyond the stream", tiles, 0xFFFFFFF0, true},
+      {"heroes in the table", heroes, 74, true},
+      {"seven kingdoms", kingdoms, 6, true},
+      {"rumours beyond the stream", rumors, 0xFFFFFFFF, true},
+      {"a player colour of the set", players + 5, Color::GREEN, false},
+      {"a puzzle piece", zone1, 48, false},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    Stream bad = good;
+    if (damage.is_count)
+      Put32(bad, damage.at, damage.value);
+    else
+      bad[damage.at] = static_cast<std::uint8_t>(damage.value);
+    EXPECT_FALSE(Load(bad));
+  }
+  EXPECT_TRUE(Load(good));
+}
+
+TEST(SaveReader, AMapOfNoTilesIsRefused) {
+  SavedGameWorld game;
+  Stream bytes = SavedStream();
+  const std::size_t world_at = Find(bytes, {0xFF, 0x05, 0, 36, 0, 36});
+  for (std::size_t i = 2; i < 6; ++i) bytes[world_at + i] = 0;
+  EXPECT_FALSE(Load(bytes));
+}
+
+TEST(SaveReader, AVisitOrRouteOffTheMapIsRefused) {
+  SavedGameWorld game;
+  Heroes& hero = *world.GetHeroTable().at(Heroes::LORDKILBURN);
+  for (const std::int32_t index : {36 * 36, -2}) {
+    SCOPED_TRACE(index);
+    hero.GetPath().clear();
+    hero.GetPath().SetDestination(index);
+    NetworkPacket packet;
+    Game::IO::PackHeroes(packet, hero);
+    Heroes read;
+    EXPECT_FALSE(Game::IO::UnpackHeroes(packet, read, Game::IO::kFormatVersion));
+  }
+  hero.GetPath().SetDestination(-1);
+  NetworkPacket packet;
+  Game::IO::PackHeroes(packet, hero);
+  Heroes read;
+  EXPECT_TRUE(Game::IO::UnpackHeroes(packet, read, Game::IO::kFormatVersion));
+}
+
+TEST(SaveReader, TheHeaderOfASavedFileDescribesIt) {
+  SavedGameWorld game;
+  const Stream bytes = SavedStream();
+  TempProgramDir dir;
+  const std::string path = dir.Write("game.sav", std::string(bytes.begin(), bytes.end())).string();
+  Maps::FileInfo info;
+  ASSERT_TRUE(info.ReadSaveHeader(path));
+  EXPECT_EQ(info.name, "Isle");
+  EXPECT_EQ(info.description, "Two lords");
+  EXPECT_EQ(info.races[0], 1);
+  EXPECT_EQ(info.unions[1], Color::GREEN);
+  EXPECT_EQ(info.file, path);
+  const std::uint32_t time = (bytes[7] << 24) | (bytes[8] << 16) | (bytes[9] << 8) | bytes[10];
+  EXPECT_EQ(info.localtime, time);
+  Maps::FileInfo other;
+  EXPECT_FALSE(other.ReadSaveHeader(dir.Write("text.sav", "not a game").string()));
+}

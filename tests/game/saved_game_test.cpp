@@ -1,0 +1,121 @@
+#include "game/saved_game.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/game_type.h"
+#include "config/settings.h"
+#include "engine/network_packet.h"
+#include "engine/zlib_tools.h"
+#include "game/save_fixture.h"
+#include "support/program_dir.h"
+
+namespace {
+// The save folder of a fresh program directory, which does not exist yet.
+std::string SavePath(const TempProgramDir& dir, const std::string& name) {
+  return (dir.Path() / "files" / "save" / name).string();
+}
+
+// In a child process: a file size limit makes the write fail as a full disk would. Exits with 0
+// when the save answered false.
+[[noreturn]] void SaveUnderSizeLimit(const std::string& path) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{64, 64};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::_Exit(Game::Save(path) ? 1 : 0);
+}
+
+class SavedGameFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    Settings::Get().SetLocalPrefix(dir_.Path().string().c_str());
+    Game::IO::last_name.clear();
+  }
+  void TearDown() override { Settings::Get().ExtResetModes(Settings::GAME_REWRITE_CONFIRM); }
+
+  TempProgramDir dir_;
+  SavedGameWorld game_;
+};
+}  // namespace
+
+TEST_F(SavedGameFile, ASaveIsTheCompressedStreamInANewSaveFolder) {
+  const std::string path = SavePath(dir_, "first.sav");
+  ASSERT_TRUE(Game::Save(path));
+  EXPECT_EQ(Game::IO::last_name, path);
+  NetworkPacket raw;
+  ASSERT_TRUE(raw.Load(path));
+  std::vector<std::uint8_t> inflated;
+  ASSERT_TRUE(ZLib::UnCompress(inflated, raw.Data(), raw.Size()));
+  EXPECT_EQ(WithoutTime(inflated), WithoutTime(SavedStream()));
+
+  NetworkPacket read;
+  ASSERT_TRUE(Game::IO::LoadFile(read, path));
+  EXPECT_EQ(WithoutTime(Bytes(read)), WithoutTime(inflated));
+}
+
+TEST_F(SavedGameFile, TheAutosaveNeitherAsksNorChangesTheRememberedName) {
+  Settings::Get().ExtSetModes(Settings::GAME_REWRITE_CONFIRM);
+  const std::string path = Game::AutosavePath();
+  EXPECT_EQ(path, SavePath(dir_, "autosave.sav"));
+  ASSERT_TRUE(Game::Save(path));
+  ASSERT_TRUE(Game::Save(path));
+  EXPECT_TRUE(Game::IO::last_name.empty());
+  EXPECT_TRUE(Game::isAutosavePath("/x/my_autosave.sav.old"));
+  EXPECT_FALSE(Game::isAutosavePath("/x/autosave.sa"));
+}
+
+TEST_F(SavedGameFile, ALoadMarksTheGameAsLoadedAndKeepsItsType) {
+  const std::string path = SavePath(dir_, "hotseat.sav");
+  Settings::Get().SetGameType(Game::TYPE_STANDARD | Game::TYPE_HOTSEAT);
+  ASSERT_TRUE(Game::Save(path));
+  ASSERT_TRUE(Game::Load(path));
+  EXPECT_EQ(Settings::Get().GameType(), 0x85);
+  EXPECT_EQ(Game::IO::last_name, path);
+  // A game saved after a load stays a loaded hot-seat game.
+  ASSERT_TRUE(Game::Save(path));
+  ASSERT_TRUE(Game::Load(path));
+  EXPECT_EQ(Settings::Get().GameType(), 0x85);
+}
+
+TEST_F(SavedGameFile, AnUncompressedStreamStillLoads) {
+  const std::vector<std::uint8_t> bytes = SavedStream();
+  const std::string path = dir_.Write("plain.sav", std::string(bytes.begin(), bytes.end())).string();
+  EXPECT_TRUE(Game::Load(path));
+}
+
+TEST_F(SavedGameFile, MissingEmptyAndForeignFilesDoNotLoad) {
+  EXPECT_FALSE(Game::Load(""));
+  EXPECT_FALSE(Game::Load(SavePath(dir_, "none.sav")));
+  EXPECT_FALSE(Game::Load(dir_.Write("empty.sav", "").string()));
+  EXPECT_FALSE(Game::Load(dir_.Write("text.sav", "hello, world").string()));
+  NetworkPacket packet;
+  EXPECT_FALSE(Game::IO::LoadFile(packet, ""));
+}
+
+TEST_F(SavedGameFile, AFolderThatCannotBeWrittenFailsTheSave) {
+  dir_.Write("files/save", "a file where the folder should be");
+  EXPECT_FALSE(Game::Save(SavePath(dir_, "game.sav")));
+  EXPECT_TRUE(Game::IO::last_name.empty());
+  EXPECT_EQ(dir_.Read("files/save"), "a file where the folder should be");
+}
+
+TEST_F(SavedGameFile, AWriteCutOffKeepsThePreviousSaveWhole) {
+  const std::string path = SavePath(dir_, "game.sav");
+  ASSERT_TRUE(Game::Save(path));
+  const std::string before = dir_.Read("files/save/game.sav");
+  EXPECT_EXIT(SaveUnderSizeLimit(path), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(dir_.Read("files/save/game.sav"), before);
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.Path() / "files" / "save")) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1u);
+  EXPECT_TRUE(Game::Load(path));
+}
