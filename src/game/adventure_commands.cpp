@@ -219,6 +219,7 @@ void Game::SleepHero() {
   else {
     hero->SetModes(Heroes::SLEEPER);
     hero->GetPath().Reset();
+    hero->GetPath().Hide();
   }
   TurnLinks::SetRedraw(TurnLinks::REDRAW_HEROES);
 }
@@ -241,7 +242,7 @@ void Game::DigArtifact(Heroes& hero) {
     return;
   }
   const Maps::Tiles& tile = world.GetTiles(hero.GetIndex());
-  if (tile.GetGround() == Maps::Ground::WATER || !tile.isPassable(nullptr, 0, true)) {
+  if (tile.GetGround() == Maps::Ground::WATER || !tile.isClearLand()) {
     Message("Try searching on clear ground.");
     return;
   }
