@@ -1,0 +1,33 @@
+#include <cstdio>
+
+#include "dialogs/picture_message.h"
+#include "dialogs/select_lists.h"
+#include "dialogs/skill_info.h"
+#include "dialogs/troop_info.h"
+#include "gui/answer.h"
+
+namespace {
+void Pending(const char* name) { std::fprintf(stderr, "pending: %s\n", name); }
+}  // namespace
+
+std::uint16_t Dialog::TroopInfo(const Army::Troop&, std::uint16_t flags) {
+  Pending("Dialog::TroopInfo");
+  return flags & TROOP_INFO_BUTTONS ? Answer::CANCEL : 0;
+}
+
+std::uint16_t Dialog::ArtifactMessage(const std::string&, const std::string&, const Artifact&, std::uint16_t buttons) {
+  Pending("Dialog::ArtifactMessage");
+  return buttons & Answer::CANCEL ? Answer::CANCEL : buttons & Answer::OK ? Answer::OK : 0;
+}
+
+void Dialog::SecondarySkillInfo(const Skill::Secondary&, bool) { Pending("Dialog::SecondarySkillInfo"); }
+
+Monster Dialog::SelectMonster(int) {
+  Pending("Dialog::SelectMonster");
+  return Monster(Monster::UNKNOWN);
+}
+
+Artifact Dialog::SelectArtifact(int) {
+  Pending("Dialog::SelectArtifact");
+  return Artifact(Artifact::UNKNOWN);
+}
