@@ -19,6 +19,7 @@
 #include "gui/cursor.h"
 #include "gui/font.h"
 #include "gui/message_dialog.h"
+#include "interface/adventure_calls.h"
 #include "resources/agg.h"
 #include "resources/m82.h"
 #include "rules/artifact.h"
@@ -318,23 +319,22 @@ void Game::DefaultAction() {
     } else if (hero->GetPath().isValid())
       hero->SetMoving(true);
     else
-      OpenHeroDialog(hero);
+      OpenHeroDialog(*hero);
   } else if (Castle* castle = focus.GetCastle())
-    OpenCastleDialog(castle);
+    OpenCastleDialog(*castle);
 }
 
 void Game::OpenFocus() {
   Focus& focus = Focus::Get();
   if (Heroes* hero = focus.GetHeroes())
-    OpenHeroDialog(hero);
+    OpenHeroDialog(*hero);
   else if (Castle* castle = focus.GetCastle())
-    OpenCastleDialog(castle);
+    OpenCastleDialog(*castle);
 }
 
-void Game::OpenHeroDialog(Heroes* hero) {
-  if (hero == nullptr) return;
+void Game::OpenHeroDialog(Heroes& hero) {
   const std::vector<Heroes*>& heroes = CurrentKingdom().GetHeroes();
-  auto it = std::find(heroes.begin(), heroes.end(), hero);
+  auto it = std::find(heroes.begin(), heroes.end(), &hero);
   TurnLinks::StatusResetTimer();
   Focus& focus = Focus::Get();
   const Display& display = Display::Get();
@@ -376,8 +376,8 @@ void Game::OpenHeroDialog(Heroes* hero) {
   focus.SetRedraw();
 }
 
-void Game::OpenCastleDialog(Castle* castle) {
-  if (castle == nullptr) return;
+void Game::OpenCastleDialog(Castle& opened) {
+  Castle* castle = &opened;
   Mixer::Pause();
   const std::vector<Castle*>& castles = CurrentKingdom().GetCastles();
   auto it = std::find(castles.begin(), castles.end(), castle);

@@ -8,6 +8,7 @@
 #include "actors/kingdom.h"
 #include "config/settings.h"
 #include "game/turn_links.h"
+#include "interface/adventure_calls.h"
 #include "resources/agg.h"
 #include "resources/mus.h"
 #include "rules/color.h"
@@ -164,3 +165,15 @@ void Game::Focus::SyncIcons() {
     TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
   }
 }
+
+std::int32_t Interface::FocusIndex() {
+  const Game::Focus& focus = Game::Focus::Get();
+  if (focus.Type() == Game::Focus::NONE) return -1;
+  return Maps::GetIndexFromAbsPoint(focus.GetCenter());
+}
+
+Castle* Interface::FocusedCastle() { return Game::Focus::Get().GetCastle(); }
+void Interface::FocusOn(Heroes& hero) { Game::Focus::Get().Set(&hero); }
+void Interface::FocusOn(Castle& castle) { Game::Focus::Get().Set(&castle); }
+void Interface::RedrawFocus() { Game::Focus::Get().SetRedraw(); }
+void Interface::SyncFocusIcons() { Game::Focus::Get().SyncIcons(); }

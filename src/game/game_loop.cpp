@@ -17,6 +17,7 @@
 #include "game/focus.h"
 #include "game/hot_keys.h"
 #include "game/match_outcome.h"
+#include "game/saved_game.h"
 #include "game/turn_links.h"
 #include "gui/answer.h"
 #include "gui/cursor.h"
@@ -164,8 +165,6 @@ void PanelsAndGameArea(int& result) {
   if (!TurnLinks::GameAreaNeedScroll()) TurnLinks::GameAreaQueueEventProcessing();
 }
 }  // namespace
-
-std::string Game::AutosavePath() { return Settings::Get().LocalPrefix() + "/files/save/autosave.sav"; }
 
 void Game::ColorMessage(std::uint8_t color, const std::string& text) {
   const Player* player = Players::Get(color);

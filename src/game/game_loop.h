@@ -29,6 +29,4 @@ void LostTownWarning(int& result);
 // The texts of the new-week message and the lost-town warnings; empty where none is shown.
 std::string NewWeekText();
 std::string LostTownText(std::uint8_t days_left);
-// The autosave's path under the program directory.
-std::string AutosavePath();
 }  // namespace Game

@@ -229,7 +229,7 @@ void Game::HeroClick(Heroes& focus, std::int32_t index) {
         Focus::Get().Set(other);
         Focus::Get().SetRedraw();
       } else if (other == &focus)
-        OpenHeroDialog(&focus);
+        OpenHeroDialog(focus);
       else
         ShowRouteOrMove(&focus, index);
       return;
@@ -249,7 +249,7 @@ void Game::CastleClick(Castle& focus, std::int32_t index) {
       Castle* castle = world.GetCastle(index);
       if (castle == nullptr || castle->GetColor() != focus.GetColor()) return;
       if (castle == &focus)
-        OpenCastleDialog(castle);
+        OpenCastleDialog(*castle);
       else {
         Focus::Get().Set(castle);
         Focus::Get().SetRedraw();

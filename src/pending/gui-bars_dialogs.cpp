@@ -15,11 +15,6 @@ std::uint16_t Dialog::TroopInfo(const Army::Troop&, std::uint16_t flags) {
   return flags & TROOP_INFO_BUTTONS ? Answer::CANCEL : 0;
 }
 
-std::uint16_t Dialog::ArtifactMessage(const std::string&, const std::string&, const Artifact&, std::uint16_t buttons) {
-  Pending("Dialog::ArtifactMessage");
-  return buttons & Answer::CANCEL ? Answer::CANCEL : buttons & Answer::OK ? Answer::OK : 0;
-}
-
 void Dialog::SecondarySkillInfo(const Skill::Secondary&, bool) { Pending("Dialog::SecondarySkillInfo"); }
 
 Monster Dialog::SelectMonster(int) {

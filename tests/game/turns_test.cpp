@@ -7,15 +7,23 @@
 #include "actors/kingdom.h"
 #include "config/game_type.h"
 #include "config/settings.h"
+#include "engine/surface.h"
 #include "game/adventure_commands.h"
 #include "game/focus.h"
 #include "game/game_loop.h"
 #include "game/match_outcome.h"
-#include "gui/gui_archive.h"
+#include "gui/cursor.h"
+#include "interface/game_area.h"
+#include "interface/map_screen.h"
+#include "resources/agg.h"
 #include "rules/artifact.h"
 #include "rules/color.h"
 #include "rules/heading.h"
+#include "sample_data/program_directory.h"
+#include "support/drawn_text.h"
+#include "support/program_dir.h"
 #include "support/scripted_input.h"
+#include "support/test_screen.h"
 #include "world/file_info.h"
 #include "world/hero_path.h"
 #include "world/tiles.h"
@@ -23,36 +31,72 @@
 #include "world/world_test_support.h"
 
 namespace {
-// A tile of the classic view, which shows the map from its corner while the focus is near it.
-Point TileOnScreen(int x, int y) { return Point(16 + x * 32 + 16, 16 + y * 32 + 16); }
-
-void ClickTile(int x, int y) {
-  const Point at = TileOnScreen(x, y);
-  ScriptedInput::Click(at.x, at.y);
-}
-
-// A 36 map with a blue human hero at (3, 3) and blue and red castles; red is the computer.
-class Turns : public GuiTest {
+// The sample program directory: the game's archive and the adventure screen over a small built map.
+class Turns : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    data_ = new TempProgramDir;
+    SampleData::WriteProgramDirectory(data_->Path());
+  }
+  static void TearDownTestSuite() {
+    delete data_;
+    data_ = nullptr;
+  }
+  void SetUp() override {
+    previous_depth_ = Surface::GetDefaultDepth();
+    Surface::SetDefaultDepth(32);
+    Settings::Get() = Settings();
+    Settings::Get().SetLocalPrefix(data_->Path().c_str());
+    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
+    ScriptedInput::Reset();
+    DrawnText::Clear();
+    Cursor::Get().Hide();
+    TestScreen::Use(640, 480);
+  }
+  void TearDown() override {
+    Game::Focus::ResetAll(Game::Focus::CLEAR);
+    Cursor::Get().Hide();
+    loaded_.reset();
+    Settings::Get() = Settings();
+    ScriptedInput::Reset();
+    Surface::SetDefaultDepth(previous_depth_);
+  }
+
   void Load(Scenario map, std::uint8_t colors = Color::BLUE | Color::RED) {
     loaded_ = std::make_unique<LoadedWorld>(map, colors);
     Settings::Get().SetGameType(Game::TYPE_STANDARD);
     world.ClearFog(Color::BLUE);
     MatchOutcome::Get().Reset();
   }
+  // A 36 map with a blue human hero at (3, 3) and blue and red castles; red is the computer.
   void LoadDefault() {
     Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}).Castle(Color::BLUE, {10, 12}).Castle(Color::RED, {28, 28}));
-  }
-  void TearDown() override {
-    Game::Focus::ResetAll(Game::Focus::CLEAR);
-    loaded_.reset();
-    GuiTest::TearDown();
   }
   Kingdom& Blue() { return world.GetKingdom(Color::BLUE); }
   Heroes& BlueHero() { return *Blue().GetHeroes().front(); }
   static std::int32_t At(int x, int y) { return x + y * 36; }
 
+  // Where a tile lies once the game has laid out the screen and centred the view on the hero.
+  Point TileOnScreen(int x, int y) {
+    Interface::GameArea& area = Interface::GameArea::Get();
+    area.Build();
+    Interface::MapScreen::Get().Reset();
+    area.SetCenter(BlueHero().GetCenter());
+    const Rect& view = area.GetArea();
+    for (int py = view.y; py < view.y + view.h; py += 4)
+      for (int px = view.x; px < view.x + view.w; px += 4)
+        if (area.GetIndexFromMousePoint(Point(px + 8, py + 8)) == At(x, y)) return Point(px + 8, py + 8);
+    ADD_FAILURE() << "tile not in view";
+    return Point();
+  }
+  void ClickTile(int x, int y) {
+    const Point at = TileOnScreen(x, y);
+    ScriptedInput::Click(at.x, at.y);
+  }
+
+  static inline TempProgramDir* data_ = nullptr;
   std::unique_ptr<LoadedWorld> loaded_;
+  std::uint8_t previous_depth_ = 16;
 };
 
 TEST_F(Turns, ClickShowsTheRouteClickOnItsEndWalksEndTurnBringsTheNextDay) {
