@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
+#include <string>
 
 #include "actors/castle.h"
 #include "actors/heroes.h"
@@ -94,6 +96,13 @@ class Turns : public ::testing::Test {
     ScriptedInput::Click(at.x, at.y);
   }
 
+  // Whether the words were drawn, in one line or across the lines of a message.
+  static bool Shown(const std::string& words) {
+    std::string all;
+    for (const std::string& line : DrawnText::Strings()) all += line + " ";
+    return all.find(words) != std::string::npos;
+  }
+
   static inline TempProgramDir* data_ = nullptr;
   std::unique_ptr<LoadedWorld> loaded_;
   std::uint8_t previous_depth_ = 16;
@@ -116,6 +125,8 @@ TEST_F(Turns, ClickShowsTheRouteClickOnItsEndWalksEndTurnBringsTheNextDay) {
   EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
   EXPECT_EQ(hero.GetIndex(), At(5, 3));
   EXPECT_EQ(world.GetDay(), 2);
+  EXPECT_TRUE(Shown("may still move"));
+  EXPECT_TRUE(Shown("want to quit?"));
   // A new day gave the walked points back.
   EXPECT_EQ(hero.GetMovePoints(), full);
 }
@@ -146,6 +157,19 @@ TEST_F(Turns, TheFirstClickOnlyPlansTheSecondWalks) {
   EXPECT_LT(again.GetMovePoints(), full);
 }
 
+TEST_F(Turns, ThePlannedRouteIsDrawnOnTheMap) {
+  LoadDefault();
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  ClickTile(5, 5);
+  ScriptedInput::Idle(5);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::TURN_QUIT);
+  EXPECT_FALSE(BlueHero().GetPath().isHide());
+  EXPECT_EQ(BlueHero().GetPath().GetDestinationIndex(), At(5, 5));
+  std::cout << "picture: " << TestScreen::Save("turn_route") << "\n";
+}
+
 TEST_F(Turns, EndTurnWithoutHeroesThatMayMoveAsksNothing) {
   LoadDefault();
   BlueHero().SetModes(Heroes::SLEEPER);
@@ -154,6 +178,7 @@ TEST_F(Turns, EndTurnWithoutHeroesThatMayMoveAsksNothing) {
   ScriptedInput::Key(SDLK_ESCAPE);
   ScriptedInput::Key(SDLK_RETURN);
   EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
+  EXPECT_FALSE(Shown("may still move"));
   EXPECT_EQ(world.GetDay(), 2);
 }
 
@@ -217,6 +242,7 @@ TEST_F(Turns, AVictoryAtTheStartOfTheTurnKeepsItsResult) {
   Blue().SetDaysWithoutTown(0);
   EXPECT_EQ(Game::LocalPlayerTurn(false), Game::TURN_HIGHSCORES);
   EXPECT_EQ(MatchOutcome::Get().GetResult(), MatchOutcome::WINS_ALL);
+  EXPECT_FALSE(Shown("banished"));
 }
 
 TEST_F(Turns, LostTownTexts) {
@@ -243,12 +269,14 @@ TEST_F(Turns, OnlyTheUltimateArtifactsTileYieldsItAndOnlyOnce) {
   EXPECT_TRUE(hero.HasUltimateArtifact());
   EXPECT_EQ(hero.GetMovePoints(), 0);
   EXPECT_FALSE(world.GetUltimateArtifact().isValid());
+  EXPECT_FALSE(Shown("Nothing here."));
 
   // The next day, the same hole: nothing more.
   hero.SetMovePoints(hero.GetMaxMovePoints());
   ScriptedInput::Key(SDLK_RETURN);
   Game::DigArtifact(hero);
   EXPECT_EQ(hero.CountArtifacts(), before + 1);
+  EXPECT_TRUE(Shown("Nothing here."));
 }
 
 TEST_F(Turns, DiggingRefusalsSpendNothing) {
@@ -257,11 +285,13 @@ TEST_F(Turns, DiggingRefusalsSpendNothing) {
   hero.SetMovePoints(hero.GetMaxMovePoints() - 1);
   ScriptedInput::Key(SDLK_RETURN);
   Game::DigArtifact(hero);
+  EXPECT_TRUE(Shown("requires a whole day"));
   EXPECT_EQ(hero.GetMovePoints(), hero.GetMaxMovePoints() - 1);
 
   hero.SetMovePoints(hero.GetMaxMovePoints());
   ScriptedInput::Key(SDLK_RETURN);
   Game::DigArtifact(hero);
+  EXPECT_TRUE(Shown("Nothing here."));
   EXPECT_EQ(hero.GetMovePoints(), 0);
 }
 
