@@ -21,6 +21,7 @@
 #include "rules/artifact.h"
 #include "rules/color.h"
 #include "rules/heading.h"
+#include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
 #include "support/program_dir.h"
@@ -196,6 +197,20 @@ TEST_F(Turns, HotKeysMoveTheHeroPutItToSleepAndEndTheTurn) {
   EXPECT_EQ(hero.GetIndex(), At(4, 3));
   EXPECT_TRUE(hero.Modes(Heroes::SLEEPER));
   EXPECT_TRUE(hero.GetPath().isHide());
+}
+
+// Two humans at one machine: blue ends the turn, red takes the machine the same day.
+TEST_F(Turns, HotSeatHandsTheMachineToTheNextHumanTheSameDay) {
+  Load(Scenario(36).Castle(Color::BLUE, {10, 12}).Castle(Color::RED, {28, 28}));
+  Players::SetPlayerControl(Color::RED, Game::CONTROL_HUMAN);
+  Settings::Get().SetGameType(Game::TYPE_HOTSEAT);
+  ScriptedInput::Key(SDLK_e);
+  ScriptedInput::Idle(2);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
+  EXPECT_EQ(Settings::Get().CurrentColor(), Color::RED);
+  EXPECT_EQ(world.GetDay(), 1);
 }
 
 TEST_F(Turns, EscapeStopsAWalkingHeroBeforeItAsksToQuit) {
