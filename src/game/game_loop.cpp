@@ -5,6 +5,7 @@
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
+#include "ai/ai_turn.h"
 #include "config/game_type.h"
 #include "config/settings.h"
 #include "dialogs/hero_dialogs.h"
@@ -14,15 +15,23 @@
 #include "engine/surface.h"
 #include "engine/translation.h"
 #include "game/adventure_commands.h"
+#include "game/delays.h"
 #include "game/focus.h"
+#include "game/game_services.h"
 #include "game/hot_keys.h"
 #include "game/match_outcome.h"
 #include "game/saved_game.h"
-#include "game/turn_links.h"
 #include "gui/answer.h"
 #include "gui/cursor.h"
 #include "gui/font.h"
 #include "gui/message_dialog.h"
+#include "interface/buttons_panel.h"
+#include "interface/control_panel.h"
+#include "interface/game_area.h"
+#include "interface/icons_panel.h"
+#include "interface/map_screen.h"
+#include "interface/radar.h"
+#include "interface/status_window.h"
 #include "resources/agg.h"
 #include "resources/icn.h"
 #include "resources/mus.h"
@@ -39,6 +48,64 @@
 #include "world/world.h"
 
 namespace {
+Rect ScrollArea(std::uint8_t scroll) {
+  const Interface::MapScreen& screen = Interface::MapScreen::Get();
+  switch (scroll) {
+    case Interface::GameArea::SCROLL_LEFT:
+      return screen.GetScrollLeft();
+    case Interface::GameArea::SCROLL_RIGHT:
+      return screen.GetScrollRight();
+    case Interface::GameArea::SCROLL_TOP:
+      return screen.GetScrollTop();
+    default:
+      return screen.GetScrollBottom();
+  }
+}
+
+void PanelPointer() {
+  Cursor& cursor = Cursor::Get();
+  if (cursor.GetTheme() != Cursor::POINTER) cursor.SetTheme(Cursor::POINTER);
+}
+
+// The mouse events of a pass go to the first panel under the cursor; true when one took them.
+bool PanelsQueueEventProcessing(int& result) {
+  const Settings& conf = Settings::Get();
+  LocalEvent& le = LocalEvent::Get();
+  const bool hide = conf.ExtGameHideInterface();
+
+  Interface::Radar& radar = Interface::Radar::Get();
+  if ((!hide || conf.ShowRadar()) && le.MouseCursor(radar.GetArea())) {
+    PanelPointer();
+    radar.QueueEventProcessing();
+    return true;
+  }
+  Interface::IconsPanel& icons = Interface::IconsPanel::Get();
+  if ((!hide || conf.ShowIcons()) && le.MouseCursor(icons.GetArea())) {
+    PanelPointer();
+    icons.QueueEventProcessing();
+    return true;
+  }
+  Interface::ButtonsPanel& buttons = Interface::ButtonsPanel::Get();
+  if ((!hide || conf.ShowButtons()) && le.MouseCursor(buttons.GetArea())) {
+    PanelPointer();
+    buttons.QueueEventProcessing(result);
+    return true;
+  }
+  Interface::StatusWindow& status = Interface::StatusWindow::Get();
+  if ((!hide || conf.ShowStatus()) && le.MouseCursor(status.GetArea())) {
+    PanelPointer();
+    status.QueueEventProcessing();
+    return true;
+  }
+  Interface::ControlPanel& control = Interface::ControlPanel::Get();
+  if (hide && conf.ShowControlPanel() && le.MouseCursor(control.GetArea())) {
+    PanelPointer();
+    control.QueueEventProcessing(result);
+    return true;
+  }
+  return false;
+}
+
 constexpr std::uint16_t kCrestFrame = 6;
 constexpr std::int16_t kCrestOffset = 4;
 constexpr Uint32 kDayPassPause = 10;
@@ -46,7 +113,7 @@ constexpr Uint32 kDayPassPause = 10;
 void RedrawAndFlip(std::uint8_t force) {
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
-  TurnLinks::ScreenRedraw(force);
+  Interface::MapScreen::Get().Redraw(force);
   cursor.Show();
   Display::Get().Flip();
 }
@@ -86,10 +153,10 @@ constexpr HotKeyCommand kHotKeyCommands[] = {
   {50, [](int&) { Game::KeyMove(Heading::TOP_RIGHT); }},   // move top right
   {51, [](int&) { Game::KeyMove(Heading::BOTTOM_LEFT); }}, // move bottom left
   {52, [](int&) { Game::KeyMove(Heading::BOTTOM_RIGHT); }},// move bottom right
-  {53, [](int&) { TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_LEFT); }},   // scroll left
-  {54, [](int&) { TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_RIGHT); }},  // scroll right
-  {55, [](int&) { TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_TOP); }},    // scroll up
-  {56, [](int&) { TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_BOTTOM); }}, // scroll down
+  {53, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_LEFT); }},   // scroll left
+  {54, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_RIGHT); }},  // scroll right
+  {55, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_TOP); }},    // scroll up
+  {56, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_BOTTOM); }}, // scroll down
   {35, [](int&) { Game::DefaultAction(); }},                 // default action
   {36, [](int&) { Game::OpenFocus(); }},                     // open focus
 };
@@ -106,50 +173,50 @@ void RunHotKey(int& result) {
 void EdgeScroll() {
   LocalEvent& le = LocalEvent::Get();
   const bool tap = Settings::Get().ExtPocketTapMode();
-  for (std::uint8_t scroll :
-       {TurnLinks::SCROLL_LEFT, TurnLinks::SCROLL_RIGHT, TurnLinks::SCROLL_TOP, TurnLinks::SCROLL_BOTTOM}) {
-    const Rect area = TurnLinks::ScrollArea(scroll);
+  for (std::uint8_t scroll : {Interface::GameArea::SCROLL_LEFT, Interface::GameArea::SCROLL_RIGHT,
+                              Interface::GameArea::SCROLL_TOP, Interface::GameArea::SCROLL_BOTTOM}) {
+    const Rect area = ScrollArea(scroll);
     if (le.MouseCursor(area) && (!tap || le.MousePressLeft())) {
-      TurnLinks::GameAreaSetScroll(scroll);
+      Interface::GameArea::Get().SetScroll(scroll);
       break;
     }
   }
-  if (tap && TurnLinks::GameAreaNeedScroll()) le.SetTapMode(false);
+  if (tap && Interface::GameArea::Get().NeedScroll()) le.SetTapMode(false);
 }
 
 // A step of a scroll under way; true when it took this pass.
 bool ScrollStep() {
-  if (!TurnLinks::GameAreaNeedScroll() || !TurnLinks::DelayExpired(TurnLinks::SCROLL_DELAY)) return false;
+  if (!Interface::GameArea::Get().NeedScroll() || !Game::DelayExpired(Game::SCROLL_DELAY)) return false;
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
   LocalEvent& le = LocalEvent::Get();
-  for (std::uint8_t scroll :
-       {TurnLinks::SCROLL_LEFT, TurnLinks::SCROLL_RIGHT, TurnLinks::SCROLL_TOP, TurnLinks::SCROLL_BOTTOM})
-    if (le.MouseCursor(TurnLinks::ScrollArea(scroll))) {
-      cursor.SetTheme(TurnLinks::GameAreaScrollCursor());
+  for (std::uint8_t scroll : {Interface::GameArea::SCROLL_LEFT, Interface::GameArea::SCROLL_RIGHT,
+                              Interface::GameArea::SCROLL_TOP, Interface::GameArea::SCROLL_BOTTOM})
+    if (le.MouseCursor(ScrollArea(scroll))) {
+      cursor.SetTheme(Interface::GameArea::Get().GetScrollCursor());
       break;
     }
-  TurnLinks::GameAreaScroll();
+  Interface::GameArea::Get().Scroll();
   if (Heroes* hero = Game::Focus::Get().GetHeroes()) hero->SetMoving(false);
-  TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA | TurnLinks::REDRAW_RADAR);
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_RADAR);
   RedrawAndFlip(0);
   if (Settings::Get().ExtPocketTapMode()) le.SetTapMode(true);
   return true;
 }
 
 void HeroStep(int& result) {
-  if (!TurnLinks::DelayExpired(TurnLinks::CURRENT_HERO_DELAY)) return;
+  if (!Game::DelayExpired(Game::CURRENT_HERO_DELAY)) return;
   Game::Focus& focus = Game::Focus::Get();
   Heroes* hero = focus.GetHeroes();
   if (hero == nullptr) return;
   if (hero->isMoving()) {
     if (hero->MoveAlongPath(Settings::Get().HeroesMoveSpeed() == 0)) {
-      TurnLinks::GameAreaSetCenter(focus.GetCenter());
+      Interface::GameArea::Get().SetCenter(focus.GetCenter());
       focus.Reset(Game::Focus::PREFER_HEROES);
       focus.SetRedraw();
-      TurnLinks::GameAreaSetUpdateCursor();
+      Interface::GameArea::Get().SetUpdateCursor();
     } else
-      TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+      Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
     if (hero->Modes(Heroes::ACTION)) {
       Game::OutcomeCheck(result);
       hero->ResetModes(Heroes::ACTION);
@@ -161,8 +228,9 @@ void HeroStep(int& result) {
 }
 
 void PanelsAndGameArea(int& result) {
-  if (TurnLinks::PanelsQueueEventProcessing(result)) return;
-  if (!TurnLinks::GameAreaNeedScroll()) TurnLinks::GameAreaQueueEventProcessing();
+  if (PanelsQueueEventProcessing(result)) return;
+  Interface::GameArea& area = Interface::GameArea::Get();
+  if (!area.NeedScroll() && LocalEvent::Get().MouseCursor(area.GetArea())) area.QueueEventProcessing();
 }
 }  // namespace
 
@@ -223,7 +291,7 @@ std::string Game::LostTownText(std::uint8_t days_left) {
     text = _("%{color} player, your heroes abandon you, and you are banished from this land.");
   else if (days_left == 1)
     text = _("%{color} player, this is your last day to capture a town, or you will be banished from this land.");
-  else if (days_left <= TurnLinks::GetGameOverLostDays()) {
+  else if (days_left <= Game::GetGameOverLostDays()) {
     text =
         _("%{color} player, you only have %{day} days left to capture a town, or you will be banished from this land.");
     String::Replace(text, "%{day}", days_left);
@@ -259,23 +327,23 @@ int Game::LocalPlayerTurn(bool resumed) {
     focus.Reset(Focus::FIRST_AWAKE_HERO);
   if (Heroes* hero = focus.GetHeroes(); hero != nullptr && hero->GetPath().isValid()) hero->GetPath().Show();
 
-  TurnLinks::RadarSetHide(false);
-  TurnLinks::StatusReset();
-  TurnLinks::GameAreaSetUpdateCursor();
-  TurnLinks::ScreenRedraw(TurnLinks::REDRAW_ALL);
+  Interface::Radar::Get().SetHide(false);
+  Interface::StatusWindow::Get().Reset();
+  Interface::GameArea::Get().SetUpdateCursor();
+  Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
 
   if (focus.Type() != Focus::NONE) {
     const std::int32_t index = Maps::GetIndexFromAbsPoint(focus.GetCenter());
     if (index >= 0) AGG::PlayMusic(MUS::GetFromGround(world.GetTiles(index).GetGround()), true);
   }
-  TurnLinks::UpdateLoopSounds();
+  Game::UpdateLoopSounds();
   cursor.Show();
   Display::Get().Flip();
 
   if (!resumed) {
     if (world.GetWeek() > 1 && world.isFirstDayOfWeek()) ShowNewWeekMessage();
     ShowDatedEvents();
-    if (conf.ExtGameAutosaveOn() && conf.ExtGameAutosaveBeginOfDay()) TurnLinks::SaveGame(AutosavePath());
+    if (conf.ExtGameAutosaveOn() && conf.ExtGameAutosaveBeginOfDay()) Game::Save(AutosavePath());
   }
 
   Game::OutcomeCheck(result);
@@ -287,7 +355,7 @@ int Game::LocalPlayerTurn(bool resumed) {
   if (result == TURN_RUNS) {
     if (!conf.ExtWorldOnlyFirstMonsterAttack()) kingdom.CheckHeroPositions();
     if (conf.SmallScreen() && conf.ShowStatus()) {
-      TurnLinks::DelayRestart(TurnLinks::AUTOHIDE_STATUS_DELAY);
+      Game::DelayRestart(Game::AUTOHIDE_STATUS_DELAY);
       autohide_status = true;
     }
   }
@@ -295,7 +363,7 @@ int Game::LocalPlayerTurn(bool resumed) {
   while (result == TURN_RUNS) {
     le.HandleEvents();
 
-    if (autohide_status && TurnLinks::DelayExpired(TurnLinks::AUTOHIDE_STATUS_DELAY)) {
+    if (autohide_status && Game::DelayExpired(Game::AUTOHIDE_STATUS_DELAY)) {
       ToggleStatus();
       autohide_status = false;
     }
@@ -311,12 +379,12 @@ int Game::LocalPlayerTurn(bool resumed) {
 
     HeroStep(result);
 
-    if (TurnLinks::DelayExpired(TurnLinks::MAPS_DELAY)) {
+    if (Game::DelayExpired(Game::MAPS_DELAY)) {
       Maps::IncreaseAnimationTick();
-      TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+      Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
     }
 
-    if (TurnLinks::GetRedraw() != 0)
+    if (Interface::MapScreen::Get().GetRedraw())
       RedrawAndFlip(0);
     else if (!cursor.isVisible()) {
       cursor.Show();
@@ -327,7 +395,7 @@ int Game::LocalPlayerTurn(bool resumed) {
   if (result != TURN_ENDED) return result;
 
   if (!kingdom.GetHeroes().empty() && kingdom.GetCastles().empty() &&
-      kingdom.GetDaysWithoutTown() > TurnLinks::GetGameOverLostDays())
+      kingdom.GetDaysWithoutTown() > Game::GetGameOverLostDays())
     ColorMessage(static_cast<std::uint8_t>(conf.CurrentColor()),
                  _("%{color} player, you have lost your last town. If you do not conquer another town in next week, "
                    "you will be eliminated."));
@@ -335,7 +403,7 @@ int Game::LocalPlayerTurn(bool resumed) {
     hero->GetPath().Hide();
     focus.SetRedraw();
   }
-  if (conf.ExtGameAutosaveOn() && !conf.ExtGameAutosaveBeginOfDay()) TurnLinks::SaveGame(AutosavePath());
+  if (conf.ExtGameAutosaveOn() && !conf.ExtGameAutosaveBeginOfDay()) Game::Save(AutosavePath());
   return TURN_ENDED;
 }
 
@@ -343,10 +411,10 @@ int Game::RunRounds() {
   Settings& conf = Settings::Get();
   Cursor& cursor = Cursor::Get();
 
-  TurnLinks::FitVideoModeToMap();
+  Game::FitVideoModeToMap();
   // The video mode may have changed since the last game: the screen lays out its panels again.
-  TurnLinks::ScreenRelayout();
-  TurnLinks::AIReset();
+  Interface::MapScreen::Get().Reset();
+  AIReset();
   MatchOutcome::Get().Reset();
 
   cursor.Hide();
@@ -354,14 +422,14 @@ int Game::RunRounds() {
   AGG::SetICNRegistry(false);
   AGG::ResetSounds();
 
-  TurnLinks::GameAreaBuild();
+  Interface::GameArea::Get().Build();
   if (conf.LoadedGame()) Focus::ResetAll(Focus::CLEAR);
   Focus::ResetAll(Focus::FIRST_AWAKE_HERO);
 
-  TurnLinks::IconsReset(TurnLinks::ICON_ANY);
-  TurnLinks::RadarBuild();
-  TurnLinks::ScreenRedraw(TurnLinks::REDRAW_ICONS | TurnLinks::REDRAW_BUTTONS | TurnLinks::REDRAW_BORDER);
-  TurnLinks::IconsHide(TurnLinks::ICON_ANY);
+  Interface::IconsPanel::Get().ResetIcons(Interface::ICON_ANY);
+  Interface::Radar::Get().Build();
+  Interface::MapScreen::Get().Redraw(Interface::REDRAW_ICONS | Interface::REDRAW_BUTTONS | Interface::REDRAW_BORDER);
+  Interface::IconsPanel::Get().HideIcons(Interface::ICON_ANY);
 
   bool resume = conf.LoadedGame();
   int result = TURN_ENDED;
@@ -381,8 +449,8 @@ int Game::RunRounds() {
         resumed_turn = true;
       }
 
-      TurnLinks::RadarSetHide(true);
-      TurnLinks::SetRedraw(TurnLinks::REDRAW_RADAR);
+      Interface::Radar::Get().SetHide(true);
+      Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_RADAR);
       conf.SetTurnColor(player->color);
       world.ClearFog(player->color);
       kingdom.RefreshHeroRoutes();
@@ -391,27 +459,28 @@ int Game::RunRounds() {
         if (conf.isGameType(Game::TYPE_HOTSEAT)) {
           cursor.Hide();
           conf.SetCurrentColor(Color::NONE);
-          TurnLinks::IconsHide(TurnLinks::ICON_ANY);
-          TurnLinks::StatusReset();
-          TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA | TurnLinks::REDRAW_STATUS | TurnLinks::REDRAW_ICONS);
+          Interface::IconsPanel::Get().HideIcons(Interface::ICON_ANY);
+          Interface::StatusWindow::Get().Reset();
+          Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_STATUS |
+                                                Interface::REDRAW_ICONS);
           RedrawAndFlip(0);
           ColorMessage(player->color, _("%{color} player's turn"));
         }
-        TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
-        TurnLinks::IconsShow(TurnLinks::ICON_ANY);
+        Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_ICONS);
+        Interface::IconsPanel::Get().ShowIcons(Interface::ICON_ANY);
         conf.SetCurrentColor(player->color);
         result = LocalPlayerTurn(resumed_turn);
       } else {
-        TurnLinks::StatusReset();
-        TurnLinks::StatusSetState(TurnLinks::STATUS_AITURN);
+        Interface::StatusWindow::Get().Reset();
+        Interface::StatusWindow::Get().SetState(Interface::StatusWindow::STATUS_AITURN);
         if (conf.SmallScreen() && !conf.ShowStatus()) {
           conf.SetShowStatus(true);
-          TurnLinks::SetRedraw(TurnLinks::REDRAW_STATUS);
+          Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_STATUS);
         }
         cursor.Hide();
         cursor.SetTheme(Cursor::WAIT);
         RedrawAndFlip(0);
-        TurnLinks::AIKingdomTurn(kingdom);
+        AIKingdomTurn(kingdom);
       }
 
       if (result != TURN_ENDED) break;
