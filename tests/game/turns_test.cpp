@@ -17,6 +17,7 @@
 #include "gui/cursor.h"
 #include "interface/game_area.h"
 #include "interface/map_screen.h"
+#include "interface/radar.h"
 #include "resources/agg.h"
 #include "rules/artifact.h"
 #include "rules/color.h"
@@ -66,6 +67,7 @@ class Turns : public ::testing::Test {
   }
 
   void Load(Scenario map, std::uint8_t colors = Color::BLUE | Color::RED) {
+    loaded_.reset();  // the old world goes before the new one loads
     loaded_ = std::make_unique<LoadedWorld>(map, colors);
     Settings::Get().SetGameType(Game::TYPE_STANDARD);
     world.ClearFog(Color::BLUE);
@@ -169,6 +171,21 @@ TEST_F(Turns, ThePlannedRouteIsDrawnOnTheMap) {
   EXPECT_FALSE(BlueHero().GetPath().isHide());
   EXPECT_EQ(BlueHero().GetPath().GetDestinationIndex(), At(5, 5));
   std::cout << "picture: " << TestScreen::Save("turn_route") << "\n";
+}
+
+// Each game lays the screen out for its own display size.
+TEST_F(Turns, ASecondGameOnALargerDisplayMovesThePanels) {
+  const auto play = [this](std::uint16_t w, std::uint16_t h) {
+    TestScreen::Use(w, h);
+    LoadDefault();
+    ScriptedInput::Key(SDLK_ESCAPE);
+    ScriptedInput::Key(SDLK_RETURN);
+    EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
+    return Interface::Radar::Get().GetArea();
+  };
+  const Rect small = play(640, 480);
+  const Rect large = play(800, 600);
+  EXPECT_EQ(large.x - small.x, 160);
 }
 
 TEST_F(Turns, EndTurnWithoutHeroesThatMayMoveAsksNothing) {
