@@ -126,39 +126,39 @@ struct HotKeyCommand {
 
 // clang-format off
 constexpr HotKeyCommand kHotKeyCommands[] = {
-  {16, [](int& r) { Game::AskQuit(r); }},                    // default exit
-  {24, [](int& r) { Game::EndTurn(r); }},                    // end turn
-  {25, [](int&) { Game::NextHero(); }},                      // next hero
-  {26, [](int&) { Game::NextTown(); }},                      // next town
-  {28, [](int&) { Game::SaveGameDialog(); }},                // save game
-  {29, [](int& r) { Game::AskLoad(r); }},                    // load game
-  {30, [](int& r) { Game::FileMenu(r); }},                   // show file dialog
-  {37, [](int&) { Game::ShowSystemOptions(); }},             // show system options
-  {31, [](int&) { Game::ShowPuzzle(); }},                    // show puzzle maps
-  {32, [](int&) { Game::ShowScenarioInfo(); }},              // show game info
-  {34, [](int&) { Game::CastSpell(); }},                     // cast spell
-  {57, [](int&) { Game::ToggleControlPanel(); }},            // control panel
-  {58, [](int&) { Game::ToggleRadar(); }},                   // show radar
-  {59, [](int&) { Game::ToggleButtons(); }},                 // show buttons
-  {60, [](int&) { Game::ToggleStatus(); }},                  // show status
-  {61, [](int&) { Game::ToggleIcons(); }},                   // show icons
-  {27, [](int&) { Game::ContinueMove(); }},                  // continue move
-  {33, [](int& r) { Game::Dig(r); }},                        // dig artifact
-  {23, [](int&) { Game::SleepHero(); }},                     // sleep hero
-  {45, [](int&) { Game::KeyMove(Heading::LEFT); }},        // move left
-  {46, [](int&) { Game::KeyMove(Heading::RIGHT); }},       // move right
-  {47, [](int&) { Game::KeyMove(Heading::TOP); }},         // move top
-  {48, [](int&) { Game::KeyMove(Heading::BOTTOM); }},      // move bottom
-  {49, [](int&) { Game::KeyMove(Heading::TOP_LEFT); }},    // move top left
-  {50, [](int&) { Game::KeyMove(Heading::TOP_RIGHT); }},   // move top right
-  {51, [](int&) { Game::KeyMove(Heading::BOTTOM_LEFT); }}, // move bottom left
-  {52, [](int&) { Game::KeyMove(Heading::BOTTOM_RIGHT); }},// move bottom right
-  {53, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_LEFT); }},   // scroll left
-  {54, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_RIGHT); }},  // scroll right
-  {55, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_TOP); }},    // scroll up
-  {56, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_BOTTOM); }}, // scroll down
-  {35, [](int&) { Game::DefaultAction(); }},                 // default action
-  {36, [](int&) { Game::OpenFocus(); }},                     // open focus
+  {Game::EVENT_DEFAULT_EXIT, [](int& r) { Game::AskQuit(r); }},
+  {Game::EVENT_END_TURN, [](int& r) { Game::EndTurn(r); }},
+  {Game::EVENT_NEXT_HERO, [](int&) { Game::NextHero(); }},
+  {Game::EVENT_NEXT_TOWN, [](int&) { Game::NextTown(); }},
+  {Game::EVENT_SAVE_GAME, [](int&) { Game::SaveGameDialog(); }},
+  {Game::EVENT_LOAD_GAME, [](int& r) { Game::AskLoad(r); }},
+  {Game::EVENT_SHOW_FILE_DIALOG, [](int& r) { Game::FileMenu(r); }},
+  {Game::EVENT_SHOW_SYSTEM_OPTIONS, [](int&) { Game::ShowSystemOptions(); }},
+  {Game::EVENT_SHOW_PUZZLE_MAPS, [](int&) { Game::ShowPuzzle(); }},
+  {Game::EVENT_SHOW_GAME_INFO, [](int&) { Game::ShowScenarioInfo(); }},
+  {Game::EVENT_CAST_SPELL, [](int&) { Game::CastSpell(); }},
+  {Game::EVENT_CONTROL_PANEL, [](int&) { Game::ToggleControlPanel(); }},
+  {Game::EVENT_SHOW_RADAR, [](int&) { Game::ToggleRadar(); }},
+  {Game::EVENT_SHOW_BUTTONS, [](int&) { Game::ToggleButtons(); }},
+  {Game::EVENT_SHOW_STATUS, [](int&) { Game::ToggleStatus(); }},
+  {Game::EVENT_SHOW_ICONS, [](int&) { Game::ToggleIcons(); }},
+  {Game::EVENT_CONTINUE_MOVE, [](int&) { Game::ContinueMove(); }},
+  {Game::EVENT_DIG_ARTIFACT, [](int& r) { Game::Dig(r); }},
+  {Game::EVENT_SLEEP_HERO, [](int&) { Game::SleepHero(); }},
+  {Game::EVENT_MOVE_LEFT, [](int&) { Game::KeyMove(Heading::LEFT); }},
+  {Game::EVENT_MOVE_RIGHT, [](int&) { Game::KeyMove(Heading::RIGHT); }},
+  {Game::EVENT_MOVE_TOP, [](int&) { Game::KeyMove(Heading::TOP); }},
+  {Game::EVENT_MOVE_BOTTOM, [](int&) { Game::KeyMove(Heading::BOTTOM); }},
+  {Game::EVENT_MOVE_TOP_LEFT, [](int&) { Game::KeyMove(Heading::TOP_LEFT); }},
+  {Game::EVENT_MOVE_TOP_RIGHT, [](int&) { Game::KeyMove(Heading::TOP_RIGHT); }},
+  {Game::EVENT_MOVE_BOTTOM_LEFT, [](int&) { Game::KeyMove(Heading::BOTTOM_LEFT); }},
+  {Game::EVENT_MOVE_BOTTOM_RIGHT, [](int&) { Game::KeyMove(Heading::BOTTOM_RIGHT); }},
+  {Game::EVENT_SCROLL_LEFT, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_LEFT); }},
+  {Game::EVENT_SCROLL_RIGHT, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_RIGHT); }},
+  {Game::EVENT_SCROLL_UP, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_TOP); }},
+  {Game::EVENT_SCROLL_DOWN, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_BOTTOM); }},
+  {Game::EVENT_DEFAULT_ACTION, [](int&) { Game::DefaultAction(); }},
+  {Game::EVENT_OPEN_FOCUS, [](int&) { Game::OpenFocus(); }},
 };
 // clang-format on
 
