@@ -107,7 +107,7 @@ void Game::AskQuit(int& result) {
     hero->SetMoving(false);
     return;
   }
-  if (Ask("Are you sure you want to quit?")) result = TURN_QUIT;
+  if (Ask("Are you sure you want to quit?")) result = QUITGAME;
 }
 
 void Game::EndTurn(int& result) {
@@ -150,22 +150,22 @@ void Game::SaveGameDialog() {
 }
 
 void Game::AskLoad(int& result) {
-  if (Ask("Are you sure you want to load a new game? (Your current game will be lost)")) result = TURN_LOADGAME;
+  if (Ask("Are you sure you want to load a new game? (Your current game will be lost)")) result = LOADGAME;
 }
 
 void Game::AskRestart(int& result) {
-  if (Ask("Are you sure you want to restart? (Your current game will be lost)")) result = TURN_NEWGAME;
+  if (Ask("Are you sure you want to restart? (Your current game will be lost)")) result = NEWGAME;
 }
 
 void Game::FileMenu(int& result) {
   switch (Dialog::GameFileMenu()) {
-    case TURN_QUIT:
-      result = TURN_QUIT;
+    case QUITGAME:
+      result = QUITGAME;
       break;
-    case TURN_NEWGAME:
+    case NEWGAME:
       AskRestart(result);
       break;
-    case TURN_LOADGAME:
+    case LOADGAME:
       AskLoad(result);
       break;
     case kFileSave:

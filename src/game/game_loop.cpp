@@ -6,7 +6,6 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "ai/ai_turn.h"
-#include "config/game_type.h"
 #include "config/settings.h"
 #include "dialogs/hero_dialogs.h"
 #include "engine/display.h"
@@ -20,6 +19,7 @@
 #include "game/game_services.h"
 #include "game/hot_keys.h"
 #include "game/match_outcome.h"
+#include "game/menu_states.h"
 #include "game/saved_game.h"
 #include "gui/answer.h"
 #include "gui/cursor.h"
@@ -308,7 +308,7 @@ void Game::LostTownWarning(int& result) {
   ColorMessage(color, text);
   if (days == 0) {
     MatchOutcome::Get().SetResult(MatchOutcome::LOSS_ALL);
-    result = TURN_MAINMENU;
+    result = MAINMENU;
   }
 }
 
@@ -494,5 +494,5 @@ int Game::RunRounds() {
   Focus::ResetAll(Focus::CLEAR);
   Display& display = Display::Get();
   display.Fill(display.MapRGB(0, 0, 0));
-  return result == TURN_ENDED ? TURN_QUIT : result;
+  return result == TURN_ENDED ? QUITGAME : result;
 }

@@ -7,13 +7,13 @@
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
-#include "config/game_type.h"
 #include "config/settings.h"
 #include "engine/surface.h"
 #include "game/adventure_commands.h"
 #include "game/focus.h"
 #include "game/game_loop.h"
 #include "game/match_outcome.h"
+#include "game/menu_states.h"
 #include "gui/cursor.h"
 #include "interface/game_area.h"
 #include "interface/map_screen.h"
@@ -125,7 +125,7 @@ TEST_F(Turns, ClickShowsTheRouteClickOnItsEndWalksEndTurnBringsTheNextDay) {
   ScriptedInput::Key(SDLK_ESCAPE);  // the next day: quit
   ScriptedInput::Key(SDLK_RETURN);
 
-  EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
   EXPECT_EQ(hero.GetIndex(), At(5, 3));
   EXPECT_EQ(world.GetDay(), 2);
   EXPECT_TRUE(Shown("may still move"));
@@ -142,7 +142,7 @@ TEST_F(Turns, TheFirstClickOnlyPlansTheSecondWalks) {
   ScriptedInput::Idle(3);
   ScriptedInput::Key(SDLK_ESCAPE);
   ScriptedInput::Key(SDLK_RETURN);
-  EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
   EXPECT_EQ(hero.GetIndex(), At(3, 3));
   EXPECT_EQ(hero.GetPath().GetDestinationIndex(), At(4, 4));
   EXPECT_FALSE(hero.GetPath().isHide());
@@ -155,7 +155,7 @@ TEST_F(Turns, TheFirstClickOnlyPlansTheSecondWalks) {
   ScriptedInput::Idle(20);
   ScriptedInput::Key(SDLK_ESCAPE);
   ScriptedInput::Key(SDLK_RETURN);
-  EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
   EXPECT_EQ(again.GetIndex(), At(4, 4));
   EXPECT_LT(again.GetMovePoints(), full);
 }
@@ -167,7 +167,7 @@ TEST_F(Turns, ThePlannedRouteIsDrawnOnTheMap) {
   ScriptedInput::Idle(5);
   ScriptedInput::Key(SDLK_ESCAPE);
   ScriptedInput::Key(SDLK_RETURN);
-  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::TURN_QUIT);
+  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::QUITGAME);
   EXPECT_FALSE(BlueHero().GetPath().isHide());
   EXPECT_EQ(BlueHero().GetPath().GetDestinationIndex(), At(5, 5));
   std::cout << "picture: " << TestScreen::Save("turn_route") << "\n";
@@ -180,7 +180,7 @@ TEST_F(Turns, ASecondGameOnALargerDisplayMovesThePanels) {
     LoadDefault();
     ScriptedInput::Key(SDLK_ESCAPE);
     ScriptedInput::Key(SDLK_RETURN);
-    EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
+    EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
     return Interface::Radar::Get().GetArea();
   };
   const Rect small = play(640, 480);
@@ -195,7 +195,7 @@ TEST_F(Turns, EndTurnWithoutHeroesThatMayMoveAsksNothing) {
   ScriptedInput::Idle(2);
   ScriptedInput::Key(SDLK_ESCAPE);
   ScriptedInput::Key(SDLK_RETURN);
-  EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
   EXPECT_FALSE(Shown("may still move"));
   EXPECT_EQ(world.GetDay(), 2);
 }
@@ -225,7 +225,7 @@ TEST_F(Turns, HotSeatHandsTheMachineToTheNextHumanTheSameDay) {
   ScriptedInput::Idle(2);
   ScriptedInput::Key(SDLK_ESCAPE);
   ScriptedInput::Key(SDLK_RETURN);
-  EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
   EXPECT_EQ(Settings::Get().CurrentColor(), Color::RED);
   EXPECT_EQ(world.GetDay(), 1);
 }
@@ -242,7 +242,7 @@ TEST_F(Turns, EscapeStopsAWalkingHeroBeforeItAsksToQuit) {
   EXPECT_EQ(result, 0);
   ScriptedInput::Key(SDLK_RETURN);
   Game::AskQuit(result);
-  EXPECT_EQ(result, Game::TURN_QUIT);
+  EXPECT_EQ(result, Game::QUITGAME);
 }
 
 // A game saved in a turn whose player cannot take it any more still goes on to the next day.
@@ -252,7 +252,7 @@ TEST_F(Turns, ALoadedGameWhoseSavedPlayerIsTheComputerGoesOnToTheNextDay) {
   Settings::Get().SetCurrentColor(Color::RED);
   ScriptedInput::Key(SDLK_ESCAPE);
   ScriptedInput::Key(SDLK_RETURN);
-  EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
   // The first pass resumed red's turn without a new day; blue played on day 1.
   EXPECT_EQ(world.GetDay(), 1);
 }
@@ -263,7 +263,7 @@ TEST_F(Turns, ALoadedGameWhoseSavedPlayerIsOutOfPlayGoesOnToTheNextDay) {
   Settings::Get().SetCurrentColor(Color::GREEN);
   ScriptedInput::Key(SDLK_ESCAPE);
   ScriptedInput::Key(SDLK_RETURN);
-  EXPECT_EQ(Game::RunRounds(), Game::TURN_QUIT);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
   EXPECT_EQ(world.GetDay(), 1);
 }
 
@@ -272,7 +272,7 @@ TEST_F(Turns, AVictoryAtTheStartOfTheTurnKeepsItsResult) {
   Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}), Color::BLUE);
   MatchOutcome::Get().Reset();
   Blue().SetDaysWithoutTown(0);
-  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::TURN_HIGHSCORES);
+  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::HIGHSCORES);
   EXPECT_EQ(MatchOutcome::Get().GetResult(), MatchOutcome::WINS_ALL);
   EXPECT_FALSE(Shown("banished"));
 }
