@@ -10,6 +10,7 @@
 #include "config/settings.h"
 #include "engine/surface.h"
 #include "game/adventure_commands.h"
+#include "game/delays.h"
 #include "game/focus.h"
 #include "game/game_loop.h"
 #include "game/match_outcome.h"
@@ -56,6 +57,9 @@ class Turns : public ::testing::Test {
     DrawnText::Clear();
     Cursor::Get().Hide();
     TestScreen::Use(640, 480);
+    // The fastest walk that still takes every frame: a step each pass, whatever an earlier test set.
+    Settings::Get().SetHeroesMoveSpeed(10);
+    Game::InitDelays();
   }
   void TearDown() override {
     Game::Focus::ResetAll(Game::Focus::CLEAR);
