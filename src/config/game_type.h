@@ -12,5 +12,6 @@ enum type_t : std::uint8_t {
   TYPE_NETWORK = 0x08,
   TYPE_BATTLEONLY = 0x10,
   TYPE_LOADFILE = 0x80,
+  TYPE_MULTI = TYPE_HOTSEAT | TYPE_NETWORK,
 };
 }  // namespace Game

@@ -6,6 +6,8 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
+#include "dialogs/adventure_dialogs.h"
+#include "dialogs/file_dialog.h"
 #include "dialogs/hero_dialogs.h"
 #include "engine/display.h"
 #include "engine/mixer.h"
@@ -14,11 +16,17 @@
 #include "game/focus.h"
 #include "game/game_loop.h"
 #include "game/match_outcome.h"
-#include "game/turn_links.h"
+#include "game/saved_game.h"
 #include "gui/answer.h"
 #include "gui/cursor.h"
 #include "gui/font.h"
 #include "gui/message_dialog.h"
+#include "interface/adventure_calls.h"
+#include "interface/control_panel.h"
+#include "interface/game_area.h"
+#include "interface/icons_panel.h"
+#include "interface/map_screen.h"
+#include "interface/status_window.h"
 #include "resources/agg.h"
 #include "resources/m82.h"
 #include "rules/artifact.h"
@@ -27,6 +35,7 @@
 #include "world/hero_path.h"
 #include "world/maps.h"
 #include "world/mp2.h"
+#include "world/puzzle.h"
 #include "world/tiles.h"
 #include "world/world.h"
 
@@ -63,17 +72,17 @@ struct Window {
   std::uint8_t redraw;
 };
 
-constexpr Window kRadar{&Settings::ShowRadar, &Settings::SetShowRadar, TurnLinks::REDRAW_RADAR};
-constexpr Window kButtons{&Settings::ShowButtons, &Settings::SetShowButtons, TurnLinks::REDRAW_BUTTONS};
-constexpr Window kStatus{&Settings::ShowStatus, &Settings::SetShowStatus, TurnLinks::REDRAW_STATUS};
-constexpr Window kIcons{&Settings::ShowIcons, &Settings::SetShowIcons, TurnLinks::REDRAW_ICONS};
+constexpr Window kRadar{&Settings::ShowRadar, &Settings::SetShowRadar, Interface::REDRAW_RADAR};
+constexpr Window kButtons{&Settings::ShowButtons, &Settings::SetShowButtons, Interface::REDRAW_BUTTONS};
+constexpr Window kStatus{&Settings::ShowStatus, &Settings::SetShowStatus, Interface::REDRAW_STATUS};
+constexpr Window kIcons{&Settings::ShowIcons, &Settings::SetShowIcons, Interface::REDRAW_ICONS};
 
 void Toggle(const Window& window) {
   Settings& conf = Settings::Get();
   if (!conf.ExtGameHideInterface()) return;
   if ((conf.*window.shown)()) {
     (conf.*window.set)(false);
-    TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+    Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
     return;
   }
   if (conf.SmallScreen()) {
@@ -84,11 +93,11 @@ void Toggle(const Window& window) {
         (conf.*other->set)(false);
         hid = true;
       }
-    if (hid) TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+    if (hid) Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
   }
-  if (&window == &kIcons) TurnLinks::IconsSetCurrentVisible();
+  if (&window == &kIcons) Interface::IconsPanel::Get().SetCurrentVisible();
   (conf.*window.set)(true);
-  TurnLinks::SetRedraw(window.redraw);
+  Interface::MapScreen::Get().SetRedraw(window.redraw);
 }
 }  // namespace
 
@@ -98,7 +107,7 @@ void Game::AskQuit(int& result) {
     hero->SetMoving(false);
     return;
   }
-  if (Ask("Are you sure you want to quit?")) result = TURN_QUIT;
+  if (Ask("Are you sure you want to quit?")) result = QUITGAME;
 }
 
 void Game::EndTurn(int& result) {
@@ -131,32 +140,32 @@ void Game::NextTown() {
 }
 
 void Game::SaveGameDialog() {
-  const std::string path = TurnLinks::ChooseFileToSave();
-  if (path.empty()) return;
+  std::string path;
+  if (!Dialog::ChooseFileToSave(path) || path.empty()) return;
   // A declined dialog says nothing; a save that fails says so, the previous file being kept.
-  if (TurnLinks::SaveGame(path))
+  if (Game::Save(path))
     Message("Game saved successfully.");
   else
     Message("The game could not be saved.");
 }
 
 void Game::AskLoad(int& result) {
-  if (Ask("Are you sure you want to load a new game? (Your current game will be lost)")) result = TURN_LOADGAME;
+  if (Ask("Are you sure you want to load a new game? (Your current game will be lost)")) result = LOADGAME;
 }
 
 void Game::AskRestart(int& result) {
-  if (Ask("Are you sure you want to restart? (Your current game will be lost)")) result = TURN_NEWGAME;
+  if (Ask("Are you sure you want to restart? (Your current game will be lost)")) result = NEWGAME;
 }
 
 void Game::FileMenu(int& result) {
-  switch (TurnLinks::GameFileMenu()) {
-    case TURN_QUIT:
-      result = TURN_QUIT;
+  switch (Dialog::GameFileMenu()) {
+    case QUITGAME:
+      result = QUITGAME;
       break;
-    case TURN_NEWGAME:
+    case NEWGAME:
       AskRestart(result);
       break;
-    case TURN_LOADGAME:
+    case LOADGAME:
       AskLoad(result);
       break;
     case kFileSave:
@@ -168,37 +177,38 @@ void Game::FileMenu(int& result) {
 }
 
 void Game::ShowSystemOptions() {
-  const int changes = TurnLinks::SystemSettings();
+  const int changes = Dialog::SystemSettings();
   if (changes & kScrollStepChanged) {
-    TurnLinks::GameAreaSetCenter(Point(0, 0));
+    Interface::GameArea::Get().SetCenter(Point(0, 0));
     Focus& focus = Focus::Get();
-    if (focus.Type() != Focus::NONE) TurnLinks::GameAreaSetCenter(focus.GetCenter());
-    TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+    if (focus.Type() != Focus::NONE) Interface::GameArea::Get().SetCenter(focus.GetCenter());
+    Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
   }
   // The control panel's look follows the interface style as well as the scroll step.
   if (changes & (kScrollStepChanged | kInterfaceStyleChanged) && Settings::Get().ExtGameHideInterface())
-    TurnLinks::ControlPanelResetTheme();
+    Interface::ControlPanel::Get().ResetTheme();
   if (changes & kInterfaceStyleChanged)
-    TurnLinks::SetRedraw(TurnLinks::REDRAW_ALL & ~(TurnLinks::REDRAW_RADAR | TurnLinks::REDRAW_GAMEAREA));
+    Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_ALL &
+                                          ~(Interface::REDRAW_RADAR | Interface::REDRAW_GAMEAREA));
 }
 
-void Game::ShowPuzzle() { TurnLinks::ShowPuzzle(); }
+void Game::ShowPuzzle() { world.GetCurrentKingdom().GetPuzzle().ShowDialog(); }
 
-void Game::ShowScenarioInfo() { TurnLinks::ScenarioInformation(); }
+void Game::ShowScenarioInfo() { Dialog::ScenarioInformation(); }
 
 void Game::CastSpell() {
   Heroes* hero = Focus::Get().GetHeroes();
   if (hero == nullptr) return;
   const Spell spell = hero->ChooseSpell(HeroBase::SPELLS_ADVENTURE, true);
   if (spell.isValid()) hero->CastAdventureSpell(spell);
-  TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_ICONS);
 }
 
 void Game::ToggleControlPanel() {
   Settings& conf = Settings::Get();
   if (!conf.ExtGameHideInterface()) return;
   conf.SetShowControlPanel(!conf.ShowControlPanel());
-  TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
 }
 
 void Game::ToggleRadar() { Toggle(kRadar); }
@@ -219,8 +229,9 @@ void Game::SleepHero() {
   else {
     hero->SetModes(Heroes::SLEEPER);
     hero->GetPath().Reset();
+    hero->GetPath().Hide();
   }
-  TurnLinks::SetRedraw(TurnLinks::REDRAW_HEROES);
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_HEROES);
 }
 
 void Game::Dig(int& result) {
@@ -241,7 +252,7 @@ void Game::DigArtifact(Heroes& hero) {
     return;
   }
   const Maps::Tiles& tile = world.GetTiles(hero.GetIndex());
-  if (tile.GetGround() == Maps::Ground::WATER || !tile.isPassable(nullptr, 0, true)) {
+  if (tile.GetGround() == Maps::Ground::WATER || !tile.isClearLand()) {
     Message("Try searching on clear ground.");
     return;
   }
@@ -260,7 +271,7 @@ void Game::DigArtifact(Heroes& hero) {
     }
   } else
     Message("Nothing here. Where could it be?");
-  TurnLinks::IconsRedraw(TurnLinks::ICON_HEROES);
+  Interface::IconsPanel::Get().RedrawIcons(Interface::ICON_HEROES);
   Cursor::Get().Show();
   Display::Get().Flip();
 }
@@ -271,13 +282,13 @@ void Game::KeyMove(std::uint16_t direction) {
     return;
   }
   if (direction & (Heading::TOP_LEFT | Heading::TOP | Heading::TOP_RIGHT))
-    TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_TOP);
+    Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_TOP);
   if (direction & (Heading::BOTTOM_LEFT | Heading::BOTTOM | Heading::BOTTOM_RIGHT))
-    TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_BOTTOM);
+    Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_BOTTOM);
   if (direction & (Heading::TOP_LEFT | Heading::LEFT | Heading::BOTTOM_LEFT))
-    TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_LEFT);
+    Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_LEFT);
   if (direction & (Heading::TOP_RIGHT | Heading::RIGHT | Heading::BOTTOM_RIGHT))
-    TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_RIGHT);
+    Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_RIGHT);
 }
 
 void Game::MoveHeroStep(Heroes& hero, std::uint16_t direction) {
@@ -312,29 +323,29 @@ void Game::DefaultAction() {
     if (MP2::isActionObject(hero->GetSaveObject(), hero->isShipMaster())) {
       const std::uint8_t object = hero->GetSaveObject();
       hero->ActOnObject(hero->GetIndex());
-      if (object == MP2::OBJ_STONELITHS || object == MP2::OBJ_WHIRLPOOL) TurnLinks::SetRedraw(TurnLinks::REDRAW_HEROES);
-      TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+      if (object == MP2::OBJ_STONELITHS || object == MP2::OBJ_WHIRLPOOL)
+        Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_HEROES);
+      Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
     } else if (hero->GetPath().isValid())
       hero->SetMoving(true);
     else
-      OpenHeroDialog(hero);
+      OpenHeroDialog(*hero);
   } else if (Castle* castle = focus.GetCastle())
-    OpenCastleDialog(castle);
+    OpenCastleDialog(*castle);
 }
 
 void Game::OpenFocus() {
   Focus& focus = Focus::Get();
   if (Heroes* hero = focus.GetHeroes())
-    OpenHeroDialog(hero);
+    OpenHeroDialog(*hero);
   else if (Castle* castle = focus.GetCastle())
-    OpenCastleDialog(castle);
+    OpenCastleDialog(*castle);
 }
 
-void Game::OpenHeroDialog(Heroes* hero) {
-  if (hero == nullptr) return;
+void Game::OpenHeroDialog(Heroes& hero) {
   const std::vector<Heroes*>& heroes = CurrentKingdom().GetHeroes();
-  auto it = std::find(heroes.begin(), heroes.end(), hero);
-  TurnLinks::StatusResetTimer();
+  auto it = std::find(heroes.begin(), heroes.end(), &hero);
+  Interface::StatusWindow::Get().ResetTimer();
   Focus& focus = Focus::Get();
   const Display& display = Display::Get();
   bool fade = Settings::Get().ExtGameUseFade() && display.GetWidth() == 640 && display.GetHeight() == 480;
@@ -343,7 +354,7 @@ void Game::OpenHeroDialog(Heroes* hero) {
     const bool low_memory = Settings::Get().ExtPocketLowMemory();
     for (;;) {
       if (low_memory) AGG::SetICNRegistry(true);
-      const std::uint16_t answer = TurnLinks::HeroScreen(**it, false, fade);
+      const std::uint16_t answer = Dialog::HeroScreen(**it, false, fade);
       fade = false;
       if (low_memory) {
         AGG::SetICNRegistry(false);
@@ -357,7 +368,7 @@ void Game::OpenHeroDialog(Heroes* hero) {
         Heroes& dismissed = **it;
         AGG::PlaySound(M82::KILLFADE);
         dismissed.GetPath().Hide();
-        TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+        Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
         dismissed.FadeOut();
         dismissed.SetFreeman(Heroes::FREEMAN_DISMISS);
         if (!heroes.empty())
@@ -375,13 +386,13 @@ void Game::OpenHeroDialog(Heroes* hero) {
   focus.SetRedraw();
 }
 
-void Game::OpenCastleDialog(Castle* castle) {
-  if (castle == nullptr) return;
+void Game::OpenCastleDialog(Castle& opened) {
+  Castle* castle = &opened;
   Mixer::Pause();
   const std::vector<Castle*>& castles = CurrentKingdom().GetCastles();
   auto it = std::find(castles.begin(), castles.end(), castle);
   const bool own = it != castles.end();
-  TurnLinks::StatusResetTimer();
+  Interface::StatusWindow::Get().ResetTimer();
   const Settings& conf = Settings::Get();
   const std::uint32_t current = conf.CurrentColor();
 
@@ -420,7 +431,7 @@ void Game::OpenCastleDialog(Castle* castle) {
 
 void Game::AdventureOptions(int& result) {
   Mixer::FadeOut();
-  switch (TurnLinks::AdventureActionsMenu(Focus::Get().GetHeroes() != nullptr)) {
+  switch (Dialog::AdventureActionsMenu(Focus::Get().GetHeroes() != nullptr)) {
     case kOptionsScenarioInfo:
       ShowScenarioInfo();
       break;

@@ -38,8 +38,8 @@ void KeyMove(std::uint16_t direction);
 void MoveHeroStep(Heroes& hero, std::uint16_t direction);
 void DefaultAction();
 void OpenFocus();
-void OpenHeroDialog(Heroes* hero);
-void OpenCastleDialog(Castle* castle);
+void OpenHeroDialog(Heroes& hero);
+void OpenCastleDialog(Castle& castle);
 void AdventureOptions(int& result);
 
 // The cursor theme over a map tile, and what a click on it does.

@@ -7,7 +7,12 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
-#include "game/turn_links.h"
+#include "game/game_services.h"
+#include "interface/adventure_calls.h"
+#include "interface/game_area.h"
+#include "interface/icons_panel.h"
+#include "interface/map_screen.h"
+#include "interface/status_window.h"
 #include "resources/agg.h"
 #include "resources/mus.h"
 #include "rules/color.h"
@@ -24,7 +29,7 @@ void PlayTerrainAt(const Point& center) {
   const std::int32_t index = Maps::GetIndexFromAbsPoint(center);
   if (index < 0) return;
   AGG::PlayMusic(MUS::GetFromGround(world.GetTiles(index).GetGround()), true);
-  TurnLinks::UpdateLoopSounds();
+  Game::UpdateLoopSounds();
 }
 
 bool isAwake(const Heroes* hero) { return !hero->Modes(Heroes::SLEEPER); }
@@ -67,9 +72,9 @@ void Game::Focus::Set(Heroes* hero) {
   heroes_ = hero;
   hero->RefreshRoute();
   hero->GetPath().Show();
-  TurnLinks::IconsSelect(*hero);
-  TurnLinks::GameAreaSetCenter(hero->GetCenter());
-  TurnLinks::StatusSetState(TurnLinks::STATUS_ARMY);
+  Interface::IconsPanel::Get().Select(hero);
+  Interface::GameArea::Get().SetCenter(hero->GetCenter());
+  Interface::StatusWindow::Get().SetState(Interface::StatusWindow::STATUS_ARMY);
   PlayTerrainAt(hero->GetCenter());
 }
 
@@ -81,9 +86,9 @@ void Game::Focus::Set(Castle* castle) {
     heroes_ = nullptr;
   }
   castle_ = castle;
-  TurnLinks::IconsSelect(*castle);
-  TurnLinks::GameAreaSetCenter(castle->GetCenter());
-  TurnLinks::StatusSetState(TurnLinks::STATUS_FUNDS);
+  Interface::IconsPanel::Get().Select(castle);
+  Interface::GameArea::Get().SetCenter(castle->GetCenter());
+  Interface::StatusWindow::Get().SetState(Interface::StatusWindow::STATUS_FUNDS);
   PlayTerrainAt(castle->GetCenter());
 }
 
@@ -93,7 +98,7 @@ void Game::Focus::Reset(std::uint8_t priority) {
   const std::vector<Castle*>& castles = kingdom.GetCastles();
   const std::uint32_t color = Settings::Get().CurrentColor();
 
-  TurnLinks::IconsReset(TurnLinks::ICON_ANY);
+  Interface::IconsPanel::Get().ResetIcons(Interface::ICON_ANY);
 
   switch (priority) {
     case PREFER_HEROES:
@@ -102,7 +107,7 @@ void Game::Focus::Reset(std::uint8_t priority) {
       else if (!heroes.empty())
         Set(heroes.front());
       else if (!castles.empty()) {
-        TurnLinks::SetRedraw(TurnLinks::REDRAW_HEROES);
+        Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_HEROES);
         Set(castles.front());
       } else
         Clear();
@@ -113,7 +118,7 @@ void Game::Focus::Reset(std::uint8_t priority) {
       else if (!castles.empty())
         Set(castles.front());
       else if (!heroes.empty()) {
-        TurnLinks::SetRedraw(TurnLinks::REDRAW_CASTLES);
+        Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_CASTLES);
         Set(heroes.front());
       } else
         Clear();
@@ -123,7 +128,7 @@ void Game::Focus::Reset(std::uint8_t priority) {
       if (awake != heroes.end())
         Set(*awake);
       else {
-        TurnLinks::IconsReset(TurnLinks::ICON_ANY);
+        Interface::IconsPanel::Get().ResetIcons(Interface::ICON_ANY);
         Reset(PREFER_CASTLE);
       }
       break;
@@ -142,25 +147,37 @@ Point Game::Focus::GetCenter() const {
 
 void Game::Focus::SetRedraw() {
   SyncIcons();
-  TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA | TurnLinks::REDRAW_RADAR);
-  if (heroes_ != nullptr) TurnLinks::SetRedraw(TurnLinks::REDRAW_HEROES);
-  if (castle_ != nullptr) TurnLinks::SetRedraw(TurnLinks::REDRAW_CASTLES);
-  TurnLinks::SetRedraw(TurnLinks::REDRAW_STATUS);
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_RADAR);
+  if (heroes_ != nullptr) Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_HEROES);
+  if (castle_ != nullptr) Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_CASTLES);
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_STATUS);
 }
 
 void Game::Focus::SyncIcons() {
-  if (heroes_ != nullptr && !TurnLinks::IconsIsSelected(TurnLinks::ICON_HEROES)) {
-    TurnLinks::IconsSelect(*heroes_);
-    TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
-  } else if (heroes_ == nullptr && TurnLinks::IconsIsSelected(TurnLinks::ICON_HEROES)) {
-    TurnLinks::IconsReset(TurnLinks::ICON_HEROES);
-    TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
+  if (heroes_ != nullptr && !Interface::IconsPanel::Get().IsSelected(Interface::ICON_HEROES)) {
+    Interface::IconsPanel::Get().Select(heroes_);
+    Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_ICONS);
+  } else if (heroes_ == nullptr && Interface::IconsPanel::Get().IsSelected(Interface::ICON_HEROES)) {
+    Interface::IconsPanel::Get().ResetIcons(Interface::ICON_HEROES);
+    Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_ICONS);
   }
-  if (castle_ != nullptr && !TurnLinks::IconsIsSelected(TurnLinks::ICON_CASTLES)) {
-    TurnLinks::IconsSelect(*castle_);
-    TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
-  } else if (castle_ == nullptr && TurnLinks::IconsIsSelected(TurnLinks::ICON_CASTLES)) {
-    TurnLinks::IconsReset(TurnLinks::ICON_CASTLES);
-    TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
+  if (castle_ != nullptr && !Interface::IconsPanel::Get().IsSelected(Interface::ICON_CASTLES)) {
+    Interface::IconsPanel::Get().Select(castle_);
+    Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_ICONS);
+  } else if (castle_ == nullptr && Interface::IconsPanel::Get().IsSelected(Interface::ICON_CASTLES)) {
+    Interface::IconsPanel::Get().ResetIcons(Interface::ICON_CASTLES);
+    Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_ICONS);
   }
 }
+
+std::int32_t Interface::FocusIndex() {
+  const Game::Focus& focus = Game::Focus::Get();
+  if (focus.Type() == Game::Focus::NONE) return -1;
+  return Maps::GetIndexFromAbsPoint(focus.GetCenter());
+}
+
+Castle* Interface::FocusedCastle() { return Game::Focus::Get().GetCastle(); }
+void Interface::FocusOn(Heroes& hero) { Game::Focus::Get().Set(&hero); }
+void Interface::FocusOn(Castle& castle) { Game::Focus::Get().Set(&castle); }
+void Interface::RedrawFocus() { Game::Focus::Get().SetRedraw(); }
+void Interface::SyncFocusIcons() { Game::Focus::Get().SyncIcons(); }

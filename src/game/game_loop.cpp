@@ -5,7 +5,7 @@
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
-#include "config/game_type.h"
+#include "ai/ai_turn.h"
 #include "config/settings.h"
 #include "dialogs/hero_dialogs.h"
 #include "engine/display.h"
@@ -14,14 +14,24 @@
 #include "engine/surface.h"
 #include "engine/translation.h"
 #include "game/adventure_commands.h"
+#include "game/delays.h"
 #include "game/focus.h"
+#include "game/game_services.h"
 #include "game/hot_keys.h"
 #include "game/match_outcome.h"
-#include "game/turn_links.h"
+#include "game/menu_states.h"
+#include "game/saved_game.h"
 #include "gui/answer.h"
 #include "gui/cursor.h"
 #include "gui/font.h"
 #include "gui/message_dialog.h"
+#include "interface/buttons_panel.h"
+#include "interface/control_panel.h"
+#include "interface/game_area.h"
+#include "interface/icons_panel.h"
+#include "interface/map_screen.h"
+#include "interface/radar.h"
+#include "interface/status_window.h"
 #include "resources/agg.h"
 #include "resources/icn.h"
 #include "resources/mus.h"
@@ -38,6 +48,64 @@
 #include "world/world.h"
 
 namespace {
+Rect ScrollArea(std::uint8_t scroll) {
+  const Interface::MapScreen& screen = Interface::MapScreen::Get();
+  switch (scroll) {
+    case Interface::GameArea::SCROLL_LEFT:
+      return screen.GetScrollLeft();
+    case Interface::GameArea::SCROLL_RIGHT:
+      return screen.GetScrollRight();
+    case Interface::GameArea::SCROLL_TOP:
+      return screen.GetScrollTop();
+    default:
+      return screen.GetScrollBottom();
+  }
+}
+
+void PanelPointer() {
+  Cursor& cursor = Cursor::Get();
+  if (cursor.GetTheme() != Cursor::POINTER) cursor.SetTheme(Cursor::POINTER);
+}
+
+// The mouse events of a pass go to the first panel under the cursor; true when one took them.
+bool PanelsQueueEventProcessing(int& result) {
+  const Settings& conf = Settings::Get();
+  LocalEvent& le = LocalEvent::Get();
+  const bool hide = conf.ExtGameHideInterface();
+
+  Interface::Radar& radar = Interface::Radar::Get();
+  if ((!hide || conf.ShowRadar()) && le.MouseCursor(radar.GetArea())) {
+    PanelPointer();
+    radar.QueueEventProcessing();
+    return true;
+  }
+  Interface::IconsPanel& icons = Interface::IconsPanel::Get();
+  if ((!hide || conf.ShowIcons()) && le.MouseCursor(icons.GetArea())) {
+    PanelPointer();
+    icons.QueueEventProcessing();
+    return true;
+  }
+  Interface::ButtonsPanel& buttons = Interface::ButtonsPanel::Get();
+  if ((!hide || conf.ShowButtons()) && le.MouseCursor(buttons.GetArea())) {
+    PanelPointer();
+    buttons.QueueEventProcessing(result);
+    return true;
+  }
+  Interface::StatusWindow& status = Interface::StatusWindow::Get();
+  if ((!hide || conf.ShowStatus()) && le.MouseCursor(status.GetArea())) {
+    PanelPointer();
+    status.QueueEventProcessing();
+    return true;
+  }
+  Interface::ControlPanel& control = Interface::ControlPanel::Get();
+  if (hide && conf.ShowControlPanel() && le.MouseCursor(control.GetArea())) {
+    PanelPointer();
+    control.QueueEventProcessing(result);
+    return true;
+  }
+  return false;
+}
+
 constexpr std::uint16_t kCrestFrame = 6;
 constexpr std::int16_t kCrestOffset = 4;
 constexpr Uint32 kDayPassPause = 10;
@@ -45,7 +113,7 @@ constexpr Uint32 kDayPassPause = 10;
 void RedrawAndFlip(std::uint8_t force) {
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
-  TurnLinks::ScreenRedraw(force);
+  Interface::MapScreen::Get().Redraw(force);
   cursor.Show();
   Display::Get().Flip();
 }
@@ -58,39 +126,39 @@ struct HotKeyCommand {
 
 // clang-format off
 constexpr HotKeyCommand kHotKeyCommands[] = {
-  {16, [](int& r) { Game::AskQuit(r); }},                    // default exit
-  {24, [](int& r) { Game::EndTurn(r); }},                    // end turn
-  {25, [](int&) { Game::NextHero(); }},                      // next hero
-  {26, [](int&) { Game::NextTown(); }},                      // next town
-  {28, [](int&) { Game::SaveGameDialog(); }},                // save game
-  {29, [](int& r) { Game::AskLoad(r); }},                    // load game
-  {30, [](int& r) { Game::FileMenu(r); }},                   // show file dialog
-  {37, [](int&) { Game::ShowSystemOptions(); }},             // show system options
-  {31, [](int&) { Game::ShowPuzzle(); }},                    // show puzzle maps
-  {32, [](int&) { Game::ShowScenarioInfo(); }},              // show game info
-  {34, [](int&) { Game::CastSpell(); }},                     // cast spell
-  {57, [](int&) { Game::ToggleControlPanel(); }},            // control panel
-  {58, [](int&) { Game::ToggleRadar(); }},                   // show radar
-  {59, [](int&) { Game::ToggleButtons(); }},                 // show buttons
-  {60, [](int&) { Game::ToggleStatus(); }},                  // show status
-  {61, [](int&) { Game::ToggleIcons(); }},                   // show icons
-  {27, [](int&) { Game::ContinueMove(); }},                  // continue move
-  {33, [](int& r) { Game::Dig(r); }},                        // dig artifact
-  {23, [](int&) { Game::SleepHero(); }},                     // sleep hero
-  {45, [](int&) { Game::KeyMove(Heading::LEFT); }},        // move left
-  {46, [](int&) { Game::KeyMove(Heading::RIGHT); }},       // move right
-  {47, [](int&) { Game::KeyMove(Heading::TOP); }},         // move top
-  {48, [](int&) { Game::KeyMove(Heading::BOTTOM); }},      // move bottom
-  {49, [](int&) { Game::KeyMove(Heading::TOP_LEFT); }},    // move top left
-  {50, [](int&) { Game::KeyMove(Heading::TOP_RIGHT); }},   // move top right
-  {51, [](int&) { Game::KeyMove(Heading::BOTTOM_LEFT); }}, // move bottom left
-  {52, [](int&) { Game::KeyMove(Heading::BOTTOM_RIGHT); }},// move bottom right
-  {53, [](int&) { TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_LEFT); }},   // scroll left
-  {54, [](int&) { TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_RIGHT); }},  // scroll right
-  {55, [](int&) { TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_TOP); }},    // scroll up
-  {56, [](int&) { TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_BOTTOM); }}, // scroll down
-  {35, [](int&) { Game::DefaultAction(); }},                 // default action
-  {36, [](int&) { Game::OpenFocus(); }},                     // open focus
+  {Game::EVENT_DEFAULT_EXIT, [](int& r) { Game::AskQuit(r); }},
+  {Game::EVENT_END_TURN, [](int& r) { Game::EndTurn(r); }},
+  {Game::EVENT_NEXT_HERO, [](int&) { Game::NextHero(); }},
+  {Game::EVENT_NEXT_TOWN, [](int&) { Game::NextTown(); }},
+  {Game::EVENT_SAVE_GAME, [](int&) { Game::SaveGameDialog(); }},
+  {Game::EVENT_LOAD_GAME, [](int& r) { Game::AskLoad(r); }},
+  {Game::EVENT_SHOW_FILE_DIALOG, [](int& r) { Game::FileMenu(r); }},
+  {Game::EVENT_SHOW_SYSTEM_OPTIONS, [](int&) { Game::ShowSystemOptions(); }},
+  {Game::EVENT_SHOW_PUZZLE_MAPS, [](int&) { Game::ShowPuzzle(); }},
+  {Game::EVENT_SHOW_GAME_INFO, [](int&) { Game::ShowScenarioInfo(); }},
+  {Game::EVENT_CAST_SPELL, [](int&) { Game::CastSpell(); }},
+  {Game::EVENT_CONTROL_PANEL, [](int&) { Game::ToggleControlPanel(); }},
+  {Game::EVENT_SHOW_RADAR, [](int&) { Game::ToggleRadar(); }},
+  {Game::EVENT_SHOW_BUTTONS, [](int&) { Game::ToggleButtons(); }},
+  {Game::EVENT_SHOW_STATUS, [](int&) { Game::ToggleStatus(); }},
+  {Game::EVENT_SHOW_ICONS, [](int&) { Game::ToggleIcons(); }},
+  {Game::EVENT_CONTINUE_MOVE, [](int&) { Game::ContinueMove(); }},
+  {Game::EVENT_DIG_ARTIFACT, [](int& r) { Game::Dig(r); }},
+  {Game::EVENT_SLEEP_HERO, [](int&) { Game::SleepHero(); }},
+  {Game::EVENT_MOVE_LEFT, [](int&) { Game::KeyMove(Heading::LEFT); }},
+  {Game::EVENT_MOVE_RIGHT, [](int&) { Game::KeyMove(Heading::RIGHT); }},
+  {Game::EVENT_MOVE_TOP, [](int&) { Game::KeyMove(Heading::TOP); }},
+  {Game::EVENT_MOVE_BOTTOM, [](int&) { Game::KeyMove(Heading::BOTTOM); }},
+  {Game::EVENT_MOVE_TOP_LEFT, [](int&) { Game::KeyMove(Heading::TOP_LEFT); }},
+  {Game::EVENT_MOVE_TOP_RIGHT, [](int&) { Game::KeyMove(Heading::TOP_RIGHT); }},
+  {Game::EVENT_MOVE_BOTTOM_LEFT, [](int&) { Game::KeyMove(Heading::BOTTOM_LEFT); }},
+  {Game::EVENT_MOVE_BOTTOM_RIGHT, [](int&) { Game::KeyMove(Heading::BOTTOM_RIGHT); }},
+  {Game::EVENT_SCROLL_LEFT, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_LEFT); }},
+  {Game::EVENT_SCROLL_RIGHT, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_RIGHT); }},
+  {Game::EVENT_SCROLL_UP, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_TOP); }},
+  {Game::EVENT_SCROLL_DOWN, [](int&) { Interface::GameArea::Get().SetScroll(Interface::GameArea::SCROLL_BOTTOM); }},
+  {Game::EVENT_DEFAULT_ACTION, [](int&) { Game::DefaultAction(); }},
+  {Game::EVENT_OPEN_FOCUS, [](int&) { Game::OpenFocus(); }},
 };
 // clang-format on
 
@@ -105,50 +173,50 @@ void RunHotKey(int& result) {
 void EdgeScroll() {
   LocalEvent& le = LocalEvent::Get();
   const bool tap = Settings::Get().ExtPocketTapMode();
-  for (std::uint8_t scroll :
-       {TurnLinks::SCROLL_LEFT, TurnLinks::SCROLL_RIGHT, TurnLinks::SCROLL_TOP, TurnLinks::SCROLL_BOTTOM}) {
-    const Rect area = TurnLinks::ScrollArea(scroll);
+  for (std::uint8_t scroll : {Interface::GameArea::SCROLL_LEFT, Interface::GameArea::SCROLL_RIGHT,
+                              Interface::GameArea::SCROLL_TOP, Interface::GameArea::SCROLL_BOTTOM}) {
+    const Rect area = ScrollArea(scroll);
     if (le.MouseCursor(area) && (!tap || le.MousePressLeft())) {
-      TurnLinks::GameAreaSetScroll(scroll);
+      Interface::GameArea::Get().SetScroll(scroll);
       break;
     }
   }
-  if (tap && TurnLinks::GameAreaNeedScroll()) le.SetTapMode(false);
+  if (tap && Interface::GameArea::Get().NeedScroll()) le.SetTapMode(false);
 }
 
 // A step of a scroll under way; true when it took this pass.
 bool ScrollStep() {
-  if (!TurnLinks::GameAreaNeedScroll() || !TurnLinks::DelayExpired(TurnLinks::SCROLL_DELAY)) return false;
+  if (!Interface::GameArea::Get().NeedScroll() || !Game::DelayExpired(Game::SCROLL_DELAY)) return false;
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
   LocalEvent& le = LocalEvent::Get();
-  for (std::uint8_t scroll :
-       {TurnLinks::SCROLL_LEFT, TurnLinks::SCROLL_RIGHT, TurnLinks::SCROLL_TOP, TurnLinks::SCROLL_BOTTOM})
-    if (le.MouseCursor(TurnLinks::ScrollArea(scroll))) {
-      cursor.SetTheme(TurnLinks::GameAreaScrollCursor());
+  for (std::uint8_t scroll : {Interface::GameArea::SCROLL_LEFT, Interface::GameArea::SCROLL_RIGHT,
+                              Interface::GameArea::SCROLL_TOP, Interface::GameArea::SCROLL_BOTTOM})
+    if (le.MouseCursor(ScrollArea(scroll))) {
+      cursor.SetTheme(Interface::GameArea::Get().GetScrollCursor());
       break;
     }
-  TurnLinks::GameAreaScroll();
+  Interface::GameArea::Get().Scroll();
   if (Heroes* hero = Game::Focus::Get().GetHeroes()) hero->SetMoving(false);
-  TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA | TurnLinks::REDRAW_RADAR);
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_RADAR);
   RedrawAndFlip(0);
   if (Settings::Get().ExtPocketTapMode()) le.SetTapMode(true);
   return true;
 }
 
 void HeroStep(int& result) {
-  if (!TurnLinks::DelayExpired(TurnLinks::CURRENT_HERO_DELAY)) return;
+  if (!Game::DelayExpired(Game::CURRENT_HERO_DELAY)) return;
   Game::Focus& focus = Game::Focus::Get();
   Heroes* hero = focus.GetHeroes();
   if (hero == nullptr) return;
   if (hero->isMoving()) {
     if (hero->MoveAlongPath(Settings::Get().HeroesMoveSpeed() == 0)) {
-      TurnLinks::GameAreaSetCenter(focus.GetCenter());
+      Interface::GameArea::Get().SetCenter(focus.GetCenter());
       focus.Reset(Game::Focus::PREFER_HEROES);
       focus.SetRedraw();
-      TurnLinks::GameAreaSetUpdateCursor();
+      Interface::GameArea::Get().SetUpdateCursor();
     } else
-      TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+      Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
     if (hero->Modes(Heroes::ACTION)) {
       Game::OutcomeCheck(result);
       hero->ResetModes(Heroes::ACTION);
@@ -160,12 +228,11 @@ void HeroStep(int& result) {
 }
 
 void PanelsAndGameArea(int& result) {
-  if (TurnLinks::PanelsQueueEventProcessing(result)) return;
-  if (!TurnLinks::GameAreaNeedScroll()) TurnLinks::GameAreaQueueEventProcessing();
+  if (PanelsQueueEventProcessing(result)) return;
+  Interface::GameArea& area = Interface::GameArea::Get();
+  if (!area.NeedScroll() && LocalEvent::Get().MouseCursor(area.GetArea())) area.QueueEventProcessing();
 }
 }  // namespace
-
-std::string Game::AutosavePath() { return Settings::Get().LocalPrefix() + "/files/save/autosave.sav"; }
 
 void Game::ColorMessage(std::uint8_t color, const std::string& text) {
   const Player* player = Players::Get(color);
@@ -224,7 +291,7 @@ std::string Game::LostTownText(std::uint8_t days_left) {
     text = _("%{color} player, your heroes abandon you, and you are banished from this land.");
   else if (days_left == 1)
     text = _("%{color} player, this is your last day to capture a town, or you will be banished from this land.");
-  else if (days_left <= TurnLinks::GetGameOverLostDays()) {
+  else if (days_left <= Game::GetGameOverLostDays()) {
     text =
         _("%{color} player, you only have %{day} days left to capture a town, or you will be banished from this land.");
     String::Replace(text, "%{day}", days_left);
@@ -241,7 +308,7 @@ void Game::LostTownWarning(int& result) {
   ColorMessage(color, text);
   if (days == 0) {
     MatchOutcome::Get().SetResult(MatchOutcome::LOSS_ALL);
-    result = TURN_MAINMENU;
+    result = MAINMENU;
   }
 }
 
@@ -260,23 +327,23 @@ int Game::LocalPlayerTurn(bool resumed) {
     focus.Reset(Focus::FIRST_AWAKE_HERO);
   if (Heroes* hero = focus.GetHeroes(); hero != nullptr && hero->GetPath().isValid()) hero->GetPath().Show();
 
-  TurnLinks::RadarSetHide(false);
-  TurnLinks::StatusReset();
-  TurnLinks::GameAreaSetUpdateCursor();
-  TurnLinks::ScreenRedraw(TurnLinks::REDRAW_ALL);
+  Interface::Radar::Get().SetHide(false);
+  Interface::StatusWindow::Get().Reset();
+  Interface::GameArea::Get().SetUpdateCursor();
+  Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
 
   if (focus.Type() != Focus::NONE) {
     const std::int32_t index = Maps::GetIndexFromAbsPoint(focus.GetCenter());
     if (index >= 0) AGG::PlayMusic(MUS::GetFromGround(world.GetTiles(index).GetGround()), true);
   }
-  TurnLinks::UpdateLoopSounds();
+  Game::UpdateLoopSounds();
   cursor.Show();
   Display::Get().Flip();
 
   if (!resumed) {
     if (world.GetWeek() > 1 && world.isFirstDayOfWeek()) ShowNewWeekMessage();
     ShowDatedEvents();
-    if (conf.ExtGameAutosaveOn() && conf.ExtGameAutosaveBeginOfDay()) TurnLinks::SaveGame(AutosavePath());
+    if (conf.ExtGameAutosaveOn() && conf.ExtGameAutosaveBeginOfDay()) Game::Save(AutosavePath());
   }
 
   Game::OutcomeCheck(result);
@@ -288,7 +355,7 @@ int Game::LocalPlayerTurn(bool resumed) {
   if (result == TURN_RUNS) {
     if (!conf.ExtWorldOnlyFirstMonsterAttack()) kingdom.CheckHeroPositions();
     if (conf.SmallScreen() && conf.ShowStatus()) {
-      TurnLinks::DelayRestart(TurnLinks::AUTOHIDE_STATUS_DELAY);
+      Game::DelayRestart(Game::AUTOHIDE_STATUS_DELAY);
       autohide_status = true;
     }
   }
@@ -296,7 +363,7 @@ int Game::LocalPlayerTurn(bool resumed) {
   while (result == TURN_RUNS) {
     le.HandleEvents();
 
-    if (autohide_status && TurnLinks::DelayExpired(TurnLinks::AUTOHIDE_STATUS_DELAY)) {
+    if (autohide_status && Game::DelayExpired(Game::AUTOHIDE_STATUS_DELAY)) {
       ToggleStatus();
       autohide_status = false;
     }
@@ -312,12 +379,12 @@ int Game::LocalPlayerTurn(bool resumed) {
 
     HeroStep(result);
 
-    if (TurnLinks::DelayExpired(TurnLinks::MAPS_DELAY)) {
+    if (Game::DelayExpired(Game::MAPS_DELAY)) {
       Maps::IncreaseAnimationTick();
-      TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+      Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
     }
 
-    if (TurnLinks::GetRedraw() != 0)
+    if (Interface::MapScreen::Get().GetRedraw())
       RedrawAndFlip(0);
     else if (!cursor.isVisible()) {
       cursor.Show();
@@ -328,7 +395,7 @@ int Game::LocalPlayerTurn(bool resumed) {
   if (result != TURN_ENDED) return result;
 
   if (!kingdom.GetHeroes().empty() && kingdom.GetCastles().empty() &&
-      kingdom.GetDaysWithoutTown() > TurnLinks::GetGameOverLostDays())
+      kingdom.GetDaysWithoutTown() > Game::GetGameOverLostDays())
     ColorMessage(static_cast<std::uint8_t>(conf.CurrentColor()),
                  _("%{color} player, you have lost your last town. If you do not conquer another town in next week, "
                    "you will be eliminated."));
@@ -336,7 +403,7 @@ int Game::LocalPlayerTurn(bool resumed) {
     hero->GetPath().Hide();
     focus.SetRedraw();
   }
-  if (conf.ExtGameAutosaveOn() && !conf.ExtGameAutosaveBeginOfDay()) TurnLinks::SaveGame(AutosavePath());
+  if (conf.ExtGameAutosaveOn() && !conf.ExtGameAutosaveBeginOfDay()) Game::Save(AutosavePath());
   return TURN_ENDED;
 }
 
@@ -344,10 +411,10 @@ int Game::RunRounds() {
   Settings& conf = Settings::Get();
   Cursor& cursor = Cursor::Get();
 
-  TurnLinks::FitVideoModeToMap();
+  Game::FitVideoModeToMap();
   // The video mode may have changed since the last game: the screen lays out its panels again.
-  TurnLinks::ScreenRelayout();
-  TurnLinks::AIReset();
+  Interface::MapScreen::Get().Reset();
+  AIReset();
   MatchOutcome::Get().Reset();
 
   cursor.Hide();
@@ -355,14 +422,14 @@ int Game::RunRounds() {
   AGG::SetICNRegistry(false);
   AGG::ResetSounds();
 
-  TurnLinks::GameAreaBuild();
+  Interface::GameArea::Get().Build();
   if (conf.LoadedGame()) Focus::ResetAll(Focus::CLEAR);
   Focus::ResetAll(Focus::FIRST_AWAKE_HERO);
 
-  TurnLinks::IconsReset(TurnLinks::ICON_ANY);
-  TurnLinks::RadarBuild();
-  TurnLinks::ScreenRedraw(TurnLinks::REDRAW_ICONS | TurnLinks::REDRAW_BUTTONS | TurnLinks::REDRAW_BORDER);
-  TurnLinks::IconsHide(TurnLinks::ICON_ANY);
+  Interface::IconsPanel::Get().ResetIcons(Interface::ICON_ANY);
+  Interface::Radar::Get().Build();
+  Interface::MapScreen::Get().Redraw(Interface::REDRAW_ICONS | Interface::REDRAW_BUTTONS | Interface::REDRAW_BORDER);
+  Interface::IconsPanel::Get().HideIcons(Interface::ICON_ANY);
 
   bool resume = conf.LoadedGame();
   int result = TURN_ENDED;
@@ -382,8 +449,8 @@ int Game::RunRounds() {
         resumed_turn = true;
       }
 
-      TurnLinks::RadarSetHide(true);
-      TurnLinks::SetRedraw(TurnLinks::REDRAW_RADAR);
+      Interface::Radar::Get().SetHide(true);
+      Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_RADAR);
       conf.SetTurnColor(player->color);
       world.ClearFog(player->color);
       kingdom.RefreshHeroRoutes();
@@ -392,27 +459,28 @@ int Game::RunRounds() {
         if (conf.isGameType(Game::TYPE_HOTSEAT)) {
           cursor.Hide();
           conf.SetCurrentColor(Color::NONE);
-          TurnLinks::IconsHide(TurnLinks::ICON_ANY);
-          TurnLinks::StatusReset();
-          TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA | TurnLinks::REDRAW_STATUS | TurnLinks::REDRAW_ICONS);
+          Interface::IconsPanel::Get().HideIcons(Interface::ICON_ANY);
+          Interface::StatusWindow::Get().Reset();
+          Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_STATUS |
+                                                Interface::REDRAW_ICONS);
           RedrawAndFlip(0);
           ColorMessage(player->color, _("%{color} player's turn"));
         }
-        TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
-        TurnLinks::IconsShow(TurnLinks::ICON_ANY);
+        Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_ICONS);
+        Interface::IconsPanel::Get().ShowIcons(Interface::ICON_ANY);
         conf.SetCurrentColor(player->color);
         result = LocalPlayerTurn(resumed_turn);
       } else {
-        TurnLinks::StatusReset();
-        TurnLinks::StatusSetState(TurnLinks::STATUS_AITURN);
+        Interface::StatusWindow::Get().Reset();
+        Interface::StatusWindow::Get().SetState(Interface::StatusWindow::STATUS_AITURN);
         if (conf.SmallScreen() && !conf.ShowStatus()) {
           conf.SetShowStatus(true);
-          TurnLinks::SetRedraw(TurnLinks::REDRAW_STATUS);
+          Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_STATUS);
         }
         cursor.Hide();
         cursor.SetTheme(Cursor::WAIT);
         RedrawAndFlip(0);
-        TurnLinks::AIKingdomTurn(kingdom);
+        AIKingdomTurn(kingdom);
       }
 
       if (result != TURN_ENDED) break;
@@ -426,5 +494,5 @@ int Game::RunRounds() {
   Focus::ResetAll(Focus::CLEAR);
   Display& display = Display::Get();
   display.Fill(display.MapRGB(0, 0, 0));
-  return result == TURN_ENDED ? TURN_QUIT : result;
+  return result == TURN_ENDED ? QUITGAME : result;
 }

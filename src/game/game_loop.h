@@ -3,16 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "game/menu_states.h"
+
 namespace Game {
-// What a turn or a command hands back: the menu state that follows the game, or the end of a turn. The values
-// are those of the menu states; TURN_ENDED never reaches the menu loop.
+// What a turn or a command hands back besides the menu state that follows the game (QUITGAME, MAINMENU,
+// NEWGAME, LOADGAME, HIGHSCORES): the turn still runs, or it ended and the game goes on. TURN_ENDED never
+// reaches the menu loop.
 enum turn_result_t : int {
   TURN_RUNS = 0,
-  TURN_QUIT = 1,
-  TURN_MAINMENU = 2,
-  TURN_NEWGAME = 3,
-  TURN_LOADGAME = 4,
-  TURN_HIGHSCORES = 5,
   TURN_ENDED = 25,
 };
 
@@ -29,6 +27,4 @@ void LostTownWarning(int& result);
 // The texts of the new-week message and the lost-town warnings; empty where none is shown.
 std::string NewWeekText();
 std::string LostTownText(std::uint8_t days_left);
-// The autosave's path under the program directory.
-std::string AutosavePath();
 }  // namespace Game

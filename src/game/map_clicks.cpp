@@ -1,10 +1,12 @@
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "config/settings.h"
+#include "dialogs/adventure_dialogs.h"
 #include "game/adventure_commands.h"
 #include "game/focus.h"
-#include "game/turn_links.h"
 #include "gui/cursor.h"
+#include "interface/adventure_calls.h"
+#include "interface/map_screen.h"
 #include "rules/army.h"
 #include "world/ground.h"
 #include "world/hero_path.h"
@@ -192,7 +194,7 @@ void Game::ShowRouteOrMove(Heroes* hero, std::int32_t index) {
   path.Compute(index, kNoStepLimit);
   // A route hidden by sleep or a spell shows again once it is planned anew.
   path.Show();
-  TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
   Cursor::Get().SetTheme(GetCursor(index));
 }
 
@@ -229,7 +231,7 @@ void Game::HeroClick(Heroes& focus, std::int32_t index) {
         Focus::Get().Set(other);
         Focus::Get().SetRedraw();
       } else if (other == &focus)
-        OpenHeroDialog(&focus);
+        OpenHeroDialog(focus);
       else
         ShowRouteOrMove(&focus, index);
       return;
@@ -249,7 +251,7 @@ void Game::CastleClick(Castle& focus, std::int32_t index) {
       Castle* castle = world.GetCastle(index);
       if (castle == nullptr || castle->GetColor() != focus.GetColor()) return;
       if (castle == &focus)
-        OpenCastleDialog(castle);
+        OpenCastleDialog(*castle);
       else {
         Focus::Get().Set(castle);
         Focus::Get().SetRedraw();
@@ -278,19 +280,19 @@ void Game::MouseRightClick(std::int32_t index) {
   const Maps::Tiles& tile = world.GetTiles(index);
   const bool seen = !tile.isFog(static_cast<std::uint8_t>(Settings::Get().CurrentColor()));
   if (!Settings::isDebug(kDeveloperDebug, kDeveloperLevel) && !seen) {
-    TurnLinks::QuickInfo(tile);
+    Dialog::QuickInfo(tile);
     return;
   }
   switch (tile.GetObject()) {
     case MP2::OBJN_CASTLE:
     case MP2::OBJ_CASTLE:
-      if (const Castle* castle = world.GetCastle(index)) TurnLinks::QuickInfo(*castle);
+      if (const Castle* castle = world.GetCastle(index)) Dialog::QuickInfo(*castle);
       return;
     case MP2::OBJ_HEROES:
-      if (const Heroes* hero = world.GetHeroes(index)) TurnLinks::QuickInfo(*hero);
+      if (const Heroes* hero = world.GetHeroes(index)) Dialog::QuickInfo(*hero);
       return;
     default:
-      TurnLinks::QuickInfo(tile);
+      Dialog::QuickInfo(tile);
       return;
   }
 }

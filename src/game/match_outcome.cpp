@@ -212,7 +212,7 @@ bool Game::OutcomeCheck(int& state) {
   }
 
   if ((outcome.GetColors() & Settings::Get().GetPlayers().GetColors(Game::CONTROL_HUMAN, false)) == 0) {
-    state = TURN_MAINMENU;
+    state = MAINMENU;
     return true;
   }
 
@@ -220,13 +220,13 @@ bool Game::OutcomeCheck(int& state) {
   outcome.SetResult(world.CheckWinConditions(kingdom));
   if (outcome.GetResult() != 0) {
     MatchOutcome::ShowVictory(outcome.GetResult());
-    state = TURN_HIGHSCORES;
+    state = HIGHSCORES;
     return true;
   }
   outcome.SetResult(world.CheckLossConditions(kingdom));
   if (outcome.GetResult() != 0) {
     MatchOutcome::ShowDefeat(outcome.GetResult());
-    state = TURN_MAINMENU;
+    state = MAINMENU;
     return true;
   }
   return false;

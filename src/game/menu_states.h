@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "config/game_type.h"
+
 // Between start-up and the game the program is a loop over menu states: each handler runs one
 // screen or one decision and returns the next state.
 namespace Game {
@@ -26,18 +28,6 @@ enum MenuState : int {
   SELECTSCENARIO = 17,
   STARTGAME = 18,
   TESTING = 26,
-};
-
-// The game-type bits of the settings.
-enum type_t : std::uint8_t {
-  TYPE_MENU = 0,
-  TYPE_STANDARD = 0x01,
-  TYPE_CAMPAIGN = 0x02,
-  TYPE_HOTSEAT = 0x04,
-  TYPE_NETWORK = 0x08,
-  TYPE_BATTLEONLY = 0x10,
-  TYPE_LOADFILE = 0x80,
-  TYPE_MULTI = TYPE_HOTSEAT | TYPE_NETWORK,
 };
 
 // Runs the handlers from the first state until one returns QUITGAME; the test number goes to TESTING.

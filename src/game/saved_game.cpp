@@ -44,6 +44,8 @@ bool MayOverwrite(const std::string& path) {
 
 bool isAutosavePath(const std::string& path) { return path.find(kAutosaveName) != std::string::npos; }
 
+std::string AutosavePath() { return Settings::Get().LocalPrefix() + "/files/save/" + kAutosaveName; }
+
 bool Save(const std::string& path) {
   if (!MayOverwrite(path)) return false;
   NetworkPacket packet;

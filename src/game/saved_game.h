@@ -23,6 +23,8 @@ bool Save(const std::string& path);
 bool Load(const std::string& path);
 // A path that names the automatic save: any that contains "autosave.sav".
 bool isAutosavePath(const std::string& path);
+// <prefix>/files/save/autosave.sav.
+std::string AutosavePath();
 }  // namespace Game
 
 namespace Game::IO {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "dialogs/adventure_menus.h"
+#include "dialogs/scenario_information.h"
+#include "dialogs/system_settings.h"
+
+class Heroes;
+namespace Maps {
+class Tiles;
+}
+
+// The dialogs that the adventure turn opens.
+namespace Dialog {
+// The right-button box of a map tile, shown while the button is held.
+void QuickInfo(const Maps::Tiles& tile);
+// The hero screen: Answer::answer_t PREV, NEXT, DISMISS or CANCEL.
+std::uint16_t HeroScreen(Heroes& hero, bool read_only, bool fade);
+}  // namespace Dialog

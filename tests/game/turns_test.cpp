@@ -1,0 +1,483 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "actors/castle.h"
+#include "actors/heroes.h"
+#include "actors/kingdom.h"
+#include "config/settings.h"
+#include "engine/surface.h"
+#include "game/adventure_commands.h"
+#include "game/delays.h"
+#include "game/focus.h"
+#include "game/game_loop.h"
+#include "game/match_outcome.h"
+#include "game/menu_states.h"
+#include "gui/cursor.h"
+#include "interface/game_area.h"
+#include "interface/map_screen.h"
+#include "interface/radar.h"
+#include "resources/agg.h"
+#include "rules/artifact.h"
+#include "rules/color.h"
+#include "rules/heading.h"
+#include "rules/players.h"
+#include "sample_data/program_directory.h"
+#include "support/drawn_text.h"
+#include "support/program_dir.h"
+#include "support/scripted_input.h"
+#include "support/test_screen.h"
+#include "world/file_info.h"
+#include "world/hero_path.h"
+#include "world/tiles.h"
+#include "world/world.h"
+#include "world/world_test_support.h"
+
+namespace {
+// The sample program directory: the game's archive and the adventure screen over a small built map.
+class Turns : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = new TempProgramDir;
+    SampleData::WriteProgramDirectory(data_->Path());
+  }
+  static void TearDownTestSuite() {
+    delete data_;
+    data_ = nullptr;
+  }
+  void SetUp() override {
+    previous_depth_ = Surface::GetDefaultDepth();
+    Surface::SetDefaultDepth(32);
+    Settings::Get() = Settings();
+    Settings::Get().SetLocalPrefix(data_->Path().c_str());
+    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
+    ScriptedInput::Reset();
+    DrawnText::Clear();
+    Cursor::Get().Hide();
+    TestScreen::Use(640, 480);
+    // The fastest walk that still takes every frame: a step each pass, whatever an earlier test set.
+    Settings::Get().SetHeroesMoveSpeed(10);
+    Game::InitDelays();
+  }
+  void TearDown() override {
+    Game::Focus::ResetAll(Game::Focus::CLEAR);
+    Cursor::Get().Hide();
+    loaded_.reset();
+    Settings::Get() = Settings();
+    ScriptedInput::Reset();
+    Surface::SetDefaultDepth(previous_depth_);
+  }
+
+  void Load(Scenario map, std::uint8_t colors = Color::BLUE | Color::RED) {
+    loaded_.reset();  // the old world goes before the new one loads
+    loaded_ = std::make_unique<LoadedWorld>(map, colors);
+    Settings::Get().SetGameType(Game::TYPE_STANDARD);
+    world.ClearFog(Color::BLUE);
+    MatchOutcome::Get().Reset();
+  }
+  // A 36 map with a blue human hero at (3, 3) and blue and red castles; red is the computer.
+  void LoadDefault() {
+    Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}).Castle(Color::BLUE, {10, 12}).Castle(Color::RED, {28, 28}));
+  }
+  Kingdom& Blue() { return world.GetKingdom(Color::BLUE); }
+  Heroes& BlueHero() { return *Blue().GetHeroes().front(); }
+  static std::int32_t At(int x, int y) { return x + y * 36; }
+
+  // Where a tile lies once the game has laid out the screen and centred the view on the hero.
+  Point TileOnScreen(int x, int y) {
+    Interface::GameArea& area = Interface::GameArea::Get();
+    area.Build();
+    Interface::MapScreen::Get().Reset();
+    area.SetCenter(BlueHero().GetCenter());
+    const Rect& view = area.GetArea();
+    for (int py = view.y; py < view.y + view.h; py += 4)
+      for (int px = view.x; px < view.x + view.w; px += 4)
+        if (area.GetIndexFromMousePoint(Point(px + 8, py + 8)) == At(x, y)) return Point(px + 8, py + 8);
+    ADD_FAILURE() << "tile not in view";
+    return Point();
+  }
+  void ClickTile(int x, int y) {
+    const Point at = TileOnScreen(x, y);
+    ScriptedInput::Click(at.x, at.y);
+  }
+
+  // Whether the words were drawn, in one line or across the lines of a message.
+  static bool Shown(const std::string& words) {
+    std::string all;
+    for (const std::string& line : DrawnText::Strings()) all += line + " ";
+    return all.find(words) != std::string::npos;
+  }
+
+  static inline TempProgramDir* data_ = nullptr;
+  std::unique_ptr<LoadedWorld> loaded_;
+  std::uint8_t previous_depth_ = 16;
+};
+
+TEST_F(Turns, ClickShowsTheRouteClickOnItsEndWalksEndTurnBringsTheNextDay) {
+  LoadDefault();
+  Heroes& hero = BlueHero();
+  const std::uint16_t full = hero.GetMaxMovePoints();
+
+  ClickTile(5, 3);  // the route
+  ClickTile(5, 3);  // the walk
+  ScriptedInput::Idle(40);
+  ScriptedInput::Key(SDLK_e);  // heroes may still move: the question
+  ScriptedInput::Key(SDLK_RETURN);
+  ScriptedInput::Idle(2);
+  ScriptedInput::Key(SDLK_ESCAPE);  // the next day: quit
+  ScriptedInput::Key(SDLK_RETURN);
+
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
+  EXPECT_EQ(hero.GetIndex(), At(5, 3));
+  EXPECT_EQ(world.GetDay(), 2);
+  EXPECT_TRUE(Shown("may still move"));
+  EXPECT_TRUE(Shown("want to quit?"));
+  // A new day gave the walked points back.
+  EXPECT_EQ(hero.GetMovePoints(), full);
+}
+
+TEST_F(Turns, TheFirstClickOnlyPlansTheSecondWalks) {
+  LoadDefault();
+  Heroes& hero = BlueHero();
+  const std::uint16_t full = hero.GetMaxMovePoints();
+  ClickTile(4, 4);
+  ScriptedInput::Idle(3);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
+  EXPECT_EQ(hero.GetIndex(), At(3, 3));
+  EXPECT_EQ(hero.GetPath().GetDestinationIndex(), At(4, 4));
+  EXPECT_FALSE(hero.GetPath().isHide());
+
+  loaded_.reset();
+  LoadDefault();
+  Heroes& again = BlueHero();
+  ClickTile(4, 4);
+  ClickTile(4, 4);
+  ScriptedInput::Idle(20);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
+  EXPECT_EQ(again.GetIndex(), At(4, 4));
+  EXPECT_LT(again.GetMovePoints(), full);
+}
+
+TEST_F(Turns, ThePlannedRouteIsDrawnOnTheMap) {
+  LoadDefault();
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  ClickTile(5, 5);
+  ScriptedInput::Idle(5);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::QUITGAME);
+  EXPECT_FALSE(BlueHero().GetPath().isHide());
+  EXPECT_EQ(BlueHero().GetPath().GetDestinationIndex(), At(5, 5));
+  std::cout << "picture: " << TestScreen::Save("turn_route") << "\n";
+}
+
+// Each game lays the screen out for its own display size.
+TEST_F(Turns, ASecondGameOnALargerDisplayMovesThePanels) {
+  const auto play = [this](std::uint16_t w, std::uint16_t h) {
+    TestScreen::Use(w, h);
+    LoadDefault();
+    ScriptedInput::Key(SDLK_ESCAPE);
+    ScriptedInput::Key(SDLK_RETURN);
+    EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
+    return Interface::Radar::Get().GetArea();
+  };
+  const Rect small = play(640, 480);
+  const Rect large = play(800, 600);
+  EXPECT_EQ(large.x - small.x, 160);
+}
+
+TEST_F(Turns, EndTurnWithoutHeroesThatMayMoveAsksNothing) {
+  LoadDefault();
+  BlueHero().SetModes(Heroes::SLEEPER);
+  ScriptedInput::Key(SDLK_e);
+  ScriptedInput::Idle(2);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
+  EXPECT_FALSE(Shown("may still move"));
+  EXPECT_EQ(world.GetDay(), 2);
+}
+
+TEST_F(Turns, HotKeysMoveTheHeroPutItToSleepAndEndTheTurn) {
+  LoadDefault();
+  Heroes& hero = BlueHero();
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  ScriptedInput::Key(SDLK_RIGHT);  // a one-step route
+  ScriptedInput::Idle(5);          // the route search reads input as it goes
+  ScriptedInput::Key(SDLK_RIGHT);  // the step
+  ScriptedInput::Idle(40);
+  ScriptedInput::Key(SDLK_z);  // asleep: no hero may move any more
+  ScriptedInput::Key(SDLK_e);
+  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::TURN_ENDED);
+  EXPECT_EQ(hero.GetIndex(), At(4, 3));
+  EXPECT_TRUE(hero.Modes(Heroes::SLEEPER));
+  EXPECT_TRUE(hero.GetPath().isHide());
+}
+
+// Two humans at one machine: blue ends the turn, red takes the machine the same day.
+TEST_F(Turns, HotSeatHandsTheMachineToTheNextHumanTheSameDay) {
+  Load(Scenario(36).Castle(Color::BLUE, {10, 12}).Castle(Color::RED, {28, 28}));
+  Players::SetPlayerControl(Color::RED, Game::CONTROL_HUMAN);
+  Settings::Get().SetGameType(Game::TYPE_HOTSEAT);
+  ScriptedInput::Key(SDLK_RETURN);  // each human's turn is announced with the crest: blue's first
+  ScriptedInput::Idle(2);
+  ScriptedInput::Key(SDLK_e);
+  ScriptedInput::Idle(2);
+  ScriptedInput::Key(SDLK_RETURN);  // then red's
+  ScriptedInput::Idle(2);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
+  EXPECT_EQ(Settings::Get().CurrentColor(), Color::RED);
+  EXPECT_EQ(world.GetDay(), 1);
+}
+
+TEST_F(Turns, EscapeStopsAWalkingHeroBeforeItAsksToQuit) {
+  LoadDefault();
+  Heroes& hero = BlueHero();
+  ASSERT_TRUE(hero.GetPath().Compute(At(12, 3), 0xFFFF));
+  Game::Focus::Get().Set(&hero);
+  hero.SetMoving(true);
+  int result = 0;
+  Game::AskQuit(result);
+  EXPECT_FALSE(hero.isMoving());
+  EXPECT_EQ(result, 0);
+  ScriptedInput::Key(SDLK_RETURN);
+  Game::AskQuit(result);
+  EXPECT_EQ(result, Game::QUITGAME);
+}
+
+// A game saved in a turn whose player cannot take it any more still goes on to the next day.
+TEST_F(Turns, ALoadedGameWhoseSavedPlayerIsTheComputerGoesOnToTheNextDay) {
+  LoadDefault();
+  Settings::Get().SetGameType(Game::TYPE_STANDARD | Game::TYPE_LOADFILE);
+  Settings::Get().SetCurrentColor(Color::RED);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
+  // The first pass resumed red's turn without a new day; blue played on day 1.
+  EXPECT_EQ(world.GetDay(), 1);
+}
+
+TEST_F(Turns, ALoadedGameWhoseSavedPlayerIsOutOfPlayGoesOnToTheNextDay) {
+  LoadDefault();
+  Settings::Get().SetGameType(Game::TYPE_STANDARD | Game::TYPE_LOADFILE);
+  Settings::Get().SetCurrentColor(Color::GREEN);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
+  EXPECT_EQ(world.GetDay(), 1);
+}
+
+// A winner found at the start of the turn is neither warned nor banished for having no town.
+TEST_F(Turns, AVictoryAtTheStartOfTheTurnKeepsItsResult) {
+  Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}), Color::BLUE);
+  MatchOutcome::Get().Reset();
+  Blue().SetDaysWithoutTown(0);
+  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::HIGHSCORES);
+  EXPECT_EQ(MatchOutcome::Get().GetResult(), MatchOutcome::WINS_ALL);
+  EXPECT_FALSE(Shown("banished"));
+}
+
+TEST_F(Turns, LostTownTexts) {
+  LoadDefault();
+  EXPECT_EQ(Game::LostTownText(1),
+            "%{color} player, this is your last day to capture a town, or you will be banished from this land.");
+  EXPECT_EQ(Game::LostTownText(7),
+            "%{color} player, you only have 7 days left to capture a town, or you will be banished from this land.");
+  EXPECT_EQ(Game::LostTownText(8), "");
+}
+
+TEST_F(Turns, OnlyTheUltimateArtifactsTileYieldsItAndOnlyOnce) {
+  Load(Scenario(36).Hero(Color::BLUE, 0, {7, 8}).Castle(Color::BLUE, {20, 12}).Ultimate({8, 8}), Color::BLUE);
+  ASSERT_FALSE(Blue().GetHeroes().empty());
+  Heroes& hero = BlueHero();
+  hero.SetCenter(Point(8, 8));
+  const Artifact ultimate = world.GetUltimateArtifact();
+  ASSERT_TRUE(ultimate.isValid());
+  ASSERT_EQ(world.GetUltimateArtifactIndex(), At(8, 8));
+  const std::uint8_t before = hero.CountArtifacts();
+
+  ScriptedInput::Key(SDLK_RETURN);  // the find, shown with its picture
+  Game::DigArtifact(hero);
+  EXPECT_EQ(hero.CountArtifacts(), before + 1);
+  EXPECT_TRUE(hero.HasUltimateArtifact());
+  EXPECT_EQ(hero.GetMovePoints(), 0);
+  EXPECT_FALSE(world.GetUltimateArtifact().isValid());
+  EXPECT_FALSE(Shown("Nothing here."));
+
+  // The next day, the same hole: nothing more.
+  hero.SetMovePoints(hero.GetMaxMovePoints());
+  ScriptedInput::Key(SDLK_RETURN);
+  Game::DigArtifact(hero);
+  EXPECT_EQ(hero.CountArtifacts(), before + 1);
+  EXPECT_TRUE(Shown("Nothing here."));
+}
+
+TEST_F(Turns, DiggingRefusalsSpendNothing) {
+  LoadDefault();
+  Heroes& hero = BlueHero();
+  hero.SetMovePoints(hero.GetMaxMovePoints() - 1);
+  ScriptedInput::Key(SDLK_RETURN);
+  Game::DigArtifact(hero);
+  EXPECT_TRUE(Shown("requires a whole day"));
+  EXPECT_EQ(hero.GetMovePoints(), hero.GetMaxMovePoints() - 1);
+
+  hero.SetMovePoints(hero.GetMaxMovePoints());
+  ScriptedInput::Key(SDLK_RETURN);
+  Game::DigArtifact(hero);
+  EXPECT_TRUE(Shown("Nothing here."));
+  EXPECT_EQ(hero.GetMovePoints(), 0);
+}
+
+TEST_F(Turns, AFullBagLeavesTheUltimateArtifactBuried) {
+  Load(Scenario(36).Hero(Color::BLUE, 0, {7, 8}).Castle(Color::BLUE, {20, 12}).Ultimate({8, 8}), Color::BLUE);
+  ASSERT_FALSE(Blue().GetHeroes().empty());
+  Heroes& hero = BlueHero();
+  hero.SetCenter(Point(8, 8));
+  while (!hero.isBagFull()) ASSERT_TRUE(hero.PickupArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));
+  ScriptedInput::Key(SDLK_RETURN);  // no room
+  Game::DigArtifact(hero);
+  EXPECT_FALSE(hero.HasUltimateArtifact());
+  EXPECT_TRUE(world.GetUltimateArtifact().isValid());
+}
+
+TEST_F(Turns, FocusFallsBackFromSleepingHeroesToTheCastle) {
+  LoadDefault();
+  Game::Focus& focus = Game::Focus::Get();
+  focus.Reset(Game::Focus::FIRST_AWAKE_HERO);
+  EXPECT_EQ(focus.GetHeroes(), &BlueHero());
+
+  BlueHero().SetModes(Heroes::SLEEPER);
+  focus.Reset(Game::Focus::FIRST_AWAKE_HERO);
+  EXPECT_EQ(focus.Type(), Game::Focus::CASTLE);
+  EXPECT_EQ(focus.GetCastle(), Blue().GetCastles().front());
+  EXPECT_EQ(focus.GetCenter(), Blue().GetCastles().front()->GetCenter());
+}
+
+TEST_F(Turns, FocusOfAnEmptyKingdomIsEmptyAtTheMapCentre) {
+  Load(Scenario(36).Castle(Color::RED, {28, 28}));
+  Game::Focus& focus = Game::Focus::Get();
+  focus.Reset(Game::Focus::FIRST_AWAKE_HERO);
+  EXPECT_EQ(focus.Type(), Game::Focus::NONE);
+  EXPECT_EQ(focus.GetCenter(), Point(18, 18));
+  // No colour at the controls, as during a hot-seat handover: a record of its own.
+  Settings::Get().SetCurrentColor(Color::NONE);
+  EXPECT_NE(&Game::Focus::Get(), &focus);
+}
+
+TEST_F(Turns, FocusingTheCastleStopsTheWalkingHeroAndHidesItsRoute) {
+  LoadDefault();
+  Heroes& hero = BlueHero();
+  Game::Focus& focus = Game::Focus::Get();
+  focus.Set(&hero);
+  ASSERT_TRUE(hero.GetPath().Compute(At(12, 3), 0xFFFF));
+  hero.SetMoving(true);
+  focus.Set(&hero);  // the same hero again: it walks on
+  EXPECT_TRUE(hero.isMoving());
+  focus.Set(Blue().GetCastles().front());
+  EXPECT_FALSE(hero.isMoving());
+  EXPECT_TRUE(hero.GetPath().isHide());
+  EXPECT_EQ(focus.GetHeroes(), nullptr);
+}
+
+TEST_F(Turns, NextHeroWrapsAndFromACastleTakesTheFirstHero) {
+  Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}).Hero(Color::BLUE, 1, {6, 3}).Castle(Color::BLUE, {10, 12}));
+  const std::vector<Heroes*>& heroes = Blue().GetHeroes();
+  ASSERT_EQ(heroes.size(), 2u);
+  Game::Focus& focus = Game::Focus::Get();
+  focus.Set(heroes[1]);
+  Game::NextHero();
+  EXPECT_EQ(focus.GetHeroes(), heroes[0]);
+  Game::NextHero();
+  EXPECT_EQ(focus.GetHeroes(), heroes[1]);
+
+  focus.Set(Blue().GetCastles().front());
+  Game::NextHero();
+  EXPECT_EQ(focus.GetHeroes(), heroes[0]);
+}
+
+TEST_F(Turns, MoveKeysPlanOneStepThenWalkIt) {
+  LoadDefault();
+  Heroes& hero = BlueHero();
+  Game::Focus::Get().Set(&hero);
+  Game::KeyMove(Heading::RIGHT);
+  EXPECT_EQ(hero.GetPath().GetDestinationIndex(), At(4, 3));
+  EXPECT_FALSE(hero.isMoving());
+  Game::KeyMove(Heading::RIGHT);
+  EXPECT_TRUE(hero.isMoving());
+}
+
+TEST_F(Turns, ANewRouteAfterSleepIsShown) {
+  LoadDefault();
+  Heroes& hero = BlueHero();
+  Game::Focus::Get().Set(&hero);
+  Game::SleepHero();
+  EXPECT_TRUE(hero.Modes(Heroes::SLEEPER));
+  EXPECT_TRUE(hero.GetPath().isHide());
+  Game::ShowRouteOrMove(&hero, At(6, 6));
+  EXPECT_FALSE(hero.Modes(Heroes::SLEEPER));
+  EXPECT_FALSE(hero.GetPath().isHide());
+  EXPECT_TRUE(hero.GetPath().isValid());
+}
+
+TEST_F(Turns, CursorTellsMovesAndTheHeroItself) {
+  LoadDefault();
+  Heroes& hero = BlueHero();
+  Game::Focus::Get().Set(&hero);
+  EXPECT_EQ(Game::GetCursor(At(4, 3)), Cursor::MOVE);
+  EXPECT_EQ(Game::GetCursor(At(3, 3)), Cursor::HEROES);
+  world.GetTiles(At(30, 3)).SetFog(Color::BLUE);
+  EXPECT_EQ(Game::GetCursor(At(30, 3)), Cursor::POINTER);
+}
+
+TEST(MatchOutcomeText, TimeLimitNamesARealDayOfTheCalendar) {
+  struct Row {
+    std::uint16_t days;
+    const char* text;
+  };
+  // clang-format off
+  const Row rows[] = {
+    { 1, "Fail to win by the end of month 1, week 1, day 1."},
+    { 7, "Fail to win by the end of month 1, week 1, day 7."},
+    {28, "Fail to win by the end of month 1, week 4, day 7."},
+    {29, "Fail to win by the end of month 2, week 1, day 1."},
+    {60, "Fail to win by the end of month 3, week 1, day 4."},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    Settings::Get().CurrentFileInfo().loss1 = row.days;
+    std::string text;
+    MatchOutcome::ConditionDescription(MatchOutcome::LOSS_TIME, text);
+    EXPECT_EQ(text, row.text) << row.days;
+  }
+  Settings::Get() = Settings();
+}
+
+TEST(MatchOutcomeText, ConditionsAndMessages) {
+  std::string text;
+  MatchOutcome::ConditionDescription(MatchOutcome::WINS_SIDE, text);
+  EXPECT_EQ(text, "Defeat all enemy heroes and towns.");
+  MatchOutcome::ConditionDescription(MatchOutcome::WINS_GOLD | MatchOutcome::WINS_ALL, text);
+  EXPECT_EQ(text.rfind("Accumulate ", 0), 0u);
+  EXPECT_NE(text.find(", or you may win by defeating all enemy heroes"), std::string::npos);
+  EXPECT_STREQ(MatchOutcome::ConditionName(0x40), "None");
+  EXPECT_EQ(MatchOutcome::VictoryText(MatchOutcome::WINS_ALL), "");
+  EXPECT_EQ(MatchOutcome::DefeatText(MatchOutcome::LOSS_TIME),
+            "You have failed to complete your quest in time.\nAll is lost.");
+}
+
+TEST(MatchOutcomeText, FlagsSpreadOverSixPlaces) {
+  EXPECT_EQ(Game::FlagRowOffset(0, 32, 6), 0);
+  EXPECT_EQ(Game::FlagRowOffset(5, 32, 6), 160);
+  EXPECT_EQ(Game::FlagRowOffset(0, 32, 2), 32);
+  EXPECT_EQ(Game::FlagRowOffset(1, 32, 2), 128);
+  EXPECT_EQ(Game::FlagRowOffset(0, 32, 1), 80);
+}
+}  // namespace
