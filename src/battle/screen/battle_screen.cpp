@@ -412,7 +412,11 @@ void Battle2::Screen::DrawAll() {
 void Battle2::Screen::DrawBoard() {
   const Settings& settings = Settings::Get();
   const Rect& inner = window_.GetInnerArea();
-  if (isDrawable(background_)) Blit(AGG::GetICN(background_, 0), inner.x, inner.y);
+  // Without a ground picture the field is black, so that every frame starts clean.
+  if (isDrawable(background_))
+    Blit(AGG::GetICN(background_, 0), inner.x, inner.y);
+  else
+    Display::Get().FillRect(Display::Get().MapRGB(0, 0, 0), inner);
   if (isDrawable(frame_)) {
     const Sprite& sprite = AGG::GetICN(frame_, 0);
     Blit(sprite, static_cast<std::int16_t>(inner.x + sprite.x), static_cast<std::int16_t>(inner.y + sprite.y));

@@ -137,6 +137,8 @@ void Battle2::Screen::HandleTurnInput(Stats& troop, CommandList& actions, std::s
         const bool win = le.KeyValue() == kKeyWin;
         outcome->attacker_result = win ? OUTCOME_WIN : OUTCOME_LOSS;
         outcome->defender_result = win ? OUTCOME_LOSS : OUTCOME_WIN;
+        // The rules ask a troop again until a command ends its turn.
+        actions.PushEndTurn(troop);
         turn_done_ = true;
       }
     }
