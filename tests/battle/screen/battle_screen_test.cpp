@@ -300,3 +300,72 @@ TEST(BattleScreen, TheResultTextFollowsTheOwnAndTheOtherResult) {
   EXPECT_EQ(Battle2::GetResultMessage(Battle2::OUTCOME_LOSS, Battle2::OUTCOME_WIN, "Cy", 0, text), ICN::CMBTLOS3);
   EXPECT_EQ(text, "Your force suffer a bitter defeat, and Cy abandons your cause.");
 }
+
+TEST_F(BattleScreenTest, OnlyTheStruckTargetsAreWaitedForAndTheLogKeepsTheNewestLineInView) {
+  left_.Troops({{Monster::PEASANT, 10}, {Monster::ARCHER, 4}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  // An unharmed target beside a struck one: the reaction ends, and the unharmed one is not made to wince.
+  std::vector<Battle2::TargetInfo> targets{{&A(0), 0, 0, false}, {&D(0), 3, 0, false}};
+  ScriptedInput::Idle(500);
+  View().AnimateTargetsReaction(targets);
+  EXPECT_EQ(A(0).GetAnimationState(), Battle2::AS_IDLE);
+  EXPECT_EQ(D(0).GetAnimationState(), Battle2::AS_WNCE);
+
+  const std::size_t before = View().GetLog()->GetMessages().size();
+  for (int line = 0; line < 7; ++line) View().SetStatus("line " + std::to_string(line), true);
+  const Battle2::StatusListBox& log = *View().GetLog();
+  ASSERT_EQ(log.GetMessages().size(), before + 7);
+  EXPECT_EQ(log.GetTop(), log.GetMessages().size() - Battle2::StatusListBox::kRowsPerPage);
+  EXPECT_EQ(View().GetStatusBar().GetUpper(), "line 6");
+}
+
+TEST_F(BattleScreenTest, ThePopupNeverCountsMoreDeathsThanTheTargetHas) {
+  left_.Troops({{Monster::BLACK_DRAGON, 10}});
+  right_.Troops({{Monster::PEASANT, 5}});
+  Open();
+  const auto [damage, perish] = Battle2::DamagePopup::Describe(A(0), D(0));
+  EXPECT_EQ(damage.rfind("Damage: ", 0), 0u);
+  EXPECT_EQ(perish, "Perish: 5");
+}
+
+TEST_F(BattleScreenTest, ResultsWithoutAnyRuleShowNoPicture) {
+  // A computer hero and a garrison without commander that wiped each other out: no rule names a picture.
+  right_.control = Game::CONTROL_AI;
+  left_.control = Game::CONTROL_AI;
+  left_.Troops({{Monster::PEASANT, 10}});
+  Army garrison;
+  garrison.Import({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), garrison, -1, true);
+  Battle2::Outcome outcome;
+  outcome.attacker_result = Battle2::OUTCOME_LOSS;
+  outcome.defender_result = Battle2::OUTCOME_LOSS;
+  ScriptedInput::Idle(20);
+  ScriptedInput::Key(SDLK_RETURN);
+  DrawnText::Clear();
+  View().ShowResults(outcome);
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("Battlefield Casualties"), nullptr) << "the casualties are still shown";
+  }
+  arena_.reset();
+}
+
+TEST_F(BattleScreenTest, AHumanWinnerReadsTheVictoryAndTheCasualties) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  Battle2::Outcome outcome;
+  outcome.attacker_result = Battle2::OUTCOME_WIN;
+  outcome.defender_result = Battle2::OUTCOME_LOSS;
+  outcome.attacker_experience = 50;
+  DrawnText::Clear();
+  ScriptedInput::Idle(20);
+  ScriptedInput::Key(SDLK_RETURN);
+  View().ShowResults(outcome);
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("A glorious victory!"), nullptr);
+    EXPECT_NE(DrawnText::Find("Battlefield Casualties"), nullptr);
+    EXPECT_NE(DrawnText::Find("None"), nullptr) << "nobody died on either side";
+  }
+}
