@@ -37,6 +37,8 @@ enum textbar_sprite_t : std::uint16_t {
   TEXTBAR_STATUS_LOWER = 9,
 };
 constexpr std::uint8_t kMouseHexColor = 216;
+// The outline of the troop whose turn it is.
+constexpr std::uint8_t kContourColor = 218;
 constexpr int kGeneratedSkipButtons = 870;
 constexpr int kGeneratedWaitButtons = 871;
 
@@ -477,52 +479,25 @@ void Battle2::Screen::DrawObstacle(std::uint16_t index) {
        static_cast<std::int16_t>(pos.y + pos.h + sprite.y - (small_ ? 5 : 10)));
 }
 
-const Sprite& Battle2::Screen::TroopSprite(const Stats& troop) const {
-  if (troop.Modes(SPELL_STONE)) {
-    // The grey copy of the idle frame.
-    static Sprite grey;
-    grey =
-        AGG::GetICN(static_cast<ICN::icn_t>(troop.GetICN()), troop.GetStateFrames(AS_IDLE).start, troop.isFacingLeft());
-    grey.GrayScale();
-    return grey;
-  }
+const Sprite& Battle2::Screen::TroopSprite(const Stats& troop) {
+  if (troop.Modes(SPELL_STONE)) return Contours(troop).grey[troop.isFacingLeft()];
   return AGG::GetICN(static_cast<ICN::icn_t>(troop.GetICN()), troop.GetAnimationFrame(), troop.isFacingLeft());
 }
 
-const Sprite& Battle2::Screen::Contour(const Stats& troop) {
+const Battle2::Screen::TroopContours& Battle2::Screen::Contours(const Stats& troop) {
   auto found = contours_.find(troop.GetID());
-  if (found == contours_.end()) {
-    std::pair<Sprite, Sprite> pair;
-    for (int mirrored = 0; mirrored < 2; ++mirrored) {
-      const Sprite& idle =
-          AGG::GetICN(static_cast<ICN::icn_t>(troop.GetICN()), troop.GetStateFrames(AS_IDLE).start, mirrored != 0);
-      Sprite& contour = mirrored ? pair.second : pair.first;
-      const std::uint16_t w = idle.GetWidth();
-      const std::uint16_t h = idle.GetHeight();
-      if (w == 0 || h == 0) continue;
-      contour.Set(static_cast<std::uint16_t>(w + 2), static_cast<std::uint16_t>(h + 2), false);
-      contour.SetDefaultColorKey();
-      const std::uint32_t clear = contour.GetColorKey();
-      contour.Fill(clear);
-      const std::uint32_t ink = contour.GetColor(kMouseHexColor);
-      const std::uint32_t key = idle.GetColorKey();
-      auto opaque = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < w && y < h &&
-               idle.GetPixel(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)) != key;
-      };
-      idle.Lock();
-      contour.Lock();
-      for (int y = -1; y <= h; ++y)
-        for (int x = -1; x <= w; ++x)
-          if (!opaque(x, y) && (opaque(x - 1, y) || opaque(x + 1, y) || opaque(x, y - 1) || opaque(x, y + 1)))
-            contour.SetPixel(static_cast<std::uint16_t>(x + 1), static_cast<std::uint16_t>(y + 1), ink);
-      contour.Unlock();
-      idle.Unlock();
-      contour.SetOffset(idle.x, idle.y);
-    }
-    found = contours_.emplace(troop.GetID(), std::move(pair)).first;
+  if (found != contours_.end()) return found->second;
+  TroopContours contours;
+  for (int mirrored = 0; mirrored < 2; ++mirrored) {
+    const Sprite& idle =
+        AGG::GetICN(static_cast<ICN::icn_t>(troop.GetICN()), troop.GetStateFrames(AS_IDLE).start, mirrored != 0);
+    if (!idle.isValid() || idle.GetWidth() == 0) continue;
+    Surface::MakeContour(contours.outline[mirrored], idle, idle.GetColor(kContourColor));
+    contours.outline[mirrored].SetOffset(idle.x, idle.y);
+    contours.grey[mirrored] = idle;
+    contours.grey[mirrored].GrayScale();
   }
-  return troop.isFacingLeft() ? found->second.second : found->second.first;
+  return contours_.emplace(troop.GetID(), std::move(contours)).first->second;
 }
 
 void Battle2::Screen::DrawTroop(const Stats& troop, const Rect& cell) {
@@ -534,7 +509,7 @@ void Battle2::Screen::DrawTroop(const Stats& troop, const Rect& cell) {
   } else if (is_current && troop.isValid()) {
     sprite = &AGG::GetICN(static_cast<ICN::icn_t>(troop.GetICN()), troop.GetStateFrames(AS_IDLE).start,
                           troop.isFacingLeft());
-    contour = &Contour(current_ ? *current_ : const_cast<Stats&>(troop));
+    contour = &Contours(troop).outline[troop.isFacingLeft()];
   } else {
     sprite = &TroopSprite(troop);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -208,11 +209,25 @@ class Screen : public BattleView {
   bool WaitFrame(std::uint8_t delay);
   void Redraw();
   void PlaySound(int m82) const;
-  // The troop sprite of the current frame; with contour the outline of its idle frame.
-  const Sprite& TroopSprite(const Stats& troop) const;
-  const Sprite& Contour(const Stats& troop);
+  // Outlines and grey copies of a troop's idle frame, plain and mirrored: built once per troop.
+  struct TroopContours {
+    std::array<Sprite, 2> outline;
+    std::array<Sprite, 2> grey;
+  };
+  // The troop's sprite of its current frame, or its grey copy while stone.
+  const Sprite& TroopSprite(const Stats& troop);
+  const TroopContours& Contours(const Stats& troop);
   void PlayState(Stats& troop, std::uint8_t state, std::uint8_t delay);
   void ShowResultsDialog(const Outcome& outcome);
+  // Spell effects with their own drawing.
+  std::pair<Point, Point> GetRayEnds(const Stats& troop) const;
+  void AnimateRay(Stats& troop, int icn, int m82);
+  void AnimateDisruptedTroop(Stats& troop);
+  void AnimateMagicArrow(Stats& troop);
+  void AnimateBloodLust(Stats& troop);
+  void AnimateArmageddon();
+  void AnimateElementalStorm(std::vector<TargetInfo>& targets);
+  void AnimateColdRing(std::uint16_t cell, std::vector<TargetInfo>& targets);
 
   Battlefield& arena_;
   BorderedWindow window_;
@@ -248,7 +263,6 @@ class Screen : public BattleView {
   std::unique_ptr<StatusListBox> log_;
   std::uint16_t last_logged_round_ = 0;
   DamagePopup popup_;
-  // Outlines of the current troop's idle frame, built once per troop: plain and mirrored.
-  std::map<std::uint16_t, std::pair<Sprite, Sprite>> contours_;
+  std::map<std::uint16_t, TroopContours> contours_;
 };
 }  // namespace Battle2

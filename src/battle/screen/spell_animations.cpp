@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "actors/hero_base.h"
 #include "battle/battlefield.h"
@@ -6,6 +8,7 @@
 #include "battle/screen/battle_screen.h"
 #include "battle/stats.h"
 #include "engine/display.h"
+#include "engine/rand.h"
 #include "engine/string_tools.h"
 #include "engine/translation.h"
 #include "game/delays.h"
@@ -16,6 +19,9 @@
 #include "rules/spell.h"
 
 namespace {
+// The red of the blood lust and of the sky of Armageddon.
+constexpr std::uint8_t kBloodLustColor = 216;
+
 enum class Effect : std::uint8_t { ON_TARGETS, ON_TARGETS_WINCE, AT_CELL };
 
 struct AreaEffect {
@@ -24,7 +30,7 @@ struct AreaEffect {
   ICN::icn_t icn;
 };
 // clang-format off
-constexpr std::array<AreaEffect, 16> kAreaEffects{{
+constexpr std::array<AreaEffect, 14> kAreaEffects{{
   {Spell::FIREBALL,     Effect::AT_CELL,          ICN::FIREBALL},
   {Spell::FIREBLAST,    Effect::AT_CELL,          ICN::FIREBAL2},
   {Spell::METEOR_SHOWER, Effect::AT_CELL,          ICN::METEOR},
@@ -39,8 +45,6 @@ constexpr std::array<AreaEffect, 16> kAreaEffects{{
   {Spell::DEATH_RIPPLE,  Effect::ON_TARGETS_WINCE, ICN::REDDEATH},
   {Spell::DEATH_WAVE,    Effect::ON_TARGETS_WINCE, ICN::REDDEATH},
   {Spell::MASS_SHIELD,   Effect::ON_TARGETS,       ICN::SHIELD},
-  {Spell::ARMAGEDDON,   Effect::ON_TARGETS_WINCE, ICN::UNKNOWN},
-  {Spell::ELEMENTAL_STORM, Effect::ON_TARGETS_WINCE, ICN::STORM},
 }};
 
 struct TroopEffect {
@@ -48,7 +52,7 @@ struct TroopEffect {
   ICN::icn_t icn;
   bool wince;
 };
-constexpr std::array<TroopEffect, 21> kTroopEffects{{
+constexpr std::array<TroopEffect, 17> kTroopEffects{{
   {Spell::LIGHTNING_BOLT, ICN::SPARKS,   true},
   {Spell::CURE,          ICN::MAGIC01,  false},
   {Spell::HASTE,         ICN::HASTE,    false},
@@ -65,10 +69,6 @@ constexpr std::array<TroopEffect, 21> kTroopEffects{{
   {Spell::HYPNOTIZE,     ICN::HYPNOTIZ, false},
   {Spell::DRAGON_SLAYER,  ICN::DRAGSLAY, false},
   {Spell::SHIELD,        ICN::SHIELD,   false},
-  {Spell::COLD_RAY,       ICN::ICECLOUD, true},
-  {Spell::DISRUPTING_RAY, ICN::DISRRAY,  false},
-  {Spell::MAGIC_ARROW,         ICN::ARCH_MSL, true},
-  {Spell::COLD_RING,      ICN::COLDRING, true},
   {Spell::NONE,          ICN::UNKNOWN,  false},
 }};
 // clang-format on
@@ -104,6 +104,19 @@ void Battle2::Screen::AnimateSpellCast(const Spell& spell, std::uint16_t cell, c
   Cursor::Get().SetTheme(Cursor::WAR_NONE);
   current_ = nullptr;
   const int sound = M82::GetFromSpell(spell.GetID());
+  switch (spell.GetID()) {
+    case Spell::ARMAGEDDON:
+      AnimateArmageddon();
+      return;
+    case Spell::ELEMENTAL_STORM:
+      AnimateElementalStorm(targets);
+      return;
+    case Spell::COLD_RING:
+      AnimateColdRing(cell, targets);
+      return;
+    default:
+      break;
+  }
   for (const AreaEffect& row : kAreaEffects) {
     if (row.spell != spell.GetID() || row.icn == ICN::UNKNOWN) continue;
     const bool wince = row.effect != Effect::ON_TARGETS;
@@ -150,6 +163,24 @@ void Battle2::Screen::AnimateSpellCast(const Spell& spell, std::uint16_t cell, c
         AnimateSpellOnTroop(*target.defender, ICN::SPARKS, M82::GetFromSpell(Spell::LIGHTNING_BOLT), true);
     return;
   }
+  switch (spell.GetID()) {
+    case Spell::COLD_RAY:
+      AnimateRay(*first, ICN::COLDRAY, M82::COLDRAY);
+      AnimateSpellOnTroop(*first, ICN::ICECLOUD, M82::UNKNOWN, true);
+      return;
+    case Spell::DISRUPTING_RAY:
+      AnimateRay(*first, ICN::DISRRAY, M82::DISRUPTR);
+      AnimateDisruptedTroop(*first);
+      return;
+    case Spell::MAGIC_ARROW:
+      AnimateMagicArrow(*first);
+      return;
+    case Spell::BLOOD_LUST:
+      AnimateBloodLust(*first);
+      return;
+    default:
+      break;
+  }
   for (const TroopEffect& row : kTroopEffects)
     if (row.spell == spell.GetID() && row.icn != ICN::UNKNOWN) {
       AnimateSpellOnTroop(*first, row.icn, sound, row.wince);
@@ -192,4 +223,196 @@ void Battle2::Screen::ShowSpellResisted(Stats& troop) {
   std::string text = _("The %{name} resist the spell!");
   String::Replace(text, "%{name}", troop.GetName());
   SetStatus(text, true);
+}
+
+std::pair<Point, Point> Battle2::Screen::GetRayEnds(const Stats& troop) const {
+  const Rect& cell = arena_.GetBoard()[troop.GetPosition()].GetPos();
+  const HeroBase* caster = arena_.GetCurrentCommander();
+  if (left_ && caster == &left_->GetCommander()) {
+    const Rect& from = left_->GetArea();
+    return {Point(static_cast<std::int16_t>(from.x + from.w), static_cast<std::int16_t>(from.y + from.h / 2)),
+            Point(cell.x, cell.y)};
+  }
+  const Rect from = right_ ? right_->GetArea() : Rect(cell.x, cell.y, 0, 0);
+  return {Point(from.x, static_cast<std::int16_t>(from.y + from.h / 2)),
+          Point(static_cast<std::int16_t>(cell.x + cell.w), cell.y)};
+}
+
+void Battle2::Screen::AnimateRay(Stats& troop, int icn, int m82) {
+  const ICN::icn_t file = static_cast<ICN::icn_t>(icn);
+  const auto [from, to] = GetRayEnds(troop);
+  const std::uint16_t count = std::max<std::uint16_t>(AGG::GetSpriteCount(file), 1);
+  const int longer = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+  std::vector<Point> points;
+  GetLinePoints(from, to, static_cast<std::uint16_t>(std::max(1, longer / count)), points);
+  Cursor::Get().SetTheme(Cursor::WAR_NONE);
+  PlaySound(m82);
+  // Each sprite stays: the ray builds up over the picture as it is.
+  for (std::size_t i = 0; i < count && i < points.size() && WaitFrame(Game::BATTLE_SPELL_DELAY); ++i) {
+    const Sprite& sprite = AGG::GetICN(file, static_cast<std::uint16_t>(i));
+    Cursor::Get().Hide();
+    Display::Get().Blit(sprite, static_cast<std::int16_t>(points[i].x - sprite.GetWidth() / 2),
+                        static_cast<std::int16_t>(points[i].y - sprite.GetHeight() / 2));
+    Cursor::Get().Show();
+    Display::Get().Flip();
+  }
+}
+
+void Battle2::Screen::AnimateDisruptedTroop(Stats& troop) {
+  Stats* previous = current_;
+  const Sprite& idle = AGG::GetICN(static_cast<ICN::icn_t>(troop.GetICN()), troop.GetStateFrames(AS_IDLE).start);
+  const std::int16_t x = idle.x;
+  const std::int16_t y = idle.y;
+  Sprite copy = Contours(troop).grey[troop.isFacingLeft()];
+  override_sprite_ = &copy;
+  current_ = &troop;
+  for (int step = 0; step < 20 && WaitFrame(Game::BATTLE_DISRUPTING_DELAY); ++step) {
+    copy.SetOffset(static_cast<std::int16_t>(x + (step % 2 ? -1 : 1)), y);
+    Redraw();
+  }
+  override_sprite_ = nullptr;
+  current_ = previous;
+}
+
+void Battle2::Screen::AnimateMagicArrow(Stats& troop) {
+  if (!arena_.GetCurrentCommander()) return;
+  const auto [from, to] = GetRayEnds(troop);
+  const Sprite& sprite =
+      AGG::GetICN(ICN::ARCH_MSL, ICN::GetMissileFrame(ICN::ARCH_MSL, from.x - to.x, from.y - to.y), to.x < from.x);
+  std::vector<Point> points;
+  GetLinePoints(from, to, std::max<std::uint16_t>(sprite.GetWidth(), 1), points);
+  Cursor::Get().SetTheme(Cursor::WAR_NONE);
+  PlaySound(M82::MAGCAROW);
+  for (const Point& point : points) {
+    if (!WaitFrame(Game::BATTLE_MISSILE_DELAY)) break;
+    Cursor::Get().Hide();
+    DrawAll();
+    Display::Get().Blit(sprite, point.x, point.y);
+    Cursor::Get().Show();
+    Display::Get().Flip();
+  }
+}
+
+void Battle2::Screen::AnimateBloodLust(Stats& troop) {
+  const Sprite idle =
+      AGG::GetICN(static_cast<ICN::icn_t>(troop.GetICN()), troop.GetStateFrames(AS_IDLE).start, troop.isFacingLeft());
+  Sprite copy = idle;
+  Surface silhouette;
+  Surface::MakeStencil(silhouette, idle, idle.GetColor(kBloodLustColor));
+  override_sprite_ = &copy;
+  current_ = &troop;
+  Cursor::Get().SetTheme(Cursor::WAR_NONE);
+  PlaySound(M82::BLOODLUS);
+  for (int alpha = 10; alpha <= 110 && WaitFrame(Game::BATTLE_SPELL_DELAY); alpha += 10) {
+    silhouette.SetAlpha(static_cast<std::uint8_t>(alpha));
+    copy = idle;
+    copy.Blit(silhouette);
+    Redraw();
+  }
+  override_sprite_ = nullptr;
+  current_ = nullptr;
+}
+
+void Battle2::Screen::AnimateArmageddon() {
+  const Rect& area = window_.GetInnerArea();
+  const Rect veil_area(area.x, area.y, area.w, static_cast<std::uint16_t>(area.h - (small_ ? 18 : 36)));
+  Surface copy(veil_area.w, veil_area.h);
+  copy.Blit(Display::Get(), veil_area, 0, 0);
+  Surface red(veil_area.w, veil_area.h);
+  red.Fill(red.GetColor(kBloodLustColor));
+  Cursor::Get().SetTheme(Cursor::WAR_NONE);
+  current_ = nullptr;
+  PlaySound(M82::ARMGEDN);
+  for (int alpha = 10; alpha <= 170 && WaitFrame(Game::BATTLE_SPELL_DELAY); alpha += 10) {
+    red.SetAlpha(static_cast<std::uint8_t>(alpha));
+    Cursor::Get().Hide();
+    DrawAll();
+    Display::Get().Blit(copy, veil_area.x, veil_area.y);
+    Display::Get().Blit(red, veil_area.x, veil_area.y);
+    DrawControls();
+    Cursor::Get().Show();
+    Display::Get().Flip();
+  }
+  const int d = small_ ? 5 : 10;
+  for (int step = 0; step < 20 && WaitFrame(Game::BATTLE_SPELL_DELAY); ++step) {
+    int x = 0;
+    int y = 0;
+    if (step % 2 == 0) {
+      switch (Rand::Get(1, 4)) {
+        case 1:
+          x = d, y = d;
+          break;
+        case 2:
+          x = -d, y = -d;
+          break;
+        case 3:
+          x = -d, y = d;
+          break;
+        default:
+          x = d, y = -d;
+          break;
+      }
+    }
+    Cursor::Get().Hide();
+    Display::Get().Blit(copy, static_cast<std::int16_t>(veil_area.x + x), static_cast<std::int16_t>(veil_area.y + y));
+    Display::Get().Blit(red, veil_area.x, veil_area.y);
+    DrawControls();
+    DrawBorder();
+    Cursor::Get().Show();
+    Display::Get().Flip();
+  }
+}
+
+void Battle2::Screen::AnimateElementalStorm(std::vector<TargetInfo>& targets) {
+  const Rect& area = window_.GetInnerArea();
+  Cursor::Get().SetTheme(Cursor::WAR_NONE);
+  current_ = nullptr;
+  PlaySound(M82::GetFromSpell(Spell::ELEMENTAL_STORM));
+  for (TargetInfo& target : targets)
+    if (target.defender && target.damage) target.defender->StartAnimation(AS_WNCE);
+  const std::uint16_t count = AGG::GetSpriteCount(ICN::STORM);
+  for (int pass = 0; pass < 5; ++pass)
+    for (std::uint16_t frame = 0; frame < count && WaitFrame(Game::BATTLE_SPELL_DELAY); ++frame) {
+      const Sprite& tile = AGG::GetICN(ICN::STORM, frame);
+      Cursor::Get().Hide();
+      DrawAll();
+      if (tile.GetWidth() && tile.GetHeight())
+        for (int y = area.y; y + tile.GetHeight() < area.y + area.h - 20; y += tile.GetHeight())
+          for (int x = area.x; x + tile.GetWidth() < area.x + area.w; x += tile.GetWidth())
+            Display::Get().Blit(tile, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+      DrawControls();
+      Cursor::Get().Show();
+      Display::Get().Flip();
+      for (TargetInfo& target : targets)
+        if (target.defender && target.damage) target.defender->StepAnimation(false);
+    }
+  for (TargetInfo& target : targets)
+    if (target.defender) target.defender->StartAnimation(AS_IDLE);
+}
+
+void Battle2::Screen::AnimateColdRing(std::uint16_t cell, std::vector<TargetInfo>& targets) {
+  if (cell >= kBoardSize) return;
+  const Rect& pos = arena_.GetBoard()[cell].GetPos();
+  Cursor::Get().SetTheme(Cursor::WAR_NONE);
+  current_ = nullptr;
+  PlaySound(M82::GetFromSpell(Spell::COLD_RING));
+  for (TargetInfo& target : targets)
+    if (target.defender && target.damage) target.defender->StartAnimation(AS_WNCE);
+  for (std::uint16_t frame = 0; frame < AGG::GetSpriteCount(ICN::COLDRING) && WaitFrame(Game::BATTLE_SPELL_DELAY);
+       ++frame) {
+    Cursor::Get().Hide();
+    DrawAll();
+    const Sprite& sprite = AGG::GetICN(ICN::COLDRING, frame);
+    Display::Get().Blit(sprite, static_cast<std::int16_t>(pos.x + pos.w / 2 + sprite.x),
+                        static_cast<std::int16_t>(pos.y + pos.h / 2 + sprite.y));
+    const Sprite& mirrored = AGG::GetICN(ICN::COLDRING, frame, true);
+    Display::Get().Blit(mirrored, static_cast<std::int16_t>(pos.x + pos.w / 2 - mirrored.x - mirrored.GetWidth()),
+                        static_cast<std::int16_t>(pos.y + pos.h / 2 + mirrored.y));
+    Cursor::Get().Show();
+    Display::Get().Flip();
+    for (TargetInfo& target : targets)
+      if (target.defender && target.damage) target.defender->StepAnimation(false);
+  }
+  for (TargetInfo& target : targets)
+    if (target.defender) target.defender->StartAnimation(AS_IDLE);
 }

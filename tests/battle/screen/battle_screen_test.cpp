@@ -369,3 +369,34 @@ TEST_F(BattleScreenTest, AHumanWinnerReadsTheVictoryAndTheCasualties) {
     EXPECT_NE(DrawnText::Find("None"), nullptr) << "nobody died on either side";
   }
 }
+
+TEST_F(BattleScreenTest, ACommanderWithoutABookHasNoSpellsToCast) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  DrawnText::Clear();
+  ScriptedInput::Key(SDLK_c);
+  ScriptedInput::Key(SDLK_RETURN);
+  ScriptedInput::Key(SDLK_h);
+  CommandList actions = Turn(A(0));
+  EXPECT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("No spells to cast."), nullptr);
+  }
+}
+
+TEST_F(BattleScreenTest, EveryBattleSpellPlaysToItsEndAndLeavesTheTroopsIdle) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  for (int id = Spell::FIREBALL; id <= Spell::EARTHQUAKE; ++id) {
+    const Spell spell(static_cast<std::uint8_t>(id));
+    std::vector<Battle2::TargetInfo> targets{{&D(0), 4, 1, false}};
+    ScriptedInput::Idle(3000);
+    View().AnimateSpellCast(spell, D(0).GetPosition(), &left_, left_.GetName(), targets);
+    View().ShowSpellResult(spell, targets);
+    EXPECT_EQ(D(0).GetAnimationState(), Battle2::AS_IDLE) << spell.GetName();
+  }
+  EXPECT_TRUE(Logged(View(), "Tester casts")) << "the casts are announced";
+  EXPECT_FALSE(Save("battle_screen_spells").empty());
+}
