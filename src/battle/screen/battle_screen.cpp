@@ -39,8 +39,6 @@ enum textbar_sprite_t : std::uint16_t {
 constexpr std::uint8_t kMouseHexColor = 216;
 // The outline of the troop whose turn it is.
 constexpr std::uint8_t kContourColor = 218;
-constexpr int kGeneratedSkipButtons = 870;
-constexpr int kGeneratedWaitButtons = 871;
 
 struct GroundPictures {
   std::uint16_t ground;
@@ -363,14 +361,14 @@ Battle2::Screen::Screen(Battlefield& arena, std::int32_t map_index)
   settings_ = SpriteButton(inner.x, static_cast<std::int16_t>(inner.y + inner.h - settings_up.GetHeight()),
                            ICN::TEXTBAR, TEXTBAR_SETTINGS, TEXTBAR_SETTINGS + 1);
   has_wait_ = settings.ExtBattleSoftWait();
-  const ICN::icn_t skip_icn = has_wait_ ? static_cast<ICN::icn_t>(kGeneratedSkipButtons) : ICN::TEXTBAR;
+  const ICN::icn_t skip_icn = has_wait_ ? ICN::BTN_BATTLE_SKIP : ICN::TEXTBAR;
   const std::uint16_t skip_frame = has_wait_ ? 0 : TEXTBAR_SKIP;
   const Sprite& skip_up = AGG::GetICN(skip_icn, skip_frame);
   const std::int16_t skip_y = static_cast<std::int16_t>(inner.y + inner.h - skip_up.GetHeight());
   skip_ = SpriteButton(static_cast<std::int16_t>(inner.x + inner.w - skip_up.GetWidth()), skip_y, skip_icn, skip_frame,
                        static_cast<std::uint16_t>(skip_frame + 1));
   if (has_wait_) {
-    const ICN::icn_t wait_icn = static_cast<ICN::icn_t>(kGeneratedWaitButtons);
+    const ICN::icn_t wait_icn = ICN::BTN_BATTLE_WAIT;
     const Sprite& wait_up = AGG::GetICN(wait_icn, 0);
     wait_ = SpriteButton(static_cast<std::int16_t>(inner.x + inner.w - wait_up.GetWidth()),
                          static_cast<std::int16_t>(skip_y - wait_up.GetHeight()), wait_icn, 0, 1);

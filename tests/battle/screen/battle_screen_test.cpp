@@ -400,3 +400,21 @@ TEST_F(BattleScreenTest, EveryBattleSpellPlaysToItsEndAndLeavesTheTroopsIdle) {
   EXPECT_TRUE(Logged(View(), "Tester casts")) << "the casts are announced";
   EXPECT_FALSE(Save("battle_screen_spells").empty());
 }
+
+TEST_F(BattleScreenTest, TheSoftSkipKeyWaitsOnlyWithSoftWaitOn) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  for (const bool soft_wait : {false, true}) {
+    if (soft_wait) Settings::Get().ExtSetModes(Settings::BATTLE_SOFT_WAIT);
+    Open();
+    ScriptedInput::Key(SDLK_SPACE);
+    CommandList actions = Turn(A(0));
+    ASSERT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
+    NetworkPacket skip = actions.front();
+    std::uint16_t troop = 0;
+    std::uint8_t hard = 0;
+    ASSERT_TRUE(skip.GetU16(troop) && skip.GetU8(hard));
+    EXPECT_EQ(hard, soft_wait ? 0 : 1) << "soft wait " << soft_wait;
+    arena_.reset();
+  }
+}
