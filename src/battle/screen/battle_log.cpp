@@ -22,36 +22,46 @@ enum droplisl_sprite_t : std::uint16_t {
 constexpr std::uint16_t kLogWidth = 610;
 constexpr std::uint16_t kLogHeight = 90;
 constexpr std::uint16_t kScrollWidth = 20;
-constexpr int kKeyPageUp = 280;
-constexpr int kKeyPageDown = 281;
 }  // namespace
+
+Battle2::StatusListBox::StatusListBox() { SetContent(messages_); }
 
 void Battle2::StatusListBox::Place(std::int16_t x, std::int16_t y) {
   window_.Place(x, y, kLogWidth, kLogHeight);
   const Rect& inner = window_.GetInnerArea();
-  up_ = SpriteButton(static_cast<std::int16_t>(inner.x + inner.w - kScrollWidth), inner.y, ICN::DROPLISL, DROPLISL_UP,
-                     DROPLISL_UP + 1);
-  down_ = SpriteButton(static_cast<std::int16_t>(inner.x + inner.w - kScrollWidth),
-                       static_cast<std::int16_t>(inner.y + inner.h - kScrollWidth), ICN::DROPLISL, DROPLISL_DOWN,
-                       DROPLISL_DOWN + 1);
-}
-
-void Battle2::StatusListBox::SetTop(std::size_t top) {
-  const std::size_t last_page = messages_.size() > kRowsPerPage ? messages_.size() - kRowsPerPage : 0;
-  top_ = std::min(top, last_page);
+  origin_ = Point(inner.x, inner.y);
+  SetRowsPerPage(kRowsPerPage);
+  SetHotKeys(true);
+  const std::int16_t buttons_x = static_cast<std::int16_t>(inner.x + inner.w - kScrollWidth);
+  SetPageUpButton(ICN::DROPLISL, DROPLISL_UP, DROPLISL_UP + 1, Point(buttons_x, inner.y));
+  SetPageDownButton(ICN::DROPLISL, DROPLISL_DOWN, DROPLISL_DOWN + 1,
+                    Point(buttons_x, static_cast<std::int16_t>(inner.y + inner.h - kScrollWidth)));
+  const Rect& up = page_up_.GetArea();
+  const Rect& down = page_down_.GetArea();
+  SetSplitter(AGG::GetICN(ICN::DROPLISL, DROPLISL_THUMB),
+              Rect(static_cast<std::int16_t>(inner.x + inner.w - 15), static_cast<std::int16_t>(up.y + up.h + 3), 12,
+                   static_cast<std::uint16_t>(std::max(0, down.y - up.y - up.h - 6))));
+  SetItemArea(Rect(inner.x, inner.y, static_cast<std::uint16_t>(inner.w - 10), inner.h));
+  SetContent(messages_);
 }
 
 void Battle2::StatusListBox::AddMessage(const std::string& text) {
   messages_.push_back(text);
-  SetTop(messages_.size() - 1);
+  SetContent(messages_);
+  current_ = messages_.size() - 1;
+  if (!isVisible(*current_)) top_ = *current_ + kRowsPerPage > messages_.size() ? LastTop() : *current_;
+  splitter_.MoveTo(static_cast<std::uint16_t>(top_));
 }
 
-void Battle2::StatusListBox::Redraw() {
+void Battle2::StatusListBox::RedrawItem(const std::string& item, std::int16_t x, std::int16_t y, bool) {
+  TextItem(item, Font::NORMAL).Blit(x, y);
+}
+
+void Battle2::StatusListBox::RedrawBackground(const Point&) {
   if (!window_.isPlaced()) return;
-  Cursor::Get().Hide();
   window_.DrawFrame(AGG::GetICN(ICN::TEXTBAK2, 0));
-  const Rect& up = up_.GetArea();
-  const Rect& down = down_.GetArea();
+  const Rect& up = page_up_.GetArea();
+  const Rect& down = page_down_.GetArea();
   const Sprite& track = AGG::GetICN(ICN::DROPLISL, DROPLISL_TRACK);
   const int span = down.y - up.y - up.h;
   if (track.GetHeight())
@@ -60,34 +70,6 @@ void Battle2::StatusListBox::Redraw() {
   Display::Get().Blit(AGG::GetICN(ICN::DROPLISL, DROPLISL_TRACK_TOP), up.x, static_cast<std::int16_t>(up.y + up.h));
   const Sprite& bottom = AGG::GetICN(ICN::DROPLISL, DROPLISL_TRACK_BOTTOM);
   Display::Get().Blit(bottom, up.x, static_cast<std::int16_t>(down.y - bottom.GetHeight()));
-  up_.Redraw();
-  down_.Redraw();
-  // The thumb moves over the track by the top line.
-  const Sprite& thumb = AGG::GetICN(ICN::DROPLISL, DROPLISL_THUMB);
-  const std::size_t range = messages_.size() > kRowsPerPage ? messages_.size() - kRowsPerPage : 0;
-  const int room = std::max(0, span - 6 - thumb.GetHeight());
-  const int thumb_y = up.y + up.h + 3 + (range ? static_cast<int>(top_ * room / range) : 0);
-  Display::Get().Blit(thumb, static_cast<std::int16_t>(up.x + 5), static_cast<std::int16_t>(thumb_y));
-
-  const Rect& inner = window_.GetInnerArea();
-  for (std::size_t row = 0; row < kRowsPerPage && top_ + row < messages_.size(); ++row)
-    TextItem(messages_[top_ + row], Font::NORMAL)
-        .Blit(inner.x, static_cast<std::int16_t>(inner.y + inner.h * row / kRowsPerPage));
-}
-
-void Battle2::StatusListBox::QueueEventProcessing() {
-  LocalEvent& le = LocalEvent::Get();
-  FollowLeftPress(up_);
-  FollowLeftPress(down_);
-  const Rect& inner = window_.GetInnerArea();
-  if (le.MouseClickLeft(up_.GetArea()) || le.KeyPress(kKeyPageUp))
-    SetTop(top_ > kRowsPerPage ? top_ - kRowsPerPage : 0);
-  else if (le.MouseClickLeft(down_.GetArea()) || le.KeyPress(kKeyPageDown))
-    SetTop(top_ + kRowsPerPage);
-  else if (le.MouseWheelUp(inner))
-    SetTop(top_ ? top_ - 1 : 0);
-  else if (le.MouseWheelDn(inner))
-    SetTop(top_ + 1);
 }
 
 // ---- damage popup ----

@@ -11,6 +11,7 @@
 #include "battle/battle_view.h"
 #include "engine/surface.h"
 #include "gui/button.h"
+#include "gui/list_box.h"
 #include "gui/text.h"
 #include "gui/window.h"
 #include "resources/icn.h"
@@ -23,30 +24,31 @@ namespace Battle2 {
 class Cell;
 
 // The battle log: every message of the upper status line, shown six lines at a time over the battlefield.
-class StatusListBox {
+class StatusListBox : public Interface::ListBox<std::string> {
  public:
   static constexpr std::uint16_t kRowsPerPage = 6;
 
+  StatusListBox();
   // The window lies at (x, y) with an inner area of 610 x 90.
   void Place(std::int16_t x, std::int16_t y);
   // The new line becomes the current one, at the bottom of the last page.
   void AddMessage(const std::string& text);
-  void Redraw();
-  // One pass of input while the log is shown: page buttons, page keys and the wheel.
-  void QueueEventProcessing();
   void Hide() { window_.Restore(); }
   const Rect& GetArea() const { return window_.GetOuterRect(); }
   const std::vector<std::string>& GetMessages() const { return messages_; }
   std::size_t GetTop() const { return top_; }
 
- private:
-  void SetTop(std::size_t top);
+  void RedrawItem(const std::string& item, std::int16_t x, std::int16_t y, bool current) override;
+  void RedrawBackground(const Point& origin) override;
+  void HandleCurrentUp() override {}
+  void HandleCurrentDown() override {}
+  void HandleCurrentClick(std::string& /*item*/) override {}
+  void HandleItemClick(std::string& /*item*/) override {}
+  void HandleItemPressRight(std::string& /*item*/) override {}
 
+ private:
   BorderedWindow window_;
-  SpriteButton up_;
-  SpriteButton down_;
   std::vector<std::string> messages_;
-  std::size_t top_ = 0;
 };
 
 // The range of damage and of creatures that would perish, beside the cell under the mouse.

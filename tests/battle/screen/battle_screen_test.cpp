@@ -418,3 +418,24 @@ TEST_F(BattleScreenTest, TheSoftSkipKeyWaitsOnlyWithSoftWaitOn) {
     arena_.reset();
   }
 }
+
+TEST_F(BattleScreenTest, AClickOnTheStatusBarOpensTheLog) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  View().SetStatus("The first blow.", true);
+  const Rect bar = View().GetStatusBar().GetArea();
+  const Point centre = Centre(bar);
+  DrawnText::Clear();
+  ScriptedInput::Click(centre.x, centre.y);
+  ScriptedInput::Key(SDLK_h);
+  Turn(A(0));
+  if (DrawnText::isRecording()) {
+    const auto& drawn = DrawnText::All();
+    const bool in_log = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnText::Text& text) {
+      return text.text == "The first blow." && text.y < bar.y && text.y >= View().GetLog()->GetArea().y;
+    });
+    EXPECT_TRUE(in_log) << "the log shows the line above the status bar";
+  }
+  EXPECT_FALSE(Save("battle_screen_log").empty());
+}
