@@ -439,3 +439,24 @@ TEST_F(BattleScreenTest, AClickOnTheStatusBarOpensTheLog) {
   }
   EXPECT_FALSE(Save("battle_screen_log").empty());
 }
+
+TEST_F(BattleScreenTest, TheSurrenderOfferNamesTheOpponentAndDecliningGoesOn) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  ASSERT_TRUE(arena_->CanSurrender(Color::BLUE));
+  DrawnText::Clear();
+  ScriptedInput::Key(SDLK_s);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_h);
+  CommandList actions = Turn(A(0));
+  EXPECT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("Tester states:"), nullptr);
+    const auto strings = DrawnText::Strings();
+    const std::string price = std::to_string(left_.GetArmy().GetSurrenderCost());
+    EXPECT_TRUE(std::any_of(strings.begin(), strings.end(),
+                            [&](const std::string& text) { return text.find(price) != std::string::npos; }))
+        << "the price " << price << " is offered";
+  }
+}
