@@ -442,8 +442,12 @@ TEST_F(BattleScreenTest, AClickOnTheStatusBarOpensTheLog) {
 
 TEST_F(BattleScreenTest, TheSurrenderOfferNamesTheOpponentAndDecliningGoesOn) {
   left_.Troops({{Monster::PEASANT, 10}});
-  right_.Troops({{Monster::ARCHER, 5}});
-  Open();
+  // A captain: the test commander has no portrait of a map hero.
+  BattleHero captain(Color::RED, HeroBase::TYPE_CAPTAIN);
+  captain.control = Game::CONTROL_AI;
+  captain.Troops({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), captain.GetArmy(), -1, true);
   ASSERT_TRUE(arena_->CanSurrender(Color::BLUE));
   DrawnText::Clear();
   ScriptedInput::Key(SDLK_s);
@@ -459,4 +463,5 @@ TEST_F(BattleScreenTest, TheSurrenderOfferNamesTheOpponentAndDecliningGoesOn) {
                             [&](const std::string& text) { return text.find(price) != std::string::npos; }))
         << "the price " << price << " is offered";
   }
+  arena_.reset();
 }
