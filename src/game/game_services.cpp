@@ -12,6 +12,7 @@
 #include "engine/translation.h"
 #include "game/focus.h"
 #include "game/map_text.h"
+#include "game/player_colors.h"
 #include "gui/text.h"
 #include "resources/agg.h"
 #include "resources/m82.h"
@@ -100,9 +101,12 @@ std::uint8_t Game::GetTileLoopSound(const Maps::Tiles& tile) {
 }
 
 void Game::UpdateLoopSounds() {
-  const Heroes* hero = Focus::Get().GetHeroes();
-  if (hero == nullptr || !Settings::Get().Sound()) return;
-  const Point center = hero->GetCenter();
+  const Point center = Focus::Get().GetCenter();
+  if (!Settings::Get().Sound()) return;
+  AGG::Cache::Get().UpdateLoopSounds(LoopVolumes(center).data());
+}
+
+std::array<std::uint16_t, M82::kLoopCount> Game::LoopVolumes(const Point& center) {
   std::array<std::uint16_t, M82::kLoopCount> volumes{};
   for (int y = center.y - kLoopRadius; y <= center.y + kLoopRadius; ++y)
     for (int x = center.x - kLoopRadius; x <= center.x + kLoopRadius; ++x) {
@@ -114,7 +118,7 @@ void Game::UpdateLoopSounds() {
       const std::uint16_t volume = std::uint16_t(4 * (4 - distance) * Mixer::MaxVolume() / 16);
       volumes[sound] = std::max(volumes[sound], volume);
     }
-  AGG::Cache::Get().UpdateLoopSounds(volumes.data());
+  return volumes;
 }
 
 void Game::FitVideoModeToMap() {
@@ -142,6 +146,8 @@ std::string Game::TranslateMapText(const char* text) {
     return String::CharsetToUTF8(source, conf.MapsCharset().c_str());
   return translated;
 }
+
+std::uint8_t Game::GetPlayerColors() { return Settings::Get().GetPlayers().GetColors(0xFF, false); }
 
 std::uint8_t Game::GetKingdomRace(std::uint8_t color) { return Players::GetPlayerRace(color); }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "engine/geometry.h"
+#include "resources/m82.h"
 
 namespace Maps {
 class Tiles;
@@ -13,6 +17,9 @@ std::uint8_t GetRating();
 std::uint16_t GetFinalScore();
 // The ambient loops of the objects within three tiles of the focus, louder when nearer.
 void UpdateLoopSounds();
+// The volume of every loop sound for a focus at that tile: the loudest of its objects, 128 on the
+// tile and 32 less for each tile of distance up to three.
+std::array<std::uint16_t, M82::kLoopCount> LoopVolumes(const Point& center);
 // The loop-sound index of a tile, 255 for none.
 std::uint8_t GetTileLoopSound(const Maps::Tiles& tile);
 // A small map shrinks the video mode to its own size; the configured mode stays.

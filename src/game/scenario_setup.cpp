@@ -222,17 +222,16 @@ int ScenarioSetup::Run() {
       return Game::MAINMENU;
     } else if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY) || le.MouseClickLeft(ok_.GetArea())) {
       return Game::STARTGAME;
-    } else if (le.MouseCursor(panel_)) {
-      // A click on a difficulty box is taken here; any other click stays for the player rows.
+    } else if (le.MouseClickLeft(panel_)) {
       std::size_t level = 0;
-      while (level < levels_.size() && !le.MouseClickLeft(levels_[level])) ++level;
+      while (level < levels_.size() && !levels_[level].Contains(le.GetMouseCursor())) ++level;
       if (level < levels_.size()) {
         SetDifficulty(level);
       } else if (players_.QueueEventProcessing()) {
         Cursor::Get().Hide();
-        Game::RedrawScenarioStaticInfo(panel_);
-        level_cursor_.Redraw();
+        level_cursor_.Hide();
         RedrawAll();
+        level_cursor_.Show();
         ok_.Redraw();
         cancel_.Redraw();
         Cursor::Get().Show();
@@ -240,7 +239,7 @@ int ScenarioSetup::Run() {
       }
     }
     // Elsewhere in the panel the player rows give their own help.
-    if (le.MousePressRight(panel_)) ShowHelp();
+    if (le.MousePressRight(panel_) && !ShowHelp()) players_.QueueEventProcessing();
   }
   return Game::QUITGAME;
 }

@@ -19,7 +19,8 @@ class ScenarioPlayerRows {
   ScenarioPlayerRows(bool show_name, bool show_race, bool show_swap);
   void UpdateInfo(const Point& opponents, const Point& classes);
   void RedrawInfo() const;
-  // True when a click changed a player.
+  // Acts at the mouse after the screen has seen a click (or a right press) in the rows; true when
+  // an entry was hit, and the screen then redraws.
   bool QueueEventProcessing();
 
  private:

@@ -51,7 +51,10 @@ class FlowTest : public ::testing::Test {
     WriteMap("duel.mp2", FlowFixture::Duel("Duel"));
     TestScreen::Use(640, 480);
     ScriptedInput::Reset();
-    Settings::Get().SetLocalPrefix(dir_->Path().c_str());
+    Settings& conf = Settings::Get();
+    conf.SetLocalPrefix(dir_->Path().c_str());
+    // Whatever an earlier test of the program chose, this one plays silent at 640 x 480.
+    ASSERT_TRUE(conf.Read(dir_->Write("tarvex.cfg", "videomode = 640x480\nsound = off\nmusic = off\n").string()));
     ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
     Game::Init(nullptr);
   }

@@ -8,6 +8,7 @@
 #include "engine/display.h"
 #include "game/flow_fixture.h"
 #include "game/map_text.h"
+#include "game/player_colors.h"
 #include "resources/m82.h"
 #include "support/test_screen.h"
 #include "world/file_info.h"
@@ -99,4 +100,26 @@ TEST_F(FlowTest, ATileSoundsAfterItsObject) {
   world.LoadScenario(path);
   EXPECT_EQ(Game::GetTileLoopSound(world.GetTiles(map.Index({10, 10}))), M82::GetLoopIndexFromObject(MP2::OBJ_SAWMILL));
   EXPECT_EQ(Game::GetTileLoopSound(world.GetTiles(map.Index({11, 11}))), 255);
+}
+
+TEST_F(FlowTest, ThePlayerColoursAreThoseOfTheScenariosPlayers) {
+  ASSERT_TRUE(Settings::Get().LoadFileMaps((dir_->Path() / "maps" / "duel.mp2").string()));
+  EXPECT_EQ(Game::GetPlayerColors(), Color::BLUE | Color::RED);
+}
+
+TEST_F(FlowTest, TheLoudestObjectNearTheFocusSetsItsLoopsVolume) {
+  Scenario map = FlowFixture::Duel("Sawmills");
+  map.Object({12, 12}, MP2::OBJ_SAWMILL).Object({13, 7}, MP2::OBJ_SAWMILL).Object({0, 0}, MP2::OBJ_SAWMILL);
+  const FlowFixture::Bytes bytes = map.Bytes();
+  world.LoadScenario(dir_->Write("maps/sawmills.mp2", FlowFixture::AsText(bytes)).string());
+  const std::uint8_t sawmill = M82::GetLoopIndexFromObject(MP2::OBJ_SAWMILL);
+
+  // Two tiles away diagonally beats three tiles away; the corner is out of reach.
+  std::array<std::uint16_t, M82::kLoopCount> volumes = Game::LoopVolumes(Point(10, 10));
+  EXPECT_EQ(volumes[sawmill], 64);
+  volumes[sawmill] = 0;
+  EXPECT_EQ(volumes, (std::array<std::uint16_t, M82::kLoopCount>{}));
+  EXPECT_EQ(Game::LoopVolumes(Point(12, 12))[sawmill], 128);
+  EXPECT_EQ(Game::LoopVolumes(Point(1, 1))[sawmill], 96);
+  EXPECT_EQ(Game::LoopVolumes(Point(20, 20))[sawmill], 0);
 }

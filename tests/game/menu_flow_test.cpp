@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "config/settings.h"
 #include "engine/display.h"
 #include "game/flow_fixture.h"
@@ -161,4 +163,74 @@ TEST_F(FlowTest, TheMonsterViewerPlaysFramesUntilTheExitKey) {
   TestScreen::Save("monster_viewer");
   // The first frame sits at the centre of a 640 x 480 screen, moved by its offsets.
   EXPECT_NE(TestScreen::PixelAt(Display::Get(), 0, 0), TestScreen::PixelAt(Display::Get(), 320, 240));
+}
+
+TEST_F(FlowTest, OnASmallScreenHotSeatTakesTwoPlayersAndTheSetupFitsAWindow) {
+  Settings& conf = Settings::Get();
+  ASSERT_TRUE(conf.Read(dir_->Write("small.cfg", "videomode = 320x240\n").string()));
+  ASSERT_TRUE(conf.SmallScreen());
+  TestScreen::Use(320, 240);
+  conf.SetGameType(Game::TYPE_STANDARD);
+  EXPECT_EQ(Game::NewHotSeat(), Game::SELECTSCENARIO);
+  EXPECT_EQ(conf.PreferredCountPlayers(), 2);
+
+  // No scenario button and no rating here: "button select" does nothing.
+  conf.SetGameType(Game::TYPE_STANDARD);
+  conf.SetPreferredCountPlayers(0);
+  ScriptedInput::Key(SDLK_s);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
+}
+
+TEST_F(FlowTest, TheShingleUnderTheMouseLightsUpAndTheOneItLeftGoesDark) {
+  const Sprite& new_game = AGG::GetICN(ICN::BTNSHNGL, 1);
+  const Sprite& load_game = AGG::GetICN(ICN::BTNSHNGL, 5);
+  const Point new_centre(new_game.x + new_game.GetWidth() / 2, new_game.y + new_game.GetHeight() / 2);
+  const Point load_centre(load_game.x + load_game.GetWidth() / 2, load_game.y + load_game.GetHeight() / 2);
+  ScriptedInput::MouseMove(new_centre.x, new_centre.y);
+  ScriptedInput::MouseMove(load_centre.x, load_centre.y);
+  ScriptedInput::MouseMove(0, 0);  // away from every shingle, then back
+  ScriptedInput::MouseMove(load_centre.x, load_centre.y);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  Game::MainMenu();
+
+  // A pixel inside the outer ring (whose corners may be transparent) where the released and the
+  // highlighted sprites differ plainly; the screen's depth may shift colours a little.
+  const Sprite& released = AGG::GetICN(ICN::BTNSHNGL, 1);
+  const Sprite& lit = AGG::GetICN(ICN::BTNSHNGL, 2);
+  const auto distance = [](const TestScreen::Rgb& a, const TestScreen::Rgb& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  };
+  Point probe(-1, -1);
+  for (std::int16_t y = 1; y + 1 < released.GetHeight() && probe.x < 0; ++y)
+    for (std::int16_t x = 1; x + 1 < released.GetWidth() && probe.x < 0; ++x)
+      if (distance(TestScreen::PixelAt(released, x, y), TestScreen::PixelAt(lit, x, y)) > 100) probe = Point(x, y);
+  ASSERT_GE(probe.x, 0) << "the sample's highlighted shingle looks like the released one";
+
+  // True when the button shows its highlighted sprite rather than its released one.
+  const auto lit_up = [&](const Sprite& button, std::uint16_t first) {
+    const TestScreen::Rgb shown = TestScreen::PixelAt(Display::Get(), button.x + probe.x, button.y + probe.y);
+    return distance(shown,
+                    TestScreen::PixelAt(AGG::GetICN(ICN::BTNSHNGL, std::uint16_t(first + 1)), probe.x, probe.y)) <
+           distance(shown, TestScreen::PixelAt(AGG::GetICN(ICN::BTNSHNGL, first), probe.x, probe.y));
+  };
+  EXPECT_FALSE(lit_up(new_game, 1));
+  EXPECT_TRUE(lit_up(load_game, 5));
+}
+
+TEST_F(FlowTest, HotSeatOffersOnlyMapsForSeveralHumans) {
+  Scenario hot(36);
+  hot.Castle(Color::BLUE, {6, 6}).Castle(Color::RED, {28, 28});
+  hot.Header().humans[0] = hot.Header().humans[2] = 1;
+  hot.Header().name = "Hot";
+  WriteMap("hot.mp2", hot);
+  ScriptedInput::Key(SDLK_n);       // main menu: new game
+  ScriptedInput::Key(SDLK_m);       // multi-player
+  ScriptedInput::Key(SDLK_h);       // hot seat
+  ScriptedInput::Key(SDLK_2);       // two players
+  ScriptedInput::Key(SDLK_ESCAPE);  // the setup: back to the main menu
+  ScriptedInput::Key(SDLK_ESCAPE);  // quit
+  Game::RunMenuStates(Game::MAINMENU, 0);
+  // The count of humans only chose the list: taking a map resets it.
+  EXPECT_EQ(Settings::Get().MapsName(), "Hot");
 }
