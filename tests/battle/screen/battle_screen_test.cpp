@@ -16,6 +16,7 @@
 #include "battle/stats.h"
 #include "config/settings.h"
 #include "engine/display.h"
+#include "engine/error.h"
 #include "game/delays.h"
 #include "game/hot_keys.h"
 #include "gui/cursor.h"
@@ -463,5 +464,17 @@ TEST_F(BattleScreenTest, TheSurrenderOfferNamesTheOpponentAndDecliningGoesOn) {
                             [&](const std::string& text) { return text.find(price) != std::string::npos; }))
         << "the price " << price << " is offered";
   }
+  arena_.reset();
+}
+
+TEST_F(BattleScreenTest, ClosingTheWindowUnwindsThroughTheTurnAndTheScreen) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  ScriptedInput::Idle(2);
+  ScriptedInput::CloseWindow();
+  CommandList actions;
+  EXPECT_THROW(View().TakeHumanTurn(A(0), actions), Error::Exception);
+  EXPECT_TRUE(actions.empty());
   arena_.reset();
 }
