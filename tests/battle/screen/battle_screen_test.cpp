@@ -26,9 +26,12 @@
 #include "sample_data/sample_archive.h"
 #include "support/drawn_text.h"
 #include "support/program_dir.h"
+#include "support/scenario_builder.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
 #include "support/virtual_sdl.h"
+#include "world/mp2.h"
+#include "world/world_test_support.h"
 
 using Battle2::CommandList;
 using Battle2::Screen;
@@ -72,6 +75,9 @@ class BattleScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::srand(3);
+    // Pictures at the display's depth keep the palette's colours exactly.
+    previous_depth_ = Surface::GetDefaultDepth();
+    Surface::SetDefaultDepth(32);
     dir_.Write("data/ostrand.agg",
                std::string(reinterpret_cast<const char*>(SampleArchive().data()), SampleArchive().size()));
     Settings::Get() = Settings();
@@ -91,6 +97,7 @@ class BattleScreenTest : public ::testing::Test {
     Cursor::Get().Hide();
     Settings::Get() = Settings();
     ScriptedInput::Reset();
+    Surface::SetDefaultDepth(previous_depth_);
   }
 
   void Open(uint16_t w = 640, uint16_t h = 480) {
@@ -127,6 +134,7 @@ class BattleScreenTest : public ::testing::Test {
   BattleHero left_{Color::BLUE};
   BattleHero right_{Color::RED};
   std::unique_ptr<Battle2::Battlefield> arena_;
+  std::uint8_t previous_depth_ = 16;
 };
 
 TEST_F(BattleScreenTest, TheFieldFillsA640By480DisplayAndHalvesOnASmallOne) {
@@ -476,5 +484,21 @@ TEST_F(BattleScreenTest, ClosingTheWindowUnwindsThroughTheTurnAndTheScreen) {
   CommandList actions;
   EXPECT_THROW(View().TakeHumanTurn(A(0), actions), Error::Exception);
   EXPECT_TRUE(actions.empty());
+  arena_.reset();
+}
+
+TEST_F(BattleScreenTest, GrassWithTreesNearbyIsFoughtOnTheWoodedGrassPicture) {
+  Scenario map(36);
+  map.Object({6, 5}, MP2::OBJ_TREES);
+  const LoadedWorld loaded(map);
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), right_.GetArmy(), 5 * 36 + 5, true);
+  const Point ground(320, 82);  // above the cells: no shadow, grid, troop or control
+  EXPECT_EQ(TestScreen::PixelAt(Display::Get(), ground.x, ground.y),
+            TestScreen::PixelAt(AGG::GetICN(ICN::CBKGGRTR, 0), ground.x, ground.y));
+  EXPECT_FALSE(Save("battle_screen_grass").empty());
   arena_.reset();
 }
