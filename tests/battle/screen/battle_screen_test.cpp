@@ -502,3 +502,21 @@ TEST_F(BattleScreenTest, GrassWithTreesNearbyIsFoughtOnTheWoodedGrassPicture) {
   EXPECT_FALSE(Save("battle_screen_grass").empty());
   arena_.reset();
 }
+
+TEST_F(BattleScreenTest, PointingAtAnEnemyLongEnoughShowsTheDamagePopup) {
+  left_.Troops({{Monster::ARCHER, 10}});
+  right_.Troops({{Monster::PEASANT, 200}});
+  Settings::Get().ExtSetModes(Settings::GAME_BATTLE_SHOW_DAMAGE);
+  Open();
+  const Point enemy = CellCentre(D(0).GetPosition());
+  DrawnText::Clear();
+  ScriptedInput::MouseMove(enemy.x, enemy.y);
+  ScriptedInput::Idle(1000);
+  ScriptedInput::Key(SDLK_h);
+  Turn(A(0));
+  const auto [damage, perish] = Battle2::DamagePopup::Describe(A(0), D(0));
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find(damage), nullptr) << damage;
+    EXPECT_NE(DrawnText::Find(perish), nullptr) << perish;
+  }
+}
