@@ -520,3 +520,27 @@ TEST_F(BattleScreenTest, PointingAtAnEnemyLongEnoughShowsTheDamagePopup) {
     EXPECT_NE(DrawnText::Find(perish), nullptr) << perish;
   }
 }
+
+TEST_F(BattleScreenTest, TheOwnPortraitOpensTheCommandersOptions) {
+  // A captain: the test commander has no portrait of a map hero.
+  BattleHero captain(Color::BLUE, HeroBase::TYPE_CAPTAIN);
+  captain.control = Game::CONTROL_HUMAN;
+  captain.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  arena_ = std::make_unique<Battle2::Battlefield>(captain.GetArmy(), right_.GetArmy(), -1, true);
+  // The captain's picture lies at the left edge, 50 pixels down.
+  const Point portrait(10, 60);
+  DrawnText::Clear();
+  ScriptedInput::Click(portrait.x, portrait.y);
+  ScriptedInput::Key(SDLK_c);       // cast, from the options
+  ScriptedInput::Key(SDLK_RETURN);  // closes "No spells to cast."
+  ScriptedInput::Key(SDLK_h);
+  CommandList actions = Turn(*captain.GetArmy().GetTroop(0).GetBattleStats());
+  EXPECT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("Tester the Knight"), nullptr);
+    EXPECT_NE(DrawnText::Find("No spells to cast."), nullptr);
+  }
+  arena_.reset();
+}
