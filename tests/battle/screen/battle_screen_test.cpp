@@ -544,3 +544,22 @@ TEST_F(BattleScreenTest, TheOwnPortraitOpensTheCommandersOptions) {
   }
   arena_.reset();
 }
+
+TEST_F(BattleScreenTest, TheFieldAnimationsPlayToTheirEnd) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  ScriptedInput::Idle(4000);
+  View().AnimateTeleport(A(0), 48);
+  EXPECT_EQ(A(0).GetPosition(), 48) << "the troop lands where it was sent";
+  View().AnimateSummon(D(0));
+  View().AnimateMirrorImage(A(0), 50);
+  View().AnimateEarthquake({});
+  View().AnimateCatapultShot(1);
+  View().AnimateCatapultShot(9);
+  View().ShowMorale(A(0), true);
+  View().ShowMorale(A(0), false);
+  EXPECT_TRUE(Logged(View(), "MirrorImage created"));
+  EXPECT_TRUE(Logged(View(), "High morale enables the Peasants to attack again."));
+  EXPECT_EQ(A(0).GetAnimationState(), Battle2::AS_IDLE);
+}
