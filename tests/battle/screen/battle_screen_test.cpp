@@ -563,3 +563,21 @@ TEST_F(BattleScreenTest, TheFieldAnimationsPlayToTheirEnd) {
   EXPECT_TRUE(Logged(View(), "High morale enables the Peasants to attack again."));
   EXPECT_EQ(A(0).GetAnimationState(), Battle2::AS_IDLE);
 }
+
+TEST_F(BattleScreenTest, ASiegeDrawsTheCastleAndItsBridge) {
+  Scenario map(36);
+  map.Castle(Color::RED, {5, 5});
+  const LoadedWorld loaded(map);
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), right_.GetArmy(), 5 * 36 + 5, true);
+  ASSERT_NE(arena_->GetCastle(), nullptr);
+  ScriptedInput::Idle(2000);
+  View().AnimateDrawbridge(true);
+  View().AnimateDrawbridge(false);
+  View().AnimateCatapultShot(2);
+  EXPECT_FALSE(Save("battle_screen_siege").empty());
+  arena_.reset();
+}
