@@ -98,18 +98,13 @@ void Battle2::Screen::ShowBattleEnd() {
 
 void Battle2::Screen::AnimateMoveStep(Stats& troop, std::uint16_t cell) {
   if (cell >= kBoardSize) return;
+  // The move command has turned the troop already; the screen only shows the step.
   Cursor::Get().SetTheme(Cursor::WAR_NONE);
   current_ = nullptr;
   moving_ = &troop;
-  const Cell& target = arena_.GetBoard()[cell];
-  move_target_ = Corner(target.GetPos());
-  if (troop.isWide() && cell == troop.GetTailCell()) {
-    troop.TurnTowards(target);
-  } else {
-    troop.TurnTowards(target);
-    PlaySound(troop.GetMoveSound());
-    PlayState(troop, AS_MOVE, Game::BATTLE_FRAME_DELAY);
-  }
+  move_target_ = Corner(arena_.GetBoard()[cell].GetPos());
+  PlaySound(troop.GetMoveSound());
+  PlayState(troop, AS_MOVE, Game::BATTLE_FRAME_DELAY);
 }
 
 void Battle2::Screen::AnimateMoveEnd(Stats& troop) {

@@ -581,3 +581,32 @@ TEST_F(BattleScreenTest, ASiegeDrawsTheCastleAndItsBridge) {
   EXPECT_FALSE(Save("battle_screen_siege").empty());
   arena_.reset();
 }
+
+TEST_F(BattleScreenTest, AWalkOnTheScreenEndsWhereItEndsWithoutOne) {
+  // A two-cell troop walking down and back: the screen shows the steps and must not turn the troop itself.
+  for (const std::uint16_t destination : {std::uint16_t(24), std::uint16_t(45)}) {
+    std::uint16_t head[2] = {0, 0};
+    bool left[2] = {false, false};
+    for (const bool screen : {false, true}) {
+      BattleHero attacker(Color::BLUE);
+      attacker.control = Game::CONTROL_HUMAN;
+      attacker.Troops({{Monster::UNICORN, 3}});
+      BattleHero defender(Color::RED);
+      defender.control = Game::CONTROL_AI;
+      defender.Troops({{Monster::ARCHER, 5}});
+      TestScreen::Use(640, 480);
+      Battle2::Battlefield arena(attacker.GetArmy(), defender.GetArmy(), -1, screen);
+      Stats& troop = *attacker.GetArmy().GetTroop(0).GetBattleStats();
+      arena.GetBoard().Reset();
+      arena.SearchPaths(troop, false);
+      CommandList actions;
+      actions.PushMove(troop, destination);
+      ScriptedInput::Idle(3000);
+      for (NetworkPacket& command : actions) arena.ExecuteCommand(command);
+      head[screen] = troop.GetPosition();
+      left[screen] = troop.isFacingLeft();
+    }
+    EXPECT_EQ(head[1], head[0]) << destination;
+    EXPECT_EQ(left[1], left[0]) << destination;
+  }
+}
