@@ -123,8 +123,10 @@ TEST_F(GameMain, TestThreeFightsOnTheFirstMapFoundAndStopsWithoutOne) {
 
   const FlowFixture::Bytes map = FlowFixture::Duel("Duel").Bytes();
   dir_.Write("maps/duel.mp2", FlowFixture::AsText(map));
+  ScriptedInput::Idle(2);
+  ScriptedInput::CloseWindow();
   const Outcome run = Main({"tarvex", "-t", "259"});
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("Run Test3\n"), std::string::npos);
   EXPECT_EQ(run.out.find("Run Test3:"), std::string::npos);
   EXPECT_EQ(Settings::Get().GameType(), Game::TYPE_BATTLEONLY);

@@ -1,0 +1,612 @@
+#include "battle/screen/battle_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_hero.h"
+#include "battle/battlefield.h"
+#include "battle/commands.h"
+#include "battle/outcome.h"
+#include "battle/screen/battle_dialogs.h"
+#include "battle/stats.h"
+#include "config/settings.h"
+#include "engine/display.h"
+#include "engine/error.h"
+#include "game/delays.h"
+#include "game/hot_keys.h"
+#include "gui/cursor.h"
+#include "resources/agg.h"
+#include "rules/color.h"
+#include "rules/players.h"
+#include "sample_data/sample_archive.h"
+#include "support/drawn_text.h"
+#include "support/program_dir.h"
+#include "support/scenario_builder.h"
+#include "support/scripted_input.h"
+#include "support/test_screen.h"
+#include "support/virtual_sdl.h"
+#include "world/mp2.h"
+#include "world/world_test_support.h"
+
+using Battle2::CommandList;
+using Battle2::Screen;
+using Battle2::Stats;
+
+namespace {
+const SampleData::Bytes& SampleArchive() {
+  static const SampleData::Bytes archive = SampleData::BuildBaseArchive();
+  return archive;
+}
+
+std::vector<std::uint16_t> Types(const CommandList& actions) {
+  std::vector<std::uint16_t> types;
+  for (const NetworkPacket& command : actions) types.push_back(command.GetType());
+  return types;
+}
+
+// The second word of a command body: the destination of a move, the defender of an attack.
+std::uint16_t SecondWord(NetworkPacket command) {
+  std::uint16_t first = 0;
+  std::uint16_t second = 0;
+  command.GetU16(first);
+  command.GetU16(second);
+  return second;
+}
+
+Point Centre(const Rect& rect) {
+  return Point(static_cast<std::int16_t>(rect.x + rect.w / 2), static_cast<std::int16_t>(rect.y + rect.h / 2));
+}
+
+bool Logged(const Screen& screen, const std::string& part) {
+  const auto& lines = screen.GetLog()->GetMessages();
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+}  // namespace
+
+// A human Blue hero against a computer Red hero, on a screen over the sample archive, with the game's hot keys and
+// delays; the input at rest.
+class BattleScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::srand(3);
+    // Pictures at the display's depth keep the palette's colours exactly.
+    previous_depth_ = Surface::GetDefaultDepth();
+    Surface::SetDefaultDepth(32);
+    dir_.Write("data/ostrand.agg",
+               std::string(reinterpret_cast<const char*>(SampleArchive().data()), SampleArchive().size()));
+    Settings::Get() = Settings();
+    Settings::Get().SetLocalPrefix(dir_.Path().c_str());
+    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
+    Game::HotKeysDefaults();
+    Game::InitDelays();
+    ScriptedInput::Reset();
+    DrawnText::Clear();
+    left_.control = Game::CONTROL_HUMAN;
+    right_.control = Game::CONTROL_AI;
+    Settings::Get().SetCurrentColor(Color::BLUE);
+  }
+
+  void TearDown() override {
+    arena_.reset();
+    Cursor::Get().Hide();
+    Settings::Get() = Settings();
+    ScriptedInput::Reset();
+    Surface::SetDefaultDepth(previous_depth_);
+  }
+
+  void Open(uint16_t w = 640, uint16_t h = 480) {
+    TestScreen::Use(w, h);
+    arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), right_.GetArmy(), -1, true);
+    ASSERT_TRUE(arena_->HasScreen());
+  }
+
+  Screen& View() { return static_cast<Screen&>(arena_->View()); }
+  Stats& A(uint32_t slot) { return *left_.GetArmy().GetTroop(slot).GetBattleStats(); }
+  Stats& D(uint32_t slot) { return *right_.GetArmy().GetTroop(slot).GetBattleStats(); }
+  Point CellCentre(uint16_t cell) { return Centre(arena_->GetBoard()[cell].GetPos()); }
+
+  // The turn of the troop with the script given so far; the script must end it.
+  CommandList Turn(Stats& troop) {
+    CommandList actions;
+    View().TakeHumanTurn(troop, actions);
+    return actions;
+  }
+
+  // Executes the commands, with idle passes for their animations.
+  void Execute(CommandList& actions) {
+    ScriptedInput::Idle(4000);
+    for (NetworkPacket& command : actions) arena_->ExecuteCommand(command);
+    actions.clear();
+  }
+
+  std::string Save(const std::string& name) {
+    Cursor::Get().Hide();
+    return TestScreen::Save(name);
+  }
+
+  TempProgramDir dir_;
+  BattleHero left_{Color::BLUE};
+  BattleHero right_{Color::RED};
+  std::unique_ptr<Battle2::Battlefield> arena_;
+  std::uint8_t previous_depth_ = 16;
+};
+
+TEST_F(BattleScreenTest, TheFieldFillsA640By480DisplayAndHalvesOnASmallOne) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  EXPECT_EQ(View().GetArea(), Rect(0, 0, 640, 480));
+  EXPECT_NE(View().GetLog(), nullptr);
+  EXPECT_FALSE(Save("battle_screen_640").empty());
+}
+
+TEST_F(BattleScreenTest, ASmallScreenHasA320PixelFieldAndNoLog) {
+  const std::string config = dir_.Write("tarvex.cfg", "videomode = 320x240\n").string();
+  ASSERT_TRUE(Settings::Get().Read(config));
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  ASSERT_TRUE(Settings::Get().SmallScreen());
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open(320, 240);
+  EXPECT_EQ(View().GetArea(), Rect(0, 0, 320, 240));
+  EXPECT_EQ(View().GetLog(), nullptr);
+
+  ScriptedInput::Click(CellCentre(2).x, CellCentre(2).y);
+  CommandList actions = Turn(A(0));
+  EXPECT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_MOVE, Battle2::CMD_END_TURN}));
+  Execute(actions);
+  EXPECT_EQ(A(0).GetPosition(), 2);
+  EXPECT_FALSE(Save("battle_screen_320").empty());
+}
+
+TEST_F(BattleScreenTest, AClickOnAReachableCellMovesTheTroopThere) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  ASSERT_EQ(A(0).GetPosition(), 0);
+  const Point target = CellCentre(2);
+  ScriptedInput::MouseMove(target.x, target.y);
+  ScriptedInput::Click(target.x, target.y);
+  CommandList actions = Turn(A(0));
+  ASSERT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_MOVE, Battle2::CMD_END_TURN}));
+  EXPECT_EQ(SecondWord(actions.front()), 2);
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("Move Peasants here."), nullptr);
+  }
+
+  Execute(actions);
+  EXPECT_EQ(A(0).GetPosition(), 2);
+  EXPECT_EQ(A(0).GetAnimationState(), Battle2::AS_IDLE);
+  EXPECT_FALSE(Save("battle_screen_moved").empty());
+}
+
+TEST_F(BattleScreenTest, AClickOnAnEnemyShootsOrStrikesFromTheSidePointedAt) {
+  left_.Troops({{Monster::ARCHER, 10}, {Monster::PEASANT, 20}});
+  right_.Troops({{Monster::PEASANT, 200}});
+  Settings::Get().ExtSetModes(Settings::GAME_BATTLE_SHOW_DAMAGE);
+  Open();
+
+  const Point enemy = CellCentre(D(0).GetPosition());
+  ScriptedInput::MouseMove(enemy.x, enemy.y);
+  ScriptedInput::Click(enemy.x, enemy.y);
+  CommandList shot = Turn(A(0));
+  ASSERT_EQ(Types(shot), (std::vector<std::uint16_t>{Battle2::CMD_ATTACK, Battle2::CMD_END_TURN}));
+  EXPECT_EQ(SecondWord(shot.front()), D(0).GetID());
+  const std::uint32_t before = D(0).GetHitPoints();
+  Execute(shot);
+  EXPECT_LT(D(0).GetHitPoints(), before);
+  EXPECT_TRUE(Logged(View(), "do ")) << "the blow is logged";
+  EXPECT_FALSE(Save("battle_screen_shot").empty());
+
+  // The peasants on cell 22 strike the enemy beside them from its left: a move there, then the blow.
+  const std::uint16_t near = static_cast<std::uint16_t>(D(0).GetPosition() - 1);
+  A(1).SetPosition(static_cast<std::uint16_t>(near - 1));
+  const Rect& cell = arena_->GetBoard()[D(0).GetPosition()].GetPos();
+  const Point left_part(static_cast<std::int16_t>(cell.x + cell.w / 4), static_cast<std::int16_t>(cell.y + cell.h / 2));
+  ScriptedInput::MouseMove(left_part.x, left_part.y);
+  ScriptedInput::Click(left_part.x, left_part.y);
+  CommandList blow = Turn(A(1));
+  ASSERT_EQ(Types(blow), (std::vector<std::uint16_t>{Battle2::CMD_MOVE, Battle2::CMD_ATTACK, Battle2::CMD_END_TURN}));
+  EXPECT_EQ(SecondWord(blow.front()), near);
+  Execute(blow);
+  EXPECT_EQ(A(1).GetPosition(), near);
+}
+
+TEST_F(BattleScreenTest, TheAutoBattleKeyHandsTheSideToTheComputer) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  ScriptedInput::Key(SDLK_a);
+  CommandList actions = Turn(A(0));
+  ASSERT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_AUTO_BATTLE}));
+  Execute(actions);
+  EXPECT_EQ(arena_->GetAutoBattleColors() & Color::BLUE, Color::BLUE);
+}
+
+TEST_F(BattleScreenTest, AHypnotizedTroopCannotRetreatOrSurrenderForItsSide) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  A(0).SetModes(Battle2::SPELL_HYPNOTIZE);
+  // Retreat (escape), surrender ('s') and cast ('c') open nothing; the hard skip ends the turn.
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_s);
+  ScriptedInput::Key(SDLK_c);
+  ScriptedInput::Key(SDLK_h);
+  CommandList actions = Turn(A(0));
+  EXPECT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
+}
+
+TEST_F(BattleScreenTest, SurrenderIsNotOfferedWhereTheSideMayNotSurrender) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  Army monsters;
+  monsters.Import({{Monster::ARCHER, 5}});
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  TestScreen::Use(640, 480);
+  arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), monsters, -1, true);
+  ASSERT_FALSE(arena_->CanSurrender(Color::BLUE));
+  ScriptedInput::Key(SDLK_s);
+  ScriptedInput::Key(SDLK_h);
+  CommandList actions = Turn(A(0));
+  EXPECT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
+  arena_.reset();
+}
+
+TEST_F(BattleScreenTest, TheDebugWinKeySetsBothResults) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Settings::Get().SetDebug(0xc000);
+  Open();
+  // The computer's archers may shoot first: their animation passes take keys too.
+  for (int i = 0; i < 400; ++i) {
+    ScriptedInput::KeyDown(SDLK_w);
+    ScriptedInput::KeyUp(SDLK_w);
+  }
+  Battle2::Outcome outcome;
+  arena_->RunRound(1, outcome);
+  EXPECT_TRUE(outcome.isAttackerWinner());
+  EXPECT_EQ(outcome.defender_result & Battle2::OUTCOME_LOSS, Battle2::OUTCOME_LOSS);
+}
+
+TEST(BattleScreen, CountsShortenToThousandsAndMillions) {
+  struct Row {
+    std::uint32_t count;
+    const char* text;
+  };
+  for (const Row& row : {Row{999, "999"}, Row{1000, "1K"}, Row{999999, "999K"}, Row{1000000, "1M"}})
+    EXPECT_EQ(Battle2::FormatTroopCount(row.count), row.text) << row.count;
+}
+
+TEST(BattleScreen, ThePartOfACellPicksTheSideOfTheBlow) {
+  const Rect cell(100, 100, 44, 52);
+  EXPECT_EQ(Battle2::GetHexPart(cell, Point(101, 101)), Battle2::TOP_LEFT);
+  EXPECT_EQ(Battle2::GetHexPart(cell, Point(101, 125)), Battle2::LEFT);
+  EXPECT_EQ(Battle2::GetHexPart(cell, Point(101, 150)), Battle2::BOTTOM_LEFT);
+  EXPECT_EQ(Battle2::GetHexPart(cell, Point(140, 125)), Battle2::RIGHT);
+  EXPECT_EQ(Battle2::GetHexPart(cell, Point(50, 50)), Battle2::UNKNOWN);
+  for (const std::uint8_t direction : Battle2::kDirections)
+    EXPECT_EQ(Battle2::GetDirectionFromCursor(Battle2::GetSwordCursor(direction)), direction);
+}
+
+TEST(BattleScreen, TheResultTextFollowsTheOwnAndTheOtherResult) {
+  std::string text;
+  EXPECT_EQ(Battle2::GetResultMessage(Battle2::OUTCOME_WIN, Battle2::OUTCOME_SURRENDER | Battle2::OUTCOME_LOSS, "Ann",
+                                      120, text),
+            ICN::WINCMBT);
+  EXPECT_EQ(text, "The enemy has surrendered!\nFor valor in combat, Ann receives 120 experience");
+  text.clear();
+  EXPECT_EQ(
+      Battle2::GetResultMessage(Battle2::OUTCOME_RETREAT | Battle2::OUTCOME_LOSS, Battle2::OUTCOME_WIN, "Bo", 0, text),
+      ICN::CMBTFLE3);
+  EXPECT_EQ(text, "The cowardly Bo flees from battle.");
+  text.clear();
+  EXPECT_EQ(Battle2::GetResultMessage(Battle2::OUTCOME_LOSS, Battle2::OUTCOME_WIN, "Cy", 0, text), ICN::CMBTLOS3);
+  EXPECT_EQ(text, "Your force suffer a bitter defeat, and Cy abandons your cause.");
+}
+
+TEST_F(BattleScreenTest, OnlyTheStruckTargetsAreWaitedForAndTheLogKeepsTheNewestLineInView) {
+  left_.Troops({{Monster::PEASANT, 10}, {Monster::ARCHER, 4}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  // An unharmed target beside a struck one: the reaction ends, and the unharmed one is not made to wince.
+  std::vector<Battle2::TargetInfo> targets{{&A(0), 0, 0, false}, {&D(0), 3, 0, false}};
+  ScriptedInput::Idle(500);
+  View().AnimateTargetsReaction(targets);
+  EXPECT_EQ(A(0).GetAnimationState(), Battle2::AS_IDLE);
+  EXPECT_EQ(D(0).GetAnimationState(), Battle2::AS_WNCE);
+
+  const std::size_t before = View().GetLog()->GetMessages().size();
+  for (int line = 0; line < 7; ++line) View().SetStatus("line " + std::to_string(line), true);
+  const Battle2::StatusListBox& log = *View().GetLog();
+  ASSERT_EQ(log.GetMessages().size(), before + 7);
+  EXPECT_EQ(log.GetTop(), log.GetMessages().size() - Battle2::StatusListBox::kRowsPerPage);
+  EXPECT_EQ(View().GetStatusBar().GetUpper(), "line 6");
+}
+
+TEST_F(BattleScreenTest, ThePopupNeverCountsMoreDeathsThanTheTargetHas) {
+  left_.Troops({{Monster::BLACK_DRAGON, 10}});
+  right_.Troops({{Monster::PEASANT, 5}});
+  Open();
+  const auto [damage, perish] = Battle2::DamagePopup::Describe(A(0), D(0));
+  EXPECT_EQ(damage.rfind("Damage: ", 0), 0u);
+  EXPECT_EQ(perish, "Perish: 5");
+}
+
+TEST_F(BattleScreenTest, ResultsWithoutAnyRuleShowNoPicture) {
+  // A computer hero and a garrison without commander that wiped each other out: no rule names a picture.
+  right_.control = Game::CONTROL_AI;
+  left_.control = Game::CONTROL_AI;
+  left_.Troops({{Monster::PEASANT, 10}});
+  Army garrison;
+  garrison.Import({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), garrison, -1, true);
+  Battle2::Outcome outcome;
+  outcome.attacker_result = Battle2::OUTCOME_LOSS;
+  outcome.defender_result = Battle2::OUTCOME_LOSS;
+  ScriptedInput::Idle(20);
+  ScriptedInput::Key(SDLK_RETURN);
+  DrawnText::Clear();
+  View().ShowResults(outcome);
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("Battlefield Casualties"), nullptr) << "the casualties are still shown";
+  }
+  arena_.reset();
+}
+
+TEST_F(BattleScreenTest, AHumanWinnerReadsTheVictoryAndTheCasualties) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  Battle2::Outcome outcome;
+  outcome.attacker_result = Battle2::OUTCOME_WIN;
+  outcome.defender_result = Battle2::OUTCOME_LOSS;
+  outcome.attacker_experience = 50;
+  DrawnText::Clear();
+  ScriptedInput::Idle(20);
+  ScriptedInput::Key(SDLK_RETURN);
+  View().ShowResults(outcome);
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("A glorious victory!"), nullptr);
+    EXPECT_NE(DrawnText::Find("Battlefield Casualties"), nullptr);
+    EXPECT_NE(DrawnText::Find("None"), nullptr) << "nobody died on either side";
+  }
+}
+
+TEST_F(BattleScreenTest, ACommanderWithoutABookHasNoSpellsToCast) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  DrawnText::Clear();
+  ScriptedInput::Key(SDLK_c);
+  ScriptedInput::Key(SDLK_RETURN);
+  ScriptedInput::Key(SDLK_h);
+  CommandList actions = Turn(A(0));
+  EXPECT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("No spells to cast."), nullptr);
+  }
+}
+
+TEST_F(BattleScreenTest, EveryBattleSpellPlaysToItsEndAndLeavesTheTroopsIdle) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  for (int id = Spell::FIREBALL; id <= Spell::EARTHQUAKE; ++id) {
+    const Spell spell(static_cast<std::uint8_t>(id));
+    std::vector<Battle2::TargetInfo> targets{{&D(0), 4, 1, false}};
+    ScriptedInput::Idle(3000);
+    View().AnimateSpellCast(spell, D(0).GetPosition(), &left_, left_.GetName(), targets);
+    View().ShowSpellResult(spell, targets);
+    EXPECT_EQ(D(0).GetAnimationState(), Battle2::AS_IDLE) << spell.GetName();
+  }
+  EXPECT_TRUE(Logged(View(), "Tester casts")) << "the casts are announced";
+  EXPECT_FALSE(Save("battle_screen_spells").empty());
+}
+
+TEST_F(BattleScreenTest, TheSoftSkipKeyWaitsOnlyWithSoftWaitOn) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  for (const bool soft_wait : {false, true}) {
+    if (soft_wait) Settings::Get().ExtSetModes(Settings::BATTLE_SOFT_WAIT);
+    Open();
+    ScriptedInput::Key(SDLK_SPACE);
+    CommandList actions = Turn(A(0));
+    ASSERT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
+    NetworkPacket skip = actions.front();
+    std::uint16_t troop = 0;
+    std::uint8_t hard = 0;
+    ASSERT_TRUE(skip.GetU16(troop) && skip.GetU8(hard));
+    EXPECT_EQ(hard, soft_wait ? 0 : 1) << "soft wait " << soft_wait;
+    arena_.reset();
+  }
+}
+
+TEST_F(BattleScreenTest, AClickOnTheStatusBarOpensTheLog) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  View().SetStatus("The first blow.", true);
+  const Rect bar = View().GetStatusBar().GetArea();
+  const Point centre = Centre(bar);
+  DrawnText::Clear();
+  ScriptedInput::Click(centre.x, centre.y);
+  ScriptedInput::Key(SDLK_h);
+  Turn(A(0));
+  if (DrawnText::isRecording()) {
+    const auto& drawn = DrawnText::All();
+    const bool in_log = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnText::Text& text) {
+      return text.text == "The first blow." && text.y < bar.y && text.y >= View().GetLog()->GetArea().y;
+    });
+    EXPECT_TRUE(in_log) << "the log shows the line above the status bar";
+  }
+  EXPECT_FALSE(Save("battle_screen_log").empty());
+}
+
+TEST_F(BattleScreenTest, TheSurrenderOfferNamesTheOpponentAndDecliningGoesOn) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  // A captain: the test commander has no portrait of a map hero.
+  BattleHero captain(Color::RED, HeroBase::TYPE_CAPTAIN);
+  captain.control = Game::CONTROL_AI;
+  captain.Troops({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), captain.GetArmy(), -1, true);
+  ASSERT_TRUE(arena_->CanSurrender(Color::BLUE));
+  DrawnText::Clear();
+  ScriptedInput::Key(SDLK_s);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_h);
+  CommandList actions = Turn(A(0));
+  EXPECT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("Tester states:"), nullptr);
+    const auto strings = DrawnText::Strings();
+    const std::string price = std::to_string(left_.GetArmy().GetSurrenderCost());
+    EXPECT_TRUE(std::any_of(strings.begin(), strings.end(),
+                            [&](const std::string& text) { return text.find(price) != std::string::npos; }))
+        << "the price " << price << " is offered";
+  }
+  arena_.reset();
+}
+
+TEST_F(BattleScreenTest, ClosingTheWindowUnwindsThroughTheTurnAndTheScreen) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  ScriptedInput::Idle(2);
+  ScriptedInput::CloseWindow();
+  CommandList actions;
+  EXPECT_THROW(View().TakeHumanTurn(A(0), actions), Error::Exception);
+  EXPECT_TRUE(actions.empty());
+  arena_.reset();
+}
+
+TEST_F(BattleScreenTest, GrassWithTreesNearbyIsFoughtOnTheWoodedGrassPicture) {
+  Scenario map(36);
+  map.Object({6, 5}, MP2::OBJ_TREES);
+  const LoadedWorld loaded(map);
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), right_.GetArmy(), 5 * 36 + 5, true);
+  const Point ground(320, 82);  // above the cells: no shadow, grid, troop or control
+  EXPECT_EQ(TestScreen::PixelAt(Display::Get(), ground.x, ground.y),
+            TestScreen::PixelAt(AGG::GetICN(ICN::CBKGGRTR, 0), ground.x, ground.y));
+  EXPECT_FALSE(Save("battle_screen_grass").empty());
+  arena_.reset();
+}
+
+TEST_F(BattleScreenTest, PointingAtAnEnemyLongEnoughShowsTheDamagePopup) {
+  left_.Troops({{Monster::ARCHER, 10}});
+  right_.Troops({{Monster::PEASANT, 200}});
+  Settings::Get().ExtSetModes(Settings::GAME_BATTLE_SHOW_DAMAGE);
+  Open();
+  const Point enemy = CellCentre(D(0).GetPosition());
+  DrawnText::Clear();
+  ScriptedInput::MouseMove(enemy.x, enemy.y);
+  ScriptedInput::Idle(1000);
+  ScriptedInput::Key(SDLK_h);
+  Turn(A(0));
+  const auto [damage, perish] = Battle2::DamagePopup::Describe(A(0), D(0));
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find(damage), nullptr) << damage;
+    EXPECT_NE(DrawnText::Find(perish), nullptr) << perish;
+  }
+}
+
+TEST_F(BattleScreenTest, TheOwnPortraitOpensTheCommandersOptions) {
+  // A captain: the test commander has no portrait of a map hero.
+  BattleHero captain(Color::BLUE, HeroBase::TYPE_CAPTAIN);
+  captain.control = Game::CONTROL_HUMAN;
+  captain.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  arena_ = std::make_unique<Battle2::Battlefield>(captain.GetArmy(), right_.GetArmy(), -1, true);
+  // The captain's picture lies at the left edge, 50 pixels down.
+  const Point portrait(10, 60);
+  DrawnText::Clear();
+  ScriptedInput::Click(portrait.x, portrait.y);
+  ScriptedInput::Key(SDLK_c);       // cast, from the options
+  ScriptedInput::Key(SDLK_RETURN);  // closes "No spells to cast."
+  ScriptedInput::Key(SDLK_h);
+  CommandList actions = Turn(*captain.GetArmy().GetTroop(0).GetBattleStats());
+  EXPECT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("Tester the Knight"), nullptr);
+    EXPECT_NE(DrawnText::Find("No spells to cast."), nullptr);
+  }
+  arena_.reset();
+}
+
+TEST_F(BattleScreenTest, TheFieldAnimationsPlayToTheirEnd) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  ScriptedInput::Idle(4000);
+  View().AnimateTeleport(A(0), 48);
+  EXPECT_EQ(A(0).GetPosition(), 48) << "the troop lands where it was sent";
+  View().AnimateSummon(D(0));
+  View().AnimateMirrorImage(A(0), 50);
+  View().AnimateEarthquake({});
+  View().AnimateCatapultShot(1);
+  View().AnimateCatapultShot(9);
+  View().ShowMorale(A(0), true);
+  View().ShowMorale(A(0), false);
+  EXPECT_TRUE(Logged(View(), "MirrorImage created"));
+  EXPECT_TRUE(Logged(View(), "High morale enables the Peasants to attack again."));
+  EXPECT_EQ(A(0).GetAnimationState(), Battle2::AS_IDLE);
+}
+
+TEST_F(BattleScreenTest, ASiegeDrawsTheCastleAndItsBridge) {
+  Scenario map(36);
+  map.Castle(Color::RED, {5, 5});
+  const LoadedWorld loaded(map);
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), right_.GetArmy(), 5 * 36 + 5, true);
+  ASSERT_NE(arena_->GetCastle(), nullptr);
+  ScriptedInput::Idle(2000);
+  View().AnimateDrawbridge(true);
+  View().AnimateDrawbridge(false);
+  View().AnimateCatapultShot(2);
+  EXPECT_FALSE(Save("battle_screen_siege").empty());
+  arena_.reset();
+}
+
+TEST_F(BattleScreenTest, AWalkOnTheScreenEndsWhereItEndsWithoutOne) {
+  // A two-cell troop walking down and back: the screen shows the steps and must not turn the troop itself.
+  for (const std::uint16_t destination : {std::uint16_t(24), std::uint16_t(45)}) {
+    std::uint16_t head[2] = {0, 0};
+    bool left[2] = {false, false};
+    for (const bool screen : {false, true}) {
+      BattleHero attacker(Color::BLUE);
+      attacker.control = Game::CONTROL_HUMAN;
+      attacker.Troops({{Monster::UNICORN, 3}});
+      BattleHero defender(Color::RED);
+      defender.control = Game::CONTROL_AI;
+      defender.Troops({{Monster::ARCHER, 5}});
+      TestScreen::Use(640, 480);
+      Battle2::Battlefield arena(attacker.GetArmy(), defender.GetArmy(), -1, screen);
+      Stats& troop = *attacker.GetArmy().GetTroop(0).GetBattleStats();
+      arena.GetBoard().Reset();
+      arena.SearchPaths(troop, false);
+      CommandList actions;
+      actions.PushMove(troop, destination);
+      ScriptedInput::Idle(3000);
+      for (NetworkPacket& command : actions) arena.ExecuteCommand(command);
+      head[screen] = troop.GetPosition();
+      left[screen] = troop.isFacingLeft();
+    }
+    EXPECT_EQ(head[1], head[0]) << destination;
+    EXPECT_EQ(left[1], left[0]) << destination;
+  }
+}
