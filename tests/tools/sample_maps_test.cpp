@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "actors/castle.h"
+#include "actors/heroes.h"
+#include "actors/kingdom.h"
+#include "config/settings.h"
+#include "rules/color.h"
+#include "rules/funds.h"
+#include "rules/heading.h"
+#include "rules/players.h"
+#include "rules/race.h"
+#include "sample_data/sample_maps.h"
+#include "support/program_dir.h"
+#include "world/file_info.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
+#include "world/world.h"
+
+namespace {
+
+using SampleData::SampleMap;
+
+struct Expected {
+  const char* file;
+  std::uint16_t size;
+  std::uint8_t humans;
+  std::uint8_t computers;
+  std::size_t castles;              // towns and castles, the neutral ones too
+  std::vector<std::uint8_t> races;  // by kingdom, in colour order
+};
+
+// clang-format off
+const Expected kMaps[] = {
+//   file                   size  human colours                            computer colours                         castles  races
+    {"first_steps.mp2",      36, Color::BLUE,                              Color::RED,                                2, {Race::KNIGHT, Race::BARBARIAN}},
+    {"strait_of_tides.mp2",  36, Color::BLUE | Color::GREEN | Color::YELLOW, Color::BLUE | Color::GREEN | Color::YELLOW, 3, {Race::SORCERESS, Race::WARLOCK, Race::WIZARD}},
+    {"curiosity_road.mp2",   72, Color::BLUE,                              Color::PURPLE,                             3, {Race::WIZARD, Race::NECROMANCER}},
+    {"six_crowns.mp2",      144, Color::ALL,                               Color::ALL,                               12, {Race::KNIGHT, Race::BARBARIAN, Race::SORCERESS, Race::WARLOCK, Race::WIZARD, Race::NECROMANCER}},
+    {"ash_and_stars.mx2",    36, Color::ORANGE,                            Color::PURPLE,                             2, {Race::WIZARD, Race::NECROMANCER}},
+};
+// clang-format on
+
+std::string WriteMap(const TempProgramDir& dir, const SampleMap& map) {
+  const std::string path = (dir.Path() / map.file_name).string();
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(map.bytes.data()), static_cast<std::streamsize>(map.bytes.size()));
+  return path;
+}
+
+// Loads a map with every colour it offers in play, the humans' at the controls.
+void Load(const std::string& path, const Maps::FileInfo& info) {
+  Settings::Get().GetPlayers().Init(info.kingdom_colors);
+  for (const auto& player : Settings::Get().GetPlayers())
+    player->SetControl((info.GetHumanColors() & player->color) != 0 ? Game::CONTROL_HUMAN : Game::CONTROL_AI);
+  Settings::Get().SetCurrentColor(Color::GetFirst(info.kingdom_colors));
+  world.LoadScenario(path);
+}
+
+std::int32_t At(int x, int y) { return x + y * world.w(); }
+
+class SampleMaps : public ::testing::Test {
+ protected:
+  void TearDown() override { world.Clear(); }
+  TempProgramDir dir_;
+};
+
+TEST_F(SampleMaps, EveryMapLoadsWithItsKingdomsCastlesAndHeroes) {
+  const std::vector<SampleMap> maps = SampleData::BuildSampleMaps();
+  ASSERT_EQ(maps.size(), std::size(kMaps));
+  std::set<std::uint8_t> races;
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    const Expected& expected = kMaps[i];
+    SCOPED_TRACE(expected.file);
+    ASSERT_EQ(maps[i].file_name, expected.file);
+    const std::string path = WriteMap(dir_, maps[i]);
+
+    Maps::FileInfo info;
+    ASSERT_TRUE(info.ReadHeader(path));
+    EXPECT_EQ(info.size_w, expected.size);
+    EXPECT_EQ(info.size_h, expected.size);
+    EXPECT_EQ(info.GetHumanColors(), expected.humans);
+    EXPECT_EQ(info.AllowComputerColors(), expected.computers);
+    EXPECT_FALSE(info.name.empty());
+
+    Load(path, info);
+    EXPECT_EQ(world.w(), expected.size);
+    EXPECT_EQ(world.GetCastles().size(), expected.castles);
+    const Colors colors(info.kingdom_colors);
+    ASSERT_EQ(colors.size(), expected.races.size());
+    for (std::size_t k = 0; k < colors.size(); ++k) {
+      const Kingdom& kingdom = world.GetKingdom(colors[k]);
+      SCOPED_TRACE(Color::String(colors[k]));
+      ASSERT_EQ(kingdom.GetCastles().size(), 1u);
+      EXPECT_EQ(kingdom.GetCastles().front()->GetRace(), expected.races[k]);
+      EXPECT_TRUE(kingdom.GetCastles().front()->isCastle());
+      ASSERT_EQ(kingdom.GetHeroes().size(), 1u);
+      EXPECT_EQ(kingdom.GetHeroes().front()->GetRace(), expected.races[k]);
+      races.insert(expected.races[k]);
+    }
+    world.Clear();
+  }
+  EXPECT_EQ(races.size(), 6u);
+}
+
+TEST_F(SampleMaps, TwoRunsWriteTheSameBytes) {
+  const std::vector<SampleMap> first = SampleData::BuildSampleMaps();
+  const std::vector<SampleMap> second = SampleData::BuildSampleMaps();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].bytes, second[i].bytes) << first[i].file_name;
+}
+
+// The small map's objects are what the game makes of their sprites: a mine of
+// its resource, a guard of its size, the town's gate and walls, the shore.
+TEST_F(SampleMaps, SmallMapObjectsMeanWhatTheyShow) {
+  const SampleMap map = SampleData::BuildSampleMaps().front();
+  const std::string path = WriteMap(dir_, map);
+  Maps::FileInfo info;
+  ASSERT_TRUE(info.ReadHeader(path));
+  Load(path, info);
+
+  EXPECT_EQ(world.GetTiles(At(18, 16)).GetMineResource(), Resource::GOLD);
+  EXPECT_EQ(world.GetTiles(At(12, 14)).GetMineResource(), Resource::ORE);
+  EXPECT_EQ(world.GetTiles(At(13, 18)).GetObject(), MP2::OBJ_MONSTER);
+  EXPECT_EQ(world.GetTiles(At(13, 18)).GetMonsterCount(), 12);
+  EXPECT_EQ(world.GetTiles(At(10, 13)).GetQuantity1(), Resource::WOOD);
+  EXPECT_EQ(world.GetTiles(At(19, 13)).GetObject(), MP2::OBJ_ARTIFACT);
+
+  EXPECT_EQ(world.GetTiles(At(8, 10)).GetObject(), MP2::OBJ_CASTLE);
+  EXPECT_TRUE(world.GetTiles(At(8, 10)).isPassable(nullptr, Heading::BOTTOM, true));
+  EXPECT_FALSE(world.GetTiles(At(7, 10)).isPassable(nullptr, Heading::BOTTOM, true));
+  EXPECT_EQ(world.GetTiles(At(2, 10)).GetObject(), MP2::OBJ_COAST);
+  EXPECT_EQ(world.GetTiles(At(8, 12)).GetObject(), MP2::OBJ_HEROES);
+}
+
+}  // namespace
