@@ -353,7 +353,8 @@ std::vector<std::uint8_t> FirstSteps() {
   map.Castle(kBlue, 8, 10, kKnight, true, "Brightwall").Hero(kBlue, kKnight, 8, 12, "Aldric");
   map.Castle(kRed, 27, 27, kBarbarian, true, "Stonefang").Hero(kRed, kBarbarian, 27, 29, "Grusk");
 
-  map.RoadColumn(8, 11, 17).RoadCross(8, 18).RoadRow(9, 26, 18).RoadCross(27, 18).RoadColumn(27, 19, 28);
+  map.RoadColumn(8, 11, 17).RoadCross(8, 18).RoadRow(9, 30, 18).RoadCross(31, 18).RoadColumn(31, 19, 27);
+  map.RoadCross(31, 28).RoadRow(27, 30, 28);
 
   map.Trees(3, 3, 3, 2).Trees(13, 3, 4, 2).Trees(30, 14, 3, 3).Trees(3, 15, 2, 4).Trees(14, 28, 4, 2);
   map.Mountains(17, 7, 3, 3).Mountains(20, 22, 2, 4).Mountains(11, 21, 3, 2);
@@ -410,7 +411,8 @@ std::vector<std::uint8_t> CuriosityRoad() {
   map.Castle(kBlue, 8, 8, kWizard, true, "Lanternhall").Hero(kBlue, kWizard, 8, 10, "Orrin");
   map.Castle(kPurple, 62, 42, kNecromancer, true, "Gloomreach").Hero(kPurple, kNecromancer, 62, 44, "Vesk");
   map.Castle(kNobody, 34, 12, kKnight, false, "Millford");
-  map.RoadRow(8, 62, 14);
+  map.RoadColumn(8, 9, 13).RoadCross(8, 14).RoadRow(9, 64, 14).RoadCross(65, 14).RoadColumn(65, 15, 42);
+  map.RoadCross(65, 43).RoadRow(62, 64, 43);
 
   map.Sign(10, 13, "Curiosity Road: everything a hero may meet, from here to the sea.");
   map.Event(12, 15, 0x3F, "A travelling merchant leaves you a purse.", {{0, 0, 0, 0, 0, 0, 500}, 103});
@@ -498,7 +500,7 @@ std::vector<std::uint8_t> SixCrowns() {
     map.Castle(r.slot, r.x, r.y, r.race, true, r.town).Hero(r.slot, r.race, r.x, r.y + 2, r.hero);
     map.Castle(kNobody, r.x + 10, r.y + 10, r.race, false, std::string(r.town).substr(0, 4) + " Ford");
     map.Mine(kOreMine, r.x - 8, r.y + 4).Mine(kGoldMine, r.x + 8, r.y - 6).Mine(kCrystalMine, r.x - 10, r.y - 8);
-    map.Resource(kWood, r.x - 3, r.y + 3).Resource(kGold, r.x + 3, r.y + 4).Resource(kGems, r.x + 5, r.y - 3);
+    map.Resource(kWood, r.x - 3, r.y + 5).Resource(kGold, r.x + 3, r.y + 4).Resource(kGems, r.x + 5, r.y - 3);
     map.Trees(r.x - 16, r.y - 14, 6, 3).Mountains(r.x + 12, r.y - 14, 4, 4).Trees(r.x - 15, r.y + 9, 4, 5);
     map.Monster(Monster::ORC, 10, r.x + 4, r.y + 8).Monster(Monster::DWARF, 8, r.x - 5, r.y - 6);
     map.RoadRow(r.x - 12, r.x + 12, r.y + 3);
@@ -524,7 +526,8 @@ std::vector<std::uint8_t> AshAndStars() {
   map.Ground(0, 20, 36, 16, kLava).Ground(14, 14, 8, 6, kWater);
   map.Castle(kOrange, 8, 7, kWizard, true, "Starhold").Hero(kOrange, kWizard, 8, 9, "Celeste");
   map.Castle(kPurple, 27, 28, kNecromancer, true, "Ashcairn").Hero(kPurple, kNecromancer, 27, 30, "Mordane");
-  map.RoadColumn(8, 8, 12).RoadRow(9, 26, 12).RoadColumn(27, 13, 27).RoadCross(8, 12).RoadCross(27, 12);
+  map.RoadColumn(8, 8, 11).RoadCross(8, 12).RoadRow(9, 29, 12).RoadCross(30, 12).RoadColumn(30, 13, 28);
+  map.RoadCross(30, 29).RoadRow(27, 29, 29);
   map.Mine(kSulfurMine, 12, 10).Mine(kGemsMine, 24, 25);
   map.Resource(kCrystal, 11, 14).Resource(kMercury, 23, 23);
   map.Monster(Monster::GRIFFIN, 4, 18, 11).Monster(Monster::GHOST, 6, 26, 20);
