@@ -138,4 +138,37 @@ TEST_F(SampleMaps, SmallMapObjectsMeanWhatTheyShow) {
   EXPECT_EQ(world.GetTiles(At(8, 12)).GetObject(), MP2::OBJ_HEROES);
 }
 
+// The tour map keeps its stories, and the objects whose handlers look for a
+// sprite find it.
+TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
+  const SampleMap map = SampleData::BuildSampleMaps().at(2);
+  ASSERT_EQ(map.file_name, "curiosity_road.mp2");
+  const std::string path = WriteMap(dir_, map);
+  Maps::FileInfo info;
+  ASSERT_TRUE(info.ReadHeader(path));
+  Load(path, info);
+
+  EXPECT_NE(world.GetSignText(At(10, 13)).find("Curiosity Road"), std::string::npos);
+  EXPECT_EQ(world.GetTileEvents().size(), 1u);
+  ASSERT_NE(world.GetSphinxRiddle(At(14, 13)), nullptr);
+  EXPECT_EQ(world.GetDatedEvents().size(), 1u);
+  const auto& rumors = world.GetRumors();
+  EXPECT_TRUE(std::any_of(rumors.begin(), rumors.end(),
+                          [](const std::string& r) { return r.find("sphinx") != std::string::npos; }));
+  EXPECT_NE(world.GetJailedHero(At(16, 15)), nullptr);
+
+  std::set<std::uint8_t> mines;
+  for (int x = 18; x <= 26; x += 2) mines.insert(world.GetTiles(At(x, 13)).GetMineResource());
+  EXPECT_EQ(mines, (std::set<std::uint8_t>{Resource::ORE, Resource::SULFUR, Resource::CRYSTAL, Resource::GEMS,
+                                           Resource::GOLD}));
+  for (const std::uint8_t object : {MP2::OBJ_SKELETON, MP2::OBJ_CAMPFIRE, MP2::OBJ_OASIS, MP2::OBJ_STANDINGSTONES,
+                                    MP2::OBJ_ARTESIANSPRING, MP2::OBJ_WATERINGHOLE, MP2::OBJ_WHIRLPOOL}) {
+    const auto& tiles = world.GetAllTiles();
+    const auto tile =
+        std::find_if(tiles.begin(), tiles.end(), [object](const Maps::Tiles& t) { return t.GetObject() == object; });
+    ASSERT_NE(tile, tiles.end()) << MP2::String(object);
+    EXPECT_NE(tile->FindObjectAddon(object), nullptr) << MP2::String(object);
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "scenario_writer.h"
 #include "world/mp2.h"
 #include "world/scenario_file.h"
+#include "world/sprite_passability.h"
 
 namespace SampleData {
 
@@ -27,6 +28,12 @@ enum SpriteSet : std::uint8_t {
   kObjnRsrc = 184,
   kTreDeci = 196,
   kObjnWatr = 200,
+  kObjnSnow = 208,
+  kObjnDsrt = 220,
+  kObjnCrck = 228,
+  kObjnMult = 236,
+  kXLoc2 = 248,
+  kXLoc3 = 252,
   kStoneLiths1 = 17,
   kFountain = 20,
   kTreasureChest = 21,
@@ -62,6 +69,34 @@ constexpr std::uint8_t kBoatSprite = 23;
 constexpr std::uint8_t kEventSprite = 163;
 constexpr std::uint8_t kWhirlpoolSprite = 202;
 constexpr std::uint8_t kBottleSprite = 0;
+constexpr std::uint8_t kJailSprite = 9;
+
+// Objects whose handlers look for a sprite of their own, with that sprite.
+// clang-format off
+struct ObjectSprite {
+  std::uint8_t object;
+  std::uint8_t sprite_set;
+  std::uint8_t index;
+};
+constexpr ObjectSprite kObjectSprites[] = {
+//   object                     sprite set  index
+    {MP2::OBJ_SKELETON,         kObjnDsrt,   83},
+    {MP2::OBJ_CAMPFIRE,         kObjnSnow,    4},
+    {MP2::OBJ_OASIS,            kObjnDsrt,  108},
+    {MP2::OBJ_STANDINGSTONES,   kObjnMult,   84},
+    {MP2::OBJ_ARTESIANSPRING,   kObjnCrck,    3},
+    {MP2::OBJ_WATERINGHOLE,     kObjnCrck,  217},
+    {MP2::OBJ_GENIELAMP,        kObjnRsrc,   15},
+    {MP2::OBJ_TREASURECHEST,    kTreasureChest, 0},
+    {MP2::OBJ_WATERCHEST,       kMons32,     66},
+    {MP2::OBJ_FLOTSAM,          kMons32,     67},
+    {MP2::OBJ_SHIPWRECKSURVIVOR, kObjnWatr,  19},
+    {MP2::OBJ_RNDARTIFACT1,     kObjnArti,  167},
+    {MP2::OBJ_RNDARTIFACT2,     kObjnArti,  169},
+    {MP2::OBJ_RNDARTIFACT3,     kObjnArti,  171},
+    {MP2::OBJ_BARRIER,          kXLoc3,      60},
+};
+// clang-format on
 // A town's pieces: 32 a race, the castle's 16 then the town's; 13 is the gate.
 constexpr std::uint8_t kTownPiecesPerRace = 32;
 constexpr std::uint8_t kTownPieces = 16;
@@ -185,7 +220,7 @@ class MapComposer {
   }
 
   MapComposer& Jail(int x, int y, std::uint8_t race, const std::string& name) {
-    Object(x, y, MP2::OBJ_JAIL);
+    Object(x, y, MP2::OBJ_JAIL, kXLoc2, kJailSprite);
     ScenarioWriter::HeroRecord record;
     record.name = name;
     record.patrol_square = race;
@@ -232,7 +267,7 @@ class MapComposer {
   }
 
   MapComposer& Sign(int x, int y, const std::string& text) {
-    Object(x, y, MP2::OBJ_SIGN);
+    Object(x, y, MP2::OBJ_SIGN, kObjnMul2, NextMarker());
     BindBlock(x, y, ScenarioWriter::SignRecord(text));
     return *this;
   }
@@ -245,7 +280,7 @@ class MapComposer {
 
   MapComposer& Riddle(int x, int y, const std::vector<std::string>& answers, const std::string& question,
                       const ScenarioWriter::Reward& reward) {
-    Object(x, y, MP2::OBJ_SPHINX);
+    Object(x, y, MP2::OBJ_SPHINX, kObjnMul2, NextMarker());
     BindBlock(x, y, ScenarioWriter::RiddleRecord(reward, answers, question));
     return *this;
   }
@@ -259,6 +294,14 @@ class MapComposer {
   MapComposer& Whirlpools(int x0, int y0, int x1, int y1) {
     Object(x0, y0, MP2::OBJ_WHIRLPOOL, kObjnWatr, kWhirlpoolSprite);
     return Object(x1, y1, MP2::OBJ_WHIRLPOOL, kObjnWatr, kWhirlpoolSprite);
+  }
+
+  // An object with the sprite its handler looks for, or else a plain marker
+  // that does not block the tile; markers differ from object to object.
+  MapComposer& Visit(int x, int y, std::uint8_t object) {
+    for (const ObjectSprite& known : kObjectSprites)
+      if (known.object == object) return Object(x, y, object, known.sprite_set, known.index);
+    return Object(x, y, object, kObjnMul2, NextMarker());
   }
 
   // An object code with an optional sprite of its own (set 0: none).
@@ -275,6 +318,13 @@ class MapComposer {
   bool isWater(int x, int y) { return Tile(x, y).tile_index < 30; }
   MP2::TileRecord& Tile(int x, int y) { return image_.tiles.at(static_cast<std::size_t>(x + y * Width())); }
   std::uint32_t NextUniq() { return ++image_.uniq; }
+
+  // The next sprite of the marker file that is open on every side and means nothing to the game.
+  std::uint8_t NextMarker() {
+    do ++marker_;
+    while (marker_ == kEventSprite || Maps::GetSpritePassableSides(ICN::OBJNMUL2, marker_) != Maps::kAllSides);
+    return marker_;
+  }
 
   void Scenery(int x, int y, std::uint8_t object, std::uint8_t sprite_set, std::uint8_t index) {
     if (!isOnMap(x, y) || Tile(x, y).general != MP2::OBJ_ZERO) return;
@@ -327,6 +377,7 @@ class MapComposer {
   ScenarioWriter::Image image_;
   std::size_t towns_ = 0;
   std::size_t resource_objects_ = 0;
+  std::uint8_t marker_ = 0;
 };
 
 void Player(ScenarioWriter::Header& header, std::uint8_t slot, std::uint8_t race, bool human, bool computer) {
@@ -451,14 +502,16 @@ std::vector<std::uint8_t> CuriosityRoad() {
   // clang-format on
   int i = 0;
   for (std::uint8_t object : kVisits) {
-    map.Object(6 + (i % 16) * 4, 18 + (i / 16) * 2 + (i / 16 >= 5 ? 2 : 0), object);
+    map.Visit(6 + (i % 16) * 4, 18 + (i / 16) * 2 + (i / 16 >= 5 ? 2 : 0), object);
     ++i;
   }
   map.Trees(2, 2, 3, 3).Trees(50, 8, 4, 2).Mountains(30, 4, 3, 3).Mountains(56, 30, 4, 3);
 
   map.Boat(30, 51).Whirlpools(20, 58, 50, 62);
-  map.Object(40, 56, MP2::OBJ_BUOY).Object(44, 56, MP2::OBJ_WATERCHEST).Object(48, 56, MP2::OBJ_FLOTSAM);
-  map.Object(52, 56, MP2::OBJ_SHIPWRECKSURVIVOR).Object(56, 56, MP2::OBJ_DERELICTSHIP).Object(36, 56, MP2::OBJ_MERMAID);
+  map.Visit(40, 56, MP2::OBJ_BUOY).Visit(44, 56, MP2::OBJ_WATERCHEST).Visit(48, 56, MP2::OBJ_FLOTSAM);
+  map.Visit(52, 56, MP2::OBJ_SHIPWRECKSURVIVOR).Visit(56, 56, MP2::OBJ_DERELICTSHIP).Visit(36, 56, MP2::OBJ_MERMAID);
+  map.Visit(6, 30, MP2::OBJ_RNDARTIFACT1).Visit(8, 30, MP2::OBJ_RNDARTIFACT2).Visit(10, 30, MP2::OBJ_RNDARTIFACT3);
+  map.Visit(12, 30, MP2::OBJ_BARRIER).Visit(14, 30, MP2::OBJ_TREASURECHEST).Visit(16, 30, MP2::OBJ_GENIELAMP);
   map.Bottle(26, 54, "Whoever finds this: the whirlpools lead to each other.");
   map.DatedEvent(0x3F, 3, 7, "A caravan passes by and pays its toll.", {{5, 0, 5, 0, 0, 0, 250}, 103});
   map.Rumor("They say the sphinx on Curiosity Road pays well for a clever answer.");
