@@ -125,6 +125,7 @@ class MapComposer {
     for (MP2::TileRecord& tile : image_.tiles) tile.tile_index = ground;
     // Addon record 0 is never reached by a chain.
     image_.addons.resize(1);
+    reserved_.resize(image_.tiles.size());
   }
 
   ScenarioWriter::Header& Header() { return image_.header; }
@@ -198,6 +199,8 @@ class MapComposer {
     for (const Piece& p : kPieces)
       if (p.dy == 0 || p.dy == -1) Tile(x + p.dx, y + p.dy).general = MP2::OBJN_CASTLE;
     Tile(x, y).general = MP2::OBJ_CASTLE;
+    for (int dy = 1; dy <= 2; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) Reserve(x + dx, y + dy);
     image_.towns.at(towns_++) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                  static_cast<std::uint8_t>(race | (is_castle ? MP2::kTownCastleFlag : 0))};
     ScenarioWriter::CastleRecord record;
@@ -212,6 +215,8 @@ class MapComposer {
 
   MapComposer& Hero(std::uint8_t slot, std::uint8_t race, int x, int y, const std::string& name = {}) {
     image_.header.kingdoms[slot] = 1;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) Reserve(x + dx, y + dy);
     Object(x, y, MP2::OBJ_HEROES, kMiniHero, static_cast<std::uint8_t>(slot * kHeroSpritesPerColour + race));
     ScenarioWriter::HeroRecord record;
     record.name = name;
@@ -296,6 +301,34 @@ class MapComposer {
     return Object(x1, y1, MP2::OBJ_WHIRLPOOL, kObjnWatr, kWhirlpoolSprite);
   }
 
+  // Trees, hills, heaps and small guards strewn over free land, the same on every run.
+  MapComposer& Scatter(std::uint32_t seed, int count) {
+    static constexpr ResourceSprite kHeaps[] = {kWood, kOre, kGold, kMercury, kSulfur, kCrystal, kGems};
+    static constexpr std::uint8_t kGuards[] = {Monster::PEASANT, Monster::GOBLIN, Monster::SKELETON, Monster::CENTAUR,
+                                               Monster::SPRITE,  Monster::ZOMBIE, Monster::ORC,      Monster::ARCHER};
+    std::uint32_t state = seed;
+    auto next = [&state](std::uint32_t range) {
+      state = state * 1664525u + 1013904223u;
+      return static_cast<int>((state >> 8) % range);
+    };
+    for (int placed = 0; placed < count;) {
+      const int x = 3 + next(static_cast<std::uint32_t>(Width() - 6));
+      const int y = 4 + next(static_cast<std::uint32_t>(Width() - 8));
+      const int kind = next(10);
+      if (!isFree(x, y)) continue;
+      ++placed;
+      if (kind < 6)
+        Trees(x, y, 1, 1);
+      else if (kind < 8)
+        Mountains(x, y, 1, 1);
+      else if (kind < 9)
+        Resource(kHeaps[next(std::size(kHeaps))], x, y);
+      else
+        Monster(kGuards[next(std::size(kGuards))], static_cast<std::uint16_t>(3 + next(12)), x, y);
+    }
+    return *this;
+  }
+
   // An object with the sprite its handler looks for, or else a plain marker
   // that does not block the tile; markers differ from object to object.
   MapComposer& Visit(int x, int y, std::uint8_t object) {
@@ -318,6 +351,16 @@ class MapComposer {
   bool isWater(int x, int y) { return Tile(x, y).tile_index < 30; }
   MP2::TileRecord& Tile(int x, int y) { return image_.tiles.at(static_cast<std::size_t>(x + y * Width())); }
   std::uint32_t NextUniq() { return ++image_.uniq; }
+
+  // Land with nothing on it that no gate or hero needs to stay clear.
+  bool isFree(int x, int y) {
+    const MP2::TileRecord& tile = Tile(x, y);
+    return !isWater(x, y) && tile.general == MP2::OBJ_ZERO && tile.object_name1 == 0 && tile.object_name2 == 0 &&
+           tile.index_addon == 0 && !reserved_.at(static_cast<std::size_t>(x + y * Width()));
+  }
+  void Reserve(int x, int y) {
+    if (isOnMap(x, y)) reserved_.at(static_cast<std::size_t>(x + y * Width())) = true;
+  }
 
   // The next sprite of the marker file that is open on every side and means nothing to the game.
   std::uint8_t NextMarker() {
@@ -378,6 +421,8 @@ class MapComposer {
   std::size_t towns_ = 0;
   std::size_t resource_objects_ = 0;
   std::uint8_t marker_ = 0;
+  // Tiles kept clear: the way out of each gate and around each hero.
+  std::vector<bool> reserved_;
 };
 
 void Player(ScenarioWriter::Header& header, std::uint8_t slot, std::uint8_t race, bool human, bool computer) {
@@ -564,6 +609,7 @@ std::vector<std::uint8_t> SixCrowns() {
       .Monster(Monster::MINOTAUR, 10, 86, 70);
   map.Artifact(Artifact::MEDAL_OF_HONOR, 72, 84);
   map.Ultimate(72, 90);
+  map.Scatter(144, 2400);
   map.MarkCoast();
   return map.Bytes();
 }
