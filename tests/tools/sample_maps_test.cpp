@@ -10,6 +10,7 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
+#include "game/match_outcome.h"
 #include "rules/color.h"
 #include "rules/funds.h"
 #include "rules/heading.h"
@@ -33,16 +34,17 @@ struct Expected {
   std::uint8_t computers;
   std::size_t castles;              // towns and castles, the neutral ones too
   std::vector<std::uint8_t> races;  // by kingdom, in colour order
+  std::vector<std::size_t> heroes;  // by kingdom
 };
 
 // clang-format off
 const Expected kMaps[] = {
-//   file                   size  human colours                            computer colours                         castles  races
-    {"first_steps.mp2",      36, Color::BLUE,                              Color::RED,                                2, {Race::KNIGHT, Race::BARBARIAN}},
-    {"strait_of_tides.mp2",  36, Color::BLUE | Color::GREEN | Color::YELLOW, Color::BLUE | Color::GREEN | Color::YELLOW, 3, {Race::SORCERESS, Race::WARLOCK, Race::WIZARD}},
-    {"curiosity_road.mp2",   72, Color::BLUE,                              Color::PURPLE,                             3, {Race::WIZARD, Race::NECROMANCER}},
-    {"six_crowns.mp2",      144, Color::ALL,                               Color::ALL,                               12, {Race::KNIGHT, Race::BARBARIAN, Race::SORCERESS, Race::WARLOCK, Race::WIZARD, Race::NECROMANCER}},
-    {"ash_and_stars.mx2",    36, Color::ORANGE,                            Color::PURPLE,                             2, {Race::WIZARD, Race::NECROMANCER}},
+//   file                   size  human colours                            computer colours                         castles  races  heroes
+    {"first_steps.mp2",      36, Color::BLUE,                              Color::RED,                                2, {Race::KNIGHT, Race::BARBARIAN}, {1, 1}},
+    {"strait_of_tides.mp2",  36, Color::BLUE | Color::GREEN | Color::YELLOW, Color::YELLOW,                            3, {Race::SORCERESS, Race::WARLOCK, Race::WIZARD}, {2, 1, 1}},
+    {"curiosity_road.mp2",   72, Color::BLUE,                              Color::PURPLE,                             3, {Race::WIZARD, Race::NECROMANCER}, {1, 1}},
+    {"six_crowns.mp2",      144, Color::ALL,                               Color::ALL,                               12, {Race::KNIGHT, Race::BARBARIAN, Race::SORCERESS, Race::WARLOCK, Race::WIZARD, Race::NECROMANCER}, {1, 1, 1, 1, 1, 1}},
+    {"ash_and_stars.mx2",    36, Color::ORANGE,                            Color::PURPLE,                             2, {Race::WIZARD, Race::NECROMANCER}, {1, 1}},
 };
 // clang-format on
 
@@ -99,7 +101,7 @@ TEST_F(SampleMaps, EveryMapLoadsWithItsKingdomsCastlesAndHeroes) {
       ASSERT_EQ(kingdom.GetCastles().size(), 1u);
       EXPECT_EQ(kingdom.GetCastles().front()->GetRace(), expected.races[k]);
       EXPECT_TRUE(kingdom.GetCastles().front()->isCastle());
-      ASSERT_EQ(kingdom.GetHeroes().size(), 1u);
+      ASSERT_EQ(kingdom.GetHeroes().size(), expected.heroes[k]);
       EXPECT_EQ(kingdom.GetHeroes().front()->GetRace(), expected.races[k]);
       races.insert(expected.races[k]);
     }
@@ -136,6 +138,22 @@ TEST_F(SampleMaps, SmallMapObjectsMeanWhatTheyShow) {
   EXPECT_FALSE(world.GetTiles(At(7, 10)).isPassable(nullptr, Heading::BOTTOM, true));
   EXPECT_EQ(world.GetTiles(At(2, 10)).GetObject(), MP2::OBJ_COAST);
   EXPECT_EQ(world.GetTiles(At(8, 12)).GetObject(), MP2::OBJ_HEROES);
+
+  // Taking the red town wins, and so does defeating every enemy.
+  EXPECT_EQ(info.ConditionWins(), MatchOutcome::WINS_TOWN | MatchOutcome::WINS_ALL);
+  const Castle* target = world.GetCastle(info.WinsMapsIndexObject());
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->GetColor(), Color::RED);
+}
+
+TEST_F(SampleMaps, HotSeatMapAlliesTheFirstTwoColours) {
+  const SampleMap map = SampleData::BuildSampleMaps().at(1);
+  Maps::FileInfo info;
+  ASSERT_TRUE(info.ReadHeader(WriteMap(dir_, map)));
+  EXPECT_TRUE(info.isMultiPlayerMap());
+  EXPECT_EQ(info.unions[0], Color::BLUE | Color::GREEN);
+  EXPECT_EQ(info.unions[1], Color::BLUE | Color::GREEN);
+  EXPECT_EQ(info.unions[3], Color::YELLOW);
 }
 
 // The tour map keeps its stories, and the objects whose handlers look for a

@@ -58,6 +58,15 @@ enum RaceCode : std::uint8_t { kKnight, kBarbarian, kSorceress, kWarlock, kWizar
 // Colour slots, Blue to Purple.
 enum Slot : std::uint8_t { kBlue, kGreen, kRed, kYellow, kOrange, kPurple, kNobody = 0xFF };
 
+// Win conditions of the header.
+enum WinKind : std::uint8_t { kWinAll, kWinTown, kWinHero, kWinArtifact, kWinSides, kWinGold };
+
+struct Tile {
+  int x, y;
+};
+// The gate of the town a newcomer sets out to take.
+constexpr Tile kEnemyGate{27, 27};
+
 // Sprite indexes the game's tables give a meaning.
 constexpr std::uint8_t kRoadVertical = 0;
 constexpr std::uint8_t kRoadHorizontal = 2;
@@ -442,12 +451,17 @@ std::vector<std::uint8_t> FirstSteps() {
   header.description = "A knight's first campaign. Take the barbarian's town, or defeat his heroes, to win.";
   Player(header, kBlue, kKnight, true, false);
   Player(header, kRed, kBarbarian, false, true);
+  // Taking the barbarian's town wins, and so does defeating him.
+  header.win_kind = kWinTown;
+  header.win1 = kEnemyGate.x;
+  header.win2 = kEnemyGate.y;
+  header.normal_victory = 1;
 
   map.Ground(0, 0, 36, 2, kWater).Ground(0, 0, 2, 36, kWater).Ground(34, 0, 2, 36, kWater).Ground(0, 34, 36, 2, kWater);
   map.Ground(22, 4, 10, 8, kDirt).Ground(4, 24, 8, 8, kSwamp);
 
   map.Castle(kBlue, 8, 10, kKnight, true, "Brightwall").Hero(kBlue, kKnight, 8, 12, "Aldric");
-  map.Castle(kRed, 27, 27, kBarbarian, true, "Stonefang").Hero(kRed, kBarbarian, 27, 29, "Grusk");
+  map.Castle(kRed, kEnemyGate.x, kEnemyGate.y, kBarbarian, true, "Stonefang").Hero(kRed, kBarbarian, 27, 29, "Grusk");
 
   map.RoadColumn(8, 11, 17).RoadCross(8, 18).RoadRow(9, 30, 18).RoadCross(31, 18).RoadColumn(31, 19, 27);
   map.RoadCross(31, 28).RoadRow(27, 30, 28);
@@ -473,13 +487,17 @@ std::vector<std::uint8_t> StraitOfTides() {
   ScenarioWriter::Header& header = map.Header();
   header.name = "Strait of Tides";
   header.description = "Hot seat for two or three: a sorceress and a warlock on one shore, a wizard across the sea.";
-  Player(header, kBlue, kSorceress, true, true);
-  Player(header, kGreen, kWarlock, true, true);
+  Player(header, kBlue, kSorceress, true, false);
+  Player(header, kGreen, kWarlock, true, false);
   Player(header, kYellow, kWizard, true, true);
+  // The colours in the first two slots stand together against the rest.
+  header.win_kind = kWinSides;
+  header.win1 = 2;
 
   map.Ground(0, 0, 36, 36, kWater).Ground(2, 2, 32, 14, kGrass).Ground(2, 22, 32, 12, kBeach);
   map.Ground(20, 4, 12, 10, kLava);
   map.Castle(kBlue, 7, 8, kSorceress, true, "Mistvale").Hero(kBlue, kSorceress, 7, 10, "Ilsa");
+  map.Hero(kBlue, kSorceress, 4, 12, "Wren");
   map.Castle(kGreen, 25, 9, kWarlock, true, "Cinderhold").Hero(kGreen, kWarlock, 25, 11, "Morth");
   map.Castle(kYellow, 17, 28, kWizard, true, "Highspire").Hero(kYellow, kWizard, 17, 30, "Quell");
   map.RoadColumn(7, 9, 12).RoadRow(8, 24, 13).RoadColumn(25, 10, 12).RoadCross(7, 13).RoadCross(25, 13);
