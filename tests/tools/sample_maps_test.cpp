@@ -138,6 +138,7 @@ TEST_F(SampleMaps, SmallMapObjectsMeanWhatTheyShow) {
   EXPECT_FALSE(world.GetTiles(At(7, 10)).isPassable(nullptr, Heading::BOTTOM, true));
   EXPECT_EQ(world.GetTiles(At(2, 10)).GetObject(), MP2::OBJ_COAST);
   EXPECT_EQ(world.GetTiles(At(8, 12)).GetObject(), MP2::OBJ_HEROES);
+  EXPECT_EQ(world.GetUltimateArtifactIndex(), At(18, 26));
 
   // Taking the red town wins, and so does defeating every enemy.
   EXPECT_EQ(info.ConditionWins(), MatchOutcome::WINS_TOWN | MatchOutcome::WINS_ALL);
