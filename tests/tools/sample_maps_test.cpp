@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <list>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "sample_data/sample_maps.h"
 #include "support/program_dir.h"
 #include "world/file_info.h"
+#include "world/hero_path.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
 #include "world/world.h"
@@ -104,6 +106,17 @@ TEST_F(SampleMaps, EveryMapLoadsWithItsKingdomsCastlesAndHeroes) {
       ASSERT_EQ(kingdom.GetHeroes().size(), expected.heroes[k]);
       EXPECT_EQ(kingdom.GetHeroes().front()->GetRace(), expected.races[k]);
       races.insert(expected.races[k]);
+    }
+    // Each kingdom's first hero finds a way by land to the next kingdom's castle, on every map but the
+    // islands of the hot seat, where blue and green share one shore.
+    const std::size_t reach = expected.humans == kMaps[1].humans ? 2 : colors.size();
+    for (Maps::Tiles& tile : world.GetAllTiles()) tile.ClearFog(Color::ALL);
+    for (std::size_t k = 0; k < reach; ++k) {
+      const Heroes* hero = world.GetKingdom(colors[k]).GetHeroes().front();
+      const Castle* castle = world.GetKingdom(colors[(k + 1) % reach]).GetCastles().front();
+      std::list<PathStep> route;
+      EXPECT_TRUE(HeroPath::Find(&route, hero->GetIndex(), castle->GetIndex(), 0, hero))
+          << Color::String(colors[k]) << " to " << Color::String(colors[(k + 1) % reach]);
     }
     world.Clear();
   }
