@@ -44,7 +44,7 @@ const Expected kMaps[] = {
 //   file                   size  human colours                            computer colours                         castles  races  heroes
     {"first_steps.mp2",      36, Color::BLUE,                              Color::RED,                                2, {Race::KNIGHT, Race::BARBARIAN}, {1, 1}},
     {"strait_of_tides.mp2",  36, Color::BLUE | Color::GREEN | Color::YELLOW, Color::YELLOW,                            3, {Race::SORCERESS, Race::WARLOCK, Race::WIZARD}, {2, 1, 1}},
-    {"curiosity_road.mp2",   72, Color::BLUE,                              Color::PURPLE,                             3, {Race::WIZARD, Race::NECROMANCER}, {1, 1}},
+    {"curiosity_road.mp2",  108, Color::BLUE,                              Color::PURPLE,                             3, {Race::WIZARD, Race::NECROMANCER}, {1, 1}},
     {"six_crowns.mp2",      144, Color::ALL,                               Color::ALL,                               12, {Race::KNIGHT, Race::BARBARIAN, Race::SORCERESS, Race::WARLOCK, Race::WIZARD, Race::NECROMANCER}, {1, 1, 1, 1, 1, 1}},
     {"ash_and_stars.mx2",    36, Color::ORANGE,                            Color::PURPLE,                             2, {Race::WIZARD, Race::NECROMANCER}, {1, 1}},
 };

@@ -514,13 +514,16 @@ std::vector<std::uint8_t> StraitOfTides() {
 
 // A walk past the objects of the map, each with its sprite and its story.
 std::vector<std::uint8_t> CuriosityRoad() {
-  MapComposer map(72, kGrass);
+  MapComposer map(108, kGrass);
   ScenarioWriter::Header& header = map.Header();
   header.name = "Curiosity Road";
   header.description = "Visit everything: signs, events, a sphinx, a jail, shrines and wonders along one road.";
   Player(header, kBlue, kWizard, true, false);
   Player(header, kPurple, kNecromancer, false, true);
-  map.Ground(0, 50, 72, 22, kWater).Ground(40, 4, 20, 20, kSnow).Ground(4, 28, 24, 18, kDesert);
+  map.Ground(0, 50, 108, 58, kWater)
+      .Ground(80, 10, 20, 30, kSwamp)
+      .Ground(40, 4, 20, 20, kSnow)
+      .Ground(4, 28, 24, 18, kDesert);
   map.Ground(44, 28, 20, 18, kWasteland);
   map.Castle(kBlue, 8, 8, kWizard, true, "Lanternhall").Hero(kBlue, kWizard, 8, 10, "Orrin");
   map.Castle(kPurple, 62, 42, kNecromancer, true, "Gloomreach").Hero(kPurple, kNecromancer, 62, 44, "Vesk");
@@ -580,6 +583,9 @@ std::vector<std::uint8_t> CuriosityRoad() {
   map.Rumor("They say the sphinx on Curiosity Road pays well for a clever answer.");
   map.Rumor("The dragon at the road's end sleeps on a hoard of gold.");
   map.Ultimate(36, 36);
+  // The wild east, away from the road.
+  map.Mountains(74, 20, 2, 12).Trees(78, 4, 6, 2);
+  map.Scatter(108, 260);
   map.MarkCoast();
   return map.Bytes();
 }
