@@ -656,7 +656,7 @@ std::vector<std::uint8_t> AshAndStars() {
   map.Monster(Monster::GRIFFIN, 4, 18, 11).Monster(Monster::GHOST, 6, 26, 20);
   map.Trees(2, 2, 3, 3).Mountains(30, 3, 3, 3).Mountains(3, 30, 3, 3);
   // The expansion's own objects: a barrier and a jail by the road.
-  map.Visit(18, 10, MP2::OBJ_BARRIER).Jail(18, 14, kNecromancer, "Hollis");
+  map.Visit(18, 10, MP2::OBJ_BARRIER).Jail(12, 16, kNecromancer, "Hollis");
   map.Ultimate(10, 24);
   map.MarkCoast();
   return map.Bytes();
