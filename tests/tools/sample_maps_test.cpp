@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <list>
 #include <set>
@@ -201,6 +202,32 @@ TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
     ASSERT_NE(tile, tiles.end()) << MP2::String(object);
     EXPECT_NE(tile->FindObjectAddon(object), nullptr) << MP2::String(object);
   }
+}
+
+// What the new-game menus offer from the sample maps' folder.
+TEST_F(SampleMaps, MenusOfferTheRightMapsForOneOrSeveralHumans) {
+  const TempProgramDir maps_home;
+  std::filesystem::create_directories(maps_home.Path() / "maps");
+  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
+    std::ofstream out(maps_home.Path() / "maps" / map.file_name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(map.bytes.data()), static_cast<std::streamsize>(map.bytes.size()));
+  }
+  Settings::Get().SetLocalPrefix(maps_home.Path().c_str());
+  auto names = [](bool multi, std::uint8_t players, bool expansion) {
+    Settings::Get().SetPreferredCountPlayers(players);
+    Settings::Get().SetExpansionData(expansion);
+    std::vector<Maps::FileInfo> found;
+    Maps::ScanScenarioFiles(found, multi);
+    std::vector<std::string> list;
+    for (const Maps::FileInfo& info : found) list.push_back(info.name);
+    return list;
+  };
+  using List = std::vector<std::string>;
+  EXPECT_EQ(names(false, 0, false), (List{"Curiosity Road", "First Steps", "Six Crowns"}));
+  EXPECT_EQ(names(false, 0, true), (List{"Ash and Stars", "Curiosity Road", "First Steps", "Six Crowns"}));
+  EXPECT_EQ(names(true, 2, false), (List{"Six Crowns", "Strait of Tides"}));
+  EXPECT_EQ(names(true, 6, false), (List{"Six Crowns"}));
+  Settings::Get() = Settings();
 }
 
 }  // namespace
