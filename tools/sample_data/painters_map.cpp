@@ -171,6 +171,28 @@ Sprite PaintTrack(const SpriteFileSpec& file, int frame) {
   // Roads and streams: a band across the tile in one of four directions.
   Canvas c(file.width, file.height);
   const Canvas::Pixel colour = file.name == "STREAM" ? kSea : kTan;
+  if (file.name == "ROAD") {
+    // A road piece runs the way the game lets a hero travel it.
+    // clang-format off
+    static constexpr struct { int frame; bool vertical, horizontal, falling, rising; } kRoads[] = {
+        {0, true, false, false, false},  {2, false, true, false, false},  {3, true, true, false, false},
+        {4, true, false, false, false},  {5, true, false, false, false},  {6, true, true, false, false},
+        {7, true, false, false, false},  {9, true, false, false, false},  {12, true, false, false, false},
+        {13, true, false, false, false}, {14, true, true, false, false},  {16, true, false, false, false},
+        {17, false, false, true, false}, {18, false, false, false, true}, {19, true, false, false, false},
+        {20, true, false, false, false}, {21, false, true, false, false}, {26, true, false, false, false},
+        {28, false, true, false, false}, {29, false, false, true, false}, {30, false, false, false, true},
+    };
+    // clang-format on
+    for (const auto& road : kRoads) {
+      if (road.frame != frame) continue;
+      if (road.vertical) c.FillRect(12, 0, 8, file.height, colour);
+      if (road.horizontal) c.FillRect(0, 12, file.width, 8, colour);
+      if (road.falling) c.Line(0, 0, file.width, file.height, colour, 7);
+      if (road.rising) c.Line(file.width, 0, 0, file.height, colour, 7);
+      return Whole(std::move(c));
+    }
+  }
   switch (frame % 4) {
     case 0:
       c.FillRect(0, 12, file.width, 8, colour);

@@ -8,6 +8,7 @@
 #include "engine/file_write.h"
 #include "resources/agg_file.h"
 #include "sample_archive.h"
+#include "sample_maps.h"
 
 namespace SampleData {
 
@@ -99,6 +100,7 @@ WriteReport WriteProgramDirectory(const fs::path& dir) {
     }
     Write(path, a.build(), report);
   }
+  for (const SampleMap& map : BuildSampleMaps()) Write(dir / "maps" / map.file_name, map.bytes, report);
   return report;
 }
 

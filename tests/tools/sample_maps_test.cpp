@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "actors/castle.h"
+#include "actors/heroes.h"
+#include "actors/kingdom.h"
+#include "config/settings.h"
+#include "game/match_outcome.h"
+#include "rules/color.h"
+#include "rules/funds.h"
+#include "rules/heading.h"
+#include "rules/players.h"
+#include "rules/race.h"
+#include "sample_data/sample_maps.h"
+#include "support/program_dir.h"
+#include "world/file_info.h"
+#include "world/hero_path.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
+#include "world/world.h"
+
+namespace {
+
+using SampleData::SampleMap;
+
+struct Expected {
+  const char* file;
+  std::uint16_t size;
+  std::uint8_t humans;
+  std::uint8_t computers;
+  std::size_t castles;              // towns and castles, the neutral ones too
+  std::vector<std::uint8_t> races;  // by kingdom, in colour order
+  std::vector<std::size_t> heroes;  // by kingdom
+};
+
+// clang-format off
+const Expected kMaps[] = {
+//   file                   size  human colours                            computer colours                         castles  races  heroes
+    {"first_steps.mp2",      36, Color::BLUE,                              Color::RED,                                2, {Race::KNIGHT, Race::BARBARIAN}, {1, 1}},
+    {"strait_of_tides.mp2",  36, Color::BLUE | Color::GREEN | Color::YELLOW, Color::YELLOW,                            3, {Race::SORCERESS, Race::WARLOCK, Race::WIZARD}, {2, 1, 1}},
+    {"curiosity_road.mp2",  108, Color::BLUE,                              Color::PURPLE,                             3, {Race::WIZARD, Race::NECROMANCER}, {1, 1}},
+    {"six_crowns.mp2",      144, Color::ALL,                               Color::ALL,                               12, {Race::KNIGHT, Race::BARBARIAN, Race::SORCERESS, Race::WARLOCK, Race::WIZARD, Race::NECROMANCER}, {1, 1, 1, 1, 1, 1}},
+    {"ash_and_stars.mx2",    36, Color::ORANGE,                            Color::PURPLE,                             2, {Race::WIZARD, Race::NECROMANCER}, {1, 1}},
+};
+// clang-format on
+
+std::string WriteMap(const TempProgramDir& dir, const SampleMap& map) {
+  const std::string path = (dir.Path() / map.file_name).string();
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(map.bytes.data()), static_cast<std::streamsize>(map.bytes.size()));
+  return path;
+}
+
+// Loads a map with every colour it offers in play, the humans' at the controls.
+void Load(const std::string& path, const Maps::FileInfo& info) {
+  Settings::Get().GetPlayers().Init(info.kingdom_colors);
+  for (const auto& player : Settings::Get().GetPlayers())
+    player->SetControl((info.GetHumanColors() & player->color) != 0 ? Game::CONTROL_HUMAN : Game::CONTROL_AI);
+  Settings::Get().SetCurrentColor(Color::GetFirst(info.kingdom_colors));
+  world.LoadScenario(path);
+}
+
+std::int32_t At(int x, int y) { return x + y * world.w(); }
+
+class SampleMaps : public ::testing::Test {
+ protected:
+  void TearDown() override { world.Clear(); }
+  TempProgramDir dir_;
+};
+
+TEST_F(SampleMaps, EveryMapLoadsWithItsKingdomsCastlesAndHeroes) {
+  const std::vector<SampleMap> maps = SampleData::BuildSampleMaps();
+  ASSERT_EQ(maps.size(), std::size(kMaps));
+  std::set<std::uint8_t> races;
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    const Expected& expected = kMaps[i];
+    SCOPED_TRACE(expected.file);
+    ASSERT_EQ(maps[i].file_name, expected.file);
+    const std::string path = WriteMap(dir_, maps[i]);
+
+    Maps::FileInfo info;
+    ASSERT_TRUE(info.ReadHeader(path));
+    EXPECT_EQ(info.size_w, expected.size);
+    EXPECT_EQ(info.size_h, expected.size);
+    EXPECT_EQ(info.GetHumanColors(), expected.humans);
+    EXPECT_EQ(info.AllowComputerColors(), expected.computers);
+    EXPECT_FALSE(info.name.empty());
+
+    Load(path, info);
+    EXPECT_EQ(world.w(), expected.size);
+    EXPECT_EQ(world.GetCastles().size(), expected.castles);
+    const Colors colors(info.kingdom_colors);
+    ASSERT_EQ(colors.size(), expected.races.size());
+    for (std::size_t k = 0; k < colors.size(); ++k) {
+      const Kingdom& kingdom = world.GetKingdom(colors[k]);
+      SCOPED_TRACE(Color::String(colors[k]));
+      ASSERT_EQ(kingdom.GetCastles().size(), 1u);
+      EXPECT_EQ(kingdom.GetCastles().front()->GetRace(), expected.races[k]);
+      EXPECT_TRUE(kingdom.GetCastles().front()->isCastle());
+      ASSERT_EQ(kingdom.GetHeroes().size(), expected.heroes[k]);
+      EXPECT_EQ(kingdom.GetHeroes().front()->GetRace(), expected.races[k]);
+      races.insert(expected.races[k]);
+    }
+    // Each kingdom's first hero finds a way by land to the next kingdom's castle, on every map but the
+    // islands of the hot seat, where blue and green share one shore.
+    const std::size_t reach = expected.humans == kMaps[1].humans ? 2 : colors.size();
+    for (Maps::Tiles& tile : world.GetAllTiles()) tile.ClearFog(Color::ALL);
+    for (std::size_t k = 0; k < reach; ++k) {
+      const Heroes* hero = world.GetKingdom(colors[k]).GetHeroes().front();
+      const Castle* castle = world.GetKingdom(colors[(k + 1) % reach]).GetCastles().front();
+      std::list<PathStep> route;
+      EXPECT_TRUE(HeroPath::Find(&route, hero->GetIndex(), castle->GetIndex(), 0, hero))
+          << Color::String(colors[k]) << " to " << Color::String(colors[(k + 1) % reach]);
+    }
+    world.Clear();
+  }
+  EXPECT_EQ(races.size(), 6u);
+}
+
+TEST_F(SampleMaps, TwoRunsWriteTheSameBytes) {
+  const std::vector<SampleMap> first = SampleData::BuildSampleMaps();
+  const std::vector<SampleMap> second = SampleData::BuildSampleMaps();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].bytes, second[i].bytes) << first[i].file_name;
+}
+
+// The small map's objects are what the game makes of their sprites: a mine of
+// its resource, a guard of its size, the town's gate and walls, the shore.
+TEST_F(SampleMaps, SmallMapObjectsMeanWhatTheyShow) {
+  const SampleMap map = SampleData::BuildSampleMaps().front();
+  const std::string path = WriteMap(dir_, map);
+  Maps::FileInfo info;
+  ASSERT_TRUE(info.ReadHeader(path));
+  Load(path, info);
+
+  EXPECT_EQ(world.GetTiles(At(18, 16)).GetMineResource(), Resource::GOLD);
+  EXPECT_EQ(world.GetTiles(At(12, 14)).GetMineResource(), Resource::ORE);
+  EXPECT_EQ(world.GetTiles(At(13, 18)).GetObject(), MP2::OBJ_MONSTER);
+  EXPECT_EQ(world.GetTiles(At(13, 18)).GetMonsterCount(), 12);
+  EXPECT_EQ(world.GetTiles(At(10, 13)).GetQuantity1(), Resource::WOOD);
+  EXPECT_EQ(world.GetTiles(At(19, 13)).GetObject(), MP2::OBJ_ARTIFACT);
+
+  EXPECT_EQ(world.GetTiles(At(8, 10)).GetObject(), MP2::OBJ_CASTLE);
+  EXPECT_TRUE(world.GetTiles(At(8, 10)).isPassable(nullptr, Heading::BOTTOM, true));
+  EXPECT_FALSE(world.GetTiles(At(7, 10)).isPassable(nullptr, Heading::BOTTOM, true));
+  EXPECT_EQ(world.GetTiles(At(2, 10)).GetObject(), MP2::OBJ_COAST);
+  EXPECT_EQ(world.GetTiles(At(8, 12)).GetObject(), MP2::OBJ_HEROES);
+  EXPECT_EQ(world.GetUltimateArtifactIndex(), At(18, 26));
+
+  // Taking the red town wins, and so does defeating every enemy.
+  EXPECT_EQ(info.ConditionWins(), MatchOutcome::WINS_TOWN | MatchOutcome::WINS_ALL);
+  const Castle* target = world.GetCastle(info.WinsMapsIndexObject());
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->GetColor(), Color::RED);
+}
+
+TEST_F(SampleMaps, HotSeatMapAlliesTheFirstTwoColours) {
+  const SampleMap map = SampleData::BuildSampleMaps().at(1);
+  Maps::FileInfo info;
+  ASSERT_TRUE(info.ReadHeader(WriteMap(dir_, map)));
+  EXPECT_TRUE(info.isMultiPlayerMap());
+  EXPECT_EQ(info.unions[0], Color::BLUE | Color::GREEN);
+  EXPECT_EQ(info.unions[1], Color::BLUE | Color::GREEN);
+  EXPECT_EQ(info.unions[3], Color::YELLOW);
+}
+
+// The tour map keeps its stories, and the objects whose handlers look for a
+// sprite find it.
+TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
+  const SampleMap map = SampleData::BuildSampleMaps().at(2);
+  ASSERT_EQ(map.file_name, "curiosity_road.mp2");
+  const std::string path = WriteMap(dir_, map);
+  Maps::FileInfo info;
+  ASSERT_TRUE(info.ReadHeader(path));
+  Load(path, info);
+
+  EXPECT_NE(world.GetSignText(At(10, 13)).find("Curiosity Road"), std::string::npos);
+  EXPECT_EQ(world.GetTileEvents().size(), 1u);
+  ASSERT_NE(world.GetSphinxRiddle(At(14, 13)), nullptr);
+  EXPECT_EQ(world.GetDatedEvents().size(), 1u);
+  const auto& rumors = world.GetRumors();
+  EXPECT_TRUE(std::any_of(rumors.begin(), rumors.end(),
+                          [](const std::string& r) { return r.find("sphinx") != std::string::npos; }));
+  EXPECT_NE(world.GetJailedHero(At(16, 15)), nullptr);
+
+  std::set<std::uint8_t> mines;
+  for (int x = 18; x <= 26; x += 2) mines.insert(world.GetTiles(At(x, 13)).GetMineResource());
+  EXPECT_EQ(mines, (std::set<std::uint8_t>{Resource::ORE, Resource::SULFUR, Resource::CRYSTAL, Resource::GEMS,
+                                           Resource::GOLD}));
+  for (const std::uint8_t object : {MP2::OBJ_SKELETON, MP2::OBJ_CAMPFIRE, MP2::OBJ_OASIS, MP2::OBJ_STANDINGSTONES,
+                                    MP2::OBJ_ARTESIANSPRING, MP2::OBJ_WATERINGHOLE, MP2::OBJ_WHIRLPOOL}) {
+    const auto& tiles = world.GetAllTiles();
+    const auto tile =
+        std::find_if(tiles.begin(), tiles.end(), [object](const Maps::Tiles& t) { return t.GetObject() == object; });
+    ASSERT_NE(tile, tiles.end()) << MP2::String(object);
+    EXPECT_NE(tile->FindObjectAddon(object), nullptr) << MP2::String(object);
+  }
+}
+
+// What the new-game menus offer from the sample maps' folder.
+TEST_F(SampleMaps, MenusOfferTheRightMapsForOneOrSeveralHumans) {
+  const TempProgramDir maps_home;
+  std::filesystem::create_directories(maps_home.Path() / "maps");
+  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
+    std::ofstream out(maps_home.Path() / "maps" / map.file_name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(map.bytes.data()), static_cast<std::streamsize>(map.bytes.size()));
+  }
+  Settings::Get().SetLocalPrefix(maps_home.Path().c_str());
+  auto names = [](bool multi, std::uint8_t players, bool expansion) {
+    Settings::Get().SetPreferredCountPlayers(players);
+    Settings::Get().SetExpansionData(expansion);
+    std::vector<Maps::FileInfo> found;
+    Maps::ScanScenarioFiles(found, multi);
+    std::vector<std::string> list;
+    for (const Maps::FileInfo& info : found) list.push_back(info.name);
+    return list;
+  };
+  using List = std::vector<std::string>;
+  EXPECT_EQ(names(false, 0, false), (List{"Curiosity Road", "First Steps", "Six Crowns"}));
+  EXPECT_EQ(names(false, 0, true), (List{"Ash and Stars", "Curiosity Road", "First Steps", "Six Crowns"}));
+  EXPECT_EQ(names(true, 2, false), (List{"Six Crowns", "Strait of Tides"}));
+  EXPECT_EQ(names(true, 6, false), (List{"Six Crowns"}));
+  Settings::Get() = Settings();
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SampleData {
+
+struct SampleMap {
+  std::string file_name;  // under maps/
+  std::vector<std::uint8_t> bytes;
+};
+
+// The sample scenarios, the same bytes on every run: a small duel for a
+// newcomer, a hot-seat island map, a tour of the map objects, a crowded
+// six-kingdom land and one scenario for the expansion.
+std::vector<SampleMap> BuildSampleMaps();
+
+}  // namespace SampleData
