@@ -16,6 +16,7 @@
 #include "gui/button.h"
 #include "gui/cursor.h"
 #include "gui/message_dialog.h"
+#include "gui/players_rows.h"
 #include "gui/text.h"
 #include "resources/agg.h"
 #include "rules/difficulty.h"
@@ -98,8 +99,8 @@ void ScenarioInformation() {
     TextBlock block(item.text, item.font, item.width);
     block.Blit(origin + item.pos);
   }
-  Game::ScenarioPlayerRows players(true, false, false);
-  players.UpdateInfo(origin + kOpponents, origin + kClasses);
+  PlayersInfo players(true, false, false);
+  players.UpdateInfo(Settings::Get().GetPlayers(), origin + kOpponents, origin + kClasses);
   players.RedrawInfo();
 
   SpriteButton ok(origin + kOkButton, ICN::SYSTEM, 1, 2);

@@ -1,5 +1,7 @@
 #include "game/scenario_setup.h"
 
+#include "gui/players_rows.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -93,7 +95,7 @@ class ScenarioSetup {
   SpriteButton cancel_;
   SpriteCursor level_cursor_;
   TextOverlay rating_;
-  Game::ScenarioPlayerRows players_;
+  PlayersInfo players_;
 };
 
 ScenarioSetup::ScenarioSetup(std::vector<Maps::FileInfo> maps)
@@ -141,7 +143,7 @@ ScenarioSetup::ScenarioSetup(std::vector<Maps::FileInfo> maps)
   }
   rating_.SetFont(Font::NORMAL);
   rating_.SetPos(std::int16_t(panel_.x + kRatingOffset.x), std::int16_t(panel_.y + kRatingOffset.y));
-  players_.UpdateInfo(Add(panel_, layout_.opponents), Add(panel_, layout_.classes));
+  players_.UpdateInfo(Settings::Get().GetPlayers(), Add(panel_, layout_.opponents), Add(panel_, layout_.classes));
   RedrawAll();
   const std::uint8_t difficulty = conf.GameDifficulty() < levels_.size() ? conf.GameDifficulty() : 1;
   level_cursor_.Show(levels_[difficulty]);
@@ -164,7 +166,7 @@ void ScenarioSetup::ChooseScenario() {
   if (chosen) {
     Settings& conf = Settings::Get();
     conf.SetCurrentFileInfo(*chosen);
-    players_.UpdateInfo(Add(panel_, layout_.opponents), Add(panel_, layout_.classes));
+    players_.UpdateInfo(Settings::Get().GetPlayers(), Add(panel_, layout_.opponents), Add(panel_, layout_.classes));
     Cursor::Get().Hide();
     level_cursor_.Hide();
     RedrawAll();
