@@ -1,5 +1,7 @@
 #include "interface/hero_view.h"
 
+#include "game/delays.h"
+
 #include "actors/heroes.h"
 #include "engine/display.h"
 #include "gui/cursor.h"
@@ -28,3 +30,5 @@ void Interface::HeroViewEndFrame() {
   Cursor::Get().Show();
   Display::Get().Flip();
 }
+
+bool Interface::HeroFadeStepDue() { return Game::DelayExpired(Game::HEROES_FADE_DELAY); }
