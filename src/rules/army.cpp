@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "actors/hero_base.h"
-#include "battle/battle_stats.h"
+#include "battle/stats.h"
 #include "engine/translation.h"
 #include "rules/color.h"
 
@@ -88,7 +88,7 @@ HeroBase* Army::Troop::GetCommander() { return army_ ? army_->commander_ : nullp
 
 const HeroBase* Army::Troop::GetCommander() const { return army_ ? army_->commander_ : nullptr; }
 
-std::uint32_t Army::Troop::GetDead() const { return battle_ ? battle_->dead : 0; }
+std::uint32_t Army::Troop::GetDead() const { return battle_ ? battle_->GetDead() : 0; }
 
 std::int8_t Army::Troop::GetIndex() const { return army_ ? army_->FindTroopIndex(this) : -1; }
 
@@ -140,7 +140,7 @@ bool Army::Troop::BattleInit() {
 
 void Army::Troop::BattleQuit() {
   if (!battle_) return;
-  const std::uint32_t dead = battle_->dead;
+  const std::uint32_t dead = battle_->GetDead();
   if (dead <= count_) {
     count_ -= dead;
   } else {

@@ -6,7 +6,7 @@
 #include "actors/hero_base.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
-#include "battle/battle_stats.h"
+#include "battle/stats.h"
 #include "engine/rand.h"
 #include "rules/army.h"
 #include "rules/artifact.h"

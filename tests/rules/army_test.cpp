@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "battle/battle_stats.h"
+#include "battle/stats.h"
 #include "rules/color.h"
 #include "rules/players.h"
 #include "test_commander.h"
@@ -180,8 +180,12 @@ TEST(ArmyBattle, LossesReachTheCountWhenTheBattleEnds) {
   ASSERT_TRUE(army.GetTroop(0).BattleInit());
   ASSERT_TRUE(army.GetTroop(1).BattleInit());
   EXPECT_FALSE(army.GetTroop(2).BattleInit());
-  army.GetTroop(0).GetBattleStats()->dead = 3;
-  army.GetTroop(1).GetBattleStats()->dead = 10;
+  army.GetTroop(0).GetBattleStats()->TakeDamage(30);
+  // Creatures raised without leaving the dead and killed again: more dead than the slot holds.
+  Battle2::Stats& peasants = *army.GetTroop(1).GetBattleStats();
+  peasants.TakeDamage(7);
+  peasants.Revive(7, false, true);
+  peasants.TakeDamage(3);
 
   EXPECT_EQ(army.GetDeadCount(), 13u);
   Army killed;
@@ -204,7 +208,7 @@ TEST(ArmyBattle, LossesReachTheCountWhenTheBattleEnds) {
 TEST(ArmyBattle, ACopiedTroopLeavesTheBattleAlone) {
   Army army = ArmyOf({{Monster::ARCHER, 7}});
   ASSERT_TRUE(army.GetTroop(0).BattleInit());
-  army.GetTroop(0).GetBattleStats()->dead = 2;
+  army.GetTroop(0).GetBattleStats()->TakeDamage(20);
   {
     const Army::Troop copy(army.GetTroop(0));
     EXPECT_EQ(copy.GetBattleStats(), nullptr);
@@ -217,7 +221,7 @@ TEST(ArmyBattle, ACopiedTroopLeavesTheBattleAlone) {
 TEST(ArmyBattle, AssigningIntoAFightingSlotEndsItsBattle) {
   Army army = ArmyOf({{Monster::ARCHER, 7}});
   ASSERT_TRUE(army.GetTroop(0).BattleInit());
-  army.GetTroop(0).GetBattleStats()->dead = 2;
+  army.GetTroop(0).GetBattleStats()->TakeDamage(20);
   army.GetTroop(0) = Army::Troop(Monster::PEASANT, 10);
   EXPECT_EQ(army.GetTroop(0).GetBattleStats(), nullptr);
   EXPECT_EQ(army.GetTroop(0).GetCount(), 8u);
@@ -245,7 +249,7 @@ TEST(ArmyBattle, SlotsStayInPlaceWhileTheBattleAddsTroops) {
     EXPECT_EQ(added[i]->GetArmy(), &army);
     EXPECT_EQ(added[i]->GetIndex(), static_cast<int>(5 + i));
   }
-  EXPECT_EQ(army.GetTroop(0).GetBattleStats()->troop, fighting[0]);
+  EXPECT_EQ(&army.GetTroop(0).GetBattleStats()->GetTroop(), fighting[0]);
 
   army.BattleQuit();
   EXPECT_EQ(army.Size(), 5);

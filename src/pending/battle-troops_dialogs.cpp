@@ -1,0 +1,18 @@
+#include <cstdio>
+
+#include "actions/action_effects.h"
+#include "dialogs/battle_dialogs.h"
+
+void Dialog::BattleArtifactMessage(const std::string&, const std::string&, const Artifact&) {
+  std::fprintf(stderr, "pending: Dialog::BattleArtifactMessage\n");
+}
+
+void Dialog::BattleSpellMessage(const std::string&, const std::string&, const Spell&) {
+  std::fprintf(stderr, "pending: Dialog::BattleSpellMessage\n");
+}
+
+void Dialog::BattleCreaturesMessage(const std::string&, const std::string&, const Monster&, std::uint32_t) {
+  std::fprintf(stderr, "pending: Dialog::BattleCreaturesMessage\n");
+}
+
+void PlayPickupSound() { std::fprintf(stderr, "pending: PlayPickupSound\n"); }
