@@ -1,6 +1,5 @@
 #include <cstdio>
 
-#include "actions/action_effects.h"
 #include "dialogs/battle_dialogs.h"
 
 void Dialog::BattleArtifactMessage(const std::string&, const std::string&, const Artifact&) {
@@ -15,4 +14,3 @@ void Dialog::BattleCreaturesMessage(const std::string&, const std::string&, cons
   std::fprintf(stderr, "pending: Dialog::BattleCreaturesMessage\n");
 }
 
-void PlayPickupSound() { std::fprintf(stderr, "pending: PlayPickupSound\n"); }
