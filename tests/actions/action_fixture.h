@@ -23,7 +23,8 @@
 #include "world/world.h"
 
 // A 20 by 20 grass map with the message boxes of the interface: blue is the human at the controls with Lord Kilburn
-// at (5, 5), red a computer with Sir Gallanth at (12, 12). Both lead ten peasants and start with no funds.
+// at (5, 5), red a computer with Sir Gallanth at (12, 12), yellow another computer. Both lead ten peasants and start
+// with no funds.
 class ActionTest : public GuiTest {
  public:
   // The symbol files of the action messages, as the base archive beside the toolkit's.
@@ -62,9 +63,10 @@ class ActionTest : public GuiTest {
     OpenSymbolArchive();
     GuiTest::SetUp();
     Players& players = Settings::Get().GetPlayers();
-    players.Init(Color::BLUE | Color::RED);
+    players.Init(Color::BLUE | Color::RED | Color::YELLOW);
     Players::SetPlayerControl(Color::BLUE, Game::CONTROL_HUMAN);
     Players::SetPlayerControl(Color::RED, Game::CONTROL_AI);
+    Players::SetPlayerControl(Color::YELLOW, Game::CONTROL_AI);
     Settings::Get().SetCurrentColor(Color::BLUE);
     world.CreateBlank(kSize, kSize);
     for (Maps::Tiles& tile : world.GetAllTiles()) {
