@@ -116,7 +116,7 @@ class ActionTest : public GuiTest {
     return false;
   }
   // The answers of the next message boxes: Return for OK or YES, Escape for NO.
-  static void Answer(std::initializer_list<SDLKey> keys) {
+  static void Press(std::initializer_list<SDLKey> keys) {
     for (const SDLKey key : keys) ScriptedInput::Key(key);
   }
 

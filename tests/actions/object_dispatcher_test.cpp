@@ -17,7 +17,7 @@ TEST_F(Dispatcher, AComputerHeroIsLeftToTheComputer) {
 TEST_F(Dispatcher, OnItsOwnTileTheHeroActsOnWhatLiesUnderIt) {
   blue_->SetSaveObject(MP2::OBJ_SIGN);
   world.GetSignText(At(5, 5)) = "Castle ahead";
-  Answer({SDLK_RETURN});
+  Press({SDLK_RETURN});
   blue_->ActOnObject(At(5, 5));
   EXPECT_TRUE(Shown("Castle ahead"));
   EXPECT_TRUE(Shown("Sign"));
@@ -35,7 +35,7 @@ TEST_F(Dispatcher, FreeFollowersJoinAndTheStackGoes) {
   tile.PlaceMonster(Monster(Monster::GOBLIN), 91);
   tile.SetMonsterCount(7);
   tile.SetQuantity4(5);  // joins whatever the army
-  Answer({SDLK_RETURN});
+  Press({SDLK_RETURN});
   blue_->ActOnObject(At(6, 5));
   EXPECT_TRUE(Shown("Followers"));
   EXPECT_EQ(blue_->GetArmy().GetCountMonsters(Monster(Monster::GOBLIN)), 7u);
@@ -49,7 +49,7 @@ TEST_F(Dispatcher, ASurrenderingHeroGetsItsExperienceWhenTheOptionIsOn) {
   outcome.defender_result = Battle2::OUTCOME_WIN;
   outcome.attacker_experience = 300;
   const std::uint32_t before = blue_->GetExperience();
-  Answer({SDLK_RETURN});
+  Press({SDLK_RETURN});
   blue_->ApplyBattleLoss(outcome, true, Color::RED);
   EXPECT_TRUE(Shown("Hero Lord Kilburn also got a 300"));
   EXPECT_EQ(blue_->GetExperience(), before + 300);

@@ -93,7 +93,7 @@ TEST_F(Treasure, ChestsGiveTheirArtifactOrGoldAndGo) {
 TEST_F(Treasure, ABottleShowsItsTextAndPaysNothing) {
   Put(6, 5, MP2::OBJ_BOTTLE, Resource::GOLD, 40);
   world.GetSignText(At(6, 5)) = "Beware the troll";
-  Answer({SDLK_RETURN});
+  Press({SDLK_RETURN});
   blue_->ActOnObject(At(6, 5));
   EXPECT_TRUE(Shown("Beware the troll"));
   EXPECT_EQ(FundsOf(Color::BLUE), Funds());
@@ -110,19 +110,19 @@ TEST_F(Treasure, AResourceIsPickedUpWithoutAMessage) {
 
 TEST_F(Treasure, FlotsamAndWagonsPayOnceAndWagonsStay) {
   Put(6, 5, MP2::OBJ_FLOTSAM, 5, 8);
-  Answer({SDLK_RETURN});
+  Press({SDLK_RETURN});
   blue_->ActOnObject(At(6, 5));
   EXPECT_EQ(FundsOf(Color::BLUE), Funds(0, 8, 0, 0, 0, 0, 500));
   EXPECT_EQ(Tile(6, 5).GetObject(), MP2::OBJ_ZERO);
 
   Put(6, 5, MP2::OBJ_WAGON, Resource::GOLD, 5);
-  Answer({SDLK_RETURN});
+  Press({SDLK_RETURN});
   blue_->ActOnObject(At(6, 5));
   EXPECT_EQ(FundsOf(Color::BLUE).gold, 1000);
   EXPECT_TRUE(blue_->isVisited(Tile(6, 5), Visit::GLOBAL));
   // The second visit finds it empty.
   DrawnText::Clear();
-  Answer({SDLK_RETURN});
+  Press({SDLK_RETURN});
   blue_->ActOnObject(At(6, 5));
   EXPECT_EQ(FundsOf(Color::BLUE).gold, 1000);
   EXPECT_TRUE(Shown("You come across an old wagon"));
@@ -137,7 +137,7 @@ TEST_F(Treasure, ASkeletonGivesItsArtifactOnceAndIsMarkedForTheKingdom) {
   EXPECT_TRUE(blue_->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));
   EXPECT_EQ(Tile(6, 5).GetQuantity1(), 0);
   EXPECT_TRUE(blue_->isVisited(Tile(6, 5), Visit::GLOBAL));
-  Answer({SDLK_RETURN});
+  Press({SDLK_RETURN});
   blue_->ActOnObject(At(6, 5));
   EXPECT_TRUE(Shown("You come upon the remains"));
   EXPECT_EQ(blue_->CountArtifacts(), 1);
@@ -173,7 +173,7 @@ TEST_F(Treasure, ArtifactsForSaleForASkillOrFree) {
     kingdom.AddFunds(c.treasury);
     Put(6, 5, MP2::OBJ_ARTIFACT, Artifact::MEDAL_OF_VALOR, c.condition);
     // Refusals are told in a message box.
-    if (!c.taken) Answer({SDLK_RETURN});
+    if (!c.taken) Press({SDLK_RETURN});
     blue_->ActOnObject(At(6, 5));
     EXPECT_EQ(blue_->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)), c.taken);
     EXPECT_EQ(Tile(6, 5).GetObject(), c.taken ? MP2::OBJ_ZERO : MP2::OBJ_ARTIFACT);
@@ -184,7 +184,7 @@ TEST_F(Treasure, ArtifactsForSaleForASkillOrFree) {
 TEST_F(Treasure, AFullBagLeavesTheArtifactOnTheMap) {
   FillBag();
   Put(6, 5, MP2::OBJ_ARTIFACT, Artifact::MEDAL_OF_VALOR, ArtifactCondition::FREE);
-  Answer({SDLK_RETURN});
+  Press({SDLK_RETURN});
   blue_->ActOnObject(At(6, 5));
   EXPECT_TRUE(Shown("You have no room to carry another artifact!"));
   EXPECT_EQ(Tile(6, 5).GetObject(), MP2::OBJ_ARTIFACT);
