@@ -1,6 +1,7 @@
 #include "actions/action_effects.h"
 
 #include "action_fixture.h"
+#include "gui/answer.h"
 
 namespace {
 using ActionEffects = ActionTest;
