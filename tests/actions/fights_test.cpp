@@ -9,14 +9,15 @@
 
 namespace {
 
-// Fights between computer sides run without a screen: red acts on what lies at (13, 12).
+// Fights between computer sides run without a screen: red acts on what lies at (13, 12), twenty ogres that never
+// join; an army of less than five times their hit points does not scare them away.
 class Fights : public ActionTest {
  protected:
   void SetUp() override {
     ActionTest::SetUp();
     constexpr std::uint8_t kMonsterSprites = 51;
     monster_ = &Tile(13, 12);
-    monster_->PlaceMonster(Monster(Monster::GOBLIN), 91);
+    monster_->PlaceMonster(Monster(Monster::OGRE), 91);
     Tile(12, 12).AddLevel1Addon(Maps::TilesAddon(0, 91, kMonsterSprites, 1));
     monster_->SetMonsterCount(20);
     monster_->SetQuantity4(0);  // never joins
@@ -31,7 +32,7 @@ class Fights : public ActionTest {
 }  // namespace
 
 TEST_F(Fights, AWonFightTakesTheStackOffTheMapWithItsSprites) {
-  Lead(*red_, Monster::BLACK_DRAGON, 20);
+  Lead(*red_, Monster::BLACK_DRAGON, 10);
   const std::uint32_t experience = red_->GetExperience();
   ActOnMonster(*red_, MP2::OBJ_MONSTER, At(13, 12));
   EXPECT_FALSE(red_->isFreeman());
@@ -53,9 +54,9 @@ TEST_F(Fights, ALostFightFreesTheHeroAndTheStackKeepsItsCountUnlessSurvivorsAreS
   // Survivors saved: the count left, and a free joiner then asks for gold.
   Settings::Get().ExtSetModes(Settings::WORLD_SAVE_MONSTER_BATTLE);
   Army defender;
-  defender.JoinTroop(Monster(Monster::GOBLIN), 13);
+  defender.JoinTroop(Monster(Monster::OGRE), 13);
   monster_->SetQuantity4(2);
-  KeepMonsterSurvivors(*monster_, defender, Monster(Monster::GOBLIN));
+  KeepMonsterSurvivors(*monster_, defender, Monster(Monster::OGRE));
   EXPECT_EQ(monster_->GetMonsterCount(), 13);
   EXPECT_EQ(monster_->GetQuantity4(), 1);
 }
