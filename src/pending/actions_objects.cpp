@@ -16,8 +16,6 @@ void ActOnGuardedDwelling(Heroes&, std::uint8_t, std::int32_t) {
 void ActOnRecruitDwelling(Heroes&, std::uint8_t, std::int32_t) {
   std::fprintf(stderr, "pending: ActOnRecruitDwelling\n");
 }
-void ActOnCaptureObject(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnCaptureObject\n"); }
-void ActOnAbandonedMine(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnAbandonedMine\n"); }
 void ActOnWeeklyProducer(Heroes&, std::uint8_t, std::int32_t) {
   std::fprintf(stderr, "pending: ActOnWeeklyProducer\n");
 }
