@@ -3,12 +3,6 @@
 #include "actions/object_actions.h"
 
 // Objects whose actions are not there yet: a hero reaching one gets nothing.
-void ActOnJail(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnJail\n"); }
-void ActOnDaemonCave(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnDaemonCave\n"); }
-void ActOnGraveyardOrWreck(Heroes&, std::uint8_t, std::int32_t) {
-  std::fprintf(stderr, "pending: ActOnGraveyardOrWreck\n");
-}
-void ActOnUpgradeFort(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnUpgradeFort\n"); }
 void ActOnJoinDwelling(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnJoinDwelling\n"); }
 void ActOnGuardedDwelling(Heroes&, std::uint8_t, std::int32_t) {
   std::fprintf(stderr, "pending: ActOnGuardedDwelling\n");
