@@ -170,3 +170,14 @@ TEST_F(Sites, AFoundryWithNothingToDoSaysSo) {
   EXPECT_TRUE(Shown("A blacksmith working at the"));
   EXPECT_EQ(blue_->GetArmy().GetCountMonsters(Monster(Monster::PEASANT)), 10u);
 }
+
+TEST_F(Sites, ABeatenWreckGivesItsGoldAndArtifactAndEmpties) {
+  red_->GetArmy().Clear();
+  red_->GetArmy().JoinTroop(Monster(Monster::BLACK_DRAGON), 20);
+  Put(13, 12, MP2::OBJ_SHIPWRECK, Artifact::MEDAL_OF_VALOR, 50);
+  Press({SDLK_RETURN});
+  ActOnGraveyardOrWreck(*red_, MP2::OBJ_SHIPWRECK, At(13, 12));
+  EXPECT_EQ(FundsOf(Color::RED).gold, 2000);
+  EXPECT_TRUE(red_->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));
+  EXPECT_EQ(Tile(13, 12).GetQuantity2(), 0);
+}

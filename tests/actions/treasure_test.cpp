@@ -196,3 +196,40 @@ TEST_F(Treasure, AScrollCarriesTheSpellOfItsTile) {
   tile.SetQuantity3(Spell::BLESS);
   EXPECT_EQ(ArtifactOfTile(tile).GetSpell(), Spell::BLESS);
 }
+
+TEST_F(Treasure, ASurvivorWithNoRoomForHisGiftPaysGold) {
+  FillBag();
+  Put(6, 5, MP2::OBJ_SHIPWRECKSURVIVOR, Artifact::MEDAL_OF_COURAGE);
+  blue_->ActOnObject(At(6, 5));
+  EXPECT_EQ(FundsOf(Color::BLUE).gold, 1500);
+  EXPECT_EQ(Tile(6, 5).GetObject(), MP2::OBJ_ZERO);
+  EXPECT_EQ(Tile(6, 5).GetQuantity1(), 0);
+}
+
+TEST_F(Treasure, AGuardedArtifactIsWonInAFightOrAvoided) {
+  // Red is a computer, so its fight runs without a screen; the offer is a question all the same.
+  Maps::Tiles& tile = Put(13, 12, MP2::OBJ_ARTIFACT, Artifact::MEDAL_OF_VALOR, ArtifactCondition::GUARDED_FIRST);
+  Press({SDLK_ESCAPE, SDLK_RETURN});
+  ActOnArtifact(*red_, MP2::OBJ_ARTIFACT, At(13, 12));
+  EXPECT_TRUE(Shown("Discretion is the better part of"));
+  EXPECT_EQ(tile.GetObject(), MP2::OBJ_ARTIFACT);
+
+  red_->GetArmy().Clear();
+  red_->GetArmy().JoinTroop(Monster(Monster::BLACK_DRAGON), 20);
+  const std::uint32_t experience = red_->GetExperience();
+  Press({SDLK_RETURN});
+  ActOnArtifact(*red_, MP2::OBJ_ARTIFACT, At(13, 12));
+  EXPECT_TRUE(red_->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));
+  EXPECT_GT(red_->GetExperience(), experience);
+  EXPECT_EQ(tile.GetObject(), MP2::OBJ_ZERO);
+}
+
+TEST_F(Treasure, AGenieLampStaysWhenNobodyIsRecruited) {
+  Maps::Tiles& tile = Put(6, 5, MP2::OBJ_GENIELAMP);
+  tile.SetMonsterCount(3);
+  Press({SDLK_ESCAPE});
+  blue_->ActOnObject(At(6, 5));
+  EXPECT_EQ(tile.GetObject(), MP2::OBJ_GENIELAMP);
+  EXPECT_EQ(tile.GetMonsterCount(), 3);
+  EXPECT_EQ(blue_->GetArmy().GetCountMonsters(Monster(Monster::GENIE)), 0u);
+}
