@@ -1,7 +1,29 @@
 #!/usr/bin/env bash
-# Starts the real binary: the usage text, and the refusal without data files.
+# Starts the real binary: the usage text; without data files the error picture
+# and exit 1; on the sample data the main menu, left by closing the window.
 set -euo pipefail
-bin="$1/tarvex"
+build="$1"
+bin="$build/tarvex"
 "$bin" -h >/dev/null
 
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+# Closing the window arrives as the terminate signal, which SDL turns into a quit event.
+run_until_closed() { TARVEX_DATA="$1" timeout --preserve-status -s TERM 3 "$bin" </dev/null >"$work/out" 2>&1; }
+
+mkdir "$work/empty"
+set +e
+run_until_closed "$work/empty"
+rc=$?
+set -e
+[ "$rc" -eq 1 ] || { echo "tarvex without data exited with $rc, expected 1" >&2; cat "$work/out" >&2; exit 1; }
+
+"$build/tarvex-sample-data" "$work/sample" >/dev/null
+set +e
+run_until_closed "$work/sample"
+rc=$?
+set -e
+[ "$rc" -eq 0 ] || { echo "tarvex on the sample data exited with $rc, expected 0" >&2; cat "$work/out" >&2; exit 1; }
 echo "smoke: passed"

@@ -203,7 +203,7 @@ void AIBattleTurn(Battle2::Battlefield& arena, Battle2::Stats& troop, Battle2::C
   bool attack = true;
 
   if (troop.isArchers() && !troop.HasAdjacentEnemy()) {
-    enemy = arena.GetEnemyMaxQuality(troop.GetColor());
+    enemy = arena.GetEnemyMaxQuality(troop);
     AIChooseBattleSpell(arena, troop, actions, enemy);
   } else if (troop.HasAdjacentEnemy()) {
     enemy = arena.GetEnemyAbroadMaxQuality(troop);

@@ -72,6 +72,7 @@ class BattleView {
   virtual void ShowMirrorImageEnded(Stats& /*image*/) {}
 };
 
-// The battle screen for a battle a local human takes part in; null when no screen can be opened.
+// The battle screen for a battle a local human takes part in; null when no screen can be opened. Called while the
+// battlefield is being built: keep the reference and read the field only from ShowStart on.
 std::unique_ptr<BattleView> OpenBattleScreen(Battlefield& arena, std::int32_t map_index);
 }  // namespace Battle2

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -101,6 +102,8 @@ class Battlefield {
 
   // The AI's ratings of enemies; null when no enemy has a positive quality.
   Stats* GetEnemyMaxQuality(std::uint32_t color) const;
+  // The same among the troop's enemies; a berserk troop's are all the others.
+  Stats* GetEnemyMaxQuality(const Stats& troop) const;
   Stats* GetEnemyAbroadMaxQuality(std::uint16_t cell, std::uint32_t color) const;
   // The troop's enemies beside the cell; a berserk troop's are all the others.
   Stats* GetEnemyAbroadMaxQuality(std::uint16_t cell, const Stats& troop) const;
@@ -165,6 +168,7 @@ class Battlefield {
   void SetUpSiege();
   void SetUpField();
   bool isResultSet() const;
+  Stats* FindMaxQuality(const std::function<bool(const Stats&)>& is_enemy) const;
   // The troop's head and, for a two-cell troop, the cell behind it are free ground with no troop but `own`.
   bool FitsAt(const Stats& troop, std::uint16_t head, const Stats* own) const;
   void RunPass(bool waiting_pass);

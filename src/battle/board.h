@@ -50,6 +50,9 @@ inline constexpr std::uint16_t kBottomGateTower = 62;
 inline constexpr std::uint16_t kRightTower = 85;
 inline constexpr std::uint16_t kBridge = 49;
 inline constexpr std::uint16_t kGate = 50;
+inline constexpr std::uint16_t kInsideGate = 51;
+inline constexpr std::uint16_t kMoatAboveGate = 39;
+inline constexpr std::uint16_t kMoatBelowGate = 61;
 inline constexpr std::uint16_t kCatapult = 77;
 }  // namespace SiegeCell
 

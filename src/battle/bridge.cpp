@@ -36,8 +36,8 @@ bool Battle2::Drawbridge::MustOpenFor(const Stats& troop, std::uint16_t cell) co
   const bool own = troop.GetColor() == CastleColor();
   if (cell == SiegeCell::kGate) {
     // Stepping out of the castle lowers the bridge whoever steps.
-    if (from == 51) return true;
-    if (from == 39 || from == 61) return own;
+    if (from == SiegeCell::kInsideGate) return true;
+    if (from == SiegeCell::kMoatAboveGate || from == SiegeCell::kMoatBelowGate) return own;
     return false;
   }
   if (cell == SiegeCell::kBridge) return from != SiegeCell::kGate && own;

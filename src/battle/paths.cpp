@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "actors/castle.h"
 #include "battle/battlefield.h"
@@ -111,11 +112,19 @@ void Battle2::Battlefield::GetArmyPositions(std::uint32_t color, std::vector<std
 }
 
 Battle2::Stats* Battle2::Battlefield::GetEnemyMaxQuality(std::uint32_t color) const {
+  return FindMaxQuality([color](const Stats& other) { return other.GetColor() != color; });
+}
+
+Battle2::Stats* Battle2::Battlefield::GetEnemyMaxQuality(const Stats& troop) const {
+  return FindMaxQuality([&troop](const Stats& other) { return troop.isEnemyOf(other); });
+}
+
+Battle2::Stats* Battle2::Battlefield::FindMaxQuality(const std::function<bool(const Stats&)>& is_enemy) const {
   Stats* best = nullptr;
   std::int32_t best_quality = 0;
   for (const Cell& cell : board_) {
     Stats* troop = GetTroopByCell(cell.GetIndex());
-    if (!troop || troop->GetColor() == color || troop->GetTailCell() == cell.GetIndex()) continue;
+    if (!troop || !is_enemy(*troop) || troop->GetTailCell() == cell.GetIndex()) continue;
     if (cell.GetQuality() > best_quality) {
       best = troop;
       best_quality = cell.GetQuality();

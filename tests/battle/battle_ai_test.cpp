@@ -179,3 +179,14 @@ TEST(BattleAI, BreatherLinesUpTwoEnemies) {
   const std::uint16_t target = AIBattleDestination(arena, dragon, positions);
   EXPECT_TRUE(target == 57 || target == 60) << target;
 }
+
+TEST(BattleAI, BerserkShooterAmongNeutralsShootsItsOwnSide) {
+  Field field({Troops(Monster::PEASANT, 1)}, {Troops(Monster::ARCHER, 10), Troops(Monster::PEASANT, 50)}, -1, 0x01,
+              0x00);
+  Battlefield& arena = field.Build();
+  Stats& archers = field.D(0);
+  archers.SetModes(SPELL_BERSERKER);
+  const Decided shot = Decide(arena, archers);
+  EXPECT_EQ(shot.types, (Types{CMD_ATTACK, CMD_END_TURN}));
+  EXPECT_EQ(shot.attacked, field.D(1).GetID()) << "berserk, every other troop is an enemy, whatever its colour";
+}

@@ -128,6 +128,8 @@ TEST(BattleSpellCast, MirrorImageStandsOnCellsOfItsOwn) {
   Battlefield& arena = field.Build();
   Stats& cavalry = field.A(0);
   Field::Place(cavalry, 46, true);  // facing left: tail on 47
+  // Of the cells beside it only 45 is free, and an image there would lie on the owner's head.
+  for (const std::uint16_t cell : {35, 36, 57, 58}) arena.GetBoard()[cell].SetObject(CELL_OBSTACLE);
 
   CommandList list;
   list.PushMirrorImage(46);
@@ -136,6 +138,7 @@ TEST(BattleSpellCast, MirrorImageStandsOnCellsOfItsOwn) {
   ASSERT_NE(image, nullptr);
   EXPECT_TRUE(image->Modes(MODE_MIRROR_IMAGE));
   EXPECT_EQ(image->GetCount(), 4u);
+  EXPECT_EQ(image->GetPosition(), 44);
   for (const std::uint16_t cell : {image->GetPosition(), image->GetTailCell()}) {
     EXPECT_NE(cell, 46);
     EXPECT_NE(cell, 47);

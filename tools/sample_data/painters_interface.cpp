@@ -598,19 +598,16 @@ Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame) {
   return PaintToken(file, frame);
 }
 
+// The screen writes the headings itself; the panel only gives them room.
 Sprite PaintNewGamePanel(const SpriteFileSpec& file, int) {
   Canvas c(file.width, file.height);
   Paint::Panel(c, 0, 0, file.width, file.height, false);
-  c.TextCentred(0, 8, file.width, 20, "Scenario", kGold, 14, true);
   c.Bevel(24, 36, 280, 28, kNearBlack, kDarkBrown, kTan, true);
-  c.TextCentred(0, 70, file.width, 18, "Game Difficulty", kGold, 12, true);
   for (int i = 0; i < 5; ++i) {
     c.Bevel(kDifficultyX[i], kDifficultyY, kDifficultyBox, kDifficultyBox, kDarkBrown, kTan, kNearBlack, true);
     c.TextCentred(kDifficultyX[i] + 2, kDifficultyY, kDifficultyBox - 4, kDifficultyBox, kDifficulties[i], kWhite, 11,
                   true);
   }
-  c.TextCentred(0, 180, file.width, 18, "Opponents", kGold, 12, true);
-  c.TextCentred(0, 262, file.width, 18, "Class", kGold, 12, true);
   return Whole(std::move(c));
 }
 

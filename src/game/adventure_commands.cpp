@@ -1,0 +1,437 @@
+#include "game/adventure_commands.h"
+
+#include <algorithm>
+
+#include "actors/castle.h"
+#include "actors/heroes.h"
+#include "actors/kingdom.h"
+#include "config/settings.h"
+#include "dialogs/hero_dialogs.h"
+#include "engine/display.h"
+#include "engine/mixer.h"
+#include "engine/music.h"
+#include "engine/translation.h"
+#include "game/focus.h"
+#include "game/game_loop.h"
+#include "game/match_outcome.h"
+#include "game/turn_links.h"
+#include "gui/answer.h"
+#include "gui/cursor.h"
+#include "gui/font.h"
+#include "gui/message_dialog.h"
+#include "resources/agg.h"
+#include "resources/m82.h"
+#include "rules/artifact.h"
+#include "rules/heading.h"
+#include "world/ground.h"
+#include "world/hero_path.h"
+#include "world/maps.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
+#include "world/world.h"
+
+namespace {
+// The system options' change bits.
+constexpr int kScrollStepChanged = 0x10;
+constexpr int kInterfaceStyleChanged = 0x08;
+// The answers of the adventure options and the file options.
+constexpr int kOptionsPuzzle = 1024;
+constexpr int kOptionsScenarioInfo = 2048;
+constexpr int kOptionsDig = 4096;
+constexpr int kFileSave = 19;
+
+void Message(const char* text) { Dialog::TextMessage("", _(text), Font::NORMAL, Answer::OK); }
+
+bool Ask(const char* question) {
+  return Dialog::TextMessage("", _(question), Font::NORMAL, Answer::YES | Answer::NO) == Answer::YES;
+}
+
+Kingdom& CurrentKingdom() { return world.GetCurrentKingdom(); }
+
+// The element after the current one, from the last to the first; a missing one counts as last.
+template <typename T>
+T* NextInList(const std::vector<T*>& list, const T* current) {
+  auto it = std::find(list.begin(), list.end(), current);
+  if (it == list.end() || ++it == list.end()) return list.front();
+  return *it;
+}
+
+// One of the window toggles of the hide-interface layout.
+struct Window {
+  bool (Settings::*shown)() const;
+  void (Settings::*set)(bool);
+  std::uint8_t redraw;
+};
+
+constexpr Window kRadar{&Settings::ShowRadar, &Settings::SetShowRadar, TurnLinks::REDRAW_RADAR};
+constexpr Window kButtons{&Settings::ShowButtons, &Settings::SetShowButtons, TurnLinks::REDRAW_BUTTONS};
+constexpr Window kStatus{&Settings::ShowStatus, &Settings::SetShowStatus, TurnLinks::REDRAW_STATUS};
+constexpr Window kIcons{&Settings::ShowIcons, &Settings::SetShowIcons, TurnLinks::REDRAW_ICONS};
+
+void Toggle(const Window& window) {
+  Settings& conf = Settings::Get();
+  if (!conf.ExtGameHideInterface()) return;
+  if ((conf.*window.shown)()) {
+    (conf.*window.set)(false);
+    TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+    return;
+  }
+  if (conf.SmallScreen()) {
+    // A small screen shows one window at a time.
+    bool hid = false;
+    for (const Window* other : {&kRadar, &kButtons, &kStatus, &kIcons})
+      if (other != &window && (conf.*other->shown)()) {
+        (conf.*other->set)(false);
+        hid = true;
+      }
+    if (hid) TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+  }
+  if (&window == &kIcons) TurnLinks::IconsSetCurrentVisible();
+  (conf.*window.set)(true);
+  TurnLinks::SetRedraw(window.redraw);
+}
+}  // namespace
+
+void Game::AskQuit(int& result) {
+  Heroes* hero = Focus::Get().GetHeroes();
+  if (hero != nullptr && hero->isMoving()) {
+    hero->SetMoving(false);
+    return;
+  }
+  if (Ask("Are you sure you want to quit?")) result = TURN_QUIT;
+}
+
+void Game::EndTurn(int& result) {
+  if (Heroes* hero = Focus::Get().GetHeroes()) hero->SetMoving(false);
+  if (!CurrentKingdom().HeroesMayStillMove() ||
+      Ask("One or more heroes may still move, are you sure you want to end your turn?"))
+    result = TURN_ENDED;
+}
+
+void Game::NextHero() {
+  const std::vector<Heroes*>& heroes = CurrentKingdom().GetHeroes();
+  if (heroes.empty()) return;
+  Focus& focus = Focus::Get();
+  if (focus.GetHeroes() != nullptr)
+    focus.Set(NextInList(heroes, focus.GetHeroes()));
+  else
+    focus.Reset(Focus::PREFER_HEROES);
+  focus.SetRedraw();
+}
+
+void Game::NextTown() {
+  const std::vector<Castle*>& castles = CurrentKingdom().GetCastles();
+  if (castles.empty()) return;
+  Focus& focus = Focus::Get();
+  if (focus.GetCastle() != nullptr)
+    focus.Set(NextInList(castles, focus.GetCastle()));
+  else
+    focus.Reset(Focus::PREFER_CASTLE);
+  focus.SetRedraw();
+}
+
+void Game::SaveGameDialog() {
+  const std::string path = TurnLinks::ChooseFileToSave();
+  if (path.empty()) return;
+  // A declined dialog says nothing; a save that fails says so, the previous file being kept.
+  if (TurnLinks::SaveGame(path))
+    Message("Game saved successfully.");
+  else
+    Message("The game could not be saved.");
+}
+
+void Game::AskLoad(int& result) {
+  if (Ask("Are you sure you want to load a new game? (Your current game will be lost)")) result = TURN_LOADGAME;
+}
+
+void Game::AskRestart(int& result) {
+  if (Ask("Are you sure you want to restart? (Your current game will be lost)")) result = TURN_NEWGAME;
+}
+
+void Game::FileMenu(int& result) {
+  switch (TurnLinks::GameFileMenu()) {
+    case TURN_QUIT:
+      result = TURN_QUIT;
+      break;
+    case TURN_NEWGAME:
+      AskRestart(result);
+      break;
+    case TURN_LOADGAME:
+      AskLoad(result);
+      break;
+    case kFileSave:
+      SaveGameDialog();
+      break;
+    default:
+      break;
+  }
+}
+
+void Game::ShowSystemOptions() {
+  const int changes = TurnLinks::SystemSettings();
+  if (changes & kScrollStepChanged) {
+    TurnLinks::GameAreaSetCenter(Point(0, 0));
+    Focus& focus = Focus::Get();
+    if (focus.Type() != Focus::NONE) TurnLinks::GameAreaSetCenter(focus.GetCenter());
+    TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+  }
+  // The control panel's look follows the interface style as well as the scroll step.
+  if (changes & (kScrollStepChanged | kInterfaceStyleChanged) && Settings::Get().ExtGameHideInterface())
+    TurnLinks::ControlPanelResetTheme();
+  if (changes & kInterfaceStyleChanged)
+    TurnLinks::SetRedraw(TurnLinks::REDRAW_ALL & ~(TurnLinks::REDRAW_RADAR | TurnLinks::REDRAW_GAMEAREA));
+}
+
+void Game::ShowPuzzle() { TurnLinks::ShowPuzzle(); }
+
+void Game::ShowScenarioInfo() { TurnLinks::ScenarioInformation(); }
+
+void Game::CastSpell() {
+  Heroes* hero = Focus::Get().GetHeroes();
+  if (hero == nullptr) return;
+  const Spell spell = hero->ChooseSpell(HeroBase::SPELLS_ADVENTURE, true);
+  if (spell.isValid()) hero->CastAdventureSpell(spell);
+  TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
+}
+
+void Game::ToggleControlPanel() {
+  Settings& conf = Settings::Get();
+  if (!conf.ExtGameHideInterface()) return;
+  conf.SetShowControlPanel(!conf.ShowControlPanel());
+  TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+}
+
+void Game::ToggleRadar() { Toggle(kRadar); }
+void Game::ToggleButtons() { Toggle(kButtons); }
+void Game::ToggleStatus() { Toggle(kStatus); }
+void Game::ToggleIcons() { Toggle(kIcons); }
+
+void Game::ContinueMove() {
+  Heroes* hero = Focus::Get().GetHeroes();
+  if (hero != nullptr && hero->GetPath().isValid()) hero->SetMoving(!hero->isMoving());
+}
+
+void Game::SleepHero() {
+  Heroes* hero = Focus::Get().GetHeroes();
+  if (hero == nullptr) return;
+  if (hero->Modes(Heroes::SLEEPER))
+    hero->ResetModes(Heroes::SLEEPER);
+  else {
+    hero->SetModes(Heroes::SLEEPER);
+    hero->GetPath().Reset();
+  }
+  TurnLinks::SetRedraw(TurnLinks::REDRAW_HEROES);
+}
+
+void Game::Dig(int& result) {
+  Heroes* hero = Focus::Get().GetHeroes();
+  if (hero == nullptr) return;
+  DigArtifact(*hero);
+  // The buried artifact may be the one the scenario asks for.
+  OutcomeCheck(result);
+}
+
+void Game::DigArtifact(Heroes& hero) {
+  if (hero.isShipMaster()) {
+    Message("Try looking on land!!!");
+    return;
+  }
+  if (hero.GetMovePoints() < hero.GetMaxMovePoints()) {
+    Message("Digging for artifacts requires a whole day, try again tomorrow.");
+    return;
+  }
+  const Maps::Tiles& tile = world.GetTiles(hero.GetIndex());
+  if (tile.GetGround() == Maps::Ground::WATER || !tile.isPassable(nullptr, 0, true)) {
+    Message("Try searching on clear ground.");
+    return;
+  }
+
+  AGG::PlaySound(M82::DIGSOUND);
+  hero.SetMovePoints(0);
+  const Artifact ultimate = world.GetUltimateArtifact();
+  if (world.DigAt(hero.GetCenter()) && ultimate.isValid()) {
+    AGG::PlaySound(M82::TREASURE);
+    // Taken once: the tile then holds nothing, so a later dig there finds nothing. A full bag leaves it buried.
+    if (hero.PickupArtifact(ultimate)) {
+      world.TakeUltimateArtifact();
+      std::string text = _("After spending many hours digging here, you have uncovered the ");
+      text += ultimate.GetName();
+      Dialog::ArtifactMessage(_("Congratulations!"), text, ultimate, Answer::OK);
+    }
+  } else
+    Message("Nothing here. Where could it be?");
+  TurnLinks::IconsRedraw(TurnLinks::ICON_HEROES);
+  Cursor::Get().Show();
+  Display::Get().Flip();
+}
+
+void Game::KeyMove(std::uint16_t direction) {
+  if (Heroes* hero = Focus::Get().GetHeroes()) {
+    MoveHeroStep(*hero, direction);
+    return;
+  }
+  if (direction & (Heading::TOP_LEFT | Heading::TOP | Heading::TOP_RIGHT))
+    TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_TOP);
+  if (direction & (Heading::BOTTOM_LEFT | Heading::BOTTOM | Heading::BOTTOM_RIGHT))
+    TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_BOTTOM);
+  if (direction & (Heading::TOP_LEFT | Heading::LEFT | Heading::BOTTOM_LEFT))
+    TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_LEFT);
+  if (direction & (Heading::TOP_RIGHT | Heading::RIGHT | Heading::BOTTOM_RIGHT))
+    TurnLinks::GameAreaSetScroll(TurnLinks::SCROLL_RIGHT);
+}
+
+void Game::MoveHeroStep(Heroes& hero, std::uint16_t direction) {
+  const std::int32_t from = hero.GetIndex();
+  if (!Maps::isValidDirection(from, direction)) return;
+  std::int32_t index = Maps::GetDirectionIndex(from, direction);
+  const Maps::Tiles& tile = world.GetTiles(index);
+  switch (tile.GetObject()) {
+    case MP2::OBJN_CASTLE: {
+      const Castle* castle = world.GetCastle(index);
+      if (castle == nullptr) return;
+      index = castle->GetIndex();
+      ShowRouteOrMove(&hero, index);
+      return;
+    }
+    case MP2::OBJ_MONSTER:
+    case MP2::OBJ_CASTLE:
+    case MP2::OBJ_BOAT:
+    case MP2::OBJ_HEROES:
+      ShowRouteOrMove(&hero, index);
+      return;
+    default:
+      if (tile.isPassable(&hero, 0, false) || MP2::isActionObject(tile.GetObject(), hero.isShipMaster()))
+        ShowRouteOrMove(&hero, index);
+      return;
+  }
+}
+
+void Game::DefaultAction() {
+  Focus& focus = Focus::Get();
+  if (Heroes* hero = focus.GetHeroes()) {
+    if (MP2::isActionObject(hero->GetSaveObject(), hero->isShipMaster())) {
+      const std::uint8_t object = hero->GetSaveObject();
+      hero->ActOnObject(hero->GetIndex());
+      if (object == MP2::OBJ_STONELITHS || object == MP2::OBJ_WHIRLPOOL) TurnLinks::SetRedraw(TurnLinks::REDRAW_HEROES);
+      TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+    } else if (hero->GetPath().isValid())
+      hero->SetMoving(true);
+    else
+      OpenHeroDialog(hero);
+  } else if (Castle* castle = focus.GetCastle())
+    OpenCastleDialog(castle);
+}
+
+void Game::OpenFocus() {
+  Focus& focus = Focus::Get();
+  if (Heroes* hero = focus.GetHeroes())
+    OpenHeroDialog(hero);
+  else if (Castle* castle = focus.GetCastle())
+    OpenCastleDialog(castle);
+}
+
+void Game::OpenHeroDialog(Heroes* hero) {
+  if (hero == nullptr) return;
+  const std::vector<Heroes*>& heroes = CurrentKingdom().GetHeroes();
+  auto it = std::find(heroes.begin(), heroes.end(), hero);
+  TurnLinks::StatusResetTimer();
+  Focus& focus = Focus::Get();
+  const Display& display = Display::Get();
+  bool fade = Settings::Get().ExtGameUseFade() && display.GetWidth() == 640 && display.GetHeight() == 480;
+
+  if (it != heroes.end()) {
+    const bool low_memory = Settings::Get().ExtPocketLowMemory();
+    for (;;) {
+      if (low_memory) AGG::SetICNRegistry(true);
+      const std::uint16_t answer = TurnLinks::HeroScreen(**it, false, fade);
+      fade = false;
+      if (low_memory) {
+        AGG::SetICNRegistry(false);
+        AGG::FreeRegisteredICNs();
+      }
+      if (answer == Answer::PREV)
+        it = it == heroes.begin() ? heroes.end() - 1 : it - 1;
+      else if (answer == Answer::NEXT)
+        it = it + 1 == heroes.end() ? heroes.begin() : it + 1;
+      else if (answer == Answer::DISMISS) {
+        Heroes& dismissed = **it;
+        AGG::PlaySound(M82::KILLFADE);
+        dismissed.GetPath().Hide();
+        TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA);
+        dismissed.FadeOut();
+        dismissed.SetFreeman(Heroes::FREEMAN_DISMISS);
+        if (!heroes.empty())
+          focus.Set(heroes.front());
+        else
+          focus.Reset(Focus::PREFER_HEROES);
+        focus.SetRedraw();
+        return;
+      } else if (answer == Answer::CANCEL)
+        break;
+    }
+    focus.Set(*it);
+  } else
+    focus.Reset(Focus::PREFER_HEROES);
+  focus.SetRedraw();
+}
+
+void Game::OpenCastleDialog(Castle* castle) {
+  if (castle == nullptr) return;
+  Mixer::Pause();
+  const std::vector<Castle*>& castles = CurrentKingdom().GetCastles();
+  auto it = std::find(castles.begin(), castles.end(), castle);
+  const bool own = it != castles.end();
+  TurnLinks::StatusResetTimer();
+  const Settings& conf = Settings::Get();
+  const std::uint32_t current = conf.CurrentColor();
+
+  if (own || conf.isUnion(static_cast<std::uint8_t>(castle->GetColor()), static_cast<std::uint8_t>(current))) {
+    const bool low_memory = conf.ExtPocketLowMemory();
+    Castle* shown = castle;
+    for (;;) {
+      if (low_memory) AGG::SetICNRegistry(true);
+      const std::uint32_t answer = shown->ShowScreen(shown->GetColor() != current);
+      if (low_memory) {
+        AGG::SetICNRegistry(false);
+        AGG::FreeRegisteredICNs();
+      }
+      if (answer == Answer::CANCEL) break;
+      if (!own) continue;
+      if (answer == Answer::PREV)
+        it = it == castles.begin() ? castles.end() - 1 : it - 1;
+      else if (answer == Answer::NEXT)
+        it = it + 1 == castles.end() ? castles.begin() : it + 1;
+      shown = *it;
+    }
+    castle = shown;
+  }
+  Music::Reset();
+
+  if (own) {
+    Focus& focus = Focus::Get();
+    Heroes* guest = castle->GetHeroPair().guest;
+    if (guest != nullptr)
+      focus.Set(guest);
+    else
+      focus.Set(castle);
+    focus.SetRedraw();
+  }
+}
+
+void Game::AdventureOptions(int& result) {
+  Mixer::FadeOut();
+  switch (TurnLinks::AdventureActionsMenu(Focus::Get().GetHeroes() != nullptr)) {
+    case kOptionsScenarioInfo:
+      ShowScenarioInfo();
+      break;
+    case kOptionsDig:
+      Dig(result);
+      break;
+    case kOptionsPuzzle:
+      ShowPuzzle();
+      break;
+    default:
+      break;
+  }
+  Mixer::FadeIn();
+}

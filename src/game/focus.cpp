@@ -1,0 +1,166 @@
+#include "game/focus.h"
+
+#include <algorithm>
+#include <array>
+
+#include "actors/castle.h"
+#include "actors/heroes.h"
+#include "actors/kingdom.h"
+#include "config/settings.h"
+#include "game/turn_links.h"
+#include "resources/agg.h"
+#include "resources/mus.h"
+#include "rules/color.h"
+#include "world/hero_path.h"
+#include "world/maps.h"
+#include "world/tiles.h"
+#include "world/world.h"
+
+namespace {
+// Slots 0..5 for the six colours, 6 for no colour.
+std::array<Game::Focus, 7> focuses;
+
+void PlayTerrainAt(const Point& center) {
+  const std::int32_t index = Maps::GetIndexFromAbsPoint(center);
+  if (index < 0) return;
+  AGG::PlayMusic(MUS::GetFromGround(world.GetTiles(index).GetGround()), true);
+  TurnLinks::UpdateLoopSounds();
+}
+
+bool isAwake(const Heroes* hero) { return !hero->Modes(Heroes::SLEEPER); }
+}  // namespace
+
+Game::Focus& Game::Focus::Get() { return focuses[Color::GetIndex(Settings::Get().CurrentColor())]; }
+
+void Game::Focus::ResetAll(std::uint8_t priority) {
+  static constexpr std::array<std::uint32_t, 6> kColors = {Color::BLUE,   Color::GREEN,  Color::RED,
+                                                           Color::YELLOW, Color::ORANGE, Color::PURPLE};
+  // Each record chooses from its own colour's kingdom.
+  Settings& settings = Settings::Get();
+  const std::uint32_t current = settings.CurrentColor();
+  for (std::uint32_t color : kColors) {
+    settings.SetCurrentColor(color);
+    focuses[Color::GetIndex(color)].Reset(priority);
+  }
+  settings.SetCurrentColor(current);
+}
+
+std::uint8_t Game::Focus::Type() const {
+  if (heroes_ != nullptr) return HEROES;
+  return castle_ != nullptr ? CASTLE : NONE;
+}
+
+Heroes* Game::Focus::GetHeroes() { return heroes_; }
+
+void Game::Focus::Clear() {
+  castle_ = nullptr;
+  heroes_ = nullptr;
+}
+
+void Game::Focus::Set(Heroes* hero) {
+  if (hero == nullptr) return;
+  castle_ = nullptr;
+  if (heroes_ != nullptr && heroes_ != hero) {
+    heroes_->SetMoving(false);
+    heroes_->GetPath().Hide();
+  }
+  heroes_ = hero;
+  hero->RefreshRoute();
+  hero->GetPath().Show();
+  TurnLinks::IconsSelect(*hero);
+  TurnLinks::GameAreaSetCenter(hero->GetCenter());
+  TurnLinks::StatusSetState(TurnLinks::STATUS_ARMY);
+  PlayTerrainAt(hero->GetCenter());
+}
+
+void Game::Focus::Set(Castle* castle) {
+  if (castle == nullptr) return;
+  if (heroes_ != nullptr) {
+    heroes_->SetMoving(false);
+    heroes_->GetPath().Hide();
+    heroes_ = nullptr;
+  }
+  castle_ = castle;
+  TurnLinks::IconsSelect(*castle);
+  TurnLinks::GameAreaSetCenter(castle->GetCenter());
+  TurnLinks::StatusSetState(TurnLinks::STATUS_FUNDS);
+  PlayTerrainAt(castle->GetCenter());
+}
+
+void Game::Focus::Reset(std::uint8_t priority) {
+  Kingdom& kingdom = world.GetCurrentKingdom();
+  const std::vector<Heroes*>& heroes = kingdom.GetHeroes();
+  const std::vector<Castle*>& castles = kingdom.GetCastles();
+  const std::uint32_t color = Settings::Get().CurrentColor();
+
+  TurnLinks::IconsReset(TurnLinks::ICON_ANY);
+
+  switch (priority) {
+    case PREFER_HEROES:
+      if (heroes_ != nullptr && heroes_->GetColor() == color)
+        Set(heroes_);
+      else if (!heroes.empty())
+        Set(heroes.front());
+      else if (!castles.empty()) {
+        TurnLinks::SetRedraw(TurnLinks::REDRAW_HEROES);
+        Set(castles.front());
+      } else
+        Clear();
+      break;
+    case PREFER_CASTLE:
+      if (castle_ != nullptr && castle_->GetColor() == color)
+        Set(castle_);
+      else if (!castles.empty())
+        Set(castles.front());
+      else if (!heroes.empty()) {
+        TurnLinks::SetRedraw(TurnLinks::REDRAW_CASTLES);
+        Set(heroes.front());
+      } else
+        Clear();
+      break;
+    case FIRST_AWAKE_HERO: {
+      const auto awake = std::find_if(heroes.begin(), heroes.end(), isAwake);
+      if (awake != heroes.end())
+        Set(*awake);
+      else {
+        TurnLinks::IconsReset(TurnLinks::ICON_ANY);
+        Reset(PREFER_CASTLE);
+      }
+      break;
+    }
+    default:
+      Clear();
+      break;
+  }
+}
+
+Point Game::Focus::GetCenter() const {
+  if (heroes_ != nullptr) return heroes_->GetCenter();
+  if (castle_ != nullptr) return castle_->GetCenter();
+  return Point(world.w() / 2, world.h() / 2);
+}
+
+void Game::Focus::SetRedraw() {
+  SyncIcons();
+  TurnLinks::SetRedraw(TurnLinks::REDRAW_GAMEAREA | TurnLinks::REDRAW_RADAR);
+  if (heroes_ != nullptr) TurnLinks::SetRedraw(TurnLinks::REDRAW_HEROES);
+  if (castle_ != nullptr) TurnLinks::SetRedraw(TurnLinks::REDRAW_CASTLES);
+  TurnLinks::SetRedraw(TurnLinks::REDRAW_STATUS);
+}
+
+void Game::Focus::SyncIcons() {
+  if (heroes_ != nullptr && !TurnLinks::IconsIsSelected(TurnLinks::ICON_HEROES)) {
+    TurnLinks::IconsSelect(*heroes_);
+    TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
+  } else if (heroes_ == nullptr && TurnLinks::IconsIsSelected(TurnLinks::ICON_HEROES)) {
+    TurnLinks::IconsReset(TurnLinks::ICON_HEROES);
+    TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
+  }
+  if (castle_ != nullptr && !TurnLinks::IconsIsSelected(TurnLinks::ICON_CASTLES)) {
+    TurnLinks::IconsSelect(*castle_);
+    TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
+  } else if (castle_ == nullptr && TurnLinks::IconsIsSelected(TurnLinks::ICON_CASTLES)) {
+    TurnLinks::IconsReset(TurnLinks::ICON_CASTLES);
+    TurnLinks::SetRedraw(TurnLinks::REDRAW_ICONS);
+  }
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "config/settings.h"
+#include "engine/display.h"
+#include "game/flow_fixture.h"
+#include "game/game_main.h"
+#include "game/menu_states.h"
+#include "support/program_dir.h"
+#include "support/scripted_input.h"
+#include "support/test_screen.h"
+
+namespace {
+constexpr const char* kQuietConfig = "videomode = 640x480\nsound = off\nmusic = off\n";
+
+// Game::Main over the given arguments, with what it wrote to standard output.
+struct Outcome {
+  int status = -1;
+  std::string out;
+};
+
+Outcome Main(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  testing::internal::CaptureStdout();
+  const int status = Game::Main(int(args.size()), argv.data());
+  return {status, testing::internal::GetCapturedStdout()};
+}
+
+class GameMain : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ScriptedInput::Reset();
+    dir_.Write("tarvex.cfg", kQuietConfig);
+  }
+
+  void WithArchive() const { dir_.Write("data/ostrand.agg", FlowFixture::AsText(FlowFixture::SampleArchive())); }
+
+  TempProgramDir dir_;
+};
+}  // namespace
+
+TEST_F(GameMain, HelpAndUsageErrorsPrintTheUsageWithTheirExitCodes) {
+  const Outcome help = Main({"tarvex", "-d", "0x10", "-h"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: tarvex [OPTIONS]\n  -d\tdebug mode\n  -h\tprint this help and exit\n"),
+            std::string::npos);
+  EXPECT_EQ(Settings::Get().Debug(), 16);
+
+  for (const char* wrong : {"-x", "-d"}) {
+    const Outcome run = Main({"tarvex", wrong});
+    EXPECT_EQ(run.status, 1) << wrong;
+    EXPECT_NE(run.out.find("Usage: tarvex"), std::string::npos) << wrong;
+  }
+}
+
+TEST_F(GameMain, WithoutArchivesTheErrorPictureStaysUntilAKeyAndTheExitCodeIs1) {
+  ScriptedInput::Idle(3);
+  ScriptedInput::Key(SDLK_SPACE);
+  const Outcome run = Main({"tarvex"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("config: " + dir_.Path().string() + "/tarvex.cfg load."), std::string::npos);
+  TestScreen::Save("missing_data");
+  // The picture sits in the middle of the 640 x 480 screen; its frame is not black.
+  const TestScreen::Rgb frame = TestScreen::PixelAt(Display::Get(), (640 - 287) / 2 + 1, (480 - 204) / 2 + 1);
+  EXPECT_NE(frame, TestScreen::Rgb{});
+  EXPECT_EQ(TestScreen::PixelAt(Display::Get(), 10, 10), TestScreen::Rgb{});
+}
+
+TEST_F(GameMain, ATestNumberRunsThatTestInsteadOfTheMenus) {
+  WithArchive();
+  const Outcome run = Main({"tarvex", "-t", "2"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Run Test2\n"), std::string::npos);
+  // Only the low 8 bits count: 256 is no test at all.
+  const Outcome none = Main({"tarvex", "-t", "256"});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out.find("Run Test"), std::string::npos);
+}
+
+TEST_F(GameMain, ClosingTheWindowAtTheMainMenuIsANormalEndThatPrintsTheConfiguration) {
+  WithArchive();
+  ScriptedInput::Idle(2);
+  ScriptedInput::CloseWindow();
+  const Outcome run = Main({"tarvex"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("\n" + Settings::Get().String() + "\n"), std::string::npos);
+}
+
+TEST_F(GameMain, TheOptionsFileIsReadAlsoWithoutAConfigurationFile) {
+  Settings& conf = Settings::Get();
+  std::filesystem::remove(dir_.Path() / "tarvex.cfg");
+  conf.SetLocalPrefix(dir_.Path().c_str());
+  conf.ExtSetModes(Settings::GAME_USE_FADE);
+  ASSERT_TRUE(conf.SaveOptions());
+  conf.ExtResetModes(Settings::GAME_USE_FADE);
+
+  testing::internal::CaptureStdout();
+  Game::ReadConfigFile(conf);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_TRUE(conf.ExtGameUseFade());
+}
+
+TEST_F(GameMain, AnEmptyDataVariableLeavesTheProgramDirectoryInCharge) {
+  Settings& conf = Settings::Get();
+  setenv("TARVEX_DATA", "", 1);
+  conf.SetLocalPrefix("");
+  testing::internal::CaptureStdout();
+  Game::FindConfigDirectory(conf, dir_.Path().string());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "config: " + dir_.Path().string() + "/tarvex.cfg load.\n");
+  EXPECT_EQ(conf.LocalPrefix(), dir_.Path().string());
+}
+
+TEST_F(GameMain, TestThreeFightsOnTheFirstMapFoundAndStopsWithoutOne) {
+  WithArchive();
+  const Outcome none = Main({"tarvex", "-t", "3"});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_NE(none.out.find("Run Test3\nRun Test3: no map\n"), std::string::npos);
+
+  const FlowFixture::Bytes map = FlowFixture::Duel("Duel").Bytes();
+  dir_.Write("maps/duel.mp2", FlowFixture::AsText(map));
+  const Outcome run = Main({"tarvex", "-t", "259"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Run Test3\n"), std::string::npos);
+  EXPECT_EQ(run.out.find("Run Test3:"), std::string::npos);
+  EXPECT_EQ(Settings::Get().GameType(), Game::TYPE_BATTLEONLY);
+}

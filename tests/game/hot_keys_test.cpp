@@ -1,0 +1,80 @@
+#include "game/hot_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "config/settings.h"
+#include "engine/local_event.h"
+#include "support/program_dir.h"
+#include "support/scripted_input.h"
+#include "support/test_screen.h"
+
+namespace {
+class HotKeys : public ::testing::Test {
+ protected:
+  void SetUp() override { Game::HotKeysDefaults(); }
+  void TearDown() override { Game::HotKeysDefaults(); }
+
+  TempProgramDir dir_;
+};
+}  // namespace
+
+TEST_F(HotKeys, EventsHaveTheirNamesAndDefaultKeys) {
+  EXPECT_EQ(Game::HotKeyName(0), nullptr);
+  EXPECT_EQ(Game::HotKeyName(64), nullptr);
+  EXPECT_STREQ(Game::HotKeyName(Game::EVENT_BUTTON_NEWGAME), "button newgame");
+  EXPECT_STREQ(Game::HotKeyName(Game::EVENT_EMULATE_MOUSE_TOGGLE), "emulate mouse toggle");
+  EXPECT_EQ(Game::key_events[Game::EVENT_DEFAULT_READY], SDLK_RETURN);
+  EXPECT_EQ(Game::key_events[Game::EVENT_SYSTEM_SCREENSHOT], SDLK_PRINT);
+  EXPECT_EQ(Game::key_events[Game::EVENT_MOVE_TOP], SDLK_UP);
+  EXPECT_EQ(Game::key_events[Game::EVENT_SHOW_ICONS], SDLK_5);
+  EXPECT_EQ(Game::key_events[Game::EVENT_OPEN_FOCUS], -1);
+}
+
+TEST_F(HotKeys, TheBindingFileReplacesOnlyTheKeysItNames) {
+  const auto path = dir_.Write("tarvex.key",
+                               "# my keys\n"
+                               "end turn = 101\n"
+                               "move top = 13\n"        // a handheld button: the up arrow
+                               "default ready = 8\n"    // a handheld button: Return
+                               "system debug1 = 286\n"  // F5
+                               "sleep hero = 7\n"       // names nothing: no key
+                               "no such event = 97\n"
+                               "next town\n");
+  Game::HotKeysLoad(path.string());
+  EXPECT_EQ(Game::key_events[Game::EVENT_END_TURN], SDLK_e);
+  EXPECT_EQ(Game::key_events[Game::EVENT_MOVE_TOP], SDLK_UP);
+  EXPECT_EQ(Game::key_events[Game::EVENT_DEFAULT_READY], SDLK_RETURN);
+  EXPECT_EQ(Game::key_events[Game::EVENT_SYSTEM_DEBUG1], SDLK_F5);
+  EXPECT_EQ(Game::key_events[Game::EVENT_SLEEP_HERO], -1);
+  EXPECT_EQ(Game::key_events[Game::EVENT_NEXT_TOWN], SDLK_t);
+  EXPECT_EQ(Game::key_events[Game::EVENT_DEFAULT_EXIT], SDLK_ESCAPE);
+
+  Game::HotKeysLoad((dir_.Path() / "missing.key").string());
+  EXPECT_EQ(Game::key_events[Game::EVENT_END_TURN], SDLK_e);
+}
+
+TEST_F(HotKeys, AHotKeyCountsOnlyInThePassOfItsPress) {
+  ScriptedInput::Reset();
+  ScriptedInput::KeyDown(SDLK_e);
+  ScriptedInput::Idle();
+  LocalEvent& le = LocalEvent::Get();
+  le.HandleEvents();
+  EXPECT_TRUE(Game::isHotKeyPressed(Game::EVENT_END_TURN));
+  EXPECT_FALSE(Game::isHotKeyPressed(Game::EVENT_SLEEP_HERO));
+  le.HandleEvents();
+  EXPECT_FALSE(Game::isHotKeyPressed(Game::EVENT_END_TURN));
+  EXPECT_FALSE(Game::isHotKeyPressed(0));
+}
+
+TEST_F(HotKeys, ThePrintKeyWritesAScreenshotIntoTheSaveFolder) {
+  TestScreen::Use(640, 480);
+  Settings::Get().SetLocalPrefix(dir_.Path().c_str());
+  Game::KeyboardGlobalFilter(SDLK_PRINT, 0);
+  const std::filesystem::path saves = dir_.Path() / "files" / "save";
+  ASSERT_TRUE(std::filesystem::is_directory(saves));
+  const auto shots = std::distance(std::filesystem::directory_iterator(saves), std::filesystem::directory_iterator());
+  EXPECT_EQ(shots, 1);
+  EXPECT_EQ(std::filesystem::directory_iterator(saves)->path().filename().string().rfind("screenshot_", 0), 0u);
+}
