@@ -1,7 +1,5 @@
 #include "actions/action_effects.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "engine/string_tools.h"
 #include "engine/surface.h"
 #include "engine/translation.h"
+#include "game/delays.h"
 #include "gui/answer.h"
 #include "gui/cursor.h"
 #include "gui/text.h"
@@ -42,11 +41,10 @@ constexpr int kSymbolGap = 50;
 // The artifact's place in its frame.
 constexpr int kArtifactInset = 5;
 
-// The fade: from nearly opaque down in steps, one frame each 40 ms.
+// The fade: from nearly opaque down in steps, one frame each time the pick-up delay expires.
 constexpr int kFadeStartAlpha = 250;
 constexpr int kFadeStep = 20;
 constexpr int kFadeEndAlpha = 10;
-constexpr std::uint32_t kFadeFrameMs = 40;
 
 Surface TransparentSurface(int w, int h) {
   Surface surface(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h));
@@ -246,10 +244,8 @@ void FadeOutMapObject(const Maps::Tiles& tile) {
   Cursor& cursor = Cursor::Get();
   LocalEvent& le = LocalEvent::Get();
   int alpha = kFadeStartAlpha;
-  std::uint32_t last = SDL_GetTicks();
   while (alpha > kFadeEndAlpha && le.HandleEvents()) {
-    if (SDL_GetTicks() - last < kFadeFrameMs) continue;
-    last = SDL_GetTicks();
+    if (!Game::DelayExpired(Game::HEROES_PICKUP_DELAY)) continue;
     cursor.Hide();
     tile.RedrawTile(display);
     tile.RedrawBottom(display, true);
