@@ -132,3 +132,26 @@ TEST(WhirlpoolRules, TheWeakestTroopLosesHalfUnlessItIsOne) {
   single.JoinTroop(Monster(Monster::PEASANT), 1);
   EXPECT_EQ(WhirlpoolVictim(single), nullptr);
 }
+
+TEST_F(Movement, AWhirlpoolThrowsTheShipToAnotherOne) {
+  Board();
+  blue_->GetArmy().Clear();
+  blue_->GetArmy().JoinTroop(Monster(Monster::PEASANT), 1);  // too few to lose any
+  constexpr std::uint8_t kWhirlpoolSprite = 202;
+  const std::uint8_t water_objects = AddonByte(ICN::OBJNWATR);
+  Put(7, 5, MP2::OBJ_WHIRLPOOL).AddLevel1Addon(Maps::TilesAddon(0, 301, water_objects, kWhirlpoolSprite));
+  blue_->JumpToIndex(At(7, 5), MP2::OBJ_ZERO, MP2::OBJ_WHIRLPOOL);
+  blue_->ActOnObject(At(7, 5));
+  EXPECT_EQ(blue_->GetIndex(), At(7, 5));  // the only whirlpool: nowhere to go
+
+  for (const int y : {9, 13}) {
+    Put(12, y, MP2::OBJ_WHIRLPOOL)
+        .AddLevel1Addon(Maps::TilesAddon(0, static_cast<std::uint32_t>(300 + y), water_objects, kWhirlpoolSprite));
+  }
+  blue_->ActOnObject(At(7, 5));
+  EXPECT_TRUE(blue_->GetIndex() == At(12, 9) || blue_->GetIndex() == At(12, 13));
+  EXPECT_EQ(Tile(7, 5).GetObject(), MP2::OBJ_WHIRLPOOL);
+  EXPECT_EQ(blue_->GetSaveObject(), MP2::OBJ_WHIRLPOOL);
+  EXPECT_EQ(blue_->GetArmy().GetCountMonsters(Monster(Monster::PEASANT)), 1u);
+  EXPECT_FALSE(blue_->GetPath().isValid());
+}
