@@ -13,4 +13,3 @@ void Dialog::BattleSpellMessage(const std::string&, const std::string&, const Sp
 void Dialog::BattleCreaturesMessage(const std::string&, const std::string&, const Monster&, std::uint32_t) {
   std::fprintf(stderr, "pending: Dialog::BattleCreaturesMessage\n");
 }
-
