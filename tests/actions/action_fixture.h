@@ -10,6 +10,7 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
+#include "game/focus.h"
 #include "gui/gui_archive.h"
 #include "resources/icn.h"
 #include "rules/artifact.h"
@@ -73,6 +74,8 @@ class ActionTest : public GuiTest {
       tile.SetTile(kGrass, 0);
       tile.SetFogColors(0);
     }
+    // The focus may still point at a hero of the last test's world.
+    Game::Focus::ResetAll(Game::Focus::CLEAR);
     blue_ = Place(Heroes::LORDKILBURN, Color::BLUE, Point(5, 5));
     red_ = Place(Heroes::SIRGALLANTH, Color::RED, Point(12, 12));
     world.GetKingdom(Color::BLUE).SpendFunds(world.GetKingdom(Color::BLUE).GetFunds());
@@ -81,6 +84,7 @@ class ActionTest : public GuiTest {
   }
 
   void TearDown() override {
+    Game::Focus::ResetAll(Game::Focus::CLEAR);
     world.Clear();
     Settings::Get().GetPlayers().Init(0);
     GuiTest::TearDown();
