@@ -360,10 +360,10 @@ void ActOnFlotsam(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   TakeObjectOff(tile, false);
 }
 
-void ActOnWagon(Heroes& hero, std::uint8_t, std::int32_t dst) {
+void ActOnWagon(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   Maps::Tiles& tile = world.GetTiles(dst);
   if (tile.GetQuantity1() == 0) {
-    AGG::PlaySound(M82::RSBRYFZL);
+    PlayVisitSound(object, M82::RSBRYFZL);
     Message("", _("You come across an old wagon left by a trader who didn't quite make it to safe terrain.\n"
                   "Unfortunately, others have found it first, and the wagon is empty."));
   } else if (tile.GetQuantity2() != 0) {
@@ -406,7 +406,7 @@ void ActOnSkeleton(Heroes& hero, std::uint8_t object, std::int32_t dst) {
     // Deliberately emptied with a full bag too: the artifact is lost.
     tile.ResetQuantity();
   } else {
-    AGG::PlaySound(M82::RSBRYFZL);
+    PlayVisitSound(object, M82::RSBRYFZL);
     Message("", _("You come upon the remains of an unfortunate adventurer.\nSearching through the tattered clothing, "
                   "you find nothing."));
   }
