@@ -3,10 +3,35 @@
 #include <optional>
 #include <vector>
 
+#include "gui/list_box.h"
 #include "world/file_info.h"
+
+// The rows of the map lists: players, size, name, victory and loss; with the current map's details
+// under the rows on full-size screens. A second click on the current row accepts it.
+class ScenarioListBox : public Interface::ListBox<Maps::FileInfo> {
+ public:
+  explicit ScenarioListBox(const Point& origin) : ListBox(origin) {}
+
+  void RedrawItem(const Maps::FileInfo& map, int16_t x, int16_t y, bool current) override;
+  void RedrawBackground(const Point& origin) override;
+  void HandleCurrentUp() override {}
+  void HandleCurrentDown() override {}
+  void HandleCurrentClick(Maps::FileInfo&) override { accepted = true; }
+  void HandleItemClick(Maps::FileInfo&) override {}
+  void HandleItemPressRight(Maps::FileInfo&) override {}
+
+  // The map of the visible row under a screen row; null below the last map.
+  const Maps::FileInfo* MapAtRow(int16_t y) const;
+
+  bool accepted = false;
+};
 
 namespace Dialog {
 // The list of maps with their size, players and conditions; the chosen map, or none when cancelled.
 // Opened only with at least one map.
 std::optional<Maps::FileInfo> ScenarioChooser(const std::vector<Maps::FileInfo>& maps);
 }  // namespace Dialog
+
+// The help popups of a map's raw victory and loss codes; nothing for a code outside the tables.
+void PopupVictoryConditionText(const Maps::FileInfo& map);
+void PopupLossConditionText(const Maps::FileInfo& map);

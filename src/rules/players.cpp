@@ -115,6 +115,15 @@ bool Players::isFriends(std::uint8_t color, std::uint8_t colors) {
   return player != nullptr && (player->friends & colors) != 0;
 }
 
+void Players::Swap(const Player* first, const Player* second) {
+  const auto place = [this](const Player* player) {
+    return std::find_if(list_.begin(), list_.end(), [player](const auto& own) { return own.get() == player; });
+  };
+  const auto a = place(first);
+  const auto b = place(second);
+  if (a != list_.end() && b != list_.end()) std::iter_swap(a, b);
+}
+
 std::uint8_t Players::GetColors(std::uint8_t control, bool strong) const {
   std::uint8_t colors = 0;
   for (const auto& player : list_) {

@@ -76,6 +76,8 @@ class Players {
   // 255 selects every player.
   std::uint8_t GetColors(std::uint8_t control, bool strong) const;
   void SetHumanColors(std::uint8_t colors);
+  // The two players change places in the turn order; each keeps its colour, race, control and name.
+  void Swap(const Player* first, const Player* second);
   // Fixes random races and undecided controls, and gives the controls to the first human.
   void SetStartGame();
 

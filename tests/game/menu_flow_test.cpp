@@ -89,7 +89,8 @@ TEST_F(FlowTest, TheScenarioSetupKeepsTheChosenDifficultyAndStartsTheMap) {
 TEST_F(FlowTest, ANewScenarioComesBackWithNormalDifficulty) {
   WriteMap("second.mp2", FlowFixture::Duel("Second"));
   ScriptedInput::Click(kEasyBox.x, kEasyBox.y);
-  ScriptedInput::Key(SDLK_s);  // the chooser takes the first map
+  ScriptedInput::Key(SDLK_s);
+  ScriptedInput::Key(SDLK_RETURN);  // the chooser takes the current map
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
   EXPECT_EQ(Settings::Get().GameDifficulty(), Difficulty::NORMAL);
@@ -138,6 +139,7 @@ TEST_F(FlowTest, TheShortStatesCarryTheGameType) {
   EXPECT_EQ(conf.GameType(), Game::TYPE_BATTLEONLY | Game::TYPE_HOTSEAT);
   EXPECT_EQ(world.w(), 10);
   // Cancelling the file chooser goes back to the main menu.
+  ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(Game::LoadStandard(), Game::MAINMENU);
 }
 

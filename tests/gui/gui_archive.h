@@ -97,22 +97,31 @@ inline Bytes MessageBox(uint16_t top) {
                   Block(kBoxLeftWidth, kBoxBottomHeight, kBoxInk)});
 }
 
+// The toolkit's sprite files; RESOURCE for the funds under a message.
+inline ArchiveBuilder Archive() {
+  std::vector<IcnSprite> resources;
+  for (uint8_t i = 0; i < 8; ++i) resources.push_back(Block(30, 24, uint8_t(232 + i)));
+  ArchiveBuilder archive;
+  archive.Add("FONT.ICN", Font(false))
+      .Add("SMALFONT.ICN", Font(true))
+      .Add("ADVMCO.ICN", Cursors(40, 16, 16))
+      .Add("CMSECO.ICN", Cursors(16, 20, 20))
+      .Add("SPELCO.ICN", Cursors(39, 31, 25))
+      .Add("SYSTEM.ICN", Buttons(kButtonWidth, kButtonHeight))
+      .Add("SYSTEME.ICN", Buttons(kButtonWidth - 10, kButtonHeight - 4))
+      .Add("BUYBUILD.ICN", MessageBox(kBoxTopHeight))
+      .Add("BUYBUILE.ICN", MessageBox(kEvilTopHeight))
+      .Add("SURDRBKG.ICN", IcnFile({Block(120, 96, kBorderInk)}))
+      .Add("SURDRBKE.ICN", IcnFile({Block(120, 96, kBorderInk + 1)}))
+      .Add("RESOURCE.ICN", IcnFile(resources));
+  return archive;
+}
+
 inline void Open() {
   static bool opened = false;
   if (opened) return;
   static TempProgramDir dir;  // the cache keeps the file open for the whole program
-  const ArchiveBuilder archive = ArchiveBuilder()
-                                     .Add("FONT.ICN", Font(false))
-                                     .Add("SMALFONT.ICN", Font(true))
-                                     .Add("ADVMCO.ICN", Cursors(40, 16, 16))
-                                     .Add("CMSECO.ICN", Cursors(16, 20, 20))
-                                     .Add("SPELCO.ICN", Cursors(39, 31, 25))
-                                     .Add("SYSTEM.ICN", Buttons(kButtonWidth, kButtonHeight))
-                                     .Add("SYSTEME.ICN", Buttons(kButtonWidth - 10, kButtonHeight - 4))
-                                     .Add("BUYBUILD.ICN", MessageBox(kBoxTopHeight))
-                                     .Add("BUYBUILE.ICN", MessageBox(kEvilTopHeight))
-                                     .Add("SURDRBKG.ICN", IcnFile({Block(120, 96, kBorderInk)}))
-                                     .Add("SURDRBKE.ICN", IcnFile({Block(120, 96, kBorderInk + 1)}));
+  const ArchiveBuilder archive = Archive();
   // As the expansion archive, whose chunks come first whatever base archive another test of the
   // program opened in the cache.
   dir.Write("data/ostrandx.agg", archive.Text());

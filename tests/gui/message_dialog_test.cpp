@@ -122,7 +122,7 @@ TEST_F(MessageDialog, TheFundsBoxKeepsARowForButtonsAndLeavesThePointer) {
   // 17 + 17 + 45 + 2 x 10, with the button row 139: an area of 140 in a box of 250 at y 115.
   ScriptedInput::Idle();
   EXPECT_EQ(Dialog::FundsMessage("Gold", "You find gold.", Funds(Resource::GOLD, 500), 0), 0);
-  ASSERT_EQ(DrawnText::Strings(), (std::vector<std::string>{"Gold", "You find gold."}));
+  ASSERT_EQ(DrawnText::Strings(), (std::vector<std::string>{"Gold", "You find gold.", "500"}));
   EXPECT_EQ(DrawnText::All()[0].y, 115 + 64);
   EXPECT_EQ(DrawnText::All()[1].y, 115 + 64 + 17 + 10);
   EXPECT_EQ(cursor.GetTheme(), Cursor::POINTER);

@@ -1,0 +1,297 @@
+#include "dialogs/scenario_chooser.h"
+
+#include <SDL_keysym.h>
+
+#include <array>
+#include <string>
+
+#include "config/settings.h"
+#include "engine/background.h"
+#include "engine/display.h"
+#include "engine/local_event.h"
+#include "engine/translation.h"
+#include "game/hot_keys.h"
+#include "gui/button.h"
+#include "gui/cursor.h"
+#include "gui/message_dialog.h"
+#include "gui/text.h"
+#include "resources/agg.h"
+#include "rules/color.h"
+#include "rules/difficulty.h"
+
+namespace {
+// clang-format off
+// Frames of REQUESTS.
+constexpr uint16_t kPlayersIcon = 19;  // + the number of kingdoms
+constexpr uint16_t kSizeIcon    = 26;  // + 0..3 for the four sizes; 30 for any other width
+constexpr uint16_t kOtherSize   = 30;
+constexpr uint16_t kVictoryIcon = 30;  // + the victory code
+constexpr uint16_t kLossIcon    = 36;  // + the loss code
+
+// Offsets from the dialog's corner.
+constexpr Point    kOk{140, 410};
+constexpr Point    kPageUp{327, 55};
+constexpr Point    kPageDown{327, 217};
+constexpr Rect     kTrack{330, 73, 12, 141};
+constexpr Rect     kItems{55, 55, 270, 175};
+constexpr uint8_t  kRows = 9;
+
+struct SizeFilter {
+  uint16_t    width;      // 0: every map
+  Point       pos;
+  uint16_t    frame;      // released; pressed is the next
+  SDLKey      key;
+  const char* header;
+  const char* help;
+};
+constexpr std::array<SizeFilter, 5> kFilters{{
+  { 36, { 37, 22},  9, SDLK_s, "Small Maps",       "View only maps of size small (36x36)."},
+  { 72, { 99, 22}, 11, SDLK_m, "Medium Maps",      "View only maps of size medium (72x72)."},
+  {108, {161, 22}, 13, SDLK_l, "Large Maps",       "View only maps of size large (108x108)."},
+  {144, {223, 22}, 15, SDLK_x, "Extra Large Maps", "View only maps of size extra large (144x144)."},
+  {  0, {285, 22}, 17, SDLK_a, "All Maps",         "View all maps, regardless of size."},
+}};
+constexpr size_t kAllMaps = 4;
+
+constexpr Rect kPlayersColumn{ 45, 55, 20, 175};
+constexpr Rect kSizeColumn   { 62, 55, 20, 175};
+constexpr Rect kVictoryColumn{267, 55, 20, 175};
+constexpr Rect kLossColumn   {287, 55, 20, 175};
+constexpr Rect kCurrentPlayers{ 66, 264,  18, 18};
+constexpr Rect kCurrentSize   { 85, 264,  18, 18};
+constexpr Rect kCurrentName   {107, 264, 166, 18};
+constexpr Rect kCurrentVictory{277, 264,  18, 18};
+constexpr Rect kCurrentLoss   {295, 264,  18, 18};
+constexpr Rect kDifficultyArea{220, 292, 114, 20};
+constexpr Rect kDescription   { 42, 316, 292, 90};
+
+constexpr std::array<const char*, 6> kVictoryTexts{
+  "Defeat all enemy heroes and towns.", "Capture a specific town.", "Defeat a specific hero.",
+  "Find a specific artifact.", "Your side defeats the opposing side.", "Accumulate a large amount of gold."};
+constexpr std::array<const char*, 4> kLossTexts{
+  "Lose all your heroes and towns.", "Lose a specific town.", "Lose a specific hero.",
+  "Run out of time. Fail to win by a certain point."};
+// clang-format on
+
+uint16_t SizeIconFrame(uint16_t width) {
+  for (size_t i = 0; i < kAllMaps; ++i)
+    if (kFilters[i].width == width) return uint16_t(kSizeIcon + i);
+  return kOtherSize;
+}
+
+const Sprite& Requests(uint16_t frame) { return AGG::GetICN(ICN::REQUESTS, frame); }
+
+Rect Offset(const Point& origin, const Rect& rect) { return Rect(origin + Point(rect.x, rect.y), rect.w, rect.h); }
+
+void Help(const char* header, const char* text) { Dialog::TextMessage(_(header), _(text), Font::NORMAL, 0); }
+
+// The players and size icons at (x, y), the name, then the victory and loss icons.
+void DrawIcons(const Maps::FileInfo& map, int16_t x, int16_t y) {
+  Display& display = Display::Get();
+  const Sprite& players = Requests(uint16_t(kPlayersIcon + Color::Count(map.kingdom_colors)));
+  display.Blit(players, x, y);
+  display.Blit(Requests(SizeIconFrame(map.size_w)), int16_t(x + players.GetWidth() + 2), y);
+}
+
+void DrawConditions(const Maps::FileInfo& map, int16_t x, int16_t y, int16_t gap) {
+  Display& display = Display::Get();
+  const Sprite& victory = Requests(uint16_t(kVictoryIcon + map.conditions_wins));
+  display.Blit(victory, x, y);
+  display.Blit(Requests(uint16_t(kLossIcon + map.conditions_loss)), int16_t(x + gap + victory.GetWidth()), y);
+}
+}  // namespace
+
+void PopupVictoryConditionText(const Maps::FileInfo& map) {
+  if (map.conditions_wins < kVictoryTexts.size()) Help("Victory Condition", kVictoryTexts[map.conditions_wins]);
+}
+
+void PopupLossConditionText(const Maps::FileInfo& map) {
+  if (map.conditions_loss < kLossTexts.size()) Help("Loss Condition", kLossTexts[map.conditions_loss]);
+}
+
+void ScenarioListBox::RedrawItem(const Maps::FileInfo& map, int16_t x, int16_t y, bool current) {
+  if (!Settings::Get().SmallScreen()) {
+    x = int16_t(x - 10);
+    y = int16_t(y + 2);
+  }
+  DrawIcons(map, x, y);
+  TextItem(map.name, current ? Font::YELLOW_NORMAL : Font::NORMAL).Blit(int16_t(x + 54), int16_t(y + 2));
+  DrawConditions(map, int16_t(x + 224), y, 2);
+}
+
+void ScenarioListBox::RedrawBackground(const Point& origin) {
+  Display& display = Display::Get();
+  if (Settings::Get().SmallScreen()) {
+    display.Blit(AGG::GetICN(ICN::STONEBAK, 0), Rect(17, 37, 266, 156), origin + Point(15, 35));
+    display.Blit(AGG::GetICN(ICN::REQSBKG, 0), Rect(325, 70, 16, 100), origin + Point(283, 55));
+    display.Blit(AGG::GetICN(ICN::REQSBKG, 0), Rect(325, 167, 16, 50), origin + Point(283, 125));
+    return;
+  }
+  display.Blit(AGG::GetICN(ICN::REQSBKG, 0), origin);
+  const Maps::FileInfo* map = GetCurrent();
+  if (!map) return;
+  DrawIcons(*map, int16_t(origin.x + 65), int16_t(origin.y + 265));
+  const TextItem name(map->name, Font::NORMAL);
+  name.Blit(int16_t(origin.x + 190 - name.GetWidth() / 2), int16_t(origin.y + 265));
+  DrawConditions(*map, int16_t(origin.x + 275), int16_t(origin.y + 265), 2);
+  TextItem(_("Maps Difficulty:"), Font::NORMAL).Blit(int16_t(origin.x + 70), int16_t(origin.y + 290));
+  const TextItem difficulty(_(Difficulty::String(map->difficulty)), Font::NORMAL);
+  difficulty.Blit(int16_t(origin.x + 275 - difficulty.GetWidth() / 2), int16_t(origin.y + 290));
+  TextBlock(map->description, Font::NORMAL, 290).Blit(int16_t(origin.x + 45), int16_t(origin.y + 320));
+}
+
+const Maps::FileInfo* ScenarioListBox::MapAtRow(int16_t y) const {
+  if (!content_) return nullptr;
+  const int row = std::max(0, int(kRows) * (y - area_.y) / int(kItems.h));
+  const size_t index = top_ + size_t(row);
+  return index < content_->size() ? &(*content_)[index] : nullptr;
+}
+
+namespace {
+class ScenarioChooserDialog {
+ public:
+  explicit ScenarioChooserDialog(const std::vector<Maps::FileInfo>& maps) : all_(maps), list_(Origin()) {
+    for (size_t i = 0; i < kAllMaps; ++i) {
+      sized_[i].reserve(maps.size());
+      for (const Maps::FileInfo& map : maps)
+        if (map.size_w == kFilters[i].width) sized_[i].push_back(map);
+    }
+    const Sprite& back = AGG::GetICN(ICN::REQSBKG, 0);
+    under_.Save(origin_.x, origin_.y, back.GetWidth(), back.GetHeight());
+
+    ok_ = SpriteButton(origin_ + kOk, ICN::REQUESTS, 1, 2);
+    for (size_t i = 0; i < kFilters.size(); ++i) {
+      filters_[i] =
+          SpriteButton(origin_ + kFilters[i].pos, ICN::REQUESTS, kFilters[i].frame, uint16_t(kFilters[i].frame + 1));
+      if (Content(i).empty()) {
+        filters_[i].Press();
+        filters_[i].SetDisabled(true);
+      }
+    }
+    list_.SetPageUpButton(ICN::REQUESTS, 5, 6, origin_ + kPageUp);
+    list_.SetPageDownButton(ICN::REQUESTS, 7, 8, origin_ + kPageDown);
+    list_.SetSplitter(AGG::GetICN(ICN::ESCROLL, 3), Offset(origin_, kTrack));
+    list_.SetItemArea(Offset(origin_, kItems));
+    list_.SetRowsPerPage(kRows);
+    list_.SetHotKeys(true);
+    list_.SetContent(all_);
+    list_.Redraw();
+  }
+  ~ScenarioChooserDialog() {
+    Cursor::Get().Hide();
+    under_.Restore();
+  }
+  ScenarioChooserDialog(const ScenarioChooserDialog&) = delete;
+  ScenarioChooserDialog& operator=(const ScenarioChooserDialog&) = delete;
+
+  std::optional<Maps::FileInfo> Run() {
+    LocalEvent& le = LocalEvent::Get();
+    ShowButtons();
+    while (le.HandleEvents()) {
+      FollowLeftPress(ok_);
+      for (SpriteButton& filter : filters_) FollowLeftPress(filter);
+      if (le.MouseClickLeft(ok_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY) || list_.accepted)
+        return Current();
+      if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT)) return std::nullopt;
+      for (size_t i = 0; i < kFilters.size(); ++i) {
+        if (filters_[i].isDisabled()) continue;
+        if (le.MouseClickLeft(filters_[i].GetArea()) || le.KeyPress(kFilters[i].key)) {
+          Cursor::Get().Hide();
+          list_.SetContent(Content(i));
+          break;
+        }
+      }
+      list_.QueueEventProcessing();
+      if (le.MousePressRight()) ShowHelp();
+      if (Cursor::Get().isVisible()) continue;
+      list_.Redraw();
+      ShowButtons();
+    }
+    return std::nullopt;
+  }
+
+ private:
+  Point Origin() {
+    const Display& display = Display::Get();
+    const Sprite& back = AGG::GetICN(ICN::REQSBKG, 0);
+    origin_ = Point(int16_t((display.GetWidth() - back.GetWidth()) / 2),
+                    int16_t((display.GetHeight() - back.GetHeight()) / 2));
+    return origin_;
+  }
+
+  std::vector<Maps::FileInfo>& Content(size_t filter) { return filter == kAllMaps ? all_ : sized_[filter]; }
+
+  // A copy: valid whichever list it came from once the dialog is gone.
+  std::optional<Maps::FileInfo> Current() {
+    const Maps::FileInfo* map = list_.GetCurrent();
+    return map ? std::optional<Maps::FileInfo>(*map) : std::nullopt;
+  }
+
+  void ShowButtons() {
+    ok_.Redraw();
+    for (const SpriteButton& filter : filters_) filter.Redraw();
+    Cursor::Get().Show();
+    Display::Get().Flip();
+  }
+
+  // The first help area under the right press, in this order.
+  void ShowHelp() {
+    LocalEvent& le = LocalEvent::Get();
+    for (size_t i = 0; i < kFilters.size(); ++i)
+      if (le.MousePressRight(filters_[i].GetArea())) return Help(kFilters[i].header, kFilters[i].help);
+    auto in = [&](const Rect& rect) { return le.MousePressRight(Offset(origin_, rect)); };
+    if (in(kPlayersColumn) || in(kCurrentPlayers))
+      return Help("Players Icon",
+                  "Indicates how many players total are in the OstrandForge. Any positions not occupied by humans "
+                  "will be occupied by computer players.");
+    if (in(kSizeColumn) || in(kCurrentSize))
+      return Help("Size Icon",
+                  "Indicates whether the maps is small (36x36), medium (72x72), large (108x108), or extra large "
+                  "(144x144).");
+    if (in(kCurrentName)) return Help("Selected Name", "The name of the currently selected map.");
+    const int16_t pointer_y = le.GetMouseCursor().y;
+    if (in(kVictoryColumn)) {
+      if (const Maps::FileInfo* map = list_.MapAtRow(pointer_y)) PopupVictoryConditionText(*map);
+      return;
+    }
+    if (in(kLossColumn)) {
+      if (const Maps::FileInfo* map = list_.MapAtRow(pointer_y)) PopupLossConditionText(*map);
+      return;
+    }
+    const Maps::FileInfo* current = list_.GetCurrent();
+    if (in(kCurrentVictory)) {
+      if (current) PopupVictoryConditionText(*current);
+      return;
+    }
+    if (in(kCurrentLoss)) {
+      if (current) PopupLossConditionText(*current);
+      return;
+    }
+    if (in(kDifficultyArea))
+      return Help("Selected Map Difficulty",
+                  "The map difficulty of the currently selected map.  The map difficulty is determined by the "
+                  "OstrandForge designer. More difficult maps might include more or stronger enemies, fewer "
+                  "resources, or other special conditions making things tougher for the human player.");
+    if (in(kDescription)) return Help("Selected Description", "The description of the currently selected map.");
+    if (le.MousePressRight(ok_.GetArea())) return Help("OK", "Accept the choice made.");
+  }
+
+  std::vector<Maps::FileInfo> all_;
+  std::array<std::vector<Maps::FileInfo>, kAllMaps> sized_;
+  Point origin_;
+  ScenarioListBox list_;
+  Background under_;
+  SpriteButton ok_;
+  std::array<SpriteButton, 5> filters_;
+};
+}  // namespace
+
+namespace Dialog {
+std::optional<Maps::FileInfo> ScenarioChooser(const std::vector<Maps::FileInfo>& maps) {
+  Cursor::Get().Hide();
+  Cursor::Get().SetTheme(Cursor::POINTER);
+  if (maps.empty()) return std::nullopt;
+  ScenarioChooserDialog dialog(maps);
+  return dialog.Run();
+}
+}  // namespace Dialog

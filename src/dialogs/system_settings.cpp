@@ -1,0 +1,223 @@
+#include "dialogs/system_settings.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "config/settings.h"
+#include "dialogs/pointer_cursor.h"
+#include "engine/background.h"
+#include "engine/display.h"
+#include "engine/local_event.h"
+#include "engine/mixer.h"
+#include "engine/music.h"
+#include "engine/translation.h"
+#include "game/delays.h"
+#include "game/game_services.h"
+#include "game/hot_keys.h"
+#include "gui/button.h"
+#include "gui/message_dialog.h"
+#include "gui/text.h"
+#include "resources/agg.h"
+
+namespace {
+// clang-format off
+enum Cell : uint8_t { kSound, kMusic, kEmpty1, kHeroSpeed, kAISpeed, kScrollSpeed, kInterface, kEmpty2, kEmpty3 };
+constexpr std::array<Point, 9> kCells{{
+  { 36,  47}, {128,  47}, {220,  47},
+  { 36, 157}, {128, 157}, {220, 157},
+  { 36, 267}, {128, 267}, {220, 267},
+}};
+constexpr uint16_t kCellSize      = 64;
+constexpr uint16_t kEmptySize     = 65;
+constexpr uint16_t kCaptionGap    = 5;
+constexpr Point    kOkButton{113, 362};
+constexpr uint8_t  kMaxVolume     = 10;
+constexpr uint8_t  kMaxSpeed      = 10;
+constexpr uint8_t  kLargestScroll = 32;
+constexpr uint16_t kEmptyFrame    = 17;  // of SPANEL: gives the caption's place under an empty cell
+// clang-format on
+
+uint16_t SpeedPicture(uint8_t speed) {
+  if (speed == 0) return 9;
+  if (speed < 4) return 4;
+  if (speed < 7) return 5;
+  if (speed < 9) return 6;
+  return 7;
+}
+
+uint16_t ScrollPicture(uint8_t step) {
+  if (step < 8) return 4;
+  if (step < 16) return 5;
+  if (step < 32) return 6;
+  return 7;
+}
+
+std::string Valued(const char* name, uint8_t value, bool off) {
+  return off ? std::string(_(name)) + " " + _("off") : std::string(_(name)) + " " + std::to_string(value);
+}
+
+uint8_t NextValue(uint8_t value, uint8_t max) { return value >= max ? 0 : uint8_t(value + 1); }
+
+// The picture and caption of one cell, from the settings as they stand; frame 0 for an empty cell.
+struct SystemCell {
+  int16_t frame;  // -1: the black square
+  std::string caption;
+};
+
+SystemCell DescribeSystemCell(uint8_t cell) {
+  const Settings& conf = Settings::Get();
+  switch (cell) {
+    case kSound:
+      return {int16_t(conf.Sound() ? 1 : 0), conf.Sound() && conf.SoundVolume() != 0
+                                                 ? Valued("sound", conf.SoundVolume(), false)
+                                                 : Valued("sound", 0, true)};
+    case kMusic:
+      return {int16_t(conf.Music() ? 3 : 2), conf.Music() && conf.MusicVolume() != 0
+                                                 ? Valued("music", conf.MusicVolume(), false)
+                                                 : Valued("music", 0, true)};
+    case kHeroSpeed:
+      return {int16_t(SpeedPicture(conf.HeroesMoveSpeed())),
+              Valued("hero speed", conf.HeroesMoveSpeed(), conf.HeroesMoveSpeed() == 0)};
+    case kAISpeed:
+      return {int16_t(SpeedPicture(conf.AIMoveSpeed())),
+              Valued("ai speed", conf.AIMoveSpeed(), conf.AIMoveSpeed() == 0)};
+    case kScrollSpeed:
+      return {int16_t(ScrollPicture(conf.ScrollSpeed())), Valued("scroll speed", conf.ScrollSpeed(), false)};
+    case kInterface:
+      return {int16_t(conf.ExtGameEvilInterface() ? 17 : 16),
+              std::string(_("Interface")) + ": " + (conf.ExtGameEvilInterface() ? _("Evil") : _("Good"))};
+    default:
+      return {-1, "unused"};
+  }
+}
+
+class SystemPanel {
+ public:
+  SystemPanel() {
+    const bool evil = Settings::Get().ExtGameEvilInterface();
+    Display& display = Display::Get();
+    const Sprite& back = AGG::GetICN(evil ? ICN::SPANBKGE : ICN::SPANBKG, 0);
+    origin_ = Point(int16_t((display.GetWidth() - back.GetWidth()) / 2),
+                    int16_t((display.GetHeight() - back.GetHeight()) / 2));
+    under_.Save(origin_.x, origin_.y, back.GetWidth(), back.GetHeight());
+    display.Blit(back, origin_);
+    clean_.Save(origin_.x, origin_.y, back.GetWidth(), back.GetHeight());
+    ok_ = SpriteButton(origin_ + kOkButton, evil ? ICN::SPANBTNE : ICN::SPANBTN, 0, 1);
+    RedrawCells();
+    ok_.Redraw();
+    Cursor::Get().Show();
+    display.Flip();
+  }
+  ~SystemPanel() {
+    Cursor::Get().Hide();
+    under_.Restore();
+  }
+  SystemPanel(const SystemPanel&) = delete;
+  SystemPanel& operator=(const SystemPanel&) = delete;
+
+  int Run() {
+    LocalEvent& le = LocalEvent::Get();
+    while (le.HandleEvents()) {
+      FollowLeftPress(ok_);
+      // Leaving by "default exit" keeps the changes made, so it reports them too.
+      if (le.MouseClickLeft(ok_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY) ||
+          Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT))
+        return changes_;
+      for (uint8_t cell = 0; cell < kCells.size(); ++cell)
+        if (le.MouseClickLeft(Rect(origin_ + kCells[cell], kCellSize, kCellSize))) Step(cell);
+    }
+    return changes_;
+  }
+
+ private:
+  void Step(uint8_t cell) {
+    Settings& conf = Settings::Get();
+    switch (cell) {
+      case kSound:
+        if (!conf.Sound()) return;
+        conf.SetSoundVolume(NextValue(conf.SoundVolume(), kMaxVolume));
+        Redraw();
+        Game::UpdateLoopSounds();
+        return;
+      case kMusic:
+        if (!conf.Music()) return;
+        conf.SetMusicVolume(NextValue(conf.MusicVolume(), kMaxVolume));
+        Redraw();
+        Music::Volume(int16_t(Mixer::MaxVolume() * conf.MusicVolume() / kMaxVolume));
+        return;
+      case kHeroSpeed:
+      case kAISpeed:
+        if (cell == kHeroSpeed)
+          conf.SetHeroesMoveSpeed(NextValue(conf.HeroesMoveSpeed(), kMaxSpeed));
+        else
+          conf.SetAIMoveSpeed(NextValue(conf.AIMoveSpeed(), kMaxSpeed));
+        changes_ |= Dialog::kChangedMoveSpeed;
+        Redraw();
+        Game::UpdateMoveDelays();
+        return;
+      case kScrollSpeed:
+        conf.SetScrollSpeed(conf.ScrollSpeed() >= kLargestScroll ? 4 : uint8_t(conf.ScrollSpeed() * 2));
+        changes_ |= Dialog::kChangedScrollSpeed;
+        Redraw();
+        return;
+      case kInterface:
+        conf.SetExtGameEvilInterface(!conf.ExtGameEvilInterface());
+        changes_ |= Dialog::kChangedInterface;
+        Redraw();
+        return;
+      default:
+        return;
+    }
+  }
+
+  void Redraw() {
+    Cursor::Get().Hide();
+    clean_.Restore();
+    RedrawCells();
+    ok_.Redraw();
+    Cursor::Get().Show();
+    Display::Get().Flip();
+  }
+
+  void RedrawCells() {
+    Display& display = Display::Get();
+    for (uint8_t cell = 0; cell < kCells.size(); ++cell) {
+      const SystemCell look = DescribeSystemCell(cell);
+      const Point pos = origin_ + kCells[cell];
+      const Sprite& place = AGG::GetICN(ICN::SPANEL, look.frame < 0 ? kEmptyFrame : uint16_t(look.frame));
+      if (look.frame < 0)
+        display.FillRect(display.MapRGB(0, 0, 0), Rect(pos, kEmptySize, kEmptySize));
+      else
+        display.Blit(place, pos);
+      const TextItem caption(look.caption, Font::SMALL);
+      caption.Blit(int16_t(pos.x + (place.GetWidth() - caption.GetWidth()) / 2),
+                   int16_t(pos.y + place.GetHeight() + kCaptionGap));
+    }
+  }
+
+  Point origin_;
+  Background under_;
+  Background clean_;  // the panel as drawn before its cells
+  SpriteButton ok_;
+  int changes_ = 0;
+};
+}  // namespace
+
+namespace Dialog {
+int SystemSettings() {
+  if (Settings::Get().SmallScreen()) {
+    Dialog::TextMessage("", _("For the QVGA version is not available."), Font::SMALL, Answer::OK);
+    return 0;
+  }
+  int changes = 0;
+  {
+    const PointerCursor pointer;
+    SystemPanel panel;
+    changes = panel.Run();
+  }
+  Cursor::Get().Show();
+  Display::Get().Flip();
+  return changes;
+}
+}  // namespace Dialog

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gui_archive.h"
+#include "resources/agg.h"
+#include "support/archive_builder.h"
+#include "support/program_dir.h"
+
+// The toolkit's archive with the sprite files of the bars beside it: the bars draw race
+// backgrounds, creature pictures and icons, artifacts, skills, flags and resources. Every sprite
+// is a solid block whose colour tells the file and the frame apart.
+namespace BarsArchive {
+// clang-format off
+constexpr uint16_t kRaceWidth = 60, kRaceHeight = 50;           // STRIP 4-10, the troop slots' backgrounds
+constexpr uint16_t kPictureWidth = 40, kPictureHeight = 30;     // MONH*, drawn at their offsets
+constexpr int16_t kPictureX = 4, kPictureY = 6;
+constexpr uint16_t kIconWidth = 20, kIconHeight = 16;           // MONS32
+constexpr uint16_t kArtifactSize = 40, kArtifactFxSize = 30;    // ARTIFACT, ARTFX
+constexpr uint16_t kSkillWidth = 66, kSkillHeight = 60;         // SECSKILL
+constexpr uint16_t kMiniSkillSize = 32;                         // MINISS
+constexpr uint16_t kHeroIconsWidth = 90, kHeroIconsHeight = 60; // HSICONS 0
+constexpr uint16_t kFlagWidth = 40, kFlagHeight = 30;           // NGEXTRA
+constexpr uint16_t kResourceWidth = 30, kResourceHeight = 24;   // RESOURCE, from the toolkit's archive
+// clang-format on
+
+inline Bytes Blocks(uint16_t count, uint16_t w, uint16_t h, uint8_t first, uint8_t colours) {
+  std::vector<IcnSprite> sprites;
+  for (uint16_t i = 0; i < count; ++i) sprites.push_back(GuiArchive::Block(w, h, uint8_t(first + i % colours)));
+  return IcnFile(sprites);
+}
+
+// The race backgrounds of the troop slots among small blocks; also how Open knows its archive.
+inline Bytes StripFile() {
+  std::vector<IcnSprite> strip;
+  for (uint8_t i = 0; i < 13; ++i)
+    strip.push_back(i >= 4 && i <= 10 ? GuiArchive::Block(kRaceWidth, kRaceHeight, uint8_t(100 + i))
+                                      : GuiArchive::Block(8, 8, 99));
+  return IcnFile(strip);
+}
+
+inline ArchiveBuilder Archive() {
+  // The toolkit's own chunks as its archive holds them, so that either may be opened first.
+  ArchiveBuilder archive = GuiArchive::Archive();
+  archive.Add("STRIP.ICN", StripFile());
+  for (int i = 0; i < 66; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof(name), "MONH%04d.ICN", i);
+    IcnSprite picture = GuiArchive::Block(kPictureWidth, kPictureHeight, uint8_t(120 + i % 20));
+    picture.x = kPictureX;
+    picture.y = kPictureY;
+    archive.Add(name, IcnFile({picture}));
+  }
+  archive.Add("MONS32.ICN", Blocks(66, kIconWidth, kIconHeight, 140, 20))
+      .Add("ARTIFACT.ICN", Blocks(104, kArtifactSize, kArtifactSize, 160, 20))
+      .Add("ARTFX.ICN", Blocks(104, kArtifactFxSize, kArtifactFxSize, 180, 20))
+      .Add("SECSKILL.ICN", Blocks(16, kSkillWidth, kSkillHeight, 200, 16))
+      .Add("MINISS.ICN", Blocks(14, kMiniSkillSize, kMiniSkillSize, 216, 14))
+      .Add("HSICONS.ICN", Blocks(1, kHeroIconsWidth, kHeroIconsHeight, 230, 1))
+      .Add("NGEXTRA.ICN", Blocks(77, kFlagWidth, kFlagHeight, 20, 77))
+      .Add("TOWNWIND.ICN", Blocks(9, 24, 16, 240, 9));  // the number entry that a split asks
+  return archive;
+}
+
+// True when the bars' sprite files are the ones read: this archive went in as the expansion
+// before any other, as it does whenever a test runs on its own or the bars' tests come first.
+inline bool Open() {
+  static bool opened = false;
+  if (opened) return true;
+  static TempProgramDir dir;  // the cache keeps the file open for the whole program
+  dir.Write("data/ostrandx.agg", Archive().Text());
+  const std::string previous = Settings::Get().LocalPrefix();
+  Settings::Get().SetLocalPrefix(dir.Path().c_str());
+  AGG::Cache::Get().ReadDataDir();
+  Settings::Get().SetLocalPrefix(previous.c_str());
+  const auto strip = AGG::Cache::Get().ViewChunk("STRIP.ICN");
+  opened = strip && Bytes(strip->begin(), strip->end()) == StripFile();
+  return opened;
+}
+}  // namespace BarsArchive
+
+// The toolkit's screen and settings over the bars' archive.
+class BarsTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    if (!BarsArchive::Open()) GTEST_SKIP() << "another test opened the toolkit's archive first; run this one alone";
+    GuiTest::SetUp();
+  }
+  // Saves the display as a picture and prints where it went.
+  static void SavePicture(const std::string& name) {
+    const std::string path = TestScreen::Save(name);
+    std::cout << "picture: " << path << "\n";
+  }
+  static TestScreen::Rgb At(int x, int y) { return TestScreen::PixelAt(Display::Get(), uint16_t(x), uint16_t(y)); }
+};

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include "engine/system.h"
+#include "interface/adventure_fixture.h"
+#include "interface/buttons_panel.h"
+#include "interface/control_panel.h"
+#include "interface/icons_panel.h"
+#include "interface/screen_frame.h"
+#include "interface/status_window.h"
+#include "resources/icn.h"
+#include "resources/sprite.h"
+#include "world/tiles.h"
+
+namespace {
+
+using Interface::GameArea;
+using Interface::MapScreen;
+
+TEST_F(AdventureTest, ClassicLayoutPlacesThePanelsDownTheRightColumn) {
+  LoadMap(SmallMap());
+  // clang-format off
+  const struct { std::uint16_t w, h; Rect radar, icons, buttons, status; } kLayouts[] = {
+      {640, 480, {480, 16, 144, 144}, {480, 176, 144, 128}, {480, 320, 144, 72}, {480, 392, 144, 72}},
+      {800, 600, {640, 16, 144, 144}, {640, 176, 144, 224}, {640, 416, 144, 72}, {640, 488, 144, 96}},
+      {1024, 768, {864, 16, 144, 144}, {864, 176, 144, 256}, {864, 448, 144, 72}, {864, 520, 144, 232}},
+  };
+  // clang-format on
+  // One game after the other: each lays the screen out for its own display.
+  for (const auto& layout : kLayouts) {
+    StartGame(layout.w, layout.h);
+    EXPECT_EQ(Interface::Radar::Get().GetArea(), layout.radar) << layout.w;
+    EXPECT_EQ(Interface::IconsPanel::Get().GetArea(), layout.icons) << layout.w;
+    EXPECT_EQ(Interface::ButtonsPanel::Get().GetArea(), layout.buttons) << layout.w;
+    EXPECT_EQ(Interface::StatusWindow::Get().GetArea(), layout.status) << layout.w;
+    EXPECT_EQ(Interface::GameArea::Get().GetArea(),
+              Rect(16, 16, std::uint16_t(layout.w - 192), std::uint16_t(layout.h - 32)));
+  }
+  const MapScreen& screen = MapScreen::Get();
+  EXPECT_EQ(screen.GetScrollLeft(), Rect(0, 0, 16, 768));
+  EXPECT_EQ(screen.GetScrollRight(), Rect(1008, 0, 16, 768));
+  EXPECT_EQ(screen.GetScrollTop(), Rect(0, 0, 880, 16));
+  EXPECT_EQ(screen.GetScrollBottom(), Rect(0, 752, 1024, 16));
+}
+
+TEST(AdventureLayout, IconRowsFollowTheDisplayHeight) {
+  // clang-format off
+  const struct { std::uint16_t height; std::uint8_t rows; } kRows[] = {
+      {480, 4}, {575, 4}, {576, 7}, {600, 7}, {607, 7}, {608, 8}, {1080, 8},
+  };
+  // clang-format on
+  for (const auto& row : kRows) EXPECT_EQ(Interface::ClassicIconRows(row.height), row.rows) << row.height;
+}
+
+TEST_F(AdventureTest, AFloatingWindowIsPulledBackOntoTheDisplay) {
+  TestScreen::Use(640, 480);
+  const Rect radar(0, 0, 144, 144);
+  // clang-format off
+  const struct { std::int16_t x, y, want_x, want_y; } kDrops[] = {
+      {540, 10, 496, 10},   // past W - w + 16: back to W - w
+      {512, 10, 512, 10},   // exactly W - w + 16 stays
+      {-150, 10, 0, 10},    // wholly off the left edge
+      {-140, -144, -140, -144},
+      {10, 400, 10, 336},
+  };
+  // clang-format on
+  for (const auto& drop : kDrops) {
+    std::int16_t x = drop.x;
+    std::int16_t y = drop.y;
+    Interface::ClampPanelPosition(radar, x, y);
+    EXPECT_EQ(x, drop.want_x) << drop.x;
+    EXPECT_EQ(y, drop.want_y) << drop.y;
+  }
+}
+
+TEST_F(AdventureTest, HideInterfaceStacksTheWindowsAndKeepsTheirPlaces) {
+  LoadMap(SmallMap());
+  Settings& conf = Settings::Get();
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  conf.SetShowRadar(true);
+  conf.SetShowIcons(true);
+  conf.SetShowButtons(true);
+  conf.SetShowStatus(true);
+  OpenFog();
+  StartGame(1024, 768);
+
+  EXPECT_EQ(Interface::GameArea::Get().GetArea(), Rect(0, 0, 1024, 768));
+  EXPECT_EQ(Interface::ControlPanel::Get().GetArea(), Rect(828, 0, 180, 36));
+  EXPECT_EQ(Interface::Radar::Get().GetArea(), Rect(16, 16, 176, 176));
+  EXPECT_EQ(Interface::IconsPanel::Get().GetArea(), Rect(848, 192, 176, 96));
+  EXPECT_EQ(Interface::ButtonsPanel::Get().GetArea(), Rect(848, 288, 176, 104));
+  EXPECT_EQ(Interface::StatusWindow::Get().GetArea().y, 392);
+  EXPECT_EQ(conf.PosIcons(), Point(848, 192));
+  EXPECT_EQ(MapScreen::Get().GetScrollTop(), Rect(0, 0, 828, 16));
+  EXPECT_TRUE(conf.ShowControlPanel());
+  TestScreen::Save("adventure_hide_interface_1024x768");
+
+  // A smaller display in the next game pulls the saved places back onto it.
+  StartGame(640, 480);
+  EXPECT_EQ(Interface::IconsPanel::Get().GetArea().x, 640 - 144);
+  EXPECT_EQ(Interface::StatusWindow::Get().GetArea(), Rect(640 - 144, 392, 176, 104));
+}
+
+TEST_F(AdventureTest, RedrawDrawsOnlyWhatIsPendingOrForced) {
+  LoadMap(SmallMap());
+  StartGame(640, 480);
+  MapScreen& screen = MapScreen::Get();
+  Display& display = Display::Get();
+  const std::uint32_t marker = display.MapRGB(250, 0, 250);
+  display.Fill(marker);
+  screen.Redraw(0);
+  EXPECT_FALSE(screen.GetRedraw());
+  EXPECT_EQ(At(100, 100), (TestScreen::Rgb{250, 0, 250}));
+  EXPECT_EQ(At(500, 50), (TestScreen::Rgb{250, 0, 250}));
+
+  screen.SetRedraw(Interface::REDRAW_RADAR);
+  EXPECT_TRUE(screen.GetRedraw());
+  screen.Redraw(0);
+  EXPECT_FALSE(screen.GetRedraw());
+  EXPECT_NE(At(500, 50), (TestScreen::Rgb{250, 0, 250}));
+  EXPECT_EQ(At(100, 100), (TestScreen::Rgb{250, 0, 250}));
+}
+
+TEST_F(AdventureTest, TheControlPanelRedrawsOnlyForAPendingMapRedraw) {
+  LoadMap(SmallMap());
+  Settings::Get().ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  StartGame(640, 480);
+  MapScreen& screen = MapScreen::Get();
+  const Rect panel = Interface::ControlPanel::Get().GetArea();
+  Display& display = Display::Get();
+  // Forced: the map is drawn, the panel is not.
+  display.Fill(display.MapRGB(250, 0, 250));
+  screen.Redraw(Interface::REDRAW_GAMEAREA);
+  const TestScreen::Rgb map_only = At(std::uint16_t(panel.x + 18), 18);
+  screen.SetRedraw(Interface::REDRAW_GAMEAREA);
+  screen.Redraw(0);
+  EXPECT_NE(At(std::uint16_t(panel.x + 18), 18), map_only);
+}
+
+TEST_F(AdventureTest, TheFrameRepeatsPiecesOfThePictureOnLargerDisplays) {
+  LoadMap(SmallMap());
+  OpenFog();
+  Settings::Get().ExtSetModes(Settings::GAME_EVIL_INTERFACE);
+  StartGame(800, 600);
+  const Sprite& border = AGG::GetICN(ICN::ADVBORDE, 0);
+  const int Bw = border.GetWidth();
+  const int Bh = border.GetHeight();
+  const Display& display = Display::Get();
+  // clang-format off
+  const struct { int sx, sy, dx, dy; } kPieces[] = {
+      {5, 5, 5, 5},                                   // top left corner
+      {230, 3, 230 + 32 * 3, 3},                      // a repeated piece of the top edge
+      {Bw - 8, Bh - 8, 800 - 8, 600 - 8},             // bottom right corner
+      {Bw - 170, 260, 800 - 170, 260 + 32 * 4},       // the middle column, repeated
+      {Bw - 150, 308, 800 - 150, 176 + 32 * 7 + 4},   // the strip below 7 icon rows
+      {Bw - 150, 165, 800 - 150, 165},                // the strip below the radar
+  };
+  // clang-format on
+  for (const auto& piece : kPieces)
+    EXPECT_EQ(TestScreen::PixelAt(display, std::uint16_t(piece.dx), std::uint16_t(piece.dy)),
+              TestScreen::PixelAt(border, std::uint16_t(piece.sx), std::uint16_t(piece.sy)))
+        << piece.dx << "," << piece.dy;
+  TestScreen::Save("adventure_evil_800x600");
+}
+
+TEST_F(AdventureTest, HideInterfaceHasNoFrame) {
+  Settings::Get().ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  Display& display = TestScreen::Use(640, 480);
+  display.Fill(display.MapRGB(250, 0, 250));
+  Interface::ScreenFrame::Get().Redraw();
+  EXPECT_EQ(At(5, 5), (TestScreen::Rgb{250, 0, 250}));
+  EXPECT_EQ(At(470, 300), (TestScreen::Rgb{250, 0, 250}));
+}
+
+TEST_F(AdventureTest, TheButtonsTakeTheEvilLookAtTheNextRedraw) {
+  LoadMap(SmallMap());
+  StartGame(640, 480);
+  const Rect& first = Interface::ButtonsPanel::Get().GetButton(Interface::ButtonsPanel::NEXT_HERO).GetArea();
+  EXPECT_EQ(first, Rect(480, 320, 36, 36));
+  EXPECT_EQ(Interface::ButtonsPanel::Get().GetButton(Interface::ButtonsPanel::SYSTEM).GetArea(),
+            Rect(588, 356, 36, 36));
+  EXPECT_EQ(At(498, 338), TestScreen::PixelAt(AGG::GetICN(ICN::ADVBTNS, 0), 18, 18));
+  Settings::Get().ExtSetModes(Settings::GAME_EVIL_INTERFACE);
+  Interface::ButtonsPanel::Get().Redraw();
+  EXPECT_EQ(At(498, 338), TestScreen::PixelAt(AGG::GetICN(ICN::ADVEBTNS, 0), 18, 18));
+}
+
+TEST_F(AdventureTest, TheSmallScreenFloatsEveryWindowAtItsCorner) {
+  std::filesystem::create_directories(scratch_.Path());
+  const std::string config = (scratch_.Path() / "small.cfg").string();
+  {
+    FILE* f = std::fopen(config.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("videomode = 320x240\n", f);
+    std::fclose(f);
+  }
+  ASSERT_TRUE(Settings::Get().Read(config));
+  Settings::Get().SetLocalPrefix(data_->Path().c_str());
+  Settings::Get().ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  ASSERT_TRUE(Settings::Get().SmallScreen());
+  LoadMap(SmallMap());
+  Settings::Get().SetShowRadar(true);
+  OpenFog();
+  StartGame(320, 240);
+  MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
+  MapScreen::Get().Redraw(0);
+  EXPECT_EQ(Interface::GameArea::Get().GetArea(), Rect(0, 0, 320, 240));
+  EXPECT_EQ(Interface::Radar::Get().GetArea(), Rect(16, 32, 176, 176));
+  EXPECT_EQ(Interface::ControlPanel::Get().GetArea(), Rect(320 - 180 - 12, 0, 180, 36));
+  EXPECT_EQ(MapScreen::Get().GetScrollLeft(), Rect(0, 0, 12, 240));
+  TestScreen::Save("adventure_small_320x240");
+}
+
+}  // namespace
+
+namespace {
+
+// What the human turn does with the pointer on a screen edge: a scroll step per pass, drawn.
+void ScrollWhilePointerOnEdges() {
+  LocalEvent& le = LocalEvent::Get();
+  MapScreen& screen = MapScreen::Get();
+  GameArea& area = GameArea::Get();
+  while (VirtualSdl::Pending() != 0) {
+    le.HandleEvents(false);
+    if (le.MouseCursor(screen.GetScrollRight())) area.SetScroll(GameArea::SCROLL_RIGHT);
+    if (le.MouseCursor(screen.GetScrollBottom())) area.SetScroll(GameArea::SCROLL_BOTTOM);
+    if (!area.NeedScroll()) continue;
+    Cursor::Get().SetTheme(area.GetScrollCursor());
+    area.Scroll();
+    screen.SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_RADAR);
+    screen.Redraw(0);
+  }
+}
+
+TEST_F(AdventureTest, ThePointerOnTheEdgesScrollsTheMapStepByStep) {
+  LoadMap(SmallMap());
+  OpenFog();
+  StartGame(640, 480);
+  Interface::StatusWindow::Get().Reset();
+  MapScreen::Get().Redraw(Interface::REDRAW_ALL);
+  TestScreen::Save("adventure_classic_640x480_start");
+
+  // Ten passes on the right edge, then five on the bottom right corner.
+  for (int i = 0; i < 10; ++i) ScriptedInput::MouseMove(630, 200);
+  for (int i = 0; i < 5; ++i) ScriptedInput::MouseMove(630, 470);
+  ScrollWhilePointerOnEdges();
+  const std::uint8_t step = Settings::Get().ScrollSpeed();
+  const GameArea& area = GameArea::Get();
+  EXPECT_EQ(area.GetTilesRect().x * 32 + area.GetScrollOffset().x, 15 * step);
+  EXPECT_EQ(area.GetTilesRect().y * 32 + area.GetScrollOffset().y, 5 * step);
+  TestScreen::Save("adventure_classic_640x480_scrolled");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdventureTest, AWindowDraggedByItsTopEdgeLandsOnTheDisplay) {
+  LoadMap(SmallMap());
+  Settings& conf = Settings::Get();
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  conf.SetShowRadar(true);
+  StartGame(640, 480);
+  ASSERT_EQ(Interface::Radar::Get().GetArea(), Rect(16, 16, 176, 176));
+  // Pressed 4 pixels into the frame's corner and let go at x = W - 100.
+  ScriptedInput::MousePress(20, 20);
+  ScriptedInput::MouseMove(544, 20);
+  ScriptedInput::MouseRelease(544, 20);
+  LocalEvent::Get().HandleEvents(false);
+  Interface::Radar::Get().QueueEventProcessing();
+  EXPECT_EQ(Interface::Radar::Get().GetArea(), Rect(640 - 144, 16, 176, 176));
+  EXPECT_EQ(conf.PosRadar(), Point(640 - 144, 16));
+  EXPECT_TRUE(MapScreen::Get().GetRedraw());
+}
+
+TEST_F(AdventureTest, TheMemoryLimitStaysAboveTheUsage) {
+  LoadMap(SmallMap());
+  StartGame(640, 480);
+  const std::uint32_t usage = System::GetMemoryUsage();
+  if (usage == 0 || usage > UINT32_MAX - 1000000) GTEST_SKIP() << "no usable memory figure";
+  Settings& conf = Settings::Get();
+  conf.ExtSetModes(Settings::POCKET_LOW_MEMORY);
+  conf.SetMemoryLimit(usage + 100000);
+  testing::internal::CaptureStdout();
+  MapScreen::Get().Redraw(0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.find("free all"), std::string::npos) << "no purge below the limit";
+  EXPECT_NE(out.find(", too small"), std::string::npos);
+  EXPECT_NE(out.find("increase limit on 300kb, current value: "), std::string::npos);
+  EXPECT_GE(conf.MemoryLimit(), usage + 307200 - 65536);
+}
+
+TEST_F(AdventureTest, ThePuzzlePictureShowsTheLandAroundTheTileAndGivesTheViewBack) {
+  LoadMap(SmallMap());
+  StartGame(640, 480);
+  GameArea& area = GameArea::Get();
+  Surface picture;
+  GameArea::GenerateUltimateArtifactAreaSurface(20 + 20 * 36, picture);
+  EXPECT_EQ(picture.GetWidth(), 448);
+  EXPECT_EQ(picture.GetHeight(), 448);
+  EXPECT_EQ(area.GetArea(), Rect(16, 16, 448, 448));
+  EXPECT_EQ(area.GetTilesRect(), Rect(0, 0, 16, 16));
+  // Sepia: red at least green at least blue, everywhere.
+  const TestScreen::Rgb pixel = TestScreen::PixelAt(picture, 100, 100);
+  EXPECT_GE(pixel.r, pixel.g);
+  EXPECT_GE(pixel.g, pixel.b);
+  Surface none;
+  GameArea::GenerateUltimateArtifactAreaSurface(36 * 36, none);
+  EXPECT_EQ(none.GetWidth(), 0);
+}
+
+}  // namespace
