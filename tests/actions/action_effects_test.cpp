@@ -12,10 +12,12 @@ TEST_F(ActionEffects, AnIncomeIsToldInWordsForOneAndTwo) {
       {Resource::GOLD, "1000 a day"}, {Resource::ORE, "two a day"}, {Resource::CRYSTAL, "one a day"}};
   for (const auto& [resource, expected] : cases) {
     std::string text = "%{count} a day";
+    Press({SDLK_RETURN});
     ShowIncomeMessage("Mine", text, resource, Answer::OK);
     EXPECT_EQ(text, expected);
   }
   std::string text = "%{count} a day";
+  Press({SDLK_RETURN});
   ShowIncomeMessage("Mine", text, 0x80, Answer::OK);
   EXPECT_EQ(text, "%{count} a day");
 }

@@ -18,6 +18,7 @@
 #include "rules/funds.h"
 #include "rules/monster.h"
 #include "rules/players.h"
+#include "support/virtual_sdl.h"
 #include "world/hero_path.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
@@ -84,6 +85,9 @@ class ActionTest : public GuiTest {
   }
 
   void TearDown() override {
+    // A message closes on the press of its key, so the release of the last answer and the end of its pass may
+    // stay; an answer left whole was meant for a message the player never saw.
+    EXPECT_LE(VirtualSdl::Pending(), 2u) << "scripted answers left unused";
     Game::Focus::ResetAll(Game::Focus::CLEAR);
     world.Clear();
     Settings::Get().GetPlayers().Init(0);

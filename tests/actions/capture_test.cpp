@@ -34,6 +34,7 @@ TEST(CaptureRules, EachObjectTellsItsOwnIncome) {
 
 TEST_F(Capture, AnEnemyMineIsTakenAndAnOwnOneLeftAlone) {
   Maps::Tiles& mine = OreMine(Color::YELLOW);
+  Press({SDLK_RETURN});  // the income of the mine
   ActOnCaptureObject(*red_, MP2::OBJ_MINES, At(13, 12));
   EXPECT_EQ(world.GetCaptureColor(At(13, 12)), Color::RED);
   EXPECT_EQ(world.GetCapturedObjects().at(At(13, 12)).object, MP2::OBJ_MINES);
@@ -59,6 +60,7 @@ TEST_F(Capture, GuardiansAreFoughtFirst) {
   yellow->GetArmy().Clear();
   yellow->GetArmy().JoinTroop(Monster(Monster::BLACK_DRAGON), 20);
   mine.SetMonsterCount(5);
+  Press({SDLK_RETURN});  // the income of the mine
   ActOnCaptureObject(*yellow, MP2::OBJ_MINES, At(13, 12));
   EXPECT_EQ(world.GetCaptureColor(At(13, 12)), Color::YELLOW);
   EXPECT_EQ(mine.GetQuantity3(), 0);
@@ -81,7 +83,7 @@ TEST_F(Capture, ABeatenAbandonedMineBecomesAMineOfTheHeroBeforeTheCapture) {
   tile.SetQuantity3(Monster::GHOST);
   tile.SetMonsterCount(5);
   tile.SetQuantity4(Resource::GEMS);
-  Press({SDLK_RETURN});
+  Press({SDLK_RETURN, SDLK_RETURN});  // enter, then the income of the restored mine
   ActOnAbandonedMine(*red_, MP2::OBJ_ABANDONEDMINE, At(12, 12));
   EXPECT_EQ(red_->GetSaveObject(), MP2::OBJ_MINES);
   EXPECT_EQ(world.GetCapturedObjects().at(At(12, 12)).object, MP2::OBJ_MINES);

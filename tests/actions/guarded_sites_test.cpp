@@ -61,7 +61,7 @@ TEST_F(Sites, TheDemonsBargainAndItsRewards) {
     const char* what;
     std::uint8_t state;
     std::int32_t treasury;
-    std::vector<SDLKey> answers;  // enter, fight the servants, then the rest
+    std::vector<SDLKey> answers;  // enter, fight the servants, then the rest and the rewards told
     bool dies;
     std::int32_t gold_left;
     std::uint32_t experience;
@@ -69,8 +69,8 @@ TEST_F(Sites, TheDemonsBargainAndItsRewards) {
   // clang-format off
   const Case cases[] = {
     // what                        state  gold   answers                                              dies   left  experience
-    {"experience",                 1,     0,     {SDLK_RETURN, SDLK_ESCAPE},                          false, 0,    1000},
-    {"gold and experience",        3,     0,     {SDLK_RETURN, SDLK_ESCAPE},                          false, 2500, 1000},
+    {"experience",                 1,     0,     {SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN},             false, 0,    1000},
+    {"gold and experience",        3,     0,     {SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN},             false, 2500, 1000},
     {"too poor to pay",            4,     2499,  {SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN},             true,  2499, 0},
     {"life bought back",           4,     2500,  {SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN},             false, 0,    0},
     {"life refused",               4,     2500,  {SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE},             true,  2500, 0},
@@ -106,6 +106,7 @@ TEST_F(Sites, DecliningTheCaveMarksNothing) {
 
 TEST_F(Sites, AnEmptiedGraveyardCostsMoraleOnceUntilTheNextBattle) {
   Put(6, 5, MP2::OBJ_GRAVEYARD);
+  Press({SDLK_RETURN});  // the morale lost, told on the first visit only
   blue_->ActOnObject(At(6, 5));
   EXPECT_TRUE(blue_->isVisited(MP2::OBJ_GRAVEYARD, Visit::LOCAL));
   EXPECT_TRUE(blue_->isVisited(Tile(6, 5), Visit::GLOBAL));
@@ -175,7 +176,7 @@ TEST_F(Sites, ABeatenWreckGivesItsGoldAndArtifactAndEmpties) {
   red_->GetArmy().Clear();
   red_->GetArmy().JoinTroop(Monster(Monster::BLACK_DRAGON), 20);
   Put(13, 12, MP2::OBJ_SHIPWRECK, Artifact::MEDAL_OF_VALOR, 50);
-  Press({SDLK_RETURN});
+  Press({SDLK_RETURN, SDLK_RETURN});  // search, then the find
   ActOnGraveyardOrWreck(*red_, MP2::OBJ_SHIPWRECK, At(13, 12));
   EXPECT_EQ(FundsOf(Color::RED).gold, 2000);
   EXPECT_TRUE(red_->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));

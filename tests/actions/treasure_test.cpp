@@ -62,17 +62,18 @@ TEST_F(Treasure, ChestsGiveTheirArtifactOrGoldAndGo) {
     std::uint8_t artifact, hundreds;
     std::int32_t gold;
     bool gets_artifact;
+    bool told;  // a message with OK tells the find
   };
   // clang-format off
   const Case cases[] = {
-    // what                               water  full   artifact                hundreds  gold  artifact taken
-    {"land chest: the artifact only",     false, false, Artifact::MEDAL_OF_VALOR,  15,       0,    true},
-    {"land chest, full bag",              false, true,  Artifact::MEDAL_OF_VALOR,  15,       1000, false},
-    {"land chest kept as gold",           false, false, 0,                      15,       1500, false},
-    {"small land chest: nothing",         false, false, 0,                      5,        0,    false},
-    {"sea chest: artifact and gold",      true,  false, Artifact::MEDAL_OF_VALOR,  10,       1000, true},
-    {"sea chest, full bag",               true,  true,  Artifact::MEDAL_OF_VALOR,  10,       1500, false},
-    {"sea chest of gold",                 true,  false, 0,                      3,        300,  false},
+    // what                               water  full   artifact                hundreds  gold  artifact taken  told
+    {"land chest: the artifact only",     false, false, Artifact::MEDAL_OF_VALOR,  15,       0,    true,          true},
+    {"land chest, full bag",              false, true,  Artifact::MEDAL_OF_VALOR,  15,       1000, false,         true},
+    {"land chest kept as gold",           false, false, 0,                      15,       1500, false,         false},
+    {"small land chest: nothing",         false, false, 0,                      5,        0,    false,         false},
+    {"sea chest: artifact and gold",      true,  false, Artifact::MEDAL_OF_VALOR,  10,       1000, true,          true},
+    {"sea chest, full bag",               true,  true,  Artifact::MEDAL_OF_VALOR,  10,       1500, false,         true},
+    {"sea chest of gold",                 true,  false, 0,                      3,        300,  false,         true},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -82,6 +83,7 @@ TEST_F(Treasure, ChestsGiveTheirArtifactOrGoldAndGo) {
     world.GetKingdom(Color::BLUE).SpendFunds(FundsOf(Color::BLUE));
     Put(6, 5, MP2::OBJ_TREASURECHEST, c.artifact, c.hundreds);
     Tile(6, 5).SetTile(c.water ? kWater : kGrass, 0);
+    if (c.told) Press({SDLK_RETURN});
     blue_->ActOnObject(At(6, 5));
     EXPECT_EQ(FundsOf(Color::BLUE).gold, c.gold);
     EXPECT_EQ(blue_->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)) && !c.full_bag, c.gets_artifact);
@@ -133,6 +135,7 @@ TEST_F(Treasure, ASkeletonGivesItsArtifactOnceAndIsMarkedForTheKingdom) {
   Put(6, 5, MP2::OBJ_SKELETON, Artifact::MEDAL_OF_VALOR);
   constexpr std::uint8_t kSkeletonSprite = 84;
   Tile(6, 5).AddLevel1Addon(Maps::TilesAddon(0, 77, AddonByte(ICN::OBJNDSRT), kSkeletonSprite));
+  Press({SDLK_RETURN});
   blue_->ActOnObject(At(6, 5));
   EXPECT_TRUE(blue_->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));
   EXPECT_EQ(Tile(6, 5).GetQuantity1(), 0);
@@ -151,16 +154,17 @@ TEST_F(Treasure, ArtifactsForSaleForASkillOrFree) {
     bool wisdom;
     bool taken;
     Funds left;
+    int messages;  // each answered with Return: OK, or YES to the offer
   };
   // clang-format off
   const Case cases[] = {
-    // what                           condition                            treasury                   wisdom taken  left
-    {"free",                          ArtifactCondition::FREE,             Funds(),                   false, true,  Funds()},
-    {"free above the conditions",     20,                                  Funds(),                   false, true,  Funds()},
-    {"bought",                        ArtifactCondition::LEPRECHAUN_GOLD,  Funds(Resource::GOLD, 2500), false, true, Funds(Resource::GOLD, 500)},
-    {"too dear",                      ArtifactCondition::LEPRECHAUN_GOLD,  Funds(Resource::GOLD, 1999), false, false, Funds(Resource::GOLD, 1999)},
-    {"for a wise hero",               ArtifactCondition::WISDOM,           Funds(),                   true,  true,  Funds()},
-    {"not for the unwise",            ArtifactCondition::WISDOM,           Funds(),                   false, false, Funds()},
+    // what                           condition                            treasury                   wisdom taken  left                         messages
+    {"free",                          ArtifactCondition::FREE,             Funds(),                   false, true,  Funds(),                     1},
+    {"free above the conditions",     20,                                  Funds(),                   false, true,  Funds(),                     1},
+    {"bought",                        ArtifactCondition::LEPRECHAUN_GOLD,  Funds(Resource::GOLD, 2500), false, true, Funds(Resource::GOLD, 500),  1},
+    {"too dear",                      ArtifactCondition::LEPRECHAUN_GOLD,  Funds(Resource::GOLD, 1999), false, false, Funds(Resource::GOLD, 1999), 2},
+    {"for a wise hero",               ArtifactCondition::WISDOM,           Funds(),                   true,  true,  Funds(),                     1},
+    {"not for the unwise",            ArtifactCondition::WISDOM,           Funds(),                   false, false, Funds(),                     1},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -172,8 +176,7 @@ TEST_F(Treasure, ArtifactsForSaleForASkillOrFree) {
     kingdom.SpendFunds(kingdom.GetFunds());
     kingdom.AddFunds(c.treasury);
     Put(6, 5, MP2::OBJ_ARTIFACT, Artifact::MEDAL_OF_VALOR, c.condition);
-    // Refusals are told in a message box.
-    if (!c.taken) Press({SDLK_RETURN});
+    for (int i = 0; i < c.messages; ++i) Press({SDLK_RETURN});
     blue_->ActOnObject(At(6, 5));
     EXPECT_EQ(blue_->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)), c.taken);
     EXPECT_EQ(Tile(6, 5).GetObject(), c.taken ? MP2::OBJ_ZERO : MP2::OBJ_ARTIFACT);
@@ -200,6 +203,7 @@ TEST_F(Treasure, AScrollCarriesTheSpellOfItsTile) {
 TEST_F(Treasure, ASurvivorWithNoRoomForHisGiftPaysGold) {
   FillBag();
   Put(6, 5, MP2::OBJ_SHIPWRECKSURVIVOR, Artifact::MEDAL_OF_COURAGE);
+  Press({SDLK_RETURN});
   blue_->ActOnObject(At(6, 5));
   EXPECT_EQ(FundsOf(Color::BLUE).gold, 1500);
   EXPECT_EQ(Tile(6, 5).GetObject(), MP2::OBJ_ZERO);
@@ -217,7 +221,7 @@ TEST_F(Treasure, AGuardedArtifactIsWonInAFightOrAvoided) {
   red_->GetArmy().Clear();
   red_->GetArmy().JoinTroop(Monster(Monster::BLACK_DRAGON), 20);
   const std::uint32_t experience = red_->GetExperience();
-  Press({SDLK_RETURN});
+  Press({SDLK_RETURN, SDLK_RETURN});  // fight, then the prize
   ActOnArtifact(*red_, MP2::OBJ_ARTIFACT, At(13, 12));
   EXPECT_TRUE(red_->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));
   EXPECT_GT(red_->GetExperience(), experience);
