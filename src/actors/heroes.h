@@ -13,6 +13,9 @@
 #include "rules/skill.h"
 
 class Castle;
+namespace Battle2 {
+struct Outcome;
+}
 class HeroPath;
 class Sprite;
 class Surface;
@@ -261,6 +264,12 @@ class Heroes : public HeroBase {
   // Centres the view on a hero of the player at the controls first.
   void ActOnObjectWithFocus(std::int32_t index);
   void CastAdventureSpell(const Spell& spell);
+  // Moves the hero to dst without walking: the old tile gets `leave`, `save` goes under the hero, one step is paid.
+  void JumpToIndex(std::int32_t dst, std::uint8_t leave, std::uint8_t save);
+  // The hero did not win the battle: it leaves its kingdom, killed by the winner's colour.
+  void ApplyBattleLoss(const Battle2::Outcome& outcome, bool was_attacker, std::uint32_t winner);
+  // Troops and artifacts exchanged with a friendly hero.
+  void MeetingDialog(Heroes& other);
 
   // Drawing and sound.
   const Sprite& GetSprite(std::uint8_t index, bool reflect) const;

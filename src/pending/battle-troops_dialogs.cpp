@@ -1,6 +1,5 @@
 #include <cstdio>
 
-#include "actions/action_effects.h"
 #include "dialogs/battle_dialogs.h"
 
 void Dialog::BattleArtifactMessage(const std::string&, const std::string&, const Artifact&) {
@@ -14,5 +13,3 @@ void Dialog::BattleSpellMessage(const std::string&, const std::string&, const Sp
 void Dialog::BattleCreaturesMessage(const std::string&, const std::string&, const Monster&, std::uint32_t) {
   std::fprintf(stderr, "pending: Dialog::BattleCreaturesMessage\n");
 }
-
-void PlayPickupSound() { std::fprintf(stderr, "pending: PlayPickupSound\n"); }

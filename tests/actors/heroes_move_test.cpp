@@ -117,7 +117,7 @@ TEST_F(HeroWalk, AChestIsOpenedFromTheTileBeforeIt) {
   Walk();
   EXPECT_EQ(hero_->GetCenter(), Point(7, 5));
   EXPECT_EQ(hero_->GetMovePoints(), 700);
-  EXPECT_EQ(Tile(8, 5).GetObject(), MP2::OBJ_TREASURECHEST);
+  EXPECT_EQ(Tile(8, 5).GetObject(), MP2::OBJ_ZERO);
   EXPECT_FALSE(hero_->GetPath().isValid());
 }
 

@@ -1,0 +1,263 @@
+#include "actions/action_effects.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "actors/heroes.h"
+#include "dialogs/hero_dialogs.h"
+#include "engine/display.h"
+#include "engine/local_event.h"
+#include "engine/rand.h"
+#include "engine/string_tools.h"
+#include "engine/surface.h"
+#include "engine/translation.h"
+#include "game/delays.h"
+#include "gui/answer.h"
+#include "gui/cursor.h"
+#include "gui/text.h"
+#include "interface/game_area.h"
+#include "resources/agg.h"
+#include "resources/icn.h"
+#include "resources/mus.h"
+#include "resources/sprite.h"
+#include "rules/artifact.h"
+#include "rules/funds.h"
+#include "rules/payments.h"
+#include "world/maps.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
+#include "world/world.h"
+
+namespace {
+
+// Sprites of EXPMRL.
+enum : std::uint16_t { kGoodLuck = 0, kBadLuck = 1, kGoodMorale = 2, kBadMorale = 3, kExperience = 4 };
+// RESOURCE sprites beside the resources.
+constexpr std::uint16_t kGoldSprite = 6;
+constexpr std::uint16_t kArtifactFrame = 7;
+// Room under a symbol for its number.
+constexpr int kNumberLine = 12;
+constexpr int kSymbolGap = 50;
+// The artifact's place in its frame.
+constexpr int kArtifactInset = 5;
+
+// The fade: from nearly opaque down in steps, one frame each time the pick-up delay expires.
+constexpr int kFadeStartAlpha = 250;
+constexpr int kFadeStep = 20;
+constexpr int kFadeEndAlpha = 10;
+
+Surface TransparentSurface(int w, int h) {
+  Surface surface(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h));
+  surface.SetDefaultColorKey();
+  return surface;
+}
+
+void NumberUnder(Surface& surface, std::uint32_t number, int center_x, int y) {
+  const TextItem text(std::to_string(number), Font::SMALL);
+  text.Blit(static_cast<std::int16_t>(center_x - text.GetWidth() / 2), static_cast<std::int16_t>(y), surface);
+}
+
+void SymbolRow(const std::string& header, const std::string& text, std::uint16_t sprite, std::uint8_t count) {
+  count = std::clamp<std::uint8_t>(count, 1, 3);
+  const Sprite& symbol = AGG::GetICN(ICN::EXPMRL, sprite);
+  const int spacing = static_cast<std::uint8_t>(4 * symbol.GetWidth() / 3);
+  Surface picture = TransparentSurface(symbol.GetWidth() + (count - 1) * spacing, symbol.GetHeight());
+  for (int i = 0; i < count; ++i) picture.Blit(symbol, static_cast<std::int16_t>(i * spacing), 0);
+  Dialog::SpriteMessage(header, text, picture, Answer::OK);
+}
+
+// A framed artifact on the left and a symbol with its number on the right.
+std::uint16_t ArtifactAndSymbol(const std::string& header, const std::string& text, const Artifact& artifact,
+                                const Sprite& symbol, std::uint32_t number, int number_y, std::uint16_t buttons) {
+  const Sprite& frame = AGG::GetICN(ICN::RESOURCE, kArtifactFrame);
+  Surface picture = TransparentSurface(symbol.GetWidth() + frame.GetWidth() + kSymbolGap, frame.GetHeight());
+  picture.Blit(frame, 0, 0);
+  picture.Blit(AGG::GetICN(ICN::ARTIFACT, artifact.GetIndexSprite()), kArtifactInset, kArtifactInset);
+  const int symbol_x = frame.GetWidth() + kSymbolGap;
+  picture.Blit(symbol, static_cast<std::int16_t>(symbol_x),
+               static_cast<std::int16_t>((frame.GetHeight() - symbol.GetHeight()) / 2));
+  NumberUnder(picture, number, symbol_x + symbol.GetWidth() / 2, number_y);
+  return Dialog::SpriteMessage(header, text, picture, buttons);
+}
+
+std::uint16_t SymbolWithNumber(const std::string& header, const std::string& text, const Sprite& symbol,
+                               std::uint32_t number, std::uint16_t buttons) {
+  Surface picture = TransparentSurface(symbol.GetWidth(), symbol.GetHeight() + kNumberLine);
+  picture.Blit(symbol, 0, 0);
+  NumberUnder(picture, number, symbol.GetWidth() / 2, symbol.GetHeight());
+  return Dialog::SpriteMessage(header, text, picture, buttons);
+}
+
+bool isFadingObject(std::uint8_t object) {
+  switch (object) {
+    case MP2::OBJ_MONSTER:
+    case MP2::OBJ_BARRIER:
+    case MP2::OBJ_WATERCHEST:
+    case MP2::OBJ_TREASURECHEST:
+    case MP2::OBJ_CAMPFIRE:
+    case MP2::OBJ_GENIELAMP:
+    case MP2::OBJ_RESOURCE:
+    case MP2::OBJ_ARTIFACT:
+    case MP2::OBJ_FLOTSAM:
+    case MP2::OBJ_SHIPWRECKSURVIVOR:
+    case MP2::OBJ_BOTTLE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The amount of a daily income in words: "one", "two" or the digits.
+std::string CountWord(std::int32_t amount) {
+  if (amount == 1) return _("one");
+  if (amount == 2) return _("two");
+  return std::to_string(amount);
+}
+
+std::int32_t FundsCounter(const Funds& funds, std::uint8_t resource) {
+  switch (resource) {
+    case Resource::WOOD:
+      return funds.wood;
+    case Resource::MERCURY:
+      return funds.mercury;
+    case Resource::ORE:
+      return funds.ore;
+    case Resource::SULFUR:
+      return funds.sulfur;
+    case Resource::CRYSTAL:
+      return funds.crystal;
+    case Resource::GEMS:
+      return funds.gems;
+    case Resource::GOLD:
+      return funds.gold;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+void ShowLuckMessage(const std::string& header, const std::string& text, bool good, std::uint8_t count) {
+  SymbolRow(header, text, good ? kGoodLuck : kBadLuck, count);
+}
+
+void ShowMoraleMessage(const std::string& header, const std::string& text, bool good, std::uint8_t count) {
+  SymbolRow(header, text, good ? kGoodMorale : kBadMorale, count);
+}
+
+std::uint16_t ShowExperienceMessage(const std::string& header, const std::string& text, std::uint32_t experience,
+                                    std::uint16_t buttons) {
+  return SymbolWithNumber(header, text, AGG::GetICN(ICN::EXPMRL, kExperience), experience, buttons);
+}
+
+std::uint16_t ShowGoldMessage(const std::string& header, const std::string& text, std::uint32_t gold,
+                              std::uint16_t buttons) {
+  return SymbolWithNumber(header, text, AGG::GetICN(ICN::RESOURCE, kGoldSprite), gold, buttons);
+}
+
+std::uint16_t ShowGoldExperienceMessage(const std::string& header, const std::string& text, std::uint16_t gold,
+                                        std::uint32_t experience, std::uint16_t buttons) {
+  const Sprite& coins = AGG::GetICN(ICN::RESOURCE, kGoldSprite);
+  const Sprite& star = AGG::GetICN(ICN::EXPMRL, kExperience);
+  const int h = star.GetHeight() + kNumberLine;
+  Surface picture = TransparentSurface(coins.GetWidth() + star.GetWidth() + kSymbolGap, h);
+  picture.Blit(coins, 0, static_cast<std::int16_t>(h - coins.GetHeight() - kNumberLine));
+  const int star_x = coins.GetWidth() + kSymbolGap;
+  picture.Blit(star, static_cast<std::int16_t>(star_x), 0);
+  NumberUnder(picture, gold, coins.GetWidth() / 2, h - kNumberLine);
+  NumberUnder(picture, experience, star_x + star.GetWidth() / 2, h - kNumberLine);
+  return Dialog::SpriteMessage(header, text, picture, buttons);
+}
+
+std::uint16_t ShowArtifactExperienceMessage(const std::string& header, const std::string& text,
+                                            const Artifact& artifact, std::uint32_t experience, std::uint16_t buttons) {
+  const int frame_h = AGG::GetICN(ICN::RESOURCE, kArtifactFrame).GetHeight();
+  return ArtifactAndSymbol(header, text, artifact, AGG::GetICN(ICN::EXPMRL, kExperience), experience,
+                           frame_h - kNumberLine, buttons);
+}
+
+std::uint16_t ShowArtifactGoldMessage(const std::string& header, const std::string& text, const Artifact& artifact,
+                                      std::uint32_t gold, std::uint16_t buttons) {
+  constexpr int kGoldNumberRise = 25;
+  const int frame_h = AGG::GetICN(ICN::RESOURCE, kArtifactFrame).GetHeight();
+  return ArtifactAndSymbol(header, text, artifact, AGG::GetICN(ICN::RESOURCE, kGoldSprite), gold,
+                           frame_h - kGoldNumberRise, buttons);
+}
+
+std::uint16_t ShowIncomeMessage(const std::string& header, std::string& text, std::uint8_t resource,
+                                std::uint16_t buttons) {
+  constexpr int kMargin = 15;
+  constexpr int kLineRoom = 14;
+  const std::int32_t amount = FundsCounter(Profits::FromMine(resource), resource);
+  std::string line = _("%{count} / day");
+  if (amount >= 0) {
+    String::Replace(line, "%{count}", amount);
+    String::Replace(text, "%{count}", CountWord(amount));
+  }
+  const Sprite& symbol = AGG::GetICN(ICN::RESOURCE, Resource::GetIndexSprite(resource));
+  Surface picture = TransparentSurface(symbol.GetWidth() + 2 * kMargin, symbol.GetHeight() + kLineRoom);
+  picture.Blit(symbol, kMargin, 0);
+  const TextItem label(line, Font::SMALL);
+  label.Blit(static_cast<std::int16_t>((picture.GetWidth() - label.GetWidth()) / 2),
+             static_cast<std::int16_t>(picture.GetHeight() - kNumberLine), picture);
+  return Dialog::SpriteMessage(header, text, picture, buttons);
+}
+
+void PlayPickupSound() { AGG::PlaySound(static_cast<M82::m82_t>(M82::PICKUP01 + Rand::Get(1, 7) - 1)); }
+
+bool HasObjectJingle(std::uint8_t object) { return MUS::GetFromMapObject(object) != MUS::UNKNOWN; }
+
+void PlayVisitSound(std::uint8_t object, M82::m82_t sound) {
+  if (!HasObjectJingle(object)) AGG::PlaySound(sound);
+}
+
+void FadeOutMapObject(const Maps::Tiles& tile) {
+  const std::uint8_t object = tile.GetObject();
+  if (!isFadingObject(object)) return;
+  const Maps::TilesAddon* addon = tile.FindObjectAddon(object);
+  if (!addon) return;
+  const Interface::GameArea& area = Interface::GameArea::Get();
+  const Point at(tile.GetIndex() % world.w(), tile.GetIndex() / world.w());
+  const Rect& visible = area.GetTilesRect();
+  if (at.x < visible.x || at.y < visible.y || at.x >= visible.x + visible.w || at.y >= visible.y + visible.h) return;
+
+  std::vector<const Heroes*> neighbours;
+  const std::uint16_t directions = Maps::GetDirectionsToObject(tile.GetIndex(), MP2::OBJ_HEROES, 0);
+  for (std::uint16_t direction = 1; direction <= 128 && direction != 0; direction <<= 1) {
+    if (!(directions & direction)) continue;
+    if (const Heroes* hero = world.GetHeroes(Maps::GetDirectionIndex(tile.GetIndex(), direction)))
+      neighbours.push_back(hero);
+  }
+
+  const Surface& ground = tile.GetTileSurface();
+  Surface picture(ground.GetWidth(), ground.GetHeight());
+  picture.Blit(ground, 0, 0);
+  const ICN::icn_t icn = Maps::IcnOfAddonObject(addon->object);
+  const Sprite& sprite = AGG::GetICN(icn, addon->index);
+  picture.Blit(sprite, sprite.x, sprite.y);
+  if (const std::uint16_t frame = ICN::GetAnimationFrame(icn, addon->index, 0)) {
+    const Sprite& animation = AGG::GetICN(icn, frame);
+    picture.Blit(animation, animation.x, animation.y);
+  }
+
+  Display& display = Display::Get();
+  Cursor& cursor = Cursor::Get();
+  LocalEvent& le = LocalEvent::Get();
+  int alpha = kFadeStartAlpha;
+  while (alpha > kFadeEndAlpha && le.HandleEvents()) {
+    if (!Game::DelayExpired(Game::HEROES_PICKUP_DELAY)) continue;
+    cursor.Hide();
+    tile.RedrawTile(display);
+    tile.RedrawBottom(display, true);
+    picture.SetAlpha(static_cast<std::uint8_t>(alpha));
+    area.BlitOnTile(display, picture, 0, 0, at);
+    if (neighbours.empty()) {
+      tile.RedrawTop(display, addon);
+    } else {
+      for (const Heroes* hero : neighbours) hero->RedrawInGameArea(display, true);
+    }
+    cursor.Show();
+    display.Flip();
+    alpha -= kFadeStep;
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "rules/army.h"
+
+class Castle;
+class Heroes;
+namespace Maps {
+class Tiles;
+}
+
+// The rules of fights on the map without their sounds and dialogs, for every kind of player.
+
+// Takes the monster stack off its tile and its left neighbour; false when no sprite draws a monster there.
+bool RemoveMonsterStack(std::int32_t dst);
+// After a lost fight the stack keeps what survived of the defending army, under the option that asks for it; a stack
+// that joined for nothing then only joins for gold.
+void KeepMonsterSurvivors(Maps::Tiles& tile, const Army& defender, const Monster& monster);
+// The hero's kingdom takes the castle: the old owner loses it, flag and fog follow.
+void CaptureCastle(Heroes& hero, Castle& castle, std::int32_t dst);
+// The hero that defends the castle in a fight: its guardian, else its guest, else null.
+Heroes* GetCastleDefender(const Castle& castle);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rules/army.h"
+
+class Heroes;
+
+// Dialogs that map objects open.
+namespace Dialog {
+// The gold with its number on the left, the experience on the right; true for the first button (keep the gold).
+bool GoldOrExperience(const std::string& header, const std::string& text, std::uint16_t gold, std::uint16_t experience);
+// The guardians of an own object against the hero's army; with summoned the guardians cannot go into the army. True
+// when the guardians' monster or count changed.
+bool SetGuardian(Heroes& hero, Army::Troop& guardians, bool summoned);
+}  // namespace Dialog
