@@ -10,6 +10,6 @@ void ResetFocusAfterLoss() {
   focus.SetRedraw();
 }
 
-void OpenCastleScreen(Castle& castle) { Game::OpenCastleDialog(&castle); }
+void OpenCastleScreen(Castle& castle) { Game::OpenCastleDialog(castle); }
 
 void UpdateLoopSounds() { Game::UpdateLoopSounds(); }

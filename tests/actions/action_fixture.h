@@ -10,6 +10,7 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
+#include "game/flow_fixture.h"
 #include "game/focus.h"
 #include "gui/gui_archive.h"
 #include "resources/icn.h"
@@ -29,19 +30,13 @@
 // with no funds.
 class ActionTest : public GuiTest {
  public:
-  // The symbol files of the action messages, as the base archive beside the toolkit's.
+  // The sample data's whole archive as the base archive beside the toolkit's, so that what a handler draws
+  // after its message (the map, the panels, a battle) finds its sprites; the toolkit's archive overrides it.
   static void OpenSymbolArchive() {
     static bool opened = false;
     if (opened) return;
     static TempProgramDir dir;  // the cache keeps the file open for the whole program
-    std::vector<IcnSprite> artifacts;
-    for (int i = 0; i <= Artifact::UNKNOWN + 1; ++i) artifacts.push_back(GuiArchive::Block(20, 20, 80));
-    const ArchiveBuilder archive =
-        ArchiveBuilder()
-            .Add("EXPMRL.ICN", IcnFile(std::vector<IcnSprite>(5, GuiArchive::Block(30, 30, 81))))
-            .Add("RESOURCE.ICN", IcnFile(std::vector<IcnSprite>(8, GuiArchive::Block(40, 30, 82))))
-            .Add("ARTIFACT.ICN", IcnFile(artifacts));
-    dir.Write("data/ostrand.agg", archive.Text());
+    dir.Write("data/ostrand.agg", FlowFixture::AsText(FlowFixture::SampleArchive()));
     const std::string previous = Settings::Get().LocalPrefix();
     Settings::Get().SetLocalPrefix(dir.Path().c_str());
     AGG::Cache::Get().ReadDataDir();
