@@ -11,7 +11,7 @@
 #include "engine/local_event.h"
 #include "engine/string_tools.h"
 #include "engine/translation.h"
-#include "game/player_row_offset.h"
+#include "game/match_outcome.h"
 #include "gui/message_dialog.h"
 #include "gui/text.h"
 #include "resources/agg.h"
@@ -88,7 +88,7 @@ void PlayersInfo::UpdateInfo(Players& players, const Point& opponents, const Poi
   clear();
   const uint8_t count = uint8_t(std::min(players.size(), kMaxPlayers));
   for (uint8_t i = 0; i < count; ++i) {
-    const int16_t offset = int16_t(Game::PlayerRowOffset(i, w, count));
+    const int16_t offset = int16_t(Game::FlagRowOffset(i, w, count));
     Interface::PlayerInfo info;
     info.player = players[i];
     info.opponent_area = Rect(int16_t(opponents.x + offset), opponents.y, w, h);
