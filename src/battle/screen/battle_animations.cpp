@@ -36,6 +36,21 @@ Point Corner(const Rect& rect) { return Point(rect.x, rect.y); }
 bool isDrawableIcn(int icn) { return icn != ICN::UNKNOWN; }
 }  // namespace
 
+Point Battle2::ShakeOffset(int step, int amplitude) {
+  if (step % 2 != 0) return Point(0, 0);
+  const int d = amplitude;
+  switch (Rand::Get(1, 4)) {
+    case 1:
+      return Point(d, d);
+    case 2:
+      return Point(-d, -d);
+    case 3:
+      return Point(-d, d);
+    default:
+      return Point(d, -d);
+  }
+}
+
 void Battle2::GetArcPoints(const Point& from, const Point& to, const Point& apex, std::uint16_t step,
                            std::vector<Point>& points) {
   const Point first(static_cast<std::int16_t>(from.x + std::abs(apex.x - from.x) / 2),
@@ -496,26 +511,10 @@ void Battle2::Screen::AnimateEarthquake(const std::vector<std::uint8_t>& /*targe
   PlaySound(M82::ERTHQUAK);
   const int d = small_ ? 5 : 10;
   for (int step = 0; step < 18 && WaitFrame(Game::BATTLE_SPELL_DELAY); ++step) {
-    int x = 0;
-    int y = 0;
-    if (step % 2 == 0) {
-      switch (Rand::Get(1, 4)) {
-        case 1:
-          x = d, y = d;
-          break;
-        case 2:
-          x = -d, y = -d;
-          break;
-        case 3:
-          x = -d, y = d;
-          break;
-        default:
-          x = d, y = -d;
-          break;
-      }
-    }
+    const Point shake = ShakeOffset(step, d);
     Cursor::Get().Hide();
-    Display::Get().Blit(copy, static_cast<std::int16_t>(shaken.x + x), static_cast<std::int16_t>(shaken.y + y));
+    Display::Get().Blit(copy, static_cast<std::int16_t>(shaken.x + shake.x),
+                        static_cast<std::int16_t>(shaken.y + shake.y));
     DrawControls();
     DrawBorder();
     Cursor::Get().Show();

@@ -114,6 +114,9 @@ class OpponentPortrait {
 };
 
 // The points of a thrown boulder's flight over the apex, every step pixels.
+// The displacement of a shaken picture: a random diagonal of the amplitude on even steps, none on odd ones.
+Point ShakeOffset(int step, int amplitude);
+
 void GetArcPoints(const Point& from, const Point& to, const Point& apex, std::uint16_t step,
                   std::vector<Point>& points);
 // The hexagon sprites of the board: an outline in a palette colour and a translucent filled shadow.

@@ -335,26 +335,10 @@ void Battle2::Screen::AnimateArmageddon() {
   }
   const int d = small_ ? 5 : 10;
   for (int step = 0; step < 20 && WaitFrame(Game::BATTLE_SPELL_DELAY); ++step) {
-    int x = 0;
-    int y = 0;
-    if (step % 2 == 0) {
-      switch (Rand::Get(1, 4)) {
-        case 1:
-          x = d, y = d;
-          break;
-        case 2:
-          x = -d, y = -d;
-          break;
-        case 3:
-          x = -d, y = d;
-          break;
-        default:
-          x = d, y = -d;
-          break;
-      }
-    }
+    const Point shake = ShakeOffset(step, d);
     Cursor::Get().Hide();
-    Display::Get().Blit(copy, static_cast<std::int16_t>(veil_area.x + x), static_cast<std::int16_t>(veil_area.y + y));
+    Display::Get().Blit(copy, static_cast<std::int16_t>(veil_area.x + shake.x),
+                        static_cast<std::int16_t>(veil_area.y + shake.y));
     Display::Get().Blit(red, veil_area.x, veil_area.y);
     DrawControls();
     DrawBorder();
