@@ -86,9 +86,9 @@ class SkillChoice {
       FollowLeftPress(learn_first_);
       FollowLeftPress(learn_second_);
       if (le.MouseClickLeft(learn_first_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_LEFT))
-        return first_.GetSkill();
+        return Chosen(first_);
       if (le.MouseClickLeft(learn_second_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_RIGHT))
-        return second_.GetSkill();
+        return Chosen(second_);
       if (le.MouseClickLeft(first_area_))
         ShowInfo(first_);
       else if (le.MouseClickLeft(second_area_))
@@ -103,6 +103,12 @@ class SkillChoice {
   }
 
  private:
+  // The dialog leaves the cursor hidden, whichever way it ends.
+  static uint8_t Chosen(const Skill::Secondary& skill) {
+    Cursor::Get().Hide();
+    return skill.GetSkill();
+  }
+
   void Layout(const Rect& area, const Sprite& frame_sprite) {
     const ICN::icn_t file = Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM;
     const int16_t centre = int16_t(area.x + area.w / 2);
