@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "actors/castle.h"
 #include "gui/answer.h"
 #include "hero_dialog_fixture.h"
 #include "rules/artifact.h"
@@ -87,6 +89,18 @@ TEST_F(HeroScreenTest, DismissIsConfirmedFirst) {
   ClickAt(kDismissButton);
   Key(SDLK_ESCAPE);
   EXPECT_EQ(hero_->ShowScreen(true, false), Answer::CANCEL) << "read-only";
+}
+
+TEST_F(HeroScreenTest, AGuestOfACastleCannotBeDismissed) {
+  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(10, 10, Race::KNIGHT));
+  castle.ChangeColor(Color::BLUE);
+  Heroes& guest = Hire(Heroes::SIRGALLANTH, Color::BLUE, Point(20, 20), Monster::PEASANT, 1);
+  guest.SetFreeman(Heroes::FREEMAN_DISMISS);
+  ASSERT_TRUE(guest.Recruit(castle));
+  ASSERT_EQ(guest.inCastle(), &castle);
+  ClickAt(kDismissButton);  // a question here would find no answer in the script
+  ClickAt(kNextButton);     // two heroes: next still works
+  EXPECT_EQ(guest.ShowScreen(false, false), Answer::NEXT);
 }
 
 TEST_F(HeroScreenTest, MovesTroopsAndArtifacts) {

@@ -647,6 +647,17 @@ Sprite PaintHeroScreenButtons(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintHeroScreenOverlay(const SpriteFileSpec& file, int) {
+  // Clear but for the rims of the portrait, the crest, the skill and the artifact panels.
+  Canvas c(640, 480);
+  const Canvas::Pixel rim = ThemeOf(Paint::isEvil(file)).rim;
+  c.Frame(46, 28, 107, 99, rim, 2);
+  c.Frame(46, 127, 72, 56, rim, 2);
+  c.Frame(152, 28, 350, 99, rim, 2);
+  c.Frame(0, 229, 640, 74, rim, 2);
+  return Whole(std::move(c));
+}
+
 Sprite PaintHeroScreenIcons(const SpriteFileSpec& file, int frame) {
   // 0 the sheet of empty skill slots; 1 experience and 8 spell points, badges with room for a number below;
   // 2, 3, 6 good, bad and neutral luck; 4, 5, 7 good, bad and neutral morale; 9 and 10 the formation buttons and
