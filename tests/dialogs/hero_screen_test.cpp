@@ -145,11 +145,26 @@ TEST_F(HeroScreenTest, FormationButtonsSetTheFormation) {
   hero_->ShowScreen(false, false);
   EXPECT_EQ(army.GetCombatFormat(), Army::FORMAT_SPREAD);
 
+  // Read-only, the buttons only explain themselves.
   Reset();
+  DrawnText::Clear();
   ClickAt(kGroupedButton);
+  MousePress(kGroupedButton.x, kGroupedButton.y, SDL_BUTTON_RIGHT);
+  MouseRelease(kGroupedButton.x, kGroupedButton.y, SDL_BUTTON_RIGHT);
   Key(SDLK_ESCAPE);
   hero_->ShowScreen(true, false);
   EXPECT_EQ(army.GetCombatFormat(), Army::FORMAT_SPREAD) << "read-only";
+  if (DrawnText::isRecording()) {
+    EXPECT_TRUE(Drawn("Grouped Formation"));
+  }
+}
+
+TEST_F(HeroScreenTest, AFadedOpeningStillRestoresTheScreen) {
+  Settings::Get().ExtSetModes(Settings::GAME_USE_FADE);
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(hero_->ShowScreen(false, true), Answer::CANCEL);
+  Settings::Get().ExtResetModes(Settings::GAME_USE_FADE);
+  EXPECT_TRUE(ScreenRestored());
 }
 
 TEST_F(HeroScreenTest, StatusLineNamesWhatIsUnderTheMouse) {

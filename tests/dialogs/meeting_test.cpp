@@ -5,6 +5,8 @@
 #include "hero_dialog_fixture.h"
 #include "rules/artifact.h"
 #include "rules/monster.h"
+#include "rules/skill.h"
+#include "rules/spell.h"
 
 using namespace ScriptedInput;
 
@@ -93,4 +95,25 @@ TEST_F(MeetingTest, MovePointsKeepTheirShareOnlyWithTheOption) {
     EXPECT_EQ(second_->GetMovePoints(), recalculate ? slow_max * 500 / 1000 : fast_max / 2);
   }
   Settings::Get().ExtResetModes(Settings::HEROES_RECALCULATE_MOVEMENT);
+}
+
+TEST_F(MeetingTest, OpensWithTheScholarExchange) {
+  const Spell spell(Spell::BLESS);
+  first_->GetArtifactBag()[0] = Artifact(Artifact::MAGIC_BOOK);
+  second_->GetArtifactBag()[0] = Artifact(Artifact::MAGIC_BOOK);
+  first_->GetSecondarySkills().clear();
+  first_->LearnSecondarySkill(Skill::Secondary(Skill::Secondary::EAGLE_EYE, Skill::Level::BASIC));
+  first_->GetSpellBook().Append(spell);
+  second_->GetSpellBook().clear();
+  Settings::Get().ExtSetModes(Settings::WORLD_EAGLE_EYE_AS_SCHOLAR);
+  Key(SDLK_RETURN);  // the scholar's message
+  Key(SDLK_ESCAPE);
+  first_->MeetingDialog(*second_);
+  Settings::Get().ExtResetModes(Settings::WORLD_EAGLE_EYE_AS_SCHOLAR);
+  EXPECT_TRUE(second_->GetSpellBook().HasSpell(spell));
+  Cursor::Get().Hide();  // the meeting shows it again where the mouse rests
+  EXPECT_TRUE(ScreenRestored());
+  if (DrawnText::isRecording()) {
+    EXPECT_TRUE(Drawn("Scholar Ability"));
+  }
 }
