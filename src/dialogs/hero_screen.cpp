@@ -1,7 +1,6 @@
 #include "dialogs/hero_screen.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "actors/castle.h"
@@ -80,19 +79,27 @@ constexpr uint16_t kArmySelectFrame = 1;
 constexpr uint16_t kArtifactSlotFrame = 0;
 constexpr uint16_t kArtifactSelectFrame = 62;
 
-// The four primary skills left to right.
+// The four primary skills left to right, with the hero's value and modifiers of each.
 struct PrimaryRow {
   Skill::Primary::skill_t skill;
   int16_t centre;
   const char* label;
   const char* status;
   const char* help;
+  uint8_t (Heroes::*value)() const;
+  uint8_t (Heroes::*with_modifiers)(std::string*) const;
 };
 constexpr PrimaryRow kPrimaryRows[] = {
-    {Skill::Primary::ATTACK,    196, "Attack Skill",  "View Attack Skill Info",  "Your attack skill is a bonus added to each creature's attack skill."},
-    {Skill::Primary::DEFENSE,   284, "Defense Skill", "View Defense Skill Info", "Your defense skill is a bonus added to each creature's defense skill."},
-    {Skill::Primary::POWER,     372, "Spell Power",   "View Spell Power Info",   "Your spell power determines the length or power of a spell."},
-    {Skill::Primary::KNOWLEDGE, 460, "Knowledge",     "View Knowledge Info",     "Your knowledge determines how many spell points your hero may have. Under normal cirumstances, a hero is limited to 10 spell points per level of knowledge."},
+    // skill                   centre label           status                     help
+    //  value                  with modifiers
+    {Skill::Primary::ATTACK,    196, "Attack Skill",  "View Attack Skill Info",  "Your attack skill is a bonus added to each creature's attack skill.",
+     &Heroes::GetAttack,    &Heroes::GetAttackWithModifiers},
+    {Skill::Primary::DEFENSE,   284, "Defense Skill", "View Defense Skill Info", "Your defense skill is a bonus added to each creature's defense skill.",
+     &Heroes::GetDefense,   &Heroes::GetDefenseWithModifiers},
+    {Skill::Primary::POWER,     372, "Spell Power",   "View Spell Power Info",   "Your spell power determines the length or power of a spell.",
+     &Heroes::GetPower,     &Heroes::GetPowerWithModifiers},
+    {Skill::Primary::KNOWLEDGE, 460, "Knowledge",     "View Knowledge Info",     "Your knowledge determines how many spell points your hero may have. Under normal cirumstances, a hero is limited to 10 spell points per level of knowledge.",
+     &Heroes::GetKnowledge, &Heroes::GetKnowledgeWithModifiers},
 };
 // clang-format on
 
@@ -102,19 +109,6 @@ constexpr const char* kSpreadHelp =
     "empty space between each army.";
 constexpr const char* kGroupedHelp =
     "'Grouped' combat formation bunches your army together in the center of your side of the battlefield.";
-
-uint8_t PrimaryValue(const Heroes& hero, Skill::Primary::skill_t skill) {
-  switch (skill) {
-    case Skill::Primary::ATTACK:
-      return hero.GetAttack();
-    case Skill::Primary::DEFENSE:
-      return hero.GetDefense();
-    case Skill::Primary::POWER:
-      return hero.GetPower();
-    default:
-      return hero.GetKnowledge();
-  }
-}
 
 void DrawCentred(const std::string& text, Font::font_t font, int16_t centre, int16_t y) {
   const TextItem item(text, font);
@@ -215,8 +209,7 @@ void HeroScreen::DrawStatic() {
     const PrimaryRow& row = kPrimaryRows[i];
     const int16_t centre = int16_t(origin_.x + row.centre);
     DrawCentred(_(row.label), Font::SMALL, centre, int16_t(origin_.y + kSkillLabelTop));
-    DrawCentred(std::to_string(PrimaryValue(hero_, row.skill)), Font::NORMAL, centre,
-                int16_t(origin_.y + kSkillValueTop));
+    DrawCentred(std::to_string((hero_.*row.value)()), Font::NORMAL, centre, int16_t(origin_.y + kSkillValueTop));
     skill_areas_[i] =
         Rect(int16_t(centre - kSkillArea.w / 2), int16_t(origin_.y + kSkillAreaTop), kSkillArea.w, kSkillArea.h);
     help_[i] = HeroScreenText::PrimarySkillHelp(hero_, row.skill);
@@ -443,34 +436,20 @@ Answer::answer_t HeroScreen::Run() {
 
 namespace HeroScreenText {
 std::string PrimarySkillHelp(const Heroes& hero, uint8_t skill) {
-  std::string modifiers;
-  const char* help = "";
-  for (const PrimaryRow& row : kPrimaryRows)
-    if (row.skill == skill) help = row.help;
-  switch (skill) {
-    case Skill::Primary::ATTACK:
-      hero.GetAttackWithModifiers(&modifiers);
-      break;
-    case Skill::Primary::DEFENSE:
-      hero.GetDefenseWithModifiers(&modifiers);
-      break;
-    case Skill::Primary::POWER:
-      hero.GetPowerWithModifiers(&modifiers);
-      break;
-    case Skill::Primary::KNOWLEDGE:
-      hero.GetKnowledgeWithModifiers(&modifiers);
-      break;
-    default:
-      break;
+  for (const PrimaryRow& row : kPrimaryRows) {
+    if (row.skill != skill) continue;
+    std::string modifiers;
+    (hero.*row.with_modifiers)(&modifiers);
+    std::string text = _(row.help);
+    if (!modifiers.empty()) {
+      text += kSeparator;
+      text += _("Current Modifiers:");
+      text += kSeparator;
+      text += modifiers;
+    }
+    return text;
   }
-  std::string text = _(help);
-  if (!modifiers.empty()) {
-    text += kSeparator;
-    text += _("Current Modifiers:");
-    text += kSeparator;
-    text += modifiers;
-  }
-  return text;
+  return {};
 }
 
 std::string ArmySlotStatus(const Army& army, int8_t selected, uint8_t slot) {
