@@ -229,11 +229,6 @@ class Castle : public Maps::Position, public BitModes {
   // The built building under the pointer that may be outlined; 0 for none.
   std::uint32_t GetBuildingUnderCursor(CastleDialog::BuildingCache& cache) const;
   static void UpdateBuildingStats(const std::string& path);
-  // The build screen: the building whose purchase the player confirmed, 0 when left or a hero was hired.
-  std::uint32_t ShowBuildScreen();
-  // Answer::answer_t: OK when the player confirms buying the Castle, else CANCEL.
-  std::uint32_t ConfirmBuyCastle(bool buttons);
-  void ShowMageGuild();
 
   std::string DebugDump() const;
 

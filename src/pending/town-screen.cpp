@@ -2,9 +2,7 @@
 
 #include "actors/castle.h"
 #include "dialogs/buy_boat.h"
-#include "dialogs/thieves_guild.h"
 #include "town/compact_castle_screen.h"
-#include "town/recruit_dialog.h"
 
 namespace {
 void Pending(const char* name) { std::fprintf(stderr, "pending: %s\n", name); }
@@ -16,23 +14,8 @@ std::uint32_t CompactCastleScreen(Castle&, bool) {
   return kCancel;
 }
 
-std::uint32_t Castle::ShowBuildScreen() {
-  Pending("Castle::ShowBuildScreen");
-  return 0;
-}
-
-std::uint32_t Castle::ConfirmBuyCastle(bool) {
-  Pending("Castle::ConfirmBuyCastle");
-  return kCancel;
-}
-
-void Castle::ShowMageGuild() { Pending("Castle::ShowMageGuild"); }
-
-void Dialog::ThievesGuild(bool) { Pending("Dialog::ThievesGuild"); }
-
 std::uint32_t Dialog::BuyBoat(bool) {
   Pending("Dialog::BuyBoat");
   return kCancel;
 }
 
-void Dialog::DwellingInfo(const Monster&, std::uint32_t) { Pending("Dialog::DwellingInfo"); }

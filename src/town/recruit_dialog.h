@@ -7,6 +7,4 @@ class Monster;
 namespace Dialog {
 // The recruit dialog: the count bought, at most available and what the current kingdom can pay; 0 on cancel.
 std::uint32_t RecruitMonsters(const Monster& monster, std::uint32_t available);
-// The dwelling's popup, shown while the right mouse button is held.
-void DwellingInfo(const Monster& monster, std::uint32_t available);
 }  // namespace Dialog
