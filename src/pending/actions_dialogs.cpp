@@ -2,9 +2,8 @@
 
 #include "actors/heroes.h"
 #include "dialogs/action_dialogs.h"
-#include "town/recruit_dialog.h"
 
-// Without the dialogs: the gold is kept, nobody is recruited, guardians stay as they are and heroes meet without
+// Without the dialogs: the gold is kept, guardians stay as they are and heroes meet without
 // exchanging anything.
 bool Dialog::GoldOrExperience(const std::string&, const std::string&, std::uint16_t, std::uint16_t) {
   std::fprintf(stderr, "pending: Dialog::GoldOrExperience\n");
@@ -14,11 +13,6 @@ bool Dialog::GoldOrExperience(const std::string&, const std::string&, std::uint1
 bool Dialog::SetGuardian(Heroes&, Army::Troop&, bool) {
   std::fprintf(stderr, "pending: Dialog::SetGuardian\n");
   return false;
-}
-
-std::uint32_t Dialog::RecruitMonsters(const Monster&, std::uint32_t) {
-  std::fprintf(stderr, "pending: Dialog::RecruitMonsters\n");
-  return 0;
 }
 
 void Heroes::MeetingDialog(Heroes&) { std::fprintf(stderr, "pending: Heroes::MeetingDialog\n"); }
