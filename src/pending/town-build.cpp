@@ -7,20 +7,8 @@ namespace {
 void Pending(const char* name) { std::fprintf(stderr, "pending: %s\n", name); }
 }  // namespace
 
-std::uint32_t Castle::ShowBuildScreen() {
-  Pending("Castle::ShowBuildScreen");
-  return 0;
-}
-
-Answer::answer_t Castle::ConfirmRecruitHero(Heroes*) {
-  Pending("Castle::ConfirmRecruitHero");
-  return Answer::CANCEL;
-}
-
-Answer::answer_t Castle::ConfirmBuyCastle(bool) {
-  Pending("Castle::ConfirmBuyCastle");
-  return Answer::CANCEL;
-}
+// The castle screen draws the real panel.
+void Castle::DrawResourcePanel(const Point&) { Pending("Castle::DrawResourcePanel"); }
 
 void Castle::ShowMageGuild() { Pending("Castle::ShowMageGuild"); }
 
