@@ -10,8 +10,5 @@ void Pending(const char* name) { std::fprintf(stderr, "pending: %s\n", name); }
 // The castle screen draws the real panel.
 void Castle::DrawResourcePanel(const Point&) { Pending("Castle::DrawResourcePanel"); }
 
-void Castle::ShowMageGuild() { Pending("Castle::ShowMageGuild"); }
-
-void Dialog::ThievesGuild(bool) { Pending("Dialog::ThievesGuild"); }
-
+// Small screens show no rankings until the compact layout exists.
 void Dialog::CompactThievesGuild(bool) { Pending("Dialog::CompactThievesGuild"); }
