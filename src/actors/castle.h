@@ -210,7 +210,7 @@ class Castle : public Maps::Position, public BitModes {
   void ShowMageGuild();
   // The two helpers of the castle screen that other screens draw too; origin is the screen's inner corner.
   static void DrawResourcePanel(const Point& origin);
-  static void DrawPortraits(const CastleHeroPair& heroes, const Point& origin);
+  void DrawPortraits(const CastleHeroPair& heroes, const Point& origin) const;
   // The tavern's rumour box.
   static void ShowTavern();
   // The town population screen; buys from the dwellings under the option "castle: allow buy from well".
