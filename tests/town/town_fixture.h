@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,20 @@ class TownTest : public DialogTest {
     castle_ = std::make_unique<Castle>(kCastleAt.x, kCastleAt.y, race);
     BlueCastle(*castle_, buildings, funds);
     return *castle_;
+  }
+
+  // The screen as it stands when the script reaches this point, saved for a person to look at; unlike Snapshot,
+  // several may wait in one script.
+  static void Picture(const std::string& name) {
+    static std::deque<std::string> names;
+    names.push_back("town_" + name);
+    LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
+      if (sym != SDLK_F12 || names.empty()) return;
+      TestScreen::Save(names.front());
+      names.pop_front();
+    });
+    LocalEvent::Get().SetGlobalFilter(true);
+    ScriptedInput::Key(SDLK_F12);
   }
 
   const Funds& BlueFunds() const { return world.GetKingdom(Color::BLUE).GetFunds(); }
