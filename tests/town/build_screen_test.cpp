@@ -313,3 +313,27 @@ TEST_F(TownTest, TheHireTextCountsArtifactsBesidesTheBook) {
   hero->PickupArtifact(Artifact(Artifact::MEDAL_OF_COURAGE));
   EXPECT_NE(BuildScreen::RecruitHeroText(*hero).find(" with 2 artifacts"), std::string::npos);
 }
+
+TEST_F(TownTest, ARightPressOnAHeroForHireShowsItsScreen) {
+  Castle& castle = MakeCastle(Race::WIZARD, BUILD_CASTLE);
+  MouseMove(kFirstHero.x, kFirstHero.y);
+  MousePress(kFirstHero.x, kFirstHero.y, SDL_BUTTON_RIGHT);
+  MouseRelease(kFirstHero.x, kFirstHero.y, SDL_BUTTON_RIGHT);
+  Picture("hero_for_hire");
+  Key(SDLK_ESCAPE);  // closes the hero screen
+  Key(SDLK_ESCAPE);
+  const Funds funds = BlueFunds();
+  EXPECT_EQ(castle.ShowBuildScreen(), 0u);
+  EXPECT_EQ(BlueFunds(), funds);
+  EXPECT_TRUE(world.GetKingdom(Color::BLUE).GetHeroes().empty());
+  EXPECT_TRUE(ScreenRestored());
+}
+
+TEST_F(TownTest, ACastleOfNoKnownRaceDrawsNoBuildingPictures) {
+  Castle& castle = MakeCastle(Race::MULTI, BUILD_CASTLE | BUILD_MAGEGUILD1);
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowBuildScreen(), 0u);
+  Key(SDLK_ESCAPE);
+  castle.ShowMageGuild();
+  EXPECT_TRUE(ScreenRestored());
+}
