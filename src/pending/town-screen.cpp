@@ -18,4 +18,3 @@ std::uint32_t Dialog::BuyBoat(bool) {
   Pending("Dialog::BuyBoat");
   return kCancel;
 }
-
