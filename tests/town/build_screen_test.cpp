@@ -213,6 +213,13 @@ TEST_F(TownTest, ATileOffersTheNextStepOfWhatStands) {
   // Without the expansion data a Necromancer's Shrine is a black box that ignores the mouse.
   Castle& necropolis = MakeCastle(Race::NECROMANCER, BUILD_CASTLE);
   EXPECT_TRUE(BuildingTile(necropolis, BUILD_SHRINE).IsDisabled());
+  const Point shrine = SpotOf(BUILD_SHRINE);
+  Click(shrine.x, shrine.y);
+  MousePress(shrine.x, shrine.y, SDL_BUTTON_RIGHT);
+  MouseRelease(shrine.x, shrine.y, SDL_BUTTON_RIGHT);
+  Picture("necropolis");
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(necropolis.ShowBuildScreen(), 0u);
   Settings::Get().SetExpansionData(true);
   EXPECT_FALSE(BuildingTile(necropolis, BUILD_SHRINE).IsDisabled());
   EXPECT_TRUE(BuildingTile(MakeCastle(Race::KNIGHT, BUILD_CASTLE), BUILD_SHRINE).IsDisabled());
