@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "actors/heroes.h"
 #include "rules/color.h"
 #include "rules/funds.h"
@@ -13,11 +15,15 @@ using namespace ScriptedInput;
 namespace {
 Funds Gold(std::int32_t gold) { return Funds(0, 0, 0, 0, 0, 0, gold); }
 
-// The colour under the first place's flags of the gold row while the guild is shown.
-TestScreen::Rgb GoldRowFlag(bool show_all) {
-  static TestScreen::Rgb seen;
+// The colours at the points while the guild is shown.
+std::vector<TestScreen::Rgb> ShownAt(bool show_all, const std::vector<Point>& points) {
+  static std::vector<Point> where;
+  static std::vector<TestScreen::Rgb> seen;
+  where = points;
+  seen.clear();
   LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
-    if (sym == SDLK_F11) seen = TestScreen::PixelAt(Display::Get(), 317, 114);
+    if (sym != SDLK_F11) return;
+    for (const Point& p : where) seen.push_back(TestScreen::PixelAt(Display::Get(), uint16_t(p.x), uint16_t(p.y)));
   });
   LocalEvent::Get().SetGlobalFilter(true);
   Key(SDLK_F11);
@@ -67,10 +73,27 @@ TEST_F(TownTest, TheViewersGuildsDecideWhichRowsShowFlags) {
 
   world.GetKingdom(Color::BLUE).SetFunds(Gold(5000));
   world.GetKingdom(Color::RED).SetFunds(Gold(100));
-  const TestScreen::Rgb hidden = GoldRowFlag(false);
-  const TestScreen::Rgb shown = GoldRowFlag(true);
-  EXPECT_NE(hidden, shown);
+  // Two players: the first place's column is centred at 210 + 215 / 2, its one flag starts 8 pixels left of it.
+  const std::vector<Point> first_place{Point(317, 110)};
+  EXPECT_NE(ShownAt(false, first_place), ShownAt(true, first_place));
   world.GetKingdom(Color::BLUE).RemoveCastle(&castle);
+}
+
+TEST_F(TownTest, TiedFlagsStandSideBySideInTheirPlace) {
+  Settings::Get().GetPlayers().Init(Color::BLUE | Color::GREEN | Color::RED);
+  world.GetKingdom(Color::BLUE).SetFunds(Gold(7));
+  world.GetKingdom(Color::GREEN).SetFunds(Gold(7));
+  world.GetKingdom(Color::RED).SetFunds(Gold(3));
+  // Columns of 143 pixels from x 210; a flag is 16 wide, its colour 3 pixels in; the gold row at y 106.
+  const std::vector<Point> spots{Point(274, 110), Point(290, 110), Point(425, 110), Point(576, 110)};
+  const std::vector<TestScreen::Rgb> bare = ShownAt(false, spots);
+  const std::vector<TestScreen::Rgb> flags = ShownAt(true, spots);
+  ASSERT_EQ(flags.size(), spots.size());
+  EXPECT_NE(flags[0], bare[0]);  // blue, first place
+  EXPECT_NE(flags[1], bare[1]);  // green beside it
+  EXPECT_NE(flags[0], flags[1]);
+  EXPECT_NE(flags[2], bare[2]);  // red, second place
+  EXPECT_EQ(flags[3], bare[3]);  // the third place stays empty
 }
 
 TEST_F(TownTest, TheGuildLabelsAPlacePerPlayer) {
