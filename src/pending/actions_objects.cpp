@@ -29,10 +29,6 @@ void ActOnArtesianSpring(Heroes&, std::uint8_t, std::int32_t) {
   std::fprintf(stderr, "pending: ActOnArtesianSpring\n");
 }
 void ActOnMagicWell(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnMagicWell\n"); }
-void ActOnMoraleObject(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnMoraleObject\n"); }
-void ActOnLuckObject(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnLuckObject\n"); }
-void ActOnSirens(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnSirens\n"); }
-void ActOnStables(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnStables\n"); }
 void ActOnEvent(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnEvent\n"); }
 void ActOnObelisk(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnObelisk\n"); }
 void ActOnOracle(Heroes&, std::uint8_t, std::int32_t) { std::fprintf(stderr, "pending: ActOnOracle\n"); }
