@@ -2,4 +2,7 @@
 
 #include "actors/heroes.h"
 
-void Heroes::CastAdventureSpell(const Spell&) { std::fprintf(stderr, "pending: Heroes::CastAdventureSpell\n"); }
+bool Heroes::CastAdventureSpell(const Spell&) {
+  std::fprintf(stderr, "pending: Heroes::CastAdventureSpell\n");
+  return false;
+}
