@@ -1,6 +1,7 @@
 #include "actions/capture.h"
 #include "actions/fights.h"
 #include "actions/guarded_sites.h"
+#include "actions/spell_objects.h"
 #include "actions/treasure.h"
 #include "actors/castle.h"
 #include "actors/heroes.h"
@@ -228,8 +229,7 @@ void AIActOnPyramid(Heroes& hero, std::uint8_t, std::int32_t dst) {
     return;
   }
   if (!FightTileGuards(hero, dst)) return;
-  if (hero.HasSpellBook() && hero.GetSecondarySkillLevel(Skill::Secondary::WISDOM) == Skill::Level::EXPERT)
-    hero.AddSpellToBook(Spell(tile.GetQuantity1()));
+  if (hero.HasSpellBook() && HasPyramidWisdom(hero)) hero.AddSpellToBook(ObjectSpell(tile));
   tile.ResetQuantity();
   hero.SetVisited(dst, Visit::GLOBAL);
 }

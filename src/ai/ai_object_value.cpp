@@ -1,6 +1,9 @@
 #include "ai/ai_object_value.h"
 
+#include "actions/dwellings.h"
 #include "actions/guarded_sites.h"
+#include "actions/skill_objects.h"
+#include "actions/spell_objects.h"
 #include "actions/treasure.h"
 #include "actors/castle.h"
 #include "actors/heroes.h"
@@ -22,7 +25,6 @@ namespace {
 constexpr std::int8_t kMaxSoughtBonus = 2;
 // The Daemon Cave's demon that asks for the hero's life: no reward.
 constexpr std::uint8_t kDaemonCaveDemand = 4;
-constexpr std::uint8_t kShrineWisdomLevel = 3;
 
 const Kingdom& KingdomOf(const Heroes& hero) { return world.GetKingdom(hero.GetColor()); }
 
@@ -54,18 +56,11 @@ bool Takes(const Army& army, const Monster& monster) {
   return army.HasMonster(monster) || (army.GetCount() < army.Size() && (monster.isArchers() || monster.isFlying()));
 }
 
-bool isSkill(const Heroes& hero, std::uint8_t skill, std::uint8_t level) {
-  return hero.GetSecondarySkillLevel(skill) == level;
-}
-
-// The dwelling's creatures on the tile, all of them paid for.
-Funds PriceOfAll(std::uint8_t object, const Maps::Tiles& tile) {
-  return Monster::FromObject(object).GetCost() * tile.GetMonsterCount();
-}
-
+// The dwelling's whole stock, paid for; only_welcome asks that the army takes the creature, not just has room.
 bool WorthBuyingAll(const Heroes& hero, std::uint8_t object, const Maps::Tiles& tile, bool only_welcome) {
-  const Monster monster = Monster::FromObject(object);
-  if (tile.GetMonsterCount() == 0 || !Affordable(hero, PriceOfAll(object, tile))) return false;
+  const Monster monster = DwellingMonster(object);
+  const std::uint32_t count = tile.GetMonsterCount();
+  if (count == 0 || !Affordable(hero, DwellingPrice(object, count))) return false;
   return only_welcome ? Takes(hero.GetArmy(), monster) : RoomFor(hero.GetArmy(), monster);
 }
 
@@ -102,27 +97,8 @@ bool WorthHero(const Heroes& hero, std::int32_t index) {
 }
 
 bool WorthShrine(const Heroes& hero, const Maps::Tiles& tile) {
-  const Spell spell(tile.GetQuantity1());
-  return hero.HasSpellBook() && !hero.HasSpell(spell) &&
-         (spell.Level() != kShrineWisdomLevel || hero.isSkillLearned(Skill::Secondary::WISDOM));
-}
-
-Funds TreePrice(const Maps::Tiles& tile) {
-  switch (tile.GetQuantity2()) {
-    case 10:
-      return Funds(Resource::GEMS, 10);
-    case 20:
-      return Funds(Resource::GOLD, 2000);
-    default:
-      return {};
-  }
-}
-
-bool QualifiesForXanadu(const Heroes& hero) {
-  const std::uint8_t level = hero.GetLevel();
-  return (isSkill(hero, Skill::Secondary::DIPLOMACY, Skill::Level::BASIC) && level >= 8) ||
-         (isSkill(hero, Skill::Secondary::DIPLOMACY, Skill::Level::ADVANCED) && level >= 6) ||
-         (isSkill(hero, Skill::Secondary::DIPLOMACY, Skill::Level::EXPERT) && level >= 4) || level >= 10;
+  const Spell spell = ObjectSpell(tile);
+  return hero.HasSpellBook() && !hero.HasSpell(spell) && HasShrineWisdom(hero, spell);
 }
 
 bool WorthObject(const Heroes& hero, std::int32_t index, const Maps::Tiles& tile) {
@@ -206,13 +182,13 @@ bool WorthObject(const Heroes& hero, std::int32_t index, const Maps::Tiles& tile
     case MP2::OBJ_HALFLINGHOLE:
     case MP2::OBJ_EXCAVATION:
     case MP2::OBJ_CAVE:
-      return tile.GetMonsterCount() != 0 && Takes(army, Monster::FromObject(object));
+      return tile.GetMonsterCount() != 0 && Takes(army, DwellingMonster(object));
 
     case MP2::OBJ_DRAGONCITY:
     case MP2::OBJ_CITYDEAD:
     case MP2::OBJ_TROLLBRIDGE:
       // Only once some hero has beaten the guards: the computer does not fight for these.
-      return world.GetCaptureColor(index) != 0 && WorthBuyingAll(hero, object, tile, false);
+      return AreDwellingGuardsBeaten(tile) && WorthBuyingAll(hero, object, tile, false);
 
     case MP2::OBJ_MONSTER:
       return GuardsBeaten(hero, tile);
@@ -251,17 +227,17 @@ bool WorthObject(const Heroes& hero, std::int32_t index, const Maps::Tiles& tile
       return WorthHero(hero, index);
 
     case MP2::OBJ_TREEKNOWLEDGE:
-      return not_visited && Affordable(hero, TreePrice(tile));
+      return not_visited && Affordable(hero, TreeOfKnowledgePrice(tile));
 
     case MP2::OBJ_HILLFORT:
     case MP2::OBJ_FREEMANFOUNDRY:
       return HasAnyOf(army, object);
 
     case MP2::OBJ_ARTESIANSPRING:
-      return not_visited && hero.GetSpellPoints() < 2 * hero.GetMaxSpellPoints();
+      return not_visited && hero.GetSpellPoints() < SpringSpellPoints(hero);
 
     case MP2::OBJ_XANADU:
-      return not_visited && QualifiesForXanadu(hero);
+      return not_visited && MayEnterXanadu(hero);
 
     case MP2::OBJ_MAGICWELL:
       return not_visited && hero.GetSpellPoints() != hero.GetMaxSpellPoints();

@@ -1,14 +1,18 @@
+#include "actions/dwellings.h"
 #include "actions/guarded_sites.h"
+#include "actions/info_objects.h"
+#include "actions/morale_luck_objects.h"
+#include "actions/skill_objects.h"
+#include "actions/spell_objects.h"
 #include "actions/treasure.h"
+#include "actions/weekly_producers.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "ai/ai_object_actions.h"
-#include "config/settings.h"
 #include "engine/rand.h"
 #include "rules/army.h"
 #include "rules/artifact.h"
 #include "rules/funds.h"
-#include "rules/game_static.h"
 #include "rules/monster.h"
 #include "rules/race.h"
 #include "rules/skill.h"
@@ -16,7 +20,6 @@
 #include "world/events.h"
 #include "world/ground.h"
 #include "world/hero_path.h"
-#include "world/maps.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
 #include "world/world.h"
@@ -24,23 +27,10 @@
 namespace {
 
 constexpr std::int32_t kGoldUnit = 100;
-constexpr std::uint16_t kOasisMovePoints = 800;
-constexpr std::uint16_t kWateringHoleMovePoints = 400;
-constexpr std::uint16_t kStablesMovePoints = 400;
-constexpr std::uint32_t kGazeboExperience = 1000;
-constexpr std::int32_t kMagellanPrice = 1000;
-constexpr std::uint8_t kShrineWisdomLevel = 3;
 
 Kingdom& KingdomOf(const Heroes& hero) { return world.GetKingdom(hero.GetColor()); }
 
 void AddGold(const Heroes& hero, std::int32_t gold) { KingdomOf(hero).AddFunds(Funds(Resource::GOLD, gold)); }
-
-// An event at the index that still fires for some colour.
-bool HasEventLeft(std::int32_t dst) {
-  for (const TileEvent& event : world.GetTileEvents())
-    if (event.GetIndex() == dst && event.colors != 0) return true;
-  return false;
-}
 
 // The primary skill each race takes first at an Arena, while it is at most the limit.
 struct ArenaChoice {
@@ -53,7 +43,7 @@ struct ArenaRow {
 };
 // clang-format off
 constexpr ArenaRow kArenaChoices[] = {
-  // races                               first choice                       ...                                   last choice
+  // races                               the choices in order, each with the value it is taken at or below
   {Race::KNIGHT,                         {{Skill::Primary::DEFENSE, 4},   {Skill::Primary::ATTACK, 4},   {Skill::Primary::KNOWLEDGE, 2}, {Skill::Primary::POWER, 2}}},
   {Race::BARBARIAN,                      {{Skill::Primary::ATTACK, 4},    {Skill::Primary::DEFENSE, 4},  {Skill::Primary::POWER, 2},     {Skill::Primary::KNOWLEDGE, 2}}},
   {Race::SORCERESS | Race::WIZARD,       {{Skill::Primary::KNOWLEDGE, 4}, {Skill::Primary::POWER, 4},    {Skill::Primary::DEFENSE, 2},   {Skill::Primary::ATTACK, 2}}},
@@ -71,46 +61,6 @@ std::uint8_t PrimarySkillValue(const Heroes& hero, std::uint8_t skill) {
       return hero.GetPower();
     default:
       return hero.GetKnowledge();
-  }
-}
-
-std::uint8_t ObjectPrimarySkill(const Heroes& hero, std::uint8_t object) {
-  switch (object) {
-    case MP2::OBJ_FORT:
-      return Skill::Primary::DEFENSE;
-    case MP2::OBJ_STANDINGSTONES:
-      return Skill::Primary::POWER;
-    case MP2::OBJ_WITCHDOCTORSHUT:
-      return Skill::Primary::KNOWLEDGE;
-    case MP2::OBJ_MERCENARYCAMP:
-      return Skill::Primary::ATTACK;
-    default:
-      return AIHeroesChooseArenaSkill(hero);
-  }
-}
-
-Funds TreeOfKnowledgePrice(const Maps::Tiles& tile) {
-  switch (tile.GetQuantity2()) {
-    case 10:
-      return Funds(Resource::GEMS, 10);
-    case 20:
-      return Funds(Resource::GOLD, 2000);
-    default:
-      return {};
-  }
-}
-
-bool MayEnterXanadu(const Heroes& hero) {
-  const std::uint8_t level = hero.GetLevel();
-  switch (hero.GetSecondarySkillLevel(Skill::Secondary::DIPLOMACY)) {
-    case Skill::Level::BASIC:
-      return level >= 8;
-    case Skill::Level::ADVANCED:
-      return level >= 6;
-    case Skill::Level::EXPERT:
-      return level >= 4;
-    default:
-      return level >= 10;
   }
 }
 
@@ -188,21 +138,17 @@ void AIActOnPickupResource(Heroes& hero, std::uint8_t, std::int32_t dst) {
 }
 
 void AIActOnWeeklyProducer(Heroes& hero, std::uint8_t, std::int32_t dst) {
-  Maps::Tiles& tile = world.GetTiles(dst);
-  const Funds stock = ResourceFunds(tile.GetQuantity1(), tile.GetQuantity2());
+  const Funds stock = TakeWeeklyProducerStock(world.GetTiles(dst));
   if (stock.GetValidItems()) KingdomOf(hero).AddFunds(stock);
-  tile.SetQuantity1(0);
-  tile.SetQuantity2(0);
 }
 
 void AIActOnEvent(Heroes& hero, std::uint8_t, std::int32_t dst) {
   if (TileEvent* event = world.GetTileEvent(hero.GetColor(), dst)) {
-    if (event->resources.GetValidItems()) KingdomOf(hero).AddFunds(event->resources);
+    GainEventResources(KingdomOf(hero), *event);
     if (event->artifact.isValid()) hero.PickupArtifact(event->artifact);
     event->SetVisited(hero.GetColor());
   }
-  // The event stays on the map while it still fires for another colour.
-  if (!HasEventLeft(dst)) hero.SetSaveObject(MP2::OBJ_ZERO);
+  LeaveTileEvent(hero, dst);
 }
 
 void AIActOnDaemonCave(Heroes& hero, std::uint8_t, std::int32_t dst) {
@@ -231,47 +177,27 @@ void AIActOnDaemonCave(Heroes& hero, std::uint8_t, std::int32_t dst) {
 void AIActOnRecruitDwelling(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   Maps::Tiles& tile = world.GetTiles(dst);
   const std::uint32_t count = tile.GetMonsterCount();
-  if (count == 0) return;
-  const Monster monster = Monster::FromObject(object);
-  const Funds price = monster.GetCost() * count;
-  Kingdom& kingdom = KingdomOf(hero);
-  if (!kingdom.CanAfford(price) || !hero.GetArmy().JoinTroop(monster, count)) return;
-  tile.SetMonsterCount(0);
-  kingdom.SpendFunds(price);
-  if (object == MP2::OBJ_GENIELAMP) TakeObjectOff(tile, false);
+  // All or nothing: the computer buys the whole stock or none of it.
+  if (count == 0 || !KingdomOf(hero).CanAfford(DwellingPrice(object, count))) return;
+  if (RecruitDwellingCreatures(hero, tile, object, count) && object == MP2::OBJ_GENIELAMP) TakeObjectOff(tile, false);
 }
 
 void AIActOnJoinDwelling(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   Maps::Tiles& tile = world.GetTiles(dst);
-  const std::uint32_t count = tile.GetMonsterCount();
-  if (count != 0 && hero.GetArmy().JoinTroop(Monster::FromObject(object), count)) tile.SetMonsterCount(0);
+  if (tile.GetMonsterCount() != 0) JoinDwellingCreatures(hero, tile, object);
 }
 
 void AIActOnUpgradeFort(Heroes& hero, std::uint8_t object, std::int32_t) {
   for (const Monster& monster : GetFortMonsters(object)) hero.GetArmy().UpgradeMonsters(monster);
 }
 
-void AIActOnStables(Heroes& hero, std::uint8_t object, std::int32_t dst) {
-  if (!hero.isVisited(object, Visit::LOCAL)) {
-    hero.SetVisited(dst, Visit::LOCAL);
-    hero.AddMovePoints(kStablesMovePoints);
-  }
-  hero.GetArmy().UpgradeMonsters(Monster(Monster::CAVALRY));
-}
+void AIActOnStables(Heroes& hero, std::uint8_t, std::int32_t dst) { VisitStables(hero, dst); }
 
 void AIActOnSign(Heroes& hero, std::uint8_t, std::int32_t dst) { hero.SetVisited(dst, Visit::LOCAL); }
 
-void AIActOnLuckObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
-  if (!hero.isVisited(object, Visit::LOCAL)) hero.SetVisited(dst, Visit::LOCAL);
-}
+void AIActOnLuckObject(Heroes& hero, std::uint8_t object, std::int32_t dst) { VisitLuckObject(hero, object, dst); }
 
-void AIActOnMoraleObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
-  if (hero.isVisited(object, Visit::LOCAL)) return;
-  hero.SetVisited(dst, Visit::LOCAL);
-  if (object == MP2::OBJ_OASIS) hero.AddMovePoints(kOasisMovePoints);
-  if (object == MP2::OBJ_WATERINGHOLE) hero.AddMovePoints(kWateringHoleMovePoints);
-  hero.SetVisitedWideObject(dst, object, Visit::LOCAL);
-}
+void AIActOnMoraleObject(Heroes& hero, std::uint8_t object, std::int32_t dst) { VisitMoraleObject(hero, object, dst); }
 
 void AIActOnGazebo(Heroes& hero, std::uint8_t, std::int32_t dst) {
   if (hero.isVisited(world.GetTiles(dst), Visit::LOCAL)) return;
@@ -280,7 +206,8 @@ void AIActOnGazebo(Heroes& hero, std::uint8_t, std::int32_t dst) {
 }
 
 void AIActOnPrimarySkillObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
-  const std::uint8_t skill = ObjectPrimarySkill(hero, object);
+  const std::uint8_t skill =
+      object == MP2::OBJ_ARENA ? AIHeroesChooseArenaSkill(hero) : std::uint8_t{ObjectPrimarySkill(object)};
   if (hero.isVisited(world.GetTiles(dst), Visit::LOCAL)) return;
   hero.RaisePrimarySkill(skill);
   hero.SetVisited(dst, Visit::LOCAL);
@@ -295,29 +222,25 @@ void AIActOnTreeOfKnowledge(Heroes& hero, std::uint8_t, std::int32_t dst) {
   if (!kingdom.CanAfford(price)) return;
   kingdom.SpendFunds(price);
   hero.SetVisited(dst, Visit::LOCAL);
-  hero.AddExperience(Heroes::ExperienceForLevel(hero.GetLevel()) - hero.GetExperience());
+  hero.AddExperience(TreeOfKnowledgeExperience(hero));
 }
 
 void AIActOnXanadu(Heroes& hero, std::uint8_t, std::int32_t dst) {
   if (hero.isVisited(world.GetTiles(dst), Visit::LOCAL) || !MayEnterXanadu(hero)) return;
-  for (const std::uint8_t skill :
-       {Skill::Primary::ATTACK, Skill::Primary::DEFENSE, Skill::Primary::KNOWLEDGE, Skill::Primary::POWER})
-    hero.RaisePrimarySkill(skill);
+  TrainAtXanadu(hero);
   hero.SetVisited(dst, Visit::LOCAL);
 }
 
 void AIActOnShrine(Heroes& hero, std::uint8_t, std::int32_t dst) {
-  const Spell spell(world.GetTiles(dst).GetQuantity1());
-  if (!hero.HasSpellBook() || hero.HasSpell(spell, true)) return;
-  if (spell.Level() == kShrineWisdomLevel && !hero.isSkillLearned(Skill::Secondary::WISDOM)) return;
+  const Spell spell = ObjectSpell(world.GetTiles(dst));
+  if (!hero.HasSpellBook() || hero.HasSpell(spell, true) || !HasShrineWisdom(hero, spell)) return;
   hero.AddSpellToBook(spell);
   hero.SetVisited(dst, Visit::LOCAL);
 }
 
 void AIActOnWitchsHut(Heroes& hero, std::uint8_t, std::int32_t dst) {
-  const Skill::Secondary skill(world.GetTiles(dst).GetQuantity1(), Skill::Level::BASIC);
-  if (skill.isValid() && !hero.isSecondarySkillsFull() && !hero.isSkillLearned(skill.GetSkill()))
-    hero.LearnSecondarySkill(skill);
+  const Skill::Secondary skill = WitchHutSkill(world.GetTiles(dst));
+  if (MayLearnAtWitchHut(hero, skill)) hero.LearnSecondarySkill(skill);
   hero.SetVisited(dst, Visit::LOCAL);
 }
 
@@ -328,40 +251,26 @@ void AIActOnMagicWell(Heroes& hero, std::uint8_t object, std::int32_t dst) {
 }
 
 void AIActOnArtesianSpring(Heroes& hero, std::uint8_t object, std::int32_t dst) {
-  const std::uint16_t doubled = static_cast<std::uint16_t>(2 * hero.GetMaxSpellPoints());
+  const std::uint16_t doubled = SpringSpellPoints(hero);
   if (hero.isVisited(object, Visit::LOCAL) || hero.GetSpellPoints() >= doubled) return;
   hero.SetSpellPoints(doubled);
-  if (Settings::Get().ExtWorldArtesianSpringSeparately())
-    hero.SetVisited(dst, Visit::LOCAL);
-  else
-    hero.SetVisitedWideObject(dst, object, Visit::LOCAL);
+  MarkArtesianSpring(hero, dst);
 }
 
-void AIActOnObelisk(Heroes& hero, std::uint8_t object, std::int32_t dst) {
-  if (hero.isVisited(world.GetTiles(dst), Visit::GLOBAL)) return;
-  hero.SetVisited(dst, Visit::GLOBAL);
-  Kingdom& kingdom = KingdomOf(hero);
-  kingdom.GetPuzzle().Update(kingdom.CountVisits(object), world.CountObelisks());
-}
+void AIActOnObelisk(Heroes& hero, std::uint8_t, std::int32_t dst) { VisitObelisk(hero, dst); }
 
 void AIActOnMagellanMaps(Heroes& hero, std::uint8_t, std::int32_t dst) {
-  Kingdom& kingdom = KingdomOf(hero);
-  if (kingdom.GetFunds().gold < kMagellanPrice) return;
-  kingdom.SpendFunds(Funds(Resource::GOLD, kMagellanPrice));
-  hero.SetVisited(dst, Visit::GLOBAL);
-  world.ClearFogOnWater(hero.GetColor());
+  if (BuyMagellanMaps(hero)) hero.SetVisited(dst, Visit::GLOBAL);
 }
 
 void AIActOnObservationTower(Heroes& hero, std::uint8_t, std::int32_t dst) {
-  Maps::ClearFog(dst, GameStatic::GetOverviewDistance(GameStatic::OVERVIEW_OBSERVATION_TOWER), hero.GetColor());
+  RevealFromTower(hero, dst);
   hero.SetVisited(dst, Visit::GLOBAL);
 }
 
-void AIActOnTravellersTent(Heroes& hero, std::uint8_t, std::int32_t dst) {
-  KingdomOf(hero).SetVisitedTent(world.GetTiles(dst).GetQuantity1());
-}
+void AIActOnTravellersTent(Heroes& hero, std::uint8_t, std::int32_t dst) { LearnTentColor(hero, world.GetTiles(dst)); }
 
 void AIActOnBarrier(Heroes& hero, std::uint8_t, std::int32_t dst) {
   Maps::Tiles& tile = world.GetTiles(dst);
-  if (KingdomOf(hero).isVisitedTent(tile.GetQuantity1())) TakeObjectOff(tile, false);
+  if (MayPassBarrier(hero, tile)) TakeObjectOff(tile, false);
 }
