@@ -127,6 +127,8 @@ void AIActOnSkeleton(Heroes& hero, std::uint8_t object, std::int32_t dst) {
     tile.SetQuantity1(0);
     tile.SetQuantity2(0);
   }
+  // The tile itself is marked also where no sprite shows the skeleton's extent.
+  hero.SetVisited(dst, Visit::GLOBAL);
   hero.SetVisitedWideObject(dst, object, Visit::GLOBAL);
 }
 

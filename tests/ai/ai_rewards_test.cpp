@@ -22,6 +22,7 @@ class AIRewards : public ActionTest {
     while (!red_->isBagFull()) red_->GetArtifactBag().PushArtifact(Artifact(Artifact::MEDAL_OF_COURAGE));
   }
   static void Give(const Funds& funds) { world.GetKingdom(Color::RED).AddFunds(funds); }
+  void Learn(std::uint8_t skill) { red_->LearnSecondarySkill(Skill::Secondary(skill, Skill::Level::BASIC)); }
 };
 
 enum Mark : std::uint8_t { NO_MARK, HERO_MARK, KINGDOM_MARK };
@@ -253,4 +254,118 @@ TEST_F(AIRewards, StablesGiveMovePointsOnceAndUpgradeCavalryEveryTime) {
   red_->ActOnObject(At(12, 12));
   EXPECT_EQ(red_->GetMovePoints(), 500);
   EXPECT_FALSE(red_->GetArmy().HasMonster(Monster(Monster::CAVALRY)));
+}
+
+namespace {
+
+// The first spell of a level in the spell table.
+Spell SpellOfLevel(std::uint8_t level) {
+  for (int id = 1; id < 66; ++id) {
+    const Spell spell(static_cast<std::uint8_t>(id));
+    if (spell.Level() == level) return spell;
+  }
+  return Spell();
+}
+
+}  // namespace
+
+TEST_F(AIRewards, ASkeletonKeepsAnArtifactTheBagCannotHoldAndIsMarkedForTheKingdom) {
+  FillBag();
+  Maps::Tiles& skeleton = StandOn(MP2::OBJ_SKELETON, Artifact::MEDAL_OF_VALOR, 0);
+  red_->ActOnObject(At(12, 12));
+  EXPECT_EQ(skeleton.GetQuantity1(), Artifact::MEDAL_OF_VALOR);
+  EXPECT_TRUE(red_->isVisited(skeleton, Visit::GLOBAL));
+  red_->GetArtifactBag().back() = Artifact(Artifact::UNKNOWN);
+  red_->ActOnObject(At(12, 12));
+  EXPECT_TRUE(red_->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));
+  EXPECT_EQ(skeleton.GetQuantity1(), 0);
+}
+
+TEST_F(AIRewards, MoraleObjectsGiveTheirMovePointsOnceForTheWholeKind) {
+  StandOn(MP2::OBJ_OASIS);
+  red_->SetMovePoints(100);
+  red_->ActOnObject(At(12, 12));
+  EXPECT_EQ(red_->GetMovePoints(), 900);
+  EXPECT_TRUE(red_->isVisited(MP2::OBJ_OASIS, Visit::LOCAL));
+  // Another oasis: already refreshed by this kind.
+  red_->JumpToIndex(At(3, 3), MP2::OBJ_OASIS, MP2::OBJ_OASIS);
+  red_->SetMovePoints(100);
+  red_->ActOnObject(At(3, 3));
+  EXPECT_EQ(red_->GetMovePoints(), 100);
+}
+
+TEST_F(AIRewards, ShrinesTeachWithABookAndTheHighestCircleAsksForWisdom) {
+  const Spell first = SpellOfLevel(1);
+  const Spell third = SpellOfLevel(3);
+  ASSERT_TRUE(first.isValid() && third.isValid());
+  StandOn(MP2::OBJ_SHRINE1, first.GetID());
+  red_->ActOnObject(At(12, 12));
+  EXPECT_FALSE(red_->isVisited(Tile(12, 12), Visit::LOCAL));
+  red_->GiveSpellBook();
+  red_->ActOnObject(At(12, 12));
+  EXPECT_TRUE(red_->HasSpell(first, true));
+  EXPECT_TRUE(red_->isVisited(Tile(12, 12), Visit::LOCAL));
+
+  red_->JumpToIndex(At(3, 3), MP2::OBJ_SHRINE1, MP2::OBJ_SHRINE3);
+  Tile(3, 3).SetQuantity1(third.GetID());
+  red_->ActOnObject(At(3, 3));
+  EXPECT_FALSE(red_->HasSpell(third, true));
+  red_->LearnSecondarySkill(Skill::Secondary(Skill::Secondary::WISDOM, Skill::Level::BASIC));
+  red_->ActOnObject(At(3, 3));
+  EXPECT_TRUE(red_->HasSpell(third, true));
+}
+
+TEST_F(AIRewards, AWitchHutIsMarkedAlsoWhenItTeachesNothing) {
+  Learn(Skill::Secondary::LUCK);
+  Maps::Tiles& hut = StandOn(MP2::OBJ_WITCHHUT, Skill::Secondary::LUCK);
+  red_->ActOnObject(At(12, 12));
+  EXPECT_EQ(red_->GetSecondarySkillLevel(Skill::Secondary::LUCK), Skill::Level::BASIC);
+  EXPECT_TRUE(red_->isVisited(hut, Visit::LOCAL));
+
+  red_->JumpToIndex(At(3, 3), MP2::OBJ_WITCHHUT, MP2::OBJ_WITCHHUT);
+  Tile(3, 3).SetQuantity1(Skill::Secondary::PATHFINDING);
+  red_->ActOnObject(At(3, 3));
+  EXPECT_EQ(red_->GetSecondarySkillLevel(Skill::Secondary::PATHFINDING), Skill::Level::BASIC);
+}
+
+TEST_F(AIRewards, SpellPointsAreRestoredAtAWellAndDoubledAtASpring) {
+  const std::uint16_t most = red_->GetMaxSpellPoints();
+  ASSERT_GT(most, 0);
+  StandOn(MP2::OBJ_MAGICWELL);
+  red_->SetSpellPoints(0);
+  red_->ActOnObject(At(12, 12));
+  EXPECT_EQ(red_->GetSpellPoints(), most);
+  EXPECT_TRUE(red_->isVisited(MP2::OBJ_MAGICWELL, Visit::LOCAL));
+
+  red_->SetSaveObject(MP2::OBJ_ARTESIANSPRING);
+  red_->ActOnObject(At(12, 12));
+  EXPECT_EQ(red_->GetSpellPoints(), 2 * most);
+  EXPECT_TRUE(red_->isVisited(MP2::OBJ_ARTESIANSPRING, Visit::LOCAL));
+  red_->SetSpellPoints(0);
+  red_->ActOnObject(At(12, 12));
+  EXPECT_EQ(red_->GetSpellPoints(), 0);
+}
+
+TEST_F(AIRewards, ATentOpensTheBarriersOfItsColour) {
+  constexpr std::uint8_t kColour = 0x02;
+  Put(13, 12, MP2::OBJ_BARRIER, kColour);
+  red_->ActOnObject(At(13, 12));
+  EXPECT_EQ(Tile(13, 12).GetObject(), MP2::OBJ_BARRIER);
+  StandOn(MP2::OBJ_TRAVELLERTENT, kColour);
+  red_->ActOnObject(At(12, 12));
+  red_->ActOnObject(At(13, 12));
+  EXPECT_EQ(Tile(13, 12).GetObject(), MP2::OBJ_ZERO);
+}
+
+TEST_F(AIRewards, FortsUpgradeTheirCreaturesForNothing) {
+  red_->GetArmy().JoinTroop(Monster(Monster::ORC), 6);
+  red_->GetArmy().JoinTroop(Monster(Monster::PIKEMAN), 6);
+  StandOn(MP2::OBJ_HILLFORT);
+  red_->ActOnObject(At(12, 12));
+  EXPECT_EQ(red_->GetArmy().GetCountMonsters(Monster(Monster::ORC).GetUpgrade()), 6u);
+  EXPECT_EQ(red_->GetArmy().GetCountMonsters(Monster(Monster::PIKEMAN)), 6u);
+  EXPECT_EQ(FundsOf(Color::RED), Funds());
+  red_->SetSaveObject(MP2::OBJ_FREEMANFOUNDRY);
+  red_->ActOnObject(At(12, 12));
+  EXPECT_EQ(red_->GetArmy().GetCountMonsters(Monster(Monster::PIKEMAN).GetUpgrade()), 6u);
 }
