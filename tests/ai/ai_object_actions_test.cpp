@@ -322,3 +322,59 @@ TEST_F(AIActions, AStoneLithsExitHeldByAFriendMakesTheHeroesMeetAndTheVisitorSta
   EXPECT_EQ(Tile(12, 12).GetObject(), MP2::OBJ_STONELITHS);
   EXPECT_FALSE(red_->GetPath().isValid());
 }
+
+TEST_F(AIActions, ObjectsWithoutAComputerActionOnlyNoteThatSomethingHappened) {
+  for (const std::uint8_t object : {MP2::OBJ_ORACLE, MP2::OBJ_SPHINX, MP2::OBJ_JAIL, MP2::OBJ_TRADINGPOST}) {
+    Put(13, 12, object, 1, 1);
+    red_->ResetModes(Heroes::ACTION);
+    red_->ActOnObject(At(13, 12));
+    EXPECT_TRUE(red_->Modes(Heroes::ACTION)) << MP2::String(object);
+    EXPECT_EQ(Tile(13, 12).GetObject(), object);
+  }
+  EXPECT_TRUE(DrawnText::Strings().empty());
+}
+
+TEST_F(AIActions, AWhirlpoolSpinsTheShipOnAndSparesALoneCreature) {
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 12; x < kSize; ++x) Tile(x, y).SetTile(kWater, 0);
+  constexpr std::uint8_t kWhirlpoolSprite = 202;
+  const std::uint8_t water_objects = AddonByte(ICN::OBJNWATR);
+  for (const int y : {8, 12, 16})
+    Put(15, y, MP2::OBJ_WHIRLPOOL)
+        .AddLevel1Addon(Maps::TilesAddon(0, static_cast<std::uint32_t>(300 + y), water_objects, kWhirlpoolSprite));
+  red_->SetShipMaster(true);
+  red_->JumpToIndex(At(15, 12), MP2::OBJ_ZERO, MP2::OBJ_WHIRLPOOL);
+  Weak(*red_);
+  red_->ActOnObject(At(15, 12));
+  EXPECT_TRUE(red_->GetIndex() == At(15, 8) || red_->GetIndex() == At(15, 16));
+  EXPECT_EQ(red_->GetSaveObject(), MP2::OBJ_WHIRLPOOL);
+  EXPECT_EQ(Tile(15, 12).GetObject(), MP2::OBJ_WHIRLPOOL);
+  EXPECT_EQ(red_->GetArmy().GetCountMonsters(Monster(Monster::PEASANT)), 1u);
+}
+
+TEST_F(AIActions, APyramidWonTeachesOnlyExpertWisdomAndIsMarkedForTheKingdom) {
+  Strong(*red_);
+  red_->GiveSpellBook();
+  red_->LearnSecondarySkill(Skill::Secondary(Skill::Secondary::WISDOM, Skill::Level::EXPERT));
+  Maps::Tiles& pyramid = StandOn(MP2::OBJ_PYRAMID, Spell::BLESS, 1);
+  red_->ActOnObject(At(12, 12));
+  EXPECT_TRUE(red_->HasSpell(Spell(Spell::BLESS), true));
+  EXPECT_EQ(pyramid.GetQuantity2(), 0);
+  EXPECT_TRUE(red_->isVisited(pyramid, Visit::GLOBAL));
+  EXPECT_FALSE(red_->isVisited(pyramid, Visit::LOCAL));
+  // Emptied, it only marks the hero, which costs it luck.
+  red_->ActOnObject(At(12, 12));
+  EXPECT_TRUE(red_->isVisited(pyramid, Visit::LOCAL));
+}
+
+TEST_F(AIActions, AStackThatAsksForGoldJoinsAndIsPaidInFull) {
+  red_->LearnSecondarySkill(Skill::Secondary(Skill::Secondary::DIPLOMACY, Skill::Level::EXPERT));
+  Lead(*red_, Monster::ARCHER, 50);
+  Maps::Tiles& stack = Stack(Monster::ARCHER, 10, 1);
+  const Funds price = Monster(Monster::ARCHER).GetCost() * 10;
+  world.GetKingdom(Color::RED).AddFunds(Funds(Resource::GOLD, price.gold));
+  red_->ActOnObject(At(13, 12));
+  EXPECT_EQ(stack.GetObject(), MP2::OBJ_ZERO);
+  EXPECT_GT(red_->GetArmy().GetCountMonsters(Monster(Monster::ARCHER)), 50u);
+  EXPECT_EQ(FundsOf(Color::RED).gold, 0);
+}
