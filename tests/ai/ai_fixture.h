@@ -80,6 +80,7 @@ class AITest : public ::testing::Test {
     Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(at.x, at.y, race));
     castle.SetBuildings(town ? BUILD_TENT : BUILD_CASTLE);
     castle.GetGarrison().Clear();
+    castle.SetModes(Castle::BUILDTODAY | Castle::ALLOWCASTLE);
     castle.ChangeColor(color);
     world.GetTiles(castle.GetIndex()).SetObject(MP2::OBJ_CASTLE);
     if (color != Color::NONE) {
