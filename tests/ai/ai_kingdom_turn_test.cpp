@@ -47,6 +47,8 @@ TEST_F(AIKingdomTurnTest, AKingdomWithoutHeroesHiresAHunterAndScoutAtACastleButN
     MakeMap(kSize);
     AIReset();
     Castle& capital = AddCastle(Color::RED, {10, 10}, Race::BARBARIAN, town);
+    // A capital town would build its castle first.
+    capital.ResetModes(Castle::ALLOWCASTLE);
     SetGold(Color::RED, 20000);
     Kingdom& red = world.GetKingdom(Color::RED);
     AIKingdomTurn(red);
@@ -59,7 +61,6 @@ TEST_F(AIKingdomTurnTest, AKingdomWithoutHeroesHiresAHunterAndScoutAtACastleButN
     EXPECT_TRUE(hired->Modes(Heroes::HUNTER));
     EXPECT_TRUE(hired->Modes(Heroes::SCOUTER));
     EXPECT_LT(red.GetFunds().gold, 20000);
-    EXPECT_TRUE(capital.isCastle());
   }
 }
 
