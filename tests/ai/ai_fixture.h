@@ -90,6 +90,15 @@ class AITest : public ::testing::Test {
     return castle;
   }
 
+  // A stack that never joins.
+  static Maps::Tiles& Stack(const Point& at, Monster::monster_t monster, std::uint16_t count) {
+    Maps::Tiles& tile = Tile(at.x, at.y);
+    tile.PlaceMonster(Monster(monster), 91);
+    tile.SetMonsterCount(count);
+    tile.SetQuantity4(0);
+    return tile;
+  }
+
   static void SetGold(std::uint32_t color, std::int32_t gold) {
     Kingdom& kingdom = world.GetKingdom(color);
     kingdom.SetFunds(Funds(100, 100, 100, 100, 100, 100, gold));

@@ -161,3 +161,62 @@ TEST_F(AIHeroTasksTest, LevelFiveMakesAHunterAndLevelTenEndsScouting) {
   }
 }
 }  // namespace
+
+namespace {
+TEST_F(AIHeroTasksTest, ACastleInSightThatIsNoTargetHidesABeatableHeroBehindIt) {
+  for (const bool castle_near : {false, true}) {
+    MakeMap(kSize);
+    AIReset();
+    hero_ = Place(Heroes::THUNDAX, Color::RED, {18, 18});
+    hero_->SetModes(Heroes::HUNTER);
+    Lead(*hero_, Monster::OGRE, 20);
+    // An own castle without troops is nothing to go to.
+    if (castle_near) AddCastle(Color::RED, {20, 16});
+    const Heroes* enemy = Place(Heroes::LORDKILBURN, Color::BLUE, {21, 18}, 1);
+    AIHeroesGetTask(*hero_);
+    EXPECT_EQ(ai().primary_target == enemy->GetIndex(), !castle_near) << castle_near;
+  }
+}
+
+// A route to something still worth visiting stays while it is short; a longer one gives way to a pick-up close by.
+TEST_F(AIHeroTasksTest, ALongOpenRouteGivesWayToAPickupNearbyAndAShortOneIsKept) {
+  for (const int steps : {4, 5}) {
+    MakeMap(kSize);
+    AIReset();
+    hero_ = Place(Heroes::THUNDAX, Color::RED, {10, 18});
+    const Point far(10 + steps, 18), near(10, 20);
+    for (const Point& at : {far, near}) {
+      Tile(at.x, at.y).SetObject(MP2::OBJ_RESOURCE);
+      Tile(at.x, at.y).SetQuantity2(5);
+    }
+    ASSERT_TRUE(hero_->GetPath().Compute(At(far.x, far.y), 0));
+    ASSERT_EQ(hero_->GetPath().size(), static_cast<std::size_t>(steps));
+    AIHeroesGetTask(*hero_);
+    const std::int32_t expected = steps == 4 ? At(far.x, far.y) : At(near.x, near.y);
+    EXPECT_EQ(hero_->GetPath().GetDestinationIndex(), expected) << steps;
+    EXPECT_EQ(ai().task_counter, steps == 4 ? 1 : 0) << steps;
+  }
+}
+
+// The plan rejects a mine whose guards beat the hero; the route computed to it while planning must not be walked.
+TEST_F(AIHeroTasksTest, AMineGuardedByTooStrongAStackIsNeitherPlannedNorWalkedTo) {
+  const std::int32_t mine = At(28, 18);
+  Tile(28, 18).SetObject(MP2::OBJ_MINES);
+  Stack({29, 18}, Monster::BLACK_DRAGON, 10);
+  AIKingdom::Get(Color::RED).objects = {{mine, MP2::OBJ_MINES}};
+  AIHeroesTurn(hero_);
+  EXPECT_TRUE(ai().scheduled_visits.empty());
+  EXPECT_TRUE(hero_->Modes(Heroes::WAITING));
+  EXPECT_TRUE(hero_->GetPath().empty());
+  EXPECT_EQ(hero_->GetIndex(), At(18, 18));
+  EXPECT_FALSE(hero_->isFreeman());
+
+  // Guards it beats do not stop it.
+  hero_->ResetModes(Heroes::WAITING);
+  Stack({29, 18}, Monster::PEASANT, 1);
+  Lead(*hero_, Monster::BLACK_DRAGON, 5);
+  AIKingdom::Get(Color::RED).objects = {{mine, MP2::OBJ_MINES}};
+  AIHeroesGetTask(*hero_);
+  EXPECT_EQ(hero_->GetPath().GetDestinationIndex(), mine);
+}
+}  // namespace

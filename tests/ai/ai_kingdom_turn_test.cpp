@@ -195,3 +195,19 @@ TEST_F(AIKingdomTurnTest, TheDebugTextListsTargetAndVisits) {
                                        "), 5(" + MP2::String(MP2::OBJ_ZERO) + "), \n");
 }
 }  // namespace
+
+namespace {
+TEST_F(AIKingdomTurnTest, AHeroLostInItsPassLeavesTheOthersTheirTurn) {
+  for (Maps::Tiles& tile : world.GetAllTiles()) tile.SetFogColors(Color::RED);
+  Stack({14, 10}, Monster::BLACK_DRAGON, 10);
+  Heroes* doomed = Place(Heroes::THUNDAX, Color::RED, {10, 10}, 1);
+  Heroes* explorer = Place(Heroes::FINEOUS, Color::RED, {25, 25});
+  doomed->ClearFogAround();
+  explorer->ClearFogAround();
+  AIHero::Get(*doomed).primary_target = At(14, 10);
+  AIKingdomTurn(world.GetKingdom(Color::RED));
+  EXPECT_TRUE(doomed->isFreeman());
+  EXPECT_EQ(world.GetKingdom(Color::RED).GetHeroes(), std::vector<Heroes*>{explorer});
+  EXPECT_NE(explorer->GetIndex(), At(25, 25));
+}
+}  // namespace
