@@ -155,6 +155,15 @@ TEST_F(RecruitTest, APriceInCrystalShowsItsIconForOneAndForAll) {
   }
 }
 
+TEST_F(RecruitTest, ClosingTheWindowUnwindsAndRestores) {
+  Treasury(Monster(Monster::ORC).GetCost() * 3);
+  Down();
+  CloseWindow();
+  EXPECT_THROW(Dialog::RecruitMonsters(Monster(Monster::ORC), 9), Error::Exception);
+  EXPECT_TRUE(ScreenRestored());
+  EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
+}
+
 TEST_F(RecruitTest, TheDwellingInfoStaysWhileTheRightButtonIsHeld) {
   const Point centre(320, 240);
   MousePress(centre.x, centre.y, SDL_BUTTON_RIGHT);
