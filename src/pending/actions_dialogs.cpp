@@ -9,7 +9,7 @@ bool Dialog::GoldOrExperience(const std::string&, const std::string&, std::uint1
   return true;
 }
 
-bool Dialog::SetGuardian(Heroes&, Army::Troop&, bool) {
+bool Dialog::SetGuardian(HeroBase&, Army::Troop&, bool) {
   std::fprintf(stderr, "pending: Dialog::SetGuardian\n");
   return false;
 }
