@@ -1,10 +1,10 @@
 #include <cstdio>
 
-#include "actors/heroes.h"
 #include "dialogs/action_dialogs.h"
 #include "dialogs/buy_boat.h"
 #include "dialogs/thieves_guild.h"
 #include "gui/answer.h"
+#include "rules/skill.h"
 
 // Until the dialogs exist: no boat is bought, the arena trains attack and the guild shows nothing.
 std::uint16_t Dialog::BuyBoat(bool) {
@@ -21,8 +21,3 @@ std::uint8_t PrimarySkillToRight(std::uint8_t) { return 0; }
 std::uint8_t PrimarySkillToLeft(std::uint8_t) { return 0; }
 
 void Dialog::ThievesGuild(bool) { std::fprintf(stderr, "pending: Dialog::ThievesGuild\n"); }
-
-bool Heroes::TeleportToCastle(Castle*) {
-  std::fprintf(stderr, "pending: Heroes::TeleportToCastle\n");
-  return false;
-}

@@ -244,6 +244,8 @@ class RecruitBox {
     Cursor::Get().Hide();
     counts_under_.Restore();
     DrawCounts();
+    // The counts area was saved before the buttons inside it were drawn.
+    for (const SpriteButton* button : {&max_button_, &up_, &down_}) button->Redraw();
     Cursor::Get().Show();
     Display::Get().Flip();
   }

@@ -202,3 +202,17 @@ TEST_F(SkillObjects, TheWitchHutTeachesAnUnknownSkillWhileThereIsRoom) {
   }
   EXPECT_EQ(blue_->GetSecondarySkillLevel(Skill::Secondary::LOGISTICS), Skill::Level::NONE);
 }
+
+TEST_F(SkillObjects, StandingStonesAreMarkedOnBothTiles) {
+  constexpr std::uint32_t kStones = 700;  // the two sprites of one object share it
+  const std::uint8_t multi = AddonByte(ICN::OBJNMULT);
+  Put(6, 5, MP2::OBJ_STANDINGSTONES).AddLevel1Addon(Maps::TilesAddon(0, kStones, multi, 84));
+  Put(7, 5, MP2::OBJ_STANDINGSTONES).AddLevel1Addon(Maps::TilesAddon(0, kStones, multi, 85));
+  const int power = blue_->GetPower();
+  blue_->ActOnObject(At(6, 5));
+  EXPECT_TRUE(blue_->isVisited(Tile(7, 5), Visit::LOCAL));
+  Press({SDLK_RETURN});
+  blue_->ActOnObject(At(7, 5));
+  EXPECT_TRUE(Shown("You've found a group of Druids"));
+  EXPECT_EQ(blue_->GetPower(), power + 1);
+}
