@@ -4,13 +4,8 @@
 #include "dialogs/action_dialogs.h"
 #include "town/recruit_dialog.h"
 
-// Without the dialogs: the gold is kept, nobody is recruited, guardians stay as they are and heroes meet without
+// Without the dialogs: nobody is recruited, guardians stay as they are and heroes meet without
 // exchanging anything.
-bool Dialog::GoldOrExperience(const std::string&, const std::string&, std::uint16_t, std::uint16_t) {
-  std::fprintf(stderr, "pending: Dialog::GoldOrExperience\n");
-  return true;
-}
-
 bool Dialog::SetGuardian(HeroBase&, Army::Troop&, bool) {
   std::fprintf(stderr, "pending: Dialog::SetGuardian\n");
   return false;
