@@ -23,8 +23,6 @@ namespace {
 
 // Luck or morale at this level or above gains nothing from another visit.
 constexpr std::int8_t kMaxSoughtBonus = 2;
-// The Daemon Cave's demon that asks for the hero's life: no reward.
-constexpr std::uint8_t kDaemonCaveDemand = 4;
 
 const Kingdom& KingdomOf(const Heroes& hero) { return world.GetKingdom(hero.GetColor()); }
 
@@ -105,7 +103,7 @@ bool WorthObject(const Heroes& hero, std::int32_t index, const Maps::Tiles& tile
   const std::uint8_t object = tile.GetObject();
   const Army& army = hero.GetArmy();
   const Kingdom& kingdom = KingdomOf(hero);
-  const bool not_visited = !hero.isVisited(tile, Visit::LOCAL);
+  const auto not_visited = [&hero, &tile] { return !hero.isVisited(tile, Visit::LOCAL); };
   switch (object) {
     case MP2::OBJ_COAST:
     case MP2::OBJ_WATERCHEST:
@@ -133,7 +131,7 @@ bool WorthObject(const Heroes& hero, std::int32_t index, const Maps::Tiles& tile
     case MP2::OBJ_MERCENARYCAMP:
     case MP2::OBJ_WITCHHUT:
     case MP2::OBJ_ARENA:
-      return not_visited;
+      return not_visited();
 
     case MP2::OBJ_SKELETON:
     case MP2::OBJ_WATERWHEEL:
@@ -144,7 +142,7 @@ bool WorthObject(const Heroes& hero, std::int32_t index, const Maps::Tiles& tile
       return tile.HasQuantity();
 
     case MP2::OBJ_DAEMONCAVE:
-      return tile.GetQuantity2() != DaemonCave::EMPTY && tile.GetQuantity2() != kDaemonCaveDemand;
+      return tile.GetQuantity2() != DaemonCave::EMPTY && tile.GetQuantity2() != DaemonCave::DEMAND;
 
     case MP2::OBJ_TREASURECHEST:
     case MP2::OBJ_CAMPFIRE:
@@ -227,23 +225,23 @@ bool WorthObject(const Heroes& hero, std::int32_t index, const Maps::Tiles& tile
       return WorthHero(hero, index);
 
     case MP2::OBJ_TREEKNOWLEDGE:
-      return not_visited && Affordable(hero, TreeOfKnowledgePrice(tile));
+      return not_visited() && Affordable(hero, TreeOfKnowledgePrice(tile));
 
     case MP2::OBJ_HILLFORT:
     case MP2::OBJ_FREEMANFOUNDRY:
       return HasAnyOf(army, object);
 
     case MP2::OBJ_ARTESIANSPRING:
-      return not_visited && hero.GetSpellPoints() < SpringSpellPoints(hero);
+      return not_visited() && hero.GetSpellPoints() < SpringSpellPoints(hero);
 
     case MP2::OBJ_XANADU:
-      return not_visited && MayEnterXanadu(hero);
+      return not_visited() && MayEnterXanadu(hero);
 
     case MP2::OBJ_MAGICWELL:
-      return not_visited && hero.GetSpellPoints() != hero.GetMaxSpellPoints();
+      return not_visited() && hero.GetSpellPoints() != hero.GetMaxSpellPoints();
 
     case MP2::OBJ_STABLES:
-      return army.HasMonster(Monster(Monster::CAVALRY)) || not_visited;
+      return army.HasMonster(Monster(Monster::CAVALRY)) || not_visited();
 
     case MP2::OBJ_BARRIER:
       return kingdom.isVisitedTent(tile.GetQuantity1());
