@@ -5,6 +5,7 @@
 
 #include "action_fixture.h"
 #include "actions/object_actions.h"
+#include "game/hot_keys.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ TEST_F(SkillObjects, EachTeachesAHeroOnceAndThenTurnsHimAway) {
   // clang-format off
   const Case cases[] = {
     // object                     messages  gain          experience  refusal
-    {MP2::OBJ_FORT,               0,        {0, 1, 0, 0}, 0,          "\"I'm sorry sir,\" The leader"},
-    {MP2::OBJ_STANDINGSTONES,     0,        {0, 0, 1, 0}, 0,          "You've found a group of Druids"},
-    {MP2::OBJ_WITCHDOCTORSHUT,    0,        {0, 0, 0, 1}, 0,          "\"Go 'way!\", the witch"},
-    {MP2::OBJ_MERCENARYCAMP,      0,        {1, 0, 0, 0}, 0,          "You've come upon a mercenary"},
+    {MP2::OBJ_FORT,               1,        {0, 1, 0, 0}, 0,          "\"I'm sorry sir,\" The leader"},
+    {MP2::OBJ_STANDINGSTONES,     1,        {0, 0, 1, 0}, 0,          "You've found a group of Druids"},
+    {MP2::OBJ_WITCHDOCTORSHUT,    1,        {0, 0, 0, 1}, 0,          "\"Go 'way!\", the witch"},
+    {MP2::OBJ_MERCENARYCAMP,      1,        {1, 0, 0, 0}, 0,          "You've come upon a mercenary"},
     {MP2::OBJ_GAZEBO,             1,        {0, 0, 0, 0}, 1000,       "An old Knight appears on the"},
   };
   // clang-format on
@@ -117,6 +118,8 @@ TEST_F(SkillObjects, TheTreeTeachesUpToTheNextLevelForItsPrice) {
     {"too poor",                10,   gold,         {SDLK_RETURN},   false,  gold},
   };
   // clang-format on
+  // The level-up's choice of two skills takes the left one on the same key as its other forms' OK.
+  Game::key_events[Game::EVENT_DEFAULT_LEFT] = SDLK_RETURN;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Heroes* hero = Place(static_cast<Heroes::heroes_t>(Heroes::MAXIMUS + (&c - cases)), Color::BLUE, Point(8, 8));
@@ -124,6 +127,7 @@ TEST_F(SkillObjects, TheTreeTeachesUpToTheNextLevelForItsPrice) {
     Treasury(c.treasury);
     Put(9, 8, MP2::OBJ_TREEKNOWLEDGE, 0, c.code);
     for (const SDLKey key : c.answers) ScriptedInput::Key(key);
+    if (c.taught) Press({SDLK_RETURN});  // the level-up
     hero->ActOnObject(At(9, 8));
     EXPECT_EQ(hero->GetExperience(), c.taught ? 3200u : 2500u);
     EXPECT_EQ(hero->GetLevel(), c.taught ? 4 : 3);
@@ -131,6 +135,7 @@ TEST_F(SkillObjects, TheTreeTeachesUpToTheNextLevelForItsPrice) {
     EXPECT_EQ(hero->isVisited(Tile(9, 8), Visit::LOCAL), c.taught);
     hero->SetFreeman(Heroes::FREEMAN_DISMISS);
   }
+  Game::HotKeysDefaults();
   EXPECT_TRUE(Shown("Tears brim in the eyes of the"));
 }
 
@@ -173,7 +178,7 @@ TEST_F(SkillObjects, TheWitchHutTeachesAnUnknownSkillWhileThereIsRoom) {
   // clang-format off
   const Case cases[] = {
     // what                   byte                            known  messages  shown                                      after
-    {"taught",                Skill::Secondary::LOGISTICS,    1,     0,        nullptr,                                   2},
+    {"taught",                Skill::Secondary::LOGISTICS,    1,     1,        nullptr,                                   2},
     {"already known",         Skill::Secondary::ARCHERY,      1,     1,        "As you approach, she turns and speaks.",  1},
     {"no room",               Skill::Secondary::LOGISTICS,    8,     1,        "As you approach, she turns and focuses",  8},
     {"known and no room",     Skill::Secondary::ARCHERY,      8,     1,        "As you approach, she turns and focuses",  8},
@@ -209,6 +214,7 @@ TEST_F(SkillObjects, StandingStonesAreMarkedOnBothTiles) {
   Put(6, 5, MP2::OBJ_STANDINGSTONES).AddLevel1Addon(Maps::TilesAddon(0, kStones, multi, 84));
   Put(7, 5, MP2::OBJ_STANDINGSTONES).AddLevel1Addon(Maps::TilesAddon(0, kStones, multi, 85));
   const int power = blue_->GetPower();
+  Press({SDLK_RETURN});
   blue_->ActOnObject(At(6, 5));
   EXPECT_TRUE(blue_->isVisited(Tile(7, 5), Visit::LOCAL));
   Press({SDLK_RETURN});

@@ -155,6 +155,22 @@ TEST_F(RecruitTest, APriceInCrystalShowsItsIconForOneAndForAll) {
   }
 }
 
+TEST_F(RecruitTest, TheCountButtonsStayWhenTheCountChanges) {
+  const Monster orc(Monster::ORC);
+  Treasury(orc.GetCost() * 5);
+  Down();
+  Key(SDLK_BACKSPACE);
+  Key(SDLK_1);
+  MouseMove(0, 0);  // the pointer off the buttons
+  Capture("recruit_monsters_changed");
+  Key(SDLK_RETURN);
+  EXPECT_EQ(Dialog::RecruitMonsters(orc, 9), 1u);
+  ASSERT_TRUE(captured.has_value());
+  EXPECT_TRUE(DrawnAt(AGG::GetICN(ICN::RECRUIT, 0), 208, 156));
+  EXPECT_TRUE(DrawnAt(AGG::GetICN(ICN::RECRUIT, 2), 208, 171));
+  EXPECT_TRUE(DrawnAt(AGG::GetICN(ICN::RECRUIT, 4), 230, 155));
+}
+
 TEST_F(RecruitTest, ClosingTheWindowUnwindsAndRestores) {
   Treasury(Monster(Monster::ORC).GetCost() * 3);
   Down();
