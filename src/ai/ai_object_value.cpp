@@ -2,6 +2,7 @@
 
 #include "actions/dwellings.h"
 #include "actions/guarded_sites.h"
+#include "actions/info_objects.h"
 #include "actions/skill_objects.h"
 #include "actions/spell_objects.h"
 #include "actions/treasure.h"
@@ -102,7 +103,6 @@ bool WorthShrine(const Heroes& hero, const Maps::Tiles& tile) {
 bool WorthObject(const Heroes& hero, std::int32_t index, const Maps::Tiles& tile) {
   const std::uint8_t object = tile.GetObject();
   const Army& army = hero.GetArmy();
-  const Kingdom& kingdom = KingdomOf(hero);
   const auto not_visited = [&hero, &tile] { return !hero.isVisited(tile, Visit::LOCAL); };
   switch (object) {
     case MP2::OBJ_COAST:
@@ -244,10 +244,10 @@ bool WorthObject(const Heroes& hero, std::int32_t index, const Maps::Tiles& tile
       return army.HasMonster(Monster(Monster::CAVALRY)) || not_visited();
 
     case MP2::OBJ_BARRIER:
-      return kingdom.isVisitedTent(tile.GetQuantity1());
+      return MayPassBarrier(hero, tile);
 
     case MP2::OBJ_TRAVELLERTENT:
-      return !kingdom.isVisitedTent(tile.GetQuantity1());
+      return !KingdomOf(hero).isVisitedTent(BarrierColor(tile));
 
     default:
       return false;

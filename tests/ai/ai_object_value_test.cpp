@@ -1,6 +1,10 @@
 #include "ai/ai_object_value.h"
 
+#include <memory>
+
 #include "actions/action_fixture.h"
+#include "actors/castle.h"
+#include "rules/race.h"
 #include "rules/skill.h"
 
 namespace {
@@ -155,4 +159,36 @@ TEST_F(AIValue, VisitsOnceAndSpellPoints) {
   EXPECT_FALSE(Worth());
   red_->SetSpellPoints(0);
   EXPECT_EQ(Worth(), red_->GetMaxSpellPoints() != 0);
+}
+
+TEST_F(AIValue, CastlesAreWorthItToVisitOwnOnesOnceAndToTakeBeatableOnes) {
+  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(13, 12, Race::KNIGHT));
+  castle.ChangeColor(Color::RED);
+  castle.GetArmy().Clear();
+  world.GetKingdom(Color::RED).AddCastle(&castle);
+  Tile(13, 12).SetObject(MP2::OBJ_CASTLE);
+  EXPECT_TRUE(Worth());
+  red_->JumpToIndex(At(13, 12), MP2::OBJ_ZERO, MP2::OBJ_CASTLE);
+  red_->SetVisited(At(13, 12), Visit::LOCAL);
+  red_->JumpToIndex(At(12, 12), MP2::OBJ_CASTLE, MP2::OBJ_ZERO);
+  EXPECT_FALSE(Worth());
+
+  world.GetKingdom(Color::RED).RemoveCastle(&castle);
+  castle.ChangeColor(Color::YELLOW);
+  world.GetKingdom(Color::YELLOW).AddCastle(&castle);
+  castle.GetArmy().JoinTroop(Monster(Monster::OGRE), 30);
+  EXPECT_FALSE(Worth());
+  Lead(*red_, Monster::BLACK_DRAGON, 20);
+  EXPECT_TRUE(Worth());
+}
+
+TEST_F(AIValue, ATentIsWorthItUntilSeenAndThenItsBarriersAre) {
+  constexpr std::uint8_t kColour = 0x04;
+  Put(13, 12, MP2::OBJ_TRAVELLERTENT, kColour);
+  EXPECT_TRUE(Worth());
+  Put(3, 3, MP2::OBJ_BARRIER, kColour);
+  EXPECT_FALSE(AIHeroesWorthVisiting(*red_, At(3, 3)));
+  world.GetKingdom(Color::RED).SetVisitedTent(kColour);
+  EXPECT_FALSE(Worth());
+  EXPECT_TRUE(AIHeroesWorthVisiting(*red_, At(3, 3)));
 }
