@@ -81,6 +81,7 @@ TEST_F(SkillObjects, EachTeachesAHeroOnceAndThenTurnsHimAway) {
 TEST_F(SkillObjects, OneArenaTurnsTheHeroAwayAtEveryArenaButNotHisCompanion) {
   Put(6, 5, MP2::OBJ_ARENA);
   const std::array<int, 4> before = Skills(*blue_);
+  Press({SDLK_RETURN});  // the skill choice
   blue_->ActOnObject(At(6, 5));
   EXPECT_EQ(Skills(*blue_)[0], before[0] + 1);  // attack, preselected
 
@@ -92,6 +93,7 @@ TEST_F(SkillObjects, OneArenaTurnsTheHeroAwayAtEveryArenaButNotHisCompanion) {
 
   Heroes* companion = Place(Heroes::MAXIMUS, Color::BLUE, Point(8, 8));
   const int attack = companion->GetAttack();
+  Press({SDLK_RETURN});
   companion->ActOnObject(At(7, 7));
   EXPECT_EQ(companion->GetAttack(), attack + 1);
 }
