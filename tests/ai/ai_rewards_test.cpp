@@ -56,6 +56,7 @@ TEST_F(AIRewards, EachObjectGivesItsRewardMarksAndGoesAsItsRuleSays) {
     {"wagon of ore",     MP2::OBJ_WAGON,         Resource::ORE,   5,  true,  Funds(Resource::ORE, 5),                 0,    MP2::OBJ_WAGON,          NO_MARK},
     {"wagon of a mix",   MP2::OBJ_WAGON,         3,               5,  true,  Funds(),                                 0,    MP2::OBJ_WAGON,          NO_MARK},
     {"daemon cave gold", MP2::OBJ_DAEMONCAVE,    0,               3,  true,  Funds(Resource::GOLD, 2500),             1000, MP2::OBJ_DAEMONCAVE,     NO_MARK},
+    {"daemon cave, no art", MP2::OBJ_DAEMONCAVE, Artifact::UNKNOWN, 2, true, Funds(),                          1000, MP2::OBJ_DAEMONCAVE,     NO_MARK},
     {"daemon's demand",  MP2::OBJ_DAEMONCAVE,    0,               4,  true,  Funds(),                                 0,    MP2::OBJ_DAEMONCAVE,     NO_MARK},
     {"obelisk",          MP2::OBJ_OBELISK,       0,               0,  true,  Funds(),                                 0,    MP2::OBJ_OBELISK,        KINGDOM_MARK},
     {"tower",            MP2::OBJ_OBSERVATIONTOWER, 0,            0,  true,  Funds(),                                 0,    MP2::OBJ_OBSERVATIONTOWER, KINGDOM_MARK},
