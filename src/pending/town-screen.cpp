@@ -1,7 +1,6 @@
 #include <cstdio>
 
 #include "actors/castle.h"
-#include "dialogs/buy_boat.h"
 #include "town/compact_castle_screen.h"
 
 namespace {
@@ -11,10 +10,5 @@ constexpr std::uint32_t kCancel = 8;  // Answer::CANCEL
 
 std::uint32_t CompactCastleScreen(Castle&, bool) {
   Pending("CompactCastleScreen");
-  return kCancel;
-}
-
-std::uint32_t Dialog::BuyBoat(bool) {
-  Pending("Dialog::BuyBoat");
   return kCancel;
 }
