@@ -14,4 +14,6 @@ bool GoldOrExperience(const std::string& header, const std::string& text, std::u
 // The guardians of an own object against the hero's army; with summoned the guardians cannot go into the army. True
 // when the guardians' monster or count changed.
 bool SetGuardian(Heroes& hero, Army::Troop& guardians, bool summoned);
+// The Arena's choice of a primary skill, attack preselected: Skill::Primary::skill_t 1 to 4.
+std::uint8_t ArenaSkillChoice();
 }  // namespace Dialog
