@@ -350,8 +350,9 @@ void AIHeroesMoveShown(Heroes& hero) {
   if (!hero.GetPath().isValid()) return;
   const Settings& conf = Settings::Get();
   const std::uint8_t speed = conf.AIMoveSpeed();
-  const auto visible = [&hero, &conf] {
-    return Settings::isDebug(DBG_AI, 2) || hero.isVisibleToColor(conf.CurrentColor());
+  // Walks the player can see are paced and drawn; the developer aids show every walk.
+  const auto paced = [&hero, &conf] {
+    return Settings::isDebug(DBG_DEVMODE, 2) || hero.isVisibleToColor(conf.CurrentColor());
   };
   Cursor& cursor = Cursor::Get();
   Display& display = Display::Get();
@@ -371,7 +372,7 @@ void AIHeroesMoveShown(Heroes& hero) {
   while (le.HandleEvents() && !hero.isFreeman() && hero.isMoving()) {
     if (speed == 0) {
       hero.MoveAlongPath(true);
-    } else if (visible()) {
+    } else if (paced()) {
       if (AIStepDue()) {
         cursor.Hide();
         hero.MoveAlongPath(false);
@@ -387,7 +388,7 @@ void AIHeroesMoveShown(Heroes& hero) {
       show_map();
     }
   }
-  if (speed != 0 && !hero.isFreeman() && visible()) SDL_Delay(kShownMovePause);
+  if (speed != 0 && !hero.isFreeman() && paced()) SDL_Delay(kShownMovePause);
 }
 
 void AIHeroesLevelUp(Heroes& hero) {
