@@ -1,6 +1,5 @@
 #include <cstdio>
 
-#include "dialogs/select_lists.h"
 #include "dialogs/skill_info.h"
 #include "dialogs/troop_info.h"
 #include "gui/answer.h"
@@ -9,19 +8,9 @@ namespace {
 void Pending(const char* name) { std::fprintf(stderr, "pending: %s\n", name); }
 }  // namespace
 
-std::uint16_t Dialog::TroopInfo(const Army::Troop&, std::uint16_t flags) {
-  Pending("Dialog::TroopInfo");
+std::uint16_t Dialog::CompactTroopInfo(const Army::Troop&, std::uint16_t flags) {
+  Pending("Dialog::CompactTroopInfo");
   return flags & TROOP_INFO_BUTTONS ? Answer::CANCEL : 0;
 }
 
 void Dialog::SecondarySkillInfo(const Skill::Secondary&, bool) { Pending("Dialog::SecondarySkillInfo"); }
-
-Monster Dialog::SelectMonster(int) {
-  Pending("Dialog::SelectMonster");
-  return Monster(Monster::UNKNOWN);
-}
-
-Artifact Dialog::SelectArtifact(int) {
-  Pending("Dialog::SelectArtifact");
-  return Artifact(Artifact::UNKNOWN);
-}
