@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "dialogs/adventure_menus.h"
+#include "dialogs/quick_info.h"
 #include "dialogs/scenario_information.h"
 #include "dialogs/system_settings.h"
 
@@ -13,8 +14,6 @@ class Tiles;
 
 // The dialogs that the adventure turn opens.
 namespace Dialog {
-// The right-button box of a map tile, shown while the button is held.
-void QuickInfo(const Maps::Tiles& tile);
 // The hero screen: Answer::answer_t PREV, NEXT, DISMISS or CANCEL.
 std::uint16_t HeroScreen(Heroes& hero, bool read_only, bool fade);
 }  // namespace Dialog

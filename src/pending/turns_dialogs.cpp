@@ -8,8 +8,6 @@ namespace {
 void Pending(const char* name) { std::fprintf(stderr, "pending: %s\n", name); }
 }  // namespace
 
-void Dialog::QuickInfo(const Maps::Tiles&) { Pending("Dialog::QuickInfo"); }
-
 std::uint16_t Dialog::HeroScreen(Heroes&, bool, bool) {
   Pending("Heroes::ShowScreen");
   return Answer::CANCEL;
