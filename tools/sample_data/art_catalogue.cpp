@@ -104,7 +104,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"CBKGSNTR",    1,  640,  480, PaintBattleground,      ""},
     {"CBKGSWMP",    1,  640,  480, PaintBattleground,      ""},
     {"CBKGWATR",    1,  640,  480, PaintBattleground,      ""},
-    {"CELLWIN",     3,   44,   52, PaintToken,             ""},
+    {"CELLWIN",     3,   44,   52, PaintCellFrame,         ""},
     {"CENTAUR",    60,   44,   60, PaintCreature,          ""},
     {"CFLGSMAL",    7,   16,   16, PaintFlag,              ""},
     {"CLOP32",     32,   32,   32, PaintFog,               ""},

@@ -68,6 +68,7 @@ Sprite PaintSpellBook(const SpriteFileSpec& file, int frame);
 Sprite PaintTradingPost(const SpriteFileSpec& file, int frame);
 Sprite PaintEffectIcon(const SpriteFileSpec& file, int frame);
 Sprite PaintLuckMorale(const SpriteFileSpec& file, int frame);
+Sprite PaintCellFrame(const SpriteFileSpec& file, int frame);
 
 // Towns and the obelisk puzzle.
 Sprite PaintTownBackground(const SpriteFileSpec& file, int frame);

@@ -124,3 +124,13 @@ Sprite PaintLuckMorale(const SpriteFileSpec&, int frame) {
 }
 
 }  // namespace SampleData
+
+namespace SampleData {
+Sprite PaintCellFrame(const SpriteFileSpec& file, int) {
+  // A sunken field with a thin rim: its middle thirds repeat evenly when stretched.
+  Canvas c(file.width, file.height, kDeepBrown);
+  c.Frame(0, 0, file.width, file.height, kNearBlack, 2);
+  c.Frame(2, 2, file.width - 4, file.height - 4, kTan);
+  return Whole(std::move(c));
+}
+}  // namespace SampleData
