@@ -36,9 +36,9 @@ Sprite PaintSpellBook(const SpriteFileSpec&, int frame) {
   // 0 the right page (the left one is its mirror), 3 adventure, 4 combat, 5 close, 6 the spell points.
   if (frame == 0) {
     constexpr int kPageW = 230, kPageH = 262;
-    Canvas c(kPageW, kPageH, kParchment);
+    Canvas c(kPageW, kPageH, kDarkBrown);  // dark, so that the light small font reads on it
     c.Frame(0, 0, kPageW, kPageH, kDeepBrown, 3);
-    c.FillRect(0, 0, 8, kPageH, kBrown);
+    c.FillRect(0, 0, 8, kPageH, kNearBlack);
     return Whole(std::move(c));
   }
   struct Mark {
