@@ -294,7 +294,7 @@ class MarketplaceDialog {
   explicit MarketplaceDialog(bool from_trading_post)
       : from_trading_post_(from_trading_post),
         frame_(kFrameHeight, true),
-        area_(frame_.GetArea()),
+        area_(DrawTitle(frame_.GetArea())),
         trade_(area_),
         kingdom_(world.GetCurrentKingdom()),
         funds_(kingdom_.GetFunds()),
@@ -303,8 +303,6 @@ class MarketplaceDialog {
         selection_(AGG::GetICN(TradeIcn(), TRADE_SELECTION)),
         source_frame_(selection_, 0, 0),
         target_frame_(selection_, 0, 0) {
-    const TextItem title(_("Marketplace"), Font::NORMAL);
-    title.Blit(int16_t(area_.x + (area_.w - title.GetWidth()) / 2), area_.y);
     DrawGridTitle(_("Your Resources"), held_grid_);
     DrawGridTitle(_("Available Trades"), offer_grid_);
     DrawHeldGrid(held_grid_, funds_);
@@ -346,6 +344,12 @@ class MarketplaceDialog {
   }
 
  private:
+  // Before the trade area saves what lies under it, which the title reaches into.
+  static Rect DrawTitle(const Rect& area) {
+    const TextItem title(_("Marketplace"), Font::NORMAL);
+    title.Blit(int16_t(area.x + (area.w - title.GetWidth()) / 2), area.y);
+    return area;
+  }
   static Rect CellRect(const Point& grid, size_t k) {
     return Rect(int16_t(grid.x + kGridCells[k].x), int16_t(grid.y + kGridCells[k].y), kCellSize, kCellSize);
   }

@@ -71,8 +71,10 @@ Sprite PaintTradingPost(const SpriteFileSpec& file, int frame) {
       return Whole(std::move(c));
     }
     case 1: {
-      Canvas c(196, 12, kNearBlack);
-      c.Frame(0, 0, 196, 12, kTan);
+      // As wide as the message text: the minus and plus buttons sit at its ends.
+      Canvas c(245, 16);
+      c.FillRect(22, 3, 196, 12, kNearBlack);
+      c.Frame(22, 3, 196, 12, kTan);
       return Whole(std::move(c));
     }
     case 2: {
@@ -82,10 +84,10 @@ Sprite PaintTradingPost(const SpriteFileSpec& file, int frame) {
     }
     case 3:
     case 4:
-      return ButtonSprite(file, 18, 16, "-", frame == 4);
+      return ButtonSprite(file, 10, 14, "-", frame == 4);
     case 5:
     case 6:
-      return ButtonSprite(file, 18, 16, "+", frame == 6);
+      return ButtonSprite(file, 10, 14, "+", frame == 6);
     case 14: {
       Canvas c(38, 38);
       c.Frame(0, 0, 38, 38, kYellow, 2);
