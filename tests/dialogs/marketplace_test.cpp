@@ -16,10 +16,10 @@ TEST(TradeRates, FollowTheTableByMarketplaces) {
   struct Case {
     uint32_t source, target, markets, rate;
   };
-  for (const Case c : {Case{WOOD, MERCURY, 1, 20}, Case{WOOD, ORE, 1, 10}, Case{MERCURY, WOOD, 4, 2},
-                       Case{GEMS, CRYSTAL, 2, 7}, Case{MERCURY, GOLD, 3, 100}, Case{ORE, GOLD, 9, 124},
-                       Case{ORE, GOLD, 10, 124}, Case{GOLD, CRYSTAL, 1, 5000}, Case{GOLD, WOOD, 5, 834},
-                       Case{GOLD, GOLD, 3, 0}, Case{WOOD, MERCURY, 0, 0}, Case{WOOD, 0x80, 3, 0}}) {
+  for (const Case c :
+       {Case{WOOD, MERCURY, 1, 20}, Case{WOOD, ORE, 1, 10}, Case{MERCURY, WOOD, 4, 2}, Case{GEMS, CRYSTAL, 2, 7},
+        Case{MERCURY, GOLD, 3, 100}, Case{ORE, GOLD, 9, 124}, Case{ORE, GOLD, 10, 124}, Case{GOLD, CRYSTAL, 1, 5000},
+        Case{GOLD, WOOD, 5, 834}, Case{GOLD, GOLD, 3, 0}, Case{WOOD, MERCURY, 0, 0}, Case{WOOD, 0x80, 3, 0}}) {
     EXPECT_EQ(TradeRateForMarkets(c.source, c.target, c.markets), c.rate)
         << c.source << " for " << c.target << " with " << c.markets;
   }
@@ -96,8 +96,8 @@ TEST_F(MarketplaceTest, PlusAndTradeMoveFundsByTheTradingPostRate) {
   Dialog::Marketplace(true);
   EXPECT_EQ(Kingdom().GetFunds(), Funds(0, 0, 4, 0, 0, 0, 300));
   EXPECT_TRUE(DrawnWrapped("I can offer you 100 for 1 unit of Mercury."));
-  EXPECT_TRUE(Drawn("100"));  // the rate under the gold cell
-  EXPECT_TRUE(Drawn("n/a"));  // and under mercury itself
+  EXPECT_TRUE(Drawn("100"));                                        // the rate under the gold cell
+  EXPECT_TRUE(Drawn("n/a"));                                        // and under mercury itself
   EXPECT_TRUE(DrawnWrapped("You have received quite a bargain."));  // the deal closed
   EXPECT_TRUE(ScreenRestored());
 }
