@@ -154,3 +154,19 @@ TEST_F(SpellBookTest, EditingAddsTheSpellPickedBetweenTheSpells) {
   EXPECT_EQ(hero_->GetSpellBook().size(), 2u);
   EXPECT_TRUE(ScreenRestored());
 }
+
+// On a small screen a spread holds four spells, in the editing form as in the others.
+TEST_F(SpellBookTest, OnASmallScreenEditingPagesByTheSpread) {
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  Learn({Spell::FIREBALL, Spell::FIREBLAST, Spell::LIGHTNING_BOLT, Spell::CHAIN_LIGHTNING, Spell::TELEPORT});
+  const Sprite& page = AGG::GetICN(ICN::BOOK, 0);
+  const Point book(int16_t((320 - 2 * page.GetWidth()) / 2), int16_t((240 - page.GetHeight()) / 2));
+  Click(book.x + 205 + 7, book.y + 4 + 6);  // the next page
+  Click(book.x + 60, book.y + 25);          // its first spell, the fifth of the book
+  Key(SDLK_ESCAPE);                         // the spell's information
+  Key(SDLK_ESCAPE);                         // the book
+  SpellBook::Edit(hero_->GetSpellBook(), *hero_);
+  EXPECT_TRUE(Drawn(Spell(Spell::TELEPORT).GetName()));
+  EXPECT_EQ(hero_->GetSpellBook().size(), 5u);  // nothing added
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "actors/castle.h"
 #include "actors/kingdom.h"
 #include "battle/stats.h"
@@ -172,4 +174,25 @@ TEST_F(TroopInfoTest, TheStripUpgradesAndDismissesByTheAnswer) {
   EXPECT_FALSE(army.GetTroop(1).isValid());
   EXPECT_TRUE(army.GetTroop(0).isValid());
   kingdom.SetFunds(saved);
+}
+
+TEST_F(TroopInfoTest, EffectIconsKeepTheirOrderAroundTheCentre) {
+  Army::Troop troop(Monster(Monster::ARCHER), 10);
+  ASSERT_TRUE(troop.BattleInit());
+  troop.GetBattleStats()->SetModes(Battle2::SPELL_SLOW | Battle2::SPELL_BLESS);
+  const Sprite& bless = AGG::GetICN(ICN::SPELLINF, 3);
+  const Sprite& slow = AGG::GetICN(ICN::SPELLINF, 1);
+  DrawBattleEffectIcons(Point(320, 100), *troop.GetBattleStats());
+  const int16_t left = int16_t(320 - (bless.GetWidth() + 4 + slow.GetWidth()) / 2);
+  const Display& display = Display::Get();
+  // The display's format may round a colour by a few steps.
+  const auto near = [](const TestScreen::Rgb& a, const TestScreen::Rgb& b) {
+    return std::abs(a.r - b.r) < 8 && std::abs(a.g - b.g) < 8 && std::abs(a.b - b.b) < 8;
+  };
+  EXPECT_TRUE(near(TestScreen::PixelAt(display, uint16_t(left + 3), 103), TestScreen::PixelAt(bless, 3, 3)));
+  EXPECT_TRUE(near(TestScreen::PixelAt(display, uint16_t(left + bless.GetWidth() + 4 + 3), 103),
+                   TestScreen::PixelAt(slow, 3, 3)));
+  EXPECT_FALSE(near(TestScreen::PixelAt(bless, 3, 3), TestScreen::PixelAt(slow, 3, 3)));
+  EXPECT_EQ(TestScreen::PixelAt(display, uint16_t(left - 2), 103), kGround);
+  troop.BattleQuit();
 }
