@@ -18,6 +18,7 @@
 #include "rules/monster.h"
 #include "rules/players.h"
 #include "rules/race.h"
+#include "rules/skill.h"
 #include "rules/spell.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
@@ -201,6 +202,18 @@ TEST_F(QuickInfoTest, AnEnemyHerosArmyReadsInWordsItsValuesInFull) {
   RightHold(100, 100);
   Dialog::QuickInfo(*blue_);
   EXPECT_TRUE(Drawn("10"));  // an own army counts exactly
+}
+
+TEST_F(QuickInfoTest, AScoutingHeroCountsAnEnemyArmy) {
+  Heroes* near = Place(Heroes::THUNDAX, Color::RED, Point(6, 6));
+  near->GetArmy().Clear();
+  near->GetArmy().JoinTroop(Monster(Monster::GOBLIN), 30);
+  blue_->LearnSecondarySkill(Skill::Secondary(Skill::Secondary::SCOUTING, Skill::Level::EXPERT));
+  Game::Focus::Get().Set(blue_);
+  ASSERT_EQ(blue_->GetScoutLevelForTile(near->GetIndex()), Skill::Level::EXPERT);
+  RightHold(100, 100);
+  Dialog::QuickInfo(*near);
+  EXPECT_TRUE(Drawn("30"));
 }
 
 TEST_F(QuickInfoTest, AnEmptyCastleHasNoDefenders) {
