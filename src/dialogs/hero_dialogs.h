@@ -19,7 +19,8 @@ std::uint16_t ArtifactMessage(const std::string& header, const std::string& text
 // The header and wrapped text with a picture below them.
 std::uint16_t SpriteMessage(const std::string& header, const std::string& text, const Surface& picture,
                             std::uint16_t buttons);
-// The level-up choice between two secondary skills: the skill id chosen, 0 when none.
-std::uint8_t HeroLevelUp(const std::string& name, const std::string& primary, const Skill::Secondary& first,
-                         const Skill::Secondary& second);
+// The level-up announcement with its secondary-skill offers, either of which may be none: the skill id to learn,
+// 0 when none.
+std::uint8_t LevelUpSelectSkill(const std::string& name, const std::string& primary, const Skill::Secondary& first,
+                                const Skill::Secondary& second);
 }  // namespace Dialog

@@ -4,8 +4,7 @@
 #include "dialogs/action_dialogs.h"
 #include "town/recruit_dialog.h"
 
-// Without the dialogs: the gold is kept, nobody is recruited, guardians stay as they are and heroes meet without
-// exchanging anything.
+// Without the dialogs: the gold is kept, nobody is recruited and guardians stay as they are.
 bool Dialog::GoldOrExperience(const std::string&, const std::string&, std::uint16_t, std::uint16_t) {
   std::fprintf(stderr, "pending: Dialog::GoldOrExperience\n");
   return true;
@@ -20,5 +19,3 @@ std::uint32_t Dialog::RecruitMonsters(const Monster&, std::uint32_t) {
   std::fprintf(stderr, "pending: Dialog::RecruitMonsters\n");
   return 0;
 }
-
-void Heroes::MeetingDialog(Heroes&) { std::fprintf(stderr, "pending: Heroes::MeetingDialog\n"); }

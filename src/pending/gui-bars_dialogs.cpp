@@ -1,6 +1,5 @@
 #include <cstdio>
 
-#include "dialogs/skill_info.h"
 #include "dialogs/troop_info.h"
 #include "gui/answer.h"
 
@@ -13,4 +12,3 @@ std::uint16_t Dialog::CompactTroopInfo(const Army::Troop&, std::uint16_t flags) 
   return flags & TROOP_INFO_BUTTONS ? Answer::CANCEL : 0;
 }
 
-void Dialog::SecondarySkillInfo(const Skill::Secondary&, bool) { Pending("Dialog::SecondarySkillInfo"); }
