@@ -11,4 +11,3 @@ std::uint16_t Dialog::CompactTroopInfo(const Army::Troop&, std::uint16_t flags) 
   Pending("Dialog::CompactTroopInfo");
   return flags & TROOP_INFO_BUTTONS ? Answer::CANCEL : 0;
 }
-
