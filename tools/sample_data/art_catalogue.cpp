@@ -606,7 +606,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"SKELETON",   60,   44,   60, PaintCreature,          ""},
     {"SMALCLOD",   20,   64,   64, PaintEffect,            ""},
     {"SMALFONT",   96,    0,    0, PaintSmallFont,         ""},
-    {"SMALLBAR",    5,   32,   16, PaintToken,             ""},
+    {"SMALLBAR",    5,  640,   19, PaintSmallBar,          ""},
     {"SORC32",     72,   48,   48, PaintHeroOnMap,         ""},
     {"SPANBKGE",    1,  480,  380, PaintPanel,             ""},
     {"SPANBKG",     1,  480,  380, PaintPanel,             ""},

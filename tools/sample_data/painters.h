@@ -19,6 +19,7 @@ Sprite PaintShingles(const SpriteFileSpec& file, int frame);
 Sprite PaintShingleAnimation(const SpriteFileSpec& file, int frame);
 Sprite PaintMessageBox(const SpriteFileSpec& file, int frame);
 Sprite PaintFrameSprite(const SpriteFileSpec& file, int frame);
+Sprite PaintSmallBar(const SpriteFileSpec& file, int frame);
 Sprite PaintStrip(const SpriteFileSpec& file, int frame);
 Sprite PaintScrollParts(const SpriteFileSpec& file, int frame);
 Sprite PaintGauge(const SpriteFileSpec& file, int frame);

@@ -168,6 +168,25 @@ Sprite PaintButtonPairs(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintSmallBar(const SpriteFileSpec& file, int frame) {
+  // The status bar of the town screens (0), between the previous-town (1, 2) and next-town (3, 4) arrows; the
+  // three fill the bottom row of a 640-pixel screen.
+  constexpr int kArrowWidth = 21;
+  if (frame == 0) {
+    Canvas c(file.width - 2 * kArrowWidth, file.height);
+    Paint::Panel(c, 0, 0, c.Width(), c.Height(), false);
+    return Whole(std::move(c));
+  }
+  Canvas c(kArrowWidth, file.height);
+  Paint::Button(c, 0, 0, kArrowWidth, file.height, "", frame % 2 == 0, false);
+  const int cx = kArrowWidth / 2, cy = file.height / 2;
+  if (frame < 3)
+    c.Triangle(cx + 3, cy - 5, cx + 3, cy + 5, cx - 4, cy, kWhite);
+  else
+    c.Triangle(cx - 3, cy - 5, cx - 3, cy + 5, cx + 4, cy, kWhite);
+  return Whole(std::move(c));
+}
+
 Sprite PaintRecruitButtons(const SpriteFileSpec& file, int frame) {
   // Up and down arrows (0 to 3), Max (4, 5), Cancel (6, 7) and OK (8, 9).
   const bool pressed = frame % 2 == 1;

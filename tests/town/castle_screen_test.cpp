@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/error.h"
+#include "engine/surface.h"
+#include "gui/answer.h"
+#include "interface/adventure_calls.h"
+#include "support/drawn_text.h"
+#include "town/castle_screen.h"
+#include "town/town_fixture.h"
+#include "world/mp2.h"
+
+namespace {
+constexpr std::uint32_t kEveryBuilding = 0xFFFFFFFF & ~BUILD_TENT & ~BUILD_SHRINE;
+
+// The castle's gate with a hero standing guard above it, as a guardian is left by the castle screen.
+void MakeGuardian(Castle& castle, Heroes& hero) {
+  hero.SetModes(Heroes::GUARDIAN);
+  hero.SetCenter(Point(castle.GetCenter().x, static_cast<std::int16_t>(castle.GetCenter().y - 1)));
+  world.GetTiles(castle.GetIndex()).SetObject(MP2::OBJ_CASTLE);
+}
+}  // namespace
+
+TEST_F(TownTest, EntersATownOfEachRace) {
+  for (const std::uint8_t race :
+       {Race::KNIGHT, Race::BARBARIAN, Race::SORCERESS, Race::WARLOCK, Race::WIZARD, Race::NECROMANCER}) {
+    Castle& castle = Town(race);
+    castle.SetBuildings(kEveryBuilding);
+    DrawnText::Clear();
+    ScriptedInput::MouseMove(300, 470);
+    Snapshot(Race::String(race));
+    ScriptedInput::Key(SDLK_ESCAPE);
+    EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL) << Race::String(race);
+    EXPECT_NE(DrawnText::Find(castle.GetName()), nullptr) << Race::String(race);
+    EXPECT_NE(DrawnText::Find("Month: 1, Week: 1, Day: 1"), nullptr);
+  }
+}
+
+TEST_F(TownTest, StatusBarNamesTheExitForATownAndForACastle) {
+  Castle& town = Town(Race::KNIGHT);
+  town.SetBuildings(BUILD_TENT | DWELLING_MONSTER1);
+  ScriptedInput::MouseMove(570, 440);
+  ScriptedInput::MouseMove(100, 145);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  town.ShowScreen(false);
+  EXPECT_NE(DrawnText::Find("Exit town"), nullptr);
+  EXPECT_NE(DrawnText::Find("Tent"), nullptr);
+
+  town.SetBuildings(BUILD_CASTLE | DWELLING_MONSTER1);
+  DrawnText::Clear();
+  ScriptedInput::MouseMove(570, 440);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  town.ShowScreen(false);
+  EXPECT_NE(DrawnText::Find("Exit castle"), nullptr);
+}
+
+TEST_F(TownTest, MovesTroopsBetweenGuestAndGarrison) {
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  castle.GetGarrison().Clear();
+  castle.GetGarrison().JoinTroop(Monster(Monster::PIKEMAN), 5);
+  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+
+  ClickAt(StripSlot(false, 0));
+  ClickAt(StripSlot(true, 1));
+  Snapshot("moved");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_FALSE(castle.GetGarrison().GetTroop(0).isValid());
+  EXPECT_EQ(hero.GetArmy().GetTroop(1).GetID(), Monster::PIKEMAN);
+  EXPECT_EQ(hero.GetArmy().GetTroop(1).GetCount(), 5u);
+}
+
+TEST_F(TownTest, ReadOnlyVisitGivesNoneOfTheAllysTroops) {
+  Castle& ally = RedTown();
+  ally.SetBuildings(BUILD_CASTLE);
+  ally.GetGarrison().Clear();
+  ally.GetGarrison().JoinTroop(Monster(Monster::ARCHER), 7);
+  Heroes& hero = Guest(ally, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  hero.GetArmy().JoinTroop(Monster(Monster::SWORDSMAN), 2);
+
+  ClickAt(StripSlot(false, 0));  // into the empty guest slot
+  ClickAt(StripSlot(true, 2));
+  ClickAt(StripSlot(true, 0));  // swapped against the ally's troop
+  ClickAt(StripSlot(false, 0));
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(ally.ShowScreen(true), Answer::CANCEL);
+  EXPECT_EQ(ally.GetGarrison().GetTroop(0).GetID(), Monster::ARCHER);
+  EXPECT_EQ(ally.GetGarrison().GetTroop(0).GetCount(), 7u);
+  EXPECT_EQ(hero.GetArmy().GetTroop(0).GetID(), Monster::PEASANT);
+  EXPECT_FALSE(hero.GetArmy().GetTroop(2).isValid());
+}
+
+TEST_F(TownTest, PrevAndNextAnswerOnlyWithSeveralOwnCastles) {
+  Castle& castle = Town(Race::KNIGHT);
+  ClickAt(Point(10, 470));
+  EXPECT_EQ(castle.ShowScreen(false), Answer::PREV);
+  ClickAt(Point(630, 470));
+  EXPECT_EQ(castle.ShowScreen(false), Answer::NEXT);
+  // The ally's screen keeps both disabled: the clicks fall through to the exit key.
+  ClickAt(Point(10, 470));
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(RedTown().ShowScreen(true), Answer::CANCEL);
+}
+
+TEST_F(TownTest, GuardianTurnedGuestKeepsTodaysMovePoints) {
+  Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
+  Settings::Get().ExtSetModes(Settings::HEROES_RECALCULATE_MOVEMENT);
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  // A ratio from an earlier, full day.
+  hero.SetMovePoints(hero.GetMaxMovePoints());
+  hero.SaveMovePointsRatio();
+  const std::uint16_t half = static_cast<std::uint16_t>(hero.GetMaxMovePoints() / 2);
+  hero.SetMovePoints(half);
+  MakeGuardian(castle, hero);
+  ASSERT_EQ(castle.GetHeroPair().guardian, &hero);
+
+  ClickAt(Point(50, 400));  // the empty guest slot
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_EQ(castle.GetHeroPair().guest, &hero);
+  EXPECT_EQ(hero.GetCenter(), castle.GetCenter());
+  EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_HEROES);
+  EXPECT_EQ(hero.GetMovePoints(), half);
+}
+
+TEST_F(TownTest, GuestBecomesGuardianWithTheGarrison) {
+  Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  castle.GetGarrison().Clear();
+  castle.GetGarrison().JoinTroop(Monster(Monster::ARCHER), 4);
+  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+
+  ClickAt(Point(50, 300));  // the guardian slot
+  ScriptedInput::Key(SDLK_ESCAPE);
+  castle.ShowScreen(false);
+  EXPECT_EQ(castle.GetHeroPair().guardian, &hero);
+  EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_CASTLE);
+  EXPECT_FALSE(castle.GetGarrison().isValid());
+  EXPECT_EQ(hero.GetArmy().GetCountMonsters(Monster(Monster::ARCHER)), 4u);
+}
+
+TEST_F(TownTest, ExitRestoresTheAdventureScreen) {
+  StartGame(640, 480);
+  OpenFog();
+  Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
+  const Surface before(Display::Get());
+  Castle& castle = Town(Race::WIZARD);
+  castle.SetBuildings(kEveryBuilding);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  Game::OpenCastleDialog(castle);
+  // The map and the radar; the icon lists mark the castle that now has the focus.
+  for (std::uint16_t y = 0; y < 480; y += 7)
+    for (std::uint16_t x = 0; x < 640; x += 7)
+      if (x < 470 || y < 165) {
+        ASSERT_EQ(TestScreen::PixelAt(Display::Get(), x, y), TestScreen::PixelAt(before, x, y)) << x << "," << y;
+      }
+}
+
+TEST_F(TownTest, CastleLookComesBackAlsoWhenTheWindowCloses) {
+  Settings::Get().ExtSetModes(Settings::GAME_DYNAMIC_CASTLE_INTERFACE);
+  Settings::Get().SetExtGameEvilInterface(false);
+  ScriptedInput::CloseWindow();
+  EXPECT_THROW(Town(Race::WARLOCK).ShowScreen(false), Error::Exception);
+  EXPECT_FALSE(Settings::Get().ExtGameEvilInterface());
+}
