@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "actors/castle.h"
@@ -56,12 +57,14 @@ class TownTest : public AdventureTest {
     return hero;
   }
 
-  // The script's F12 saves the display as it stands when the key arrives.
+  // The script's F12 saves the display as it stands when the key arrives; several wait their turn.
   static void Snapshot(const std::string& name) {
-    static std::string pending;
-    pending = "town_" + name;
+    static std::deque<std::string> pending;
+    pending.push_back("town_" + name);
     LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
-      if (sym == SDLK_F12) TestScreen::Save(pending);
+      if (sym != SDLK_F12 || pending.empty()) return;
+      TestScreen::Save(pending.front());
+      pending.pop_front();
     });
     LocalEvent::Get().SetGlobalFilter(true);
     ScriptedInput::Key(SDLK_F12);
