@@ -62,6 +62,14 @@ constexpr Point kGuestBandAt{0, 356};
 constexpr Point kGuestBandPortrait{6, 6};
 constexpr Point kGuestBandStrip{112, 5};
 constexpr std::uint8_t kFadeStep = 10, kFadeEnd = 250;
+// The hero slots of the compact screens: frames cut from the SWAPWIN sheet with a picture inside.
+constexpr Rect  kCompactSlotSheet{36, 267, 43, 43};
+constexpr std::uint16_t kCompactPicture = 41;
+constexpr Point kCompactGuardian{2, 79};
+constexpr Point kCompactGuest{2, 132};
+constexpr std::int16_t kCompactCaptainTop = 15;
+constexpr Rect  kCompactNoGuestArmy{0, 0, 223, 53};
+constexpr Point kCompactNoGuestArmyAt{47, 132};
 // The races whose castles take the evil look under the dynamic castle interface.
 constexpr std::uint8_t kEvilRaces = Race::BARBARIAN | Race::WARLOCK | Race::NECROMANCER;
 
@@ -373,7 +381,10 @@ void CastleScreen::OpenHeroScreen(Heroes& hero) {
   Cursor::Get().Hide();
   garrison_.ClearSelection();
   guest_strip_.ClearSelection();
-  // The hero screen may dismiss, upgrade or move troops and spend gold.
+  // The hero screen may dismiss the hero, dismiss, upgrade or move troops and spend gold.
+  heroes_ = world.GetCastleHeroes(castle_);
+  RebindStrips();
+  castle_.DrawPortraits(heroes_, origin_);
   Display& display = Display::Get();
   garrison_.Redraw(display);
   guest_strip_.Redraw(display);
@@ -676,18 +687,48 @@ std::uint8_t DwellingMonster(const Castle& castle, std::uint32_t dwelling) {
 
 void Castle::DrawPortraits(const CastleHeroPair& heroes, const Point& origin) const {
   Display& display = Display::Get();
+  if (Settings::Get().SmallScreen()) {
+    const Sprite& sheet = AGG::GetICN(ICN::SWAPWIN, 0);
+    const Sprite& crest = AGG::GetICN(ICN::BRCREST, Color::GetIndex(color_));
+    // A 41 x 41 cut of the picture from (x, y) into the frame whose corner is at slot.
+    auto slot = [&](const Point& at, const Surface& picture, std::int16_t x, std::int16_t y) {
+      display.Blit(sheet, kCompactSlotSheet, At(origin, at));
+      display.Blit(picture, Rect(x, y, kCompactPicture, kCompactPicture), At(origin, at + Point(1, 1)));
+    };
+    auto centre = [&](const Point& at, const Surface& picture) {
+      slot(at, picture, static_cast<std::int16_t>((picture.GetWidth() - kCompactPicture) / 2),
+           static_cast<std::int16_t>((picture.GetHeight() - kCompactPicture) / 2));
+    };
+    if (heroes.guardian) {
+      centre(kCompactGuardian, heroes.guardian->GetPortraitSprite(HeroBase::PORT_MEDIUM));
+    } else if (isBuild(BUILD_CAPTAIN)) {
+      const Sprite& captain = Captain::GetPortraitSprite(race_, HeroBase::PORT_BIG);
+      slot(kCompactGuardian, captain, static_cast<std::int16_t>((captain.GetWidth() - kCompactPicture) / 2),
+           kCompactCaptainTop);
+    } else {
+      centre(kCompactGuardian, crest);
+    }
+    if (heroes.guest) {
+      centre(kCompactGuest, heroes.guest->GetPortraitSprite(HeroBase::PORT_MEDIUM));
+    } else {
+      centre(kCompactGuest, crest);
+      display.Blit(AGG::GetICN(ICN::STONEBAK, 0), kCompactNoGuestArmy, At(origin, kCompactNoGuestArmyAt));
+    }
+    return;
+  }
+
   display.Blit(AGG::GetICN(ICN::STRIP, kBandFrame), At(origin, kLowerBand));
   const Point guardian = At(origin, kGuardianSlot);
   if (heroes.guardian)
-    display.Blit(heroes.guardian->GetPortraitSprite(0), guardian);
+    display.Blit(heroes.guardian->GetPortraitSprite(HeroBase::PORT_BIG), guardian);
   else if (isBuild(BUILD_CAPTAIN))
-    display.Blit(Captain::GetPortraitSprite(race_, 0), guardian);
+    display.Blit(Captain::GetPortraitSprite(race_, HeroBase::PORT_BIG), guardian);
   else
     display.Blit(AGG::GetICN(ICN::CREST, Color::GetIndex(color_)), guardian);
 
   const Point guest = At(origin, Point(kGuestSlot.x, kGuestSlot.y));
   if (heroes.guest) {
-    display.Blit(heroes.guest->GetPortraitSprite(0), guest);
+    display.Blit(heroes.guest->GetPortraitSprite(HeroBase::PORT_BIG), guest);
   } else {
     display.Blit(AGG::GetICN(ICN::STRIP, kNoGuestFrame), guest);
     display.Blit(AGG::GetICN(ICN::STRIP, kNoGuestArmy), At(origin, kGuestStrip));

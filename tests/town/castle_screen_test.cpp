@@ -166,3 +166,22 @@ TEST_F(TownTest, CastleLookComesBackAlsoWhenTheWindowCloses) {
   EXPECT_THROW(Town(Race::WARLOCK).ShowScreen(false), Error::Exception);
   EXPECT_FALSE(Settings::Get().ExtGameEvilInterface());
 }
+
+TEST_F(TownTest, AllysWellTellsItsGrowthAndItsDwellingsSellNothing) {
+  Castle& ally = RedTown();
+  ally.SetBuildings(BUILD_CASTLE | BUILD_WELL | DWELLING_MONSTER1);
+  ally.GetDwellingCounters()[0] = 12;
+  const std::string growth = CastleDialog::BuildingDescription(ally, BUILD_WELL);
+  EXPECT_EQ(growth.find("%{count}"), std::string::npos);
+  EXPECT_NE(growth.find(std::to_string(Castle::GetGrownWell())), std::string::npos);
+
+  ScriptedInput::Click(220, 195);  // the ally's peasant huts: no recruiting here
+  ScriptedInput::Click(208, 238);  // the Well
+  ScriptedInput::Key(SDLK_RETURN);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(ally.ShowScreen(true), Answer::CANCEL);
+  std::string shown;
+  for (const std::string& line : DrawnText::Strings()) shown += line + " ";
+  EXPECT_NE(shown.find(growth.substr(0, 40)), std::string::npos);
+  EXPECT_EQ(ally.GetDwellingAvailable(DWELLING_MONSTER1), 12);
+}

@@ -858,7 +858,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"VWFLAG6",     7,   16,   16, PaintFlag,              ""},
     {"WELEM",      60,   44,   60, PaintCreature,          ""},
     {"WELLBKG",     1,  640,  480, PaintScreen,            ""},
-    {"WELLXTRA",    3,   64,   22, PaintButtonPairs,       "Exit|"},
+    {"WELLXTRA",    3,   62,   19, PaintButtonPairs,       "Exit|"},
     {"WINCMBBE",    4,   64,   48, PaintToken,             ""},
     {"WINCMBTB",   44,  130,  100, PaintEffect,            ""},
     {"WINCMBT",    44,  130,  100, PaintEffect,            ""},
