@@ -10,7 +10,13 @@
 #include "world/mp2.h"
 
 namespace {
-constexpr std::uint32_t kEveryBuilding = 0xFFFFFFFF & ~BUILD_TENT & ~BUILD_SHRINE;
+// Every building that the race has a picture for, but the Tent of a town and the expansion's Shrine.
+std::uint32_t EveryBuilding(std::uint8_t race) {
+  std::uint32_t buildings = 0;
+  for (std::uint32_t bit = 1; bit != 0; bit <<= 1)
+    if (Castle::GetBuildingICN(bit, race) != ICN::UNKNOWN) buildings |= bit;
+  return buildings & ~BUILD_TENT & ~BUILD_SHRINE;
+}
 
 // The castle's gate with a hero standing guard above it, as a guardian is left by the castle screen.
 void MakeGuardian(Castle& castle, Heroes& hero) {
@@ -24,7 +30,7 @@ TEST_F(TownTest, EntersATownOfEachRace) {
   for (const std::uint8_t race :
        {Race::KNIGHT, Race::BARBARIAN, Race::SORCERESS, Race::WARLOCK, Race::WIZARD, Race::NECROMANCER}) {
     Castle& castle = Town(race);
-    castle.SetBuildings(kEveryBuilding);
+    castle.SetBuildings(EveryBuilding(castle.GetRace()));
     DrawnText::Clear();
     ScriptedInput::MouseMove(300, 470);
     Snapshot(Race::String(race));
@@ -148,7 +154,7 @@ TEST_F(TownTest, ExitRestoresTheAdventureScreen) {
   Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
   const Surface before(Display::Get());
   Castle& castle = Town(Race::WIZARD);
-  castle.SetBuildings(kEveryBuilding);
+  castle.SetBuildings(EveryBuilding(castle.GetRace()));
   ScriptedInput::Key(SDLK_ESCAPE);
   Game::OpenCastleDialog(castle);
   // The map and the radar; the icon lists mark the castle that now has the focus.
