@@ -148,7 +148,8 @@ class CastleScreen {
   void ExchangeHeroes();
   void RebindStrips();
   void OpenHeroScreen(Heroes& hero);
-  bool ClickBuildings();
+  // At most one building takes a left click in a pass.
+  void ClickBuildings();
   void PressBuildings();
   void UpdateStatus();
 
@@ -312,7 +313,8 @@ std::uint32_t CastleScreen::Pass() {
   if (!prev_.isDisabled() && le.MouseClickLeft(prev_.GetArea())) return Answer::PREV;
   if (!next_.isDisabled() && le.MouseClickLeft(next_.GetArea())) return Answer::NEXT;
 
-  if (!ClickBuildings()) PressBuildings();
+  ClickBuildings();
+  PressBuildings();
   UpdateStatus();
   return 0;
 }
@@ -400,7 +402,7 @@ void CastleScreen::RedrawAfterPurchase(bool garrison) {
   ShowAndFlip();
 }
 
-bool CastleScreen::ClickBuildings() {
+void CastleScreen::ClickBuildings() {
   LocalEvent& le = LocalEvent::Get();
   auto clicked = [&](std::uint32_t building, const Rect& rect) { return isBuilt(building) && le.MouseClickLeft(rect); };
   const std::uint8_t race = castle_.GetRace();
@@ -462,12 +464,11 @@ bool CastleScreen::ClickBuildings() {
     for (const std::uint32_t dwelling : kDwellings)
       if (!readonly_ && clicked(dwelling, RectOf(dwelling))) {
         RecruitAt(dwelling);
-        return true;
+        return;
       }
-    return false;
+    return;
   }
   ShowAndFlip();
-  return true;
 }
 
 void CastleScreen::RecruitAt(std::uint32_t dwelling) {

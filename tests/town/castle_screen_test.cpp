@@ -181,11 +181,14 @@ TEST_F(TownTest, AllysWellTellsItsGrowthAndItsDwellingsSellNothing) {
   EXPECT_EQ(growth.find("%{count}"), std::string::npos);
   EXPECT_NE(growth.find(std::to_string(Castle::GetGrownWell())), std::string::npos);
 
-  ScriptedInput::Click(220, 195);  // the ally's peasant huts: no recruiting here
+  ScriptedInput::Click(220, 195);                         // the ally's peasant huts: no recruiting here
+  ScriptedInput::MousePress(220, 195, SDL_BUTTON_RIGHT);  // its popup still shows
+  ScriptedInput::MouseRelease(220, 195, SDL_BUTTON_RIGHT);
   ScriptedInput::Click(208, 238);  // the Well
   ScriptedInput::Key(SDLK_RETURN);
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(ally.ShowScreen(true), Answer::CANCEL);
+  EXPECT_NE(DrawnText::Find("Available: 12"), nullptr);
   std::string shown;
   for (const std::string& line : DrawnText::Strings()) shown += line + " ";
   EXPECT_NE(shown.find(growth.substr(0, 40)), std::string::npos);
