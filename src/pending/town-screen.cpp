@@ -1,7 +1,6 @@
 #include <cstdio>
 
 #include "actors/castle.h"
-#include "dialogs/buy_boat.h"
 #include "town/compact_castle_screen.h"
 
 namespace {
@@ -14,8 +13,4 @@ std::uint32_t CompactCastleScreen(Castle&, bool) {
   return kCancel;
 }
 
-std::uint32_t Dialog::BuyBoat(bool) {
-  Pending("Dialog::BuyBoat");
-  return kCancel;
-}
 
