@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "actors/castle.h"
+#include "dialogs/buy_boat.h"
 #include "town/compact_castle_screen.h"
 
 namespace {
@@ -13,4 +14,7 @@ std::uint32_t CompactCastleScreen(Castle&, bool) {
   return kCancel;
 }
 
-
+std::uint16_t Dialog::BuyBoat(bool) {
+  Pending("Dialog::BuyBoat");
+  return kCancel;
+}
