@@ -6,7 +6,7 @@
 #include "interface/adventure_calls.h"
 #include "support/drawn_text.h"
 #include "town/castle_screen.h"
-#include "town/town_fixture.h"
+#include "town/castle_screen_fixture.h"
 #include "world/mp2.h"
 
 namespace {
@@ -26,7 +26,7 @@ void MakeGuardian(Castle& castle, Heroes& hero) {
 }
 }  // namespace
 
-TEST_F(TownTest, EntersATownOfEachRace) {
+TEST_F(CastleScreenTest, EntersATownOfEachRace) {
   for (const std::uint8_t race :
        {Race::KNIGHT, Race::BARBARIAN, Race::SORCERESS, Race::WARLOCK, Race::WIZARD, Race::NECROMANCER}) {
     Castle& castle = Town(race);
@@ -41,7 +41,7 @@ TEST_F(TownTest, EntersATownOfEachRace) {
   }
 }
 
-TEST_F(TownTest, StatusBarNamesTheExitForATownAndForACastle) {
+TEST_F(CastleScreenTest, StatusBarNamesTheExitForATownAndForACastle) {
   Castle& town = Town(Race::KNIGHT);
   town.SetBuildings(BUILD_TENT | DWELLING_MONSTER1);
   ScriptedInput::MouseMove(570, 440);
@@ -59,7 +59,7 @@ TEST_F(TownTest, StatusBarNamesTheExitForATownAndForACastle) {
   EXPECT_NE(DrawnText::Find("Exit castle"), nullptr);
 }
 
-TEST_F(TownTest, MovesTroopsBetweenGuestAndGarrison) {
+TEST_F(CastleScreenTest, MovesTroopsBetweenGuestAndGarrison) {
   Castle& castle = Town(Race::KNIGHT);
   castle.SetBuildings(BUILD_CASTLE);
   castle.GetGarrison().Clear();
@@ -76,7 +76,7 @@ TEST_F(TownTest, MovesTroopsBetweenGuestAndGarrison) {
   EXPECT_EQ(hero.GetArmy().GetTroop(1).GetCount(), 5u);
 }
 
-TEST_F(TownTest, ReadOnlyVisitGivesNoneOfTheAllysTroops) {
+TEST_F(CastleScreenTest, ReadOnlyVisitGivesNoneOfTheAllysTroops) {
   Castle& ally = RedTown();
   ally.SetBuildings(BUILD_CASTLE);
   ally.GetGarrison().Clear();
@@ -96,7 +96,7 @@ TEST_F(TownTest, ReadOnlyVisitGivesNoneOfTheAllysTroops) {
   EXPECT_FALSE(hero.GetArmy().GetTroop(2).isValid());
 }
 
-TEST_F(TownTest, PrevAndNextAnswerOnlyWithSeveralOwnCastles) {
+TEST_F(CastleScreenTest, PrevAndNextAnswerOnlyWithSeveralOwnCastles) {
   Castle& castle = Town(Race::KNIGHT);
   ClickAt(Point(10, 470));
   EXPECT_EQ(castle.ShowScreen(false), Answer::PREV);
@@ -108,7 +108,7 @@ TEST_F(TownTest, PrevAndNextAnswerOnlyWithSeveralOwnCastles) {
   EXPECT_EQ(RedTown().ShowScreen(true), Answer::CANCEL);
 }
 
-TEST_F(TownTest, GuardianTurnedGuestKeepsTodaysMovePoints) {
+TEST_F(CastleScreenTest, GuardianTurnedGuestKeepsTodaysMovePoints) {
   Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
   Settings::Get().ExtSetModes(Settings::HEROES_RECALCULATE_MOVEMENT);
   Castle& castle = Town(Race::KNIGHT);
@@ -131,7 +131,7 @@ TEST_F(TownTest, GuardianTurnedGuestKeepsTodaysMovePoints) {
   EXPECT_EQ(hero.GetMovePoints(), half);
 }
 
-TEST_F(TownTest, GuestBecomesGuardianWithTheGarrison) {
+TEST_F(CastleScreenTest, GuestBecomesGuardianWithTheGarrison) {
   Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
   Castle& castle = Town(Race::KNIGHT);
   castle.SetBuildings(BUILD_CASTLE);
@@ -148,7 +148,7 @@ TEST_F(TownTest, GuestBecomesGuardianWithTheGarrison) {
   EXPECT_EQ(hero.GetArmy().GetCountMonsters(Monster(Monster::ARCHER)), 4u);
 }
 
-TEST_F(TownTest, ExitRestoresTheAdventureScreen) {
+TEST_F(CastleScreenTest, ExitRestoresTheAdventureScreen) {
   StartGame(640, 480);
   OpenFog();
   Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
@@ -165,7 +165,7 @@ TEST_F(TownTest, ExitRestoresTheAdventureScreen) {
       }
 }
 
-TEST_F(TownTest, CastleLookComesBackAlsoWhenTheWindowCloses) {
+TEST_F(CastleScreenTest, CastleLookComesBackAlsoWhenTheWindowCloses) {
   Settings::Get().ExtSetModes(Settings::GAME_DYNAMIC_CASTLE_INTERFACE);
   Settings::Get().SetExtGameEvilInterface(false);
   ScriptedInput::CloseWindow();
@@ -173,7 +173,7 @@ TEST_F(TownTest, CastleLookComesBackAlsoWhenTheWindowCloses) {
   EXPECT_FALSE(Settings::Get().ExtGameEvilInterface());
 }
 
-TEST_F(TownTest, AllysWellTellsItsGrowthAndItsDwellingsSellNothing) {
+TEST_F(CastleScreenTest, AllysWellTellsItsGrowthAndItsDwellingsSellNothing) {
   Castle& ally = RedTown();
   ally.SetBuildings(BUILD_CASTLE | BUILD_WELL | DWELLING_MONSTER1);
   ally.GetDwellingCounters()[0] = 12;

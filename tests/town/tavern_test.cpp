@@ -4,9 +4,9 @@
 
 #include "support/drawn_text.h"
 #include "town/tavern.h"
-#include "town/town_fixture.h"
+#include "town/castle_screen_fixture.h"
 
-TEST_F(TownTest, TavernTellsARumourUnderTheGenericName) {
+TEST_F(CastleScreenTest, TavernTellsARumourUnderTheGenericName) {
   world.GetRumors() = {"The dragon sleeps in the east."};
   Castle& castle = Town(Race::WARLOCK);
   castle.SetBuildings(BUILD_CASTLE | BUILD_TAVERN);
@@ -22,7 +22,7 @@ TEST_F(TownTest, TavernTellsARumourUnderTheGenericName) {
   EXPECT_NE(shown.find("The dragon sleeps in the east."), std::string::npos);
 }
 
-TEST_F(TownTest, TavernWithoutRumoursHasAnEmptyOne) {
+TEST_F(CastleScreenTest, TavernWithoutRumoursHasAnEmptyOne) {
   world.GetRumors().clear();
   EXPECT_EQ(CastleDialog::TavernRumor(), "");
   ScriptedInput::Key(SDLK_RETURN);

@@ -5,7 +5,7 @@
 
 #include "engine/local_event.h"
 #include "support/virtual_sdl.h"
-#include "town/town_fixture.h"
+#include "town/castle_screen_fixture.h"
 #include "town/town_view.h"
 
 namespace {
@@ -16,7 +16,7 @@ std::ptrdiff_t PlaceIn(const std::vector<std::uint32_t>& order, std::uint32_t bu
 }
 }  // namespace
 
-TEST_F(TownTest, WarlockDrawsItsDwelling4UpgradeBehindTheDwelling) {
+TEST_F(CastleScreenTest, WarlockDrawsItsDwelling4UpgradeBehindTheDwelling) {
   std::vector<std::uint32_t> order;
   Town(Race::WARLOCK).FillDrawOrder(order);
   ASSERT_LT(PlaceIn(order, DWELLING_UPGRADE4), std::ptrdiff_t(order.size()));
@@ -24,7 +24,7 @@ TEST_F(TownTest, WarlockDrawsItsDwelling4UpgradeBehindTheDwelling) {
   EXPECT_EQ(order.back(), BUILD_NOTHING);
 }
 
-TEST_F(TownTest, ShrineHasAPlaceOnlyWithTheExpansion) {
+TEST_F(CastleScreenTest, ShrineHasAPlaceOnlyWithTheExpansion) {
   Settings::Get().SetExpansionData(false);
   const Castle& necropolis = Town(Race::NECROMANCER);
   const CastleDialog::BuildingCache plain(necropolis, Point(0, 0));
@@ -34,7 +34,7 @@ TEST_F(TownTest, ShrineHasAPlaceOnlyWithTheExpansion) {
   EXPECT_EQ(expansion.GetRect(BUILD_SHRINE), Rect(463, 56, 55, 96));
 }
 
-TEST_F(TownTest, RectanglesFollowTheRaceAndTheOrigin) {
+TEST_F(CastleScreenTest, RectanglesFollowTheRaceAndTheOrigin) {
   EXPECT_EQ(CastleDialog::GetBuildingRect(Race::KNIGHT, DWELLING_UPGRADE6, Point(5, 5)), Rect(470, 90, 175, 110));
   EXPECT_EQ(CastleDialog::GetBuildingRect(Race::WARLOCK, DWELLING_UPGRADE7, Point(0, 0)), Rect(98, 25, 55, 229));
   EXPECT_EQ(CastleDialog::GetBuildingRect(Race::KNIGHT, BUILD_LEFTTURRET, Point(5, 5)), kNoRect);
@@ -43,7 +43,7 @@ TEST_F(TownTest, RectanglesFollowTheRaceAndTheOrigin) {
   EXPECT_EQ(CastleDialog::GetTownArea(Race::MULTI, Point(5, 5)), Rect(5, 5, 0, 0));
 }
 
-TEST_F(TownTest, FadeInSkipsABuildingAlreadyBuilt) {
+TEST_F(CastleScreenTest, FadeInSkipsABuildingAlreadyBuilt) {
   Castle& castle = Town(Race::KNIGHT);
   castle.SetBuildings(BUILD_CASTLE | BUILD_WELL);
   CastleDialog::BuildingCache cache(castle, Point(0, 0));
@@ -58,7 +58,7 @@ TEST_F(TownTest, FadeInSkipsABuildingAlreadyBuilt) {
   EXPECT_LT(VirtualSdl::Now() - start, 27u * 130u);
 }
 
-TEST_F(TownTest, OutlineFollowsOnlyTheBuiltGuildLevel) {
+TEST_F(CastleScreenTest, OutlineFollowsOnlyTheBuiltGuildLevel) {
   Castle& castle = Town(Race::KNIGHT);
   castle.SetBuildings(BUILD_CASTLE | BUILD_THIEVESGUILD | BUILD_MAGEGUILD1 | BUILD_MAGEGUILD2 | BUILD_MAGEGUILD3);
   CastleDialog::BuildingCache cache(castle, Point(0, 0));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/drawn_text.h"
-#include "town/town_fixture.h"
+#include "town/castle_screen_fixture.h"
 #include "town/well.h"
 
 namespace {
@@ -16,7 +16,7 @@ Castle& Stocked(Castle& castle) {
 }
 }  // namespace
 
-TEST_F(TownTest, OfferServesTheHighestDwellingFirst) {
+TEST_F(CastleScreenTest, OfferServesTheHighestDwellingFirst) {
   Castle& castle = Stocked(Town(Race::KNIGHT));
   const Monster top(Race::KNIGHT, DWELLING_MONSTER6);
   world.GetKingdom(Color::BLUE).SetFunds(top.GetCost() * 3);
@@ -28,7 +28,7 @@ TEST_F(TownTest, OfferServesTheHighestDwellingFirst) {
   EXPECT_EQ(offer.text, std::string(top.GetMultiName()) + " - 3\n");
 }
 
-TEST_F(TownTest, OfferLeavesOutWhatTheArmyCannotTake) {
+TEST_F(CastleScreenTest, OfferLeavesOutWhatTheArmyCannotTake) {
   Castle& castle = Stocked(Town(Race::KNIGHT));
   for (const auto monster : {Monster::GOBLIN, Monster::ORC, Monster::WOLF, Monster::OGRE, Monster::TROLL})
     castle.GetGarrison().JoinTroop(Monster(monster), 1);
@@ -39,7 +39,7 @@ TEST_F(TownTest, OfferLeavesOutWhatTheArmyCannotTake) {
   EXPECT_EQ(offer.purchases[0].count, 20);
 }
 
-TEST_F(TownTest, WellBuysEverythingAffordable) {
+TEST_F(CastleScreenTest, WellBuysEverythingAffordable) {
   Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_BUY_FROM_WELL);
   Castle& castle = Stocked(Town(Race::SORCERESS));
   const Funds before = world.GetKingdom(Color::BLUE).GetFunds();
@@ -63,7 +63,7 @@ TEST_F(TownTest, WellBuysEverythingAffordable) {
   EXPECT_NE(DrawnText::Find("Town Population Information and Statistics"), nullptr);
 }
 
-TEST_F(TownTest, WellWithoutTheOptionOnlyInforms) {
+TEST_F(CastleScreenTest, WellWithoutTheOptionOnlyInforms) {
   Castle& castle = Stocked(Town(Race::KNIGHT));
   const Funds before = world.GetKingdom(Color::BLUE).GetFunds();
   ScriptedInput::Click(30, 470);

@@ -27,6 +27,9 @@ Sprite PaintLocators(const SpriteFileSpec& file, int frame);
 Sprite PaintAdventureCursor(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleCursor(const SpriteFileSpec& file, int frame);
 Sprite PaintSpellCursor(const SpriteFileSpec& file, int frame);
+// The hero screen's buttons (HSBTNS) and its small icons (HSICONS).
+Sprite PaintHeroScreenButtons(const SpriteFileSpec& file, int frame);
+Sprite PaintHeroScreenIcons(const SpriteFileSpec& file, int frame);
 // The new-game panel and its flags, race pictures, difficulty frame and buttons.
 Sprite PaintNewGamePanel(const SpriteFileSpec& file, int frame);
 Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame);
