@@ -1,6 +1,5 @@
 #include <cstdio>
 
-#include "actors/castle.h"
 #include "dialogs/thieves_guild.h"
 
 namespace {

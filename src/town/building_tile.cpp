@@ -25,6 +25,7 @@
 #include "rules/monster.h"
 #include "rules/payments.h"
 #include "rules/race.h"
+#include "town/castle_screen.h"
 #include "world/world.h"
 
 namespace {
@@ -106,31 +107,13 @@ std::uint16_t PictureFrame(std::uint32_t building) {
   return building == BUILD_CAPTAIN ? kCaptainFrame : std::uint16_t(BuildingTile::GetSpriteIndex(building));
 }
 
+// A dwelling names its creatures; any other building has the castle screen's description.
 std::string Description(const Castle& castle, std::uint32_t building, bool dwelling) {
+  if (!dwelling) return CastleDialog::BuildingDescription(castle, building);
   const std::uint8_t race = castle.GetRace();
-  std::string text;
-  if (dwelling) {
-    text = _("The %{building} produces %{monster}.");
-    String::Replace(text, "%{building}", Castle::GetBuildingName(building, race));
-    String::Replace(text, "%{monster}", String::Lower(Monster(race, building).GetMultiName()));
-  } else {
-    text = Castle::GetBuildingDescription(building, race);
-  }
-  switch (building) {
-    case BUILD_WELL:
-      String::Replace(text, "%{count}", int32_t(Castle::GetGrownWell()));
-      break;
-    case BUILD_WEL2:
-      String::Replace(text, "%{count}", int32_t(Castle::GetGrownWel2()));
-      break;
-    case BUILD_STATUE:
-    case BUILD_SPEC:
-    case BUILD_CASTLE:
-      String::Replace(text, "%{count}", Profits::FromBuilding(building, race).gold);
-      break;
-    default:
-      break;
-  }
+  std::string text = _("The %{building} produces %{monster}.");
+  String::Replace(text, "%{building}", Castle::GetBuildingName(building, race));
+  String::Replace(text, "%{monster}", String::Lower(Monster(race, building).GetMultiName()));
   return text;
 }
 

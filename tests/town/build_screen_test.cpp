@@ -150,9 +150,9 @@ TEST_F(TownTest, RefusedPurchasesLeaveTheCastleAsItWas) {
 TEST_F(TownTest, TheBuyDialogListsWhatIsStillRequired) {
   Castle& castle = MakeCastle(Race::KNIGHT, BUILD_CASTLE);
   const BuildingTile tile(castle, DWELLING_MONSTER6);
-  const std::string names = tile.GetRequirementsText();
-  EXPECT_EQ(names.find(", ", names.size() - 2), std::string::npos) << names;
-  EXPECT_NE(names.find(Castle::GetBuildingName(DWELLING_MONSTER1, Race::KNIGHT)), std::string::npos) << names;
+  EXPECT_EQ(tile.GetRequirementsText(), "Archery Range, Blacksmith, Armory");
+  castle.SetBuildings(BUILD_CASTLE | DWELLING_MONSTER3);
+  EXPECT_EQ(BuildingTile(castle, DWELLING_MONSTER6).GetRequirementsText(), "Archery Range, Armory");
 
   castle.SetBuildings(BUILD_CASTLE | castle.GetRequiredBuildings(DWELLING_MONSTER6));
   EXPECT_EQ(BuildingTile(castle, DWELLING_MONSTER6).GetRequirementsText(), "");
@@ -160,8 +160,8 @@ TEST_F(TownTest, TheBuyDialogListsWhatIsStillRequired) {
   Reset();
   castle.SetBuildings(BUILD_CASTLE);
   const Point spot = SpotOf(DWELLING_MONSTER6);
-  Snapshot("buy_cathedral");
   Click(spot.x, spot.y);
+  Picture("buy_cathedral");
   Key(SDLK_ESCAPE);
   Key(SDLK_ESCAPE);
   EXPECT_EQ(castle.ShowBuildScreen(), 0u);
@@ -227,6 +227,7 @@ TEST_F(TownTest, ARightPressShowsTheHelpUntilItIsReleased) {
   MouseRelease(well.x, well.y, SDL_BUTTON_RIGHT);
   MouseMove(statue.x, statue.y);
   MousePress(statue.x, statue.y, SDL_BUTTON_RIGHT);
+  Picture("statue_help");
   MouseRelease(statue.x, statue.y, SDL_BUTTON_RIGHT);
   MouseMove(kGrouped.x, kGrouped.y);
   MousePress(kGrouped.x, kGrouped.y, SDL_BUTTON_RIGHT);
@@ -236,7 +237,7 @@ TEST_F(TownTest, ARightPressShowsTheHelpUntilItIsReleased) {
   EXPECT_EQ(castle.ShowBuildScreen(), 0u);
   EXPECT_EQ(castle.GetBuildings(), BUILD_CASTLE | BUILD_WELL);
   EXPECT_EQ(BlueFunds(), funds);
-  EXPECT_LE(VirtualSdl::Pending(), 1u);
+  EXPECT_LE(VirtualSdl::Pending(), 2u);  // the release of the exit key
   if (DrawnText::isRecording()) {
     EXPECT_TRUE(DrawnWrapped(BuildingTile(castle, BUILD_WELL).GetDescription()));
     EXPECT_TRUE(DrawnWrapped(BuildingTile(castle, BUILD_STATUE).GetDescription()));
@@ -257,7 +258,7 @@ TEST_F(TownTest, TheCaptainsFormationChangesOnlyWhenItStands) {
 
   castle.SetBuildings(BUILD_CASTLE | BUILD_CAPTAIN);
   Reset();
-  Snapshot("build_screen_captain");
+  Picture("build_screen_captain");
   Click(kGrouped.x, kGrouped.y);
   Key(SDLK_ESCAPE);
   castle.ShowBuildScreen();
@@ -277,8 +278,9 @@ TEST_F(TownTest, HiringAHeroLeavesTheScreenWithNothingBuilt) {
   const std::string status = BuildScreen::HireStatusText(castle, *offer);
   EXPECT_EQ(status, "Recruit " + offer->GetName() + " the " + Race::String(offer->GetRace()));
 
-  Snapshot("build_screen");
+  Picture("build_screen");
   Click(kFirstHero.x, kFirstHero.y);
+  Picture("recruit_hero");
   Key(SDLK_RETURN);
   EXPECT_EQ(castle.ShowBuildScreen(), 0u);
   EXPECT_EQ(castle.GetBuildings(), BUILD_CASTLE);
@@ -310,4 +312,28 @@ TEST_F(TownTest, TheHireTextCountsArtifactsBesidesTheBook) {
   EXPECT_NE(BuildScreen::RecruitHeroText(*hero).find(" with one artifact"), std::string::npos);
   hero->PickupArtifact(Artifact(Artifact::MEDAL_OF_COURAGE));
   EXPECT_NE(BuildScreen::RecruitHeroText(*hero).find(" with 2 artifacts"), std::string::npos);
+}
+
+TEST_F(TownTest, ARightPressOnAHeroForHireShowsItsScreen) {
+  Castle& castle = MakeCastle(Race::WIZARD, BUILD_CASTLE);
+  MouseMove(kFirstHero.x, kFirstHero.y);
+  MousePress(kFirstHero.x, kFirstHero.y, SDL_BUTTON_RIGHT);
+  MouseRelease(kFirstHero.x, kFirstHero.y, SDL_BUTTON_RIGHT);
+  Picture("hero_for_hire");
+  Key(SDLK_ESCAPE);  // closes the hero screen
+  Key(SDLK_ESCAPE);
+  const Funds funds = BlueFunds();
+  EXPECT_EQ(castle.ShowBuildScreen(), 0u);
+  EXPECT_EQ(BlueFunds(), funds);
+  EXPECT_TRUE(world.GetKingdom(Color::BLUE).GetHeroes().empty());
+  EXPECT_TRUE(ScreenRestored());
+}
+
+TEST_F(TownTest, ACastleOfNoKnownRaceDrawsNoBuildingPictures) {
+  Castle& castle = MakeCastle(Race::MULTI, BUILD_CASTLE | BUILD_MAGEGUILD1);
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowBuildScreen(), 0u);
+  Key(SDLK_ESCAPE);
+  castle.ShowMageGuild();
+  EXPECT_TRUE(ScreenRestored());
 }

@@ -74,6 +74,12 @@ Sprite PaintTownWindow(const SpriteFileSpec& file, int frame);
 // 48 pieces that cover the 448 x 448 puzzle picture by their offsets.
 Sprite PaintPuzzle(const SpriteFileSpec& file, int frame);
 Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame);
+// The name bars under a build screen's tiles: may be bought (1), may not (2).
+Sprite PaintBuildBars(const SpriteFileSpec& file, int frame);
+// The accept and decline buttons (0 to 3) of the surrender offer and the frame of a large portrait (4).
+Sprite PaintSurrenderParts(const SpriteFileSpec& file, int frame);
+// The exit button of the well, guild and thieves' guild screens (0, 1) and the status bar beside it (2).
+Sprite PaintWellExtras(const SpriteFileSpec& file, int frame);
 
 // Shared by the painters.
 namespace Paint {
