@@ -159,6 +159,8 @@ class CastleScreen {
   void RiseHiredGuest();
   // After a dialog that may have spent or recruited: the garrison, the funds and a held exit button.
   void RedrawAfterPurchase(bool garrison);
+  // The hero slots paint the whole band under the town: everything on it is drawn again after them.
+  void RedrawLowerBand();
 
   bool isBuilt(std::uint32_t building) const { return castle_.isBuild(building); }
   const Rect& RectOf(std::uint32_t building) const { return cache_->GetRect(building); }
@@ -370,10 +372,7 @@ void CastleScreen::ExchangeHeroes() {
   garrison_.ClearSelection();
   guest_strip_.ClearSelection();
   RebindStrips();
-  castle_.DrawPortraits(heroes_, origin_);
-  Display& display = Display::Get();
-  garrison_.Redraw(display);
-  guest_strip_.Redraw(display);
+  RedrawLowerBand();
   CastleDialog::DrawTownName(castle_, origin_);
   ShowAndFlip();
 }
@@ -386,12 +385,17 @@ void CastleScreen::OpenHeroScreen(Heroes& hero) {
   // The hero screen may dismiss the hero, dismiss, upgrade or move troops and spend gold.
   heroes_ = world.GetCastleHeroes(castle_);
   RebindStrips();
+  RedrawLowerBand();
+  ShowAndFlip();
+}
+
+void CastleScreen::RedrawLowerBand() {
   castle_.DrawPortraits(heroes_, origin_);
   Display& display = Display::Get();
   garrison_.Redraw(display);
   guest_strip_.Redraw(display);
   Castle::DrawResourcePanel(origin_);
-  ShowAndFlip();
+  exit_.Redraw();
 }
 
 void CastleScreen::RedrawAfterPurchase(bool garrison) {
@@ -504,8 +508,10 @@ void CastleScreen::BuyFromBuildScreen() {
     AGG::PlaySound(M82::BUILDTWN);
     castle_.FadeInBuilding(origin_, *cache_, building);
     castle_.BuyBuilding(building);
-    Castle::DrawResourcePanel(origin_);
-    if (building == BUILD_CAPTAIN) castle_.DrawPortraits(heroes_, origin_);
+    if (building == BUILD_CAPTAIN)
+      RedrawLowerBand();
+    else
+      Castle::DrawResourcePanel(origin_);
     if (exit_.isPressed()) exit_.Redraw();
     ShowAndFlip();
     guild_rect_ = castle_.GetMageGuildRect(*cache_);
@@ -543,8 +549,7 @@ void CastleScreen::RiseHiredGuest() {
     alpha = static_cast<std::uint8_t>(alpha + kFadeStep);
   }
   cursor.Hide();
-  castle_.DrawPortraits(heroes_, origin_);
-  guest_strip_.Redraw(display);
+  RedrawLowerBand();
 }
 
 void CastleScreen::PressBuildings() {

@@ -4,6 +4,7 @@
 #include "engine/surface.h"
 #include "gui/answer.h"
 #include "interface/adventure_calls.h"
+#include "rules/payments.h"
 #include "support/drawn_text.h"
 #include "town/castle_screen.h"
 #include "town/castle_screen_fixture.h"
@@ -193,4 +194,35 @@ TEST_F(CastleScreenTest, AllysWellTellsItsGrowthAndItsDwellingsSellNothing) {
   for (const std::string& line : DrawnText::Strings()) shown += line + " ";
   EXPECT_NE(shown.find(growth.substr(0, 40)), std::string::npos);
   EXPECT_EQ(ally.GetDwellingAvailable(DWELLING_MONSTER1), 12);
+}
+
+TEST_F(CastleScreenTest, BuildingChosenInTheBuildScreenFadesInAndIsPaid) {
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  castle.SetModes(Castle::BUILDTODAY);
+  const Funds before = world.GetKingdom(Color::BLUE).GetFunds();
+  ClickAt(Point(100, 100));  // the Castle opens the build screen
+  ClickAt(Point(72, 335));   // its Well tile
+  ScriptedInput::Key(SDLK_RETURN);
+  ScriptedInput::Idle(4000);  // the fade
+  Snapshot("built_well");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_TRUE(castle.isBuild(BUILD_WELL));
+  EXPECT_EQ(world.GetKingdom(Color::BLUE).GetFunds(), before - Payments::BuyBuilding(Race::KNIGHT, BUILD_WELL));
+}
+
+TEST_F(CastleScreenTest, HeroHiredInTheBuildScreenRisesIntoTheGuestSlot) {
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE | BUILD_TAVERN);
+  ClickAt(Point(100, 100));
+  ClickAt(Point(494, 306));  // the first hero for hire
+  ScriptedInput::Key(SDLK_RETURN);
+  ScriptedInput::Idle(4000);  // the new guest rises
+  Snapshot("hired");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  const Heroes* guest = castle.GetHeroPair().guest;
+  ASSERT_NE(guest, nullptr);
+  EXPECT_EQ(guest->GetColor(), Color::BLUE);
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "support/drawn_text.h"
-#include "town/tavern.h"
 #include "town/castle_screen_fixture.h"
+#include "town/tavern.h"
 
 TEST_F(CastleScreenTest, TavernTellsARumourUnderTheGenericName) {
   world.GetRumors() = {"The dragon sleeps in the east."};
