@@ -386,6 +386,7 @@ void CastleScreen::OpenHeroScreen(Heroes& hero) {
   heroes_ = world.GetCastleHeroes(castle_);
   RebindStrips();
   RedrawLowerBand();
+  castle_.RedrawTown(origin_, *cache_, BUILD_NOTHING);
   ShowAndFlip();
 }
 

@@ -226,3 +226,16 @@ TEST_F(CastleScreenTest, HeroHiredInTheBuildScreenRisesIntoTheGuestSlot) {
   ASSERT_NE(guest, nullptr);
   EXPECT_EQ(guest->GetColor(), Color::BLUE);
 }
+
+TEST_F(CastleScreenTest, GuestSlotOpensTheHeroScreen) {
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  ClickAt(Point(50, 400));
+  Snapshot("hero_screen");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  Snapshot("after_hero_screen");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_NE(DrawnText::Find("View Hero"), nullptr);
+}
