@@ -640,7 +640,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"SWORDSMN",   60,   44,   60, PaintCreature,          ""},
     {"SYSTEME",    13,   96,   25, PaintSystemButtons,     "OK|Cancel|Yes|No|Learn|"},
     {"SYSTEM",     13,   96,   25, PaintSystemButtons,     "OK|Cancel|Yes|No|Learn|"},
-    {"TAVWIN",     22,  134,   90, PaintPanel,             ""},
+    {"TAVWIN",     22,  134,   90, PaintTavernWindow,      ""},
     {"TENT",        4,   64,   48, PaintToken,             ""},
     {"TERRAINS",   12,  128,  128, PaintToken,             ""},
     {"TEXTBACK",    1,  640,   36, PaintPanel,             ""},

@@ -21,6 +21,7 @@ Sprite PaintMessageBox(const SpriteFileSpec& file, int frame);
 Sprite PaintFrameSprite(const SpriteFileSpec& file, int frame);
 Sprite PaintSmallBar(const SpriteFileSpec& file, int frame);
 Sprite PaintStrip(const SpriteFileSpec& file, int frame);
+Sprite PaintTavernWindow(const SpriteFileSpec& file, int frame);
 Sprite PaintScrollParts(const SpriteFileSpec& file, int frame);
 Sprite PaintGauge(const SpriteFileSpec& file, int frame);
 Sprite PaintLocators(const SpriteFileSpec& file, int frame);

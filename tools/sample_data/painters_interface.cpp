@@ -146,6 +146,28 @@ Sprite PaintPanel(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintTavernWindow(const SpriteFileSpec& file, int frame) {
+  // The frame (0), the room inside it 3 pixels in (1), then a barkeep who walks along the counter.
+  constexpr int kInset = 3;
+  if (frame == 0) {
+    Canvas c(file.width, file.height);
+    Paint::Panel(c, 0, 0, file.width, file.height, false);
+    return Whole(std::move(c));
+  }
+  if (frame == 1) {
+    Canvas c(file.width - 2 * kInset, file.height - 2 * kInset, kDeepBrown);
+    c.FillRect(0, c.Height() - 24, c.Width(), 24, kOchre);
+    c.Frame(0, 0, c.Width(), c.Height(), kDarkBrown);
+    return Whole(std::move(c));
+  }
+  Canvas c(14, 30);
+  c.Disc(7, 6, 5, kTan);
+  c.FillRect(2, 12, 10, 18, kRust);
+  const int step = (frame - 2) % 10;
+  const int x = 10 + (step < 5 ? step : 10 - step) * 18;
+  return {std::move(c), static_cast<int16_t>(x), static_cast<int16_t>(file.height - 2 * kInset - 54)};
+}
+
 Sprite PaintAdventureBorder(const SpriteFileSpec& file, int) {
   // The map view (14 x 14 tiles at 16, 16) and the radar stay transparent.
   constexpr int kBorder = 16, kView = 448, kRadarX = 480, kRadarSize = 144;
