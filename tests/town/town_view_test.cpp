@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/local_event.h"
+#include "gui/answer.h"
 #include "support/virtual_sdl.h"
 #include "town/castle_screen_fixture.h"
 #include "town/town_view.h"
@@ -71,4 +72,16 @@ TEST_F(CastleScreenTest, OutlineFollowsOnlyTheBuiltGuildLevel) {
   EXPECT_EQ(under(420, 170), BUILD_MAGEGUILD3);  // inside the level-1 rectangle too
   EXPECT_EQ(under(20, 150), BUILD_NOTHING);      // the Thieves' Guild
   EXPECT_EQ(under(420, 60), BUILD_NOTHING);      // above the built levels
+}
+
+TEST_F(CastleScreenTest, ATownOfNoPlayableRaceShowsAnEmptyView) {
+  Castle odd(30, 30, Race::MULTI);
+  odd.ChangeColor(Color::BLUE);
+  odd.SetBuildings(BUILD_CASTLE | BUILD_WELL | DWELLING_MONSTER1);
+  const CastleDialog::BuildingCache cache(odd, Point(0, 0));
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_EQ(cache.GetRect(BUILD_CASTLE), kNoRect);
+  ScriptedInput::Click(100, 100);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(odd.ShowScreen(false), Answer::CANCEL);
 }
