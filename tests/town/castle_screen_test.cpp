@@ -239,3 +239,16 @@ TEST_F(CastleScreenTest, GuestSlotOpensTheHeroScreen) {
   EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
   EXPECT_NE(DrawnText::Find("View Hero"), nullptr);
 }
+
+TEST_F(CastleScreenTest, SmallScreensGetTheCompactHeroSlots) {
+  ASSERT_TRUE(Settings::Get().Read(scratch_.Write("tarvex.cfg", "videomode = 320x240\n").string()));
+  ASSERT_TRUE(Settings::Get().SmallScreen());
+  TestScreen::Use(320, 240);
+  Castle& castle = Town(Race::KNIGHT);
+  castle.DrawPortraits(castle.GetHeroPair(), Point(0, 0));
+  TestScreen::Save("town_compact_slots");
+  const Surface& stone = AGG::GetICN(ICN::STONEBAK, 0);
+  EXPECT_EQ(TestScreen::PixelAt(Display::Get(), 47 + 10, 132 + 10), TestScreen::PixelAt(stone, 10, 10));
+  const Surface& sheet = AGG::GetICN(ICN::SWAPWIN, 0);
+  EXPECT_EQ(TestScreen::PixelAt(Display::Get(), 2, 79), TestScreen::PixelAt(sheet, 36, 267));
+}
