@@ -75,30 +75,9 @@ constexpr std::array<Resource::resource_t, 6> kTroopOrder = {Resource::CRYSTAL, 
 constexpr std::array<Resource::resource_t, 6> kTotalOrder = {Resource::ORE,     Resource::WOOD,   Resource::MERCURY,
                                                              Resource::CRYSTAL, Resource::SULFUR, Resource::GEMS};
 
-std::int32_t Counter(const Funds& funds, Resource::resource_t kind) {
-  switch (kind) {
-    case Resource::WOOD:
-      return funds.wood;
-    case Resource::MERCURY:
-      return funds.mercury;
-    case Resource::ORE:
-      return funds.ore;
-    case Resource::SULFUR:
-      return funds.sulfur;
-    case Resource::CRYSTAL:
-      return funds.crystal;
-    case Resource::GEMS:
-      return funds.gems;
-    case Resource::GOLD:
-      return funds.gold;
-    default:
-      return 0;
-  }
-}
-
 Resource::resource_t FirstOf(const Funds& funds, const std::array<Resource::resource_t, 6>& order) {
   for (const Resource::resource_t kind : order)
-    if (Counter(funds, kind) != 0) return kind;
+    if (funds.Get(kind) != 0) return kind;
   return Resource::UNKNOWN;
 }
 
@@ -135,7 +114,7 @@ void CostPerTroop(const Funds& price, const Point& box) {
                       At(box, (beside ? kGoldIconBeside : kGoldIcon).x, kGoldIcon.y));
   TextCentredOn(std::to_string(price.gold), Font::SMALL, box, beside ? kGoldTextBesideX : kGoldTextX, kCostTextY);
   if (beside)
-    Dialog::DrawResourceCost(ResourceIcon(other), box, Counter(price, other), kOtherIconX,
+    Dialog::DrawResourceCost(ResourceIcon(other), box, price.Get(other), kOtherIconX,
                              isHighIcon(other) ? kOtherIconHighY : kOtherIconLowY, kOtherTextX, kCostTextY);
 }
 
@@ -268,8 +247,8 @@ std::uint32_t RecruitMaximum(const Funds& price, const Funds& treasury, std::uin
   std::uint32_t max = available;
   for (const Resource::resource_t kind : {Resource::WOOD, Resource::MERCURY, Resource::ORE, Resource::SULFUR,
                                           Resource::CRYSTAL, Resource::GEMS, Resource::GOLD}) {
-    const std::int32_t cost = Counter(price, kind);
-    const std::int32_t have = Counter(treasury, kind);
+    const std::int32_t cost = price.Get(kind);
+    const std::int32_t have = treasury.Get(kind);
     if (have < 0) return 0;
     if (cost > 0) max = std::min<std::uint32_t>(max, static_cast<std::uint32_t>(have / cost));
   }
@@ -294,7 +273,7 @@ void Dialog::DrawRecruitCounts(const Point& box, std::uint32_t available, std::u
     TextCentredOn(std::to_string(total.gold), Font::SMALL, box, kTotalGoldX, kTotalY);
   } else {
     TextCentredOn(std::to_string(total.gold), Font::SMALL, box, kTotalGoldBesideX, kTotalY);
-    TextCentredOn(std::to_string(Counter(total, other)), Font::SMALL, box, kTotalOtherX, kTotalY);
+    TextCentredOn(std::to_string(total.Get(other)), Font::SMALL, box, kTotalOtherX, kTotalY);
   }
 }
 
