@@ -106,6 +106,30 @@ uint32_t AverageColor(const SDL_PixelFormat* format, uint32_t c1, uint32_t c2) {
 }
 
 SDL_Rect ToSDL(const Rect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
+
+// A picture that SDL could not make is fatal.
+SDL_Surface* Made(SDL_Surface* s, uint32_t w, uint32_t h) {
+  if (s == nullptr) {
+    std::cerr << "w: " << w << ", h: " << h << std::endl;
+    Error::Except(SDL_GetError());
+  }
+  return s;
+}
+
+// SDL widens an alpha of fewer than 8 bits by shifting it, so the full 4-bit alpha becomes 240 and an
+// opaque pixel lets 6% of the ground through; a pixel that was opaque in the source is made opaque again.
+void KeepOpaqueAlpha(const SDL_PixelFormat* from, SDL_Surface* to) {
+  const SDL_PixelFormat* format = to->format;
+  if (from->Amask == 0 || from->Aloss == 0 || format->Amask == 0) return;
+  const uint32_t full = ((0xFFu >> from->Aloss) << from->Aloss >> format->Aloss) << format->Ashift;
+  if (SDL_MUSTLOCK(to)) SDL_LockSurface(to);
+  for (uint16_t y = 0; y < to->h; ++y)
+    for (uint16_t x = 0; x < to->w; ++x) {
+      const uint32_t pixel = ReadPixel(to, x, y);
+      if ((pixel & format->Amask) == full) WritePixel(to, x, y, pixel | format->Amask);
+    }
+  if (SDL_MUSTLOCK(to)) SDL_UnlockSurface(to);
+}
 }  // namespace
 
 Surface::Surface() = default;
@@ -141,12 +165,7 @@ Surface::~Surface() { FreeSurface(); }
 
 SDL_Surface* Surface::CreateSurface(uint16_t w, uint16_t h, uint8_t depth, uint32_t flags) {
   const Masks m = MasksForDepth(depth, (flags & SDL_SRCALPHA) != 0);
-  SDL_Surface* s = SDL_CreateRGBSurface(flags, w, h, depth, m.r, m.g, m.b, m.a);
-  if (s == nullptr) {
-    std::cerr << "w: " << w << ", h: " << h << std::endl;
-    Error::Except(SDL_GetError());
-  }
-  return s;
+  return Made(SDL_CreateRGBSurface(flags, w, h, depth, m.r, m.g, m.b, m.a), w, h);
 }
 
 void Surface::Set(uint16_t w, uint16_t h, bool alpha) {
@@ -188,14 +207,9 @@ void Surface::Set(const void* pixels, uint32_t w, uint32_t h, uint8_t bytes_per_
       // would be read past its buffer.
       return;
   }
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceFrom(const_cast<void*>(pixels), static_cast<int>(w), static_cast<int>(h), 8 * bytes_per_pixel,
-                               static_cast<int>(w * bytes_per_pixel), m.r, m.g, m.b, m.a);
-  if (s == nullptr) {
-    std::cerr << "w: " << w << ", h: " << h << std::endl;
-    Error::Except(SDL_GetError());
-  }
-  Set(s);
+  Set(Made(SDL_CreateRGBSurfaceFrom(const_cast<void*>(pixels), static_cast<int>(w), static_cast<int>(h),
+                                    8 * bytes_per_pixel, static_cast<int>(w * bytes_per_pixel), m.r, m.g, m.b, m.a),
+           w, h));
 }
 
 void Surface::Set(SDL_Surface* surface) {
@@ -454,7 +468,10 @@ void Surface::SetDisplayFormat() {
   if (surface_ == nullptr || isDisplay()) return;
   // Without a video mode there is no display format to convert to.
   if (SDL_GetVideoSurface() == nullptr) return;
-  if (SDL_Surface* converted = SDL_DisplayFormatAlpha(surface_)) Set(converted);
+  if (SDL_Surface* converted = SDL_DisplayFormatAlpha(surface_)) {
+    KeepOpaqueAlpha(surface_->format, converted);
+    Set(converted);
+  }
 }
 
 bool Surface::Save(const char* file) const {
@@ -493,9 +510,12 @@ void Surface::ScaleMinifyByTwo(Surface& dst, const Surface& src, bool event) {
     std::cerr << "Surface::ScaleMinifyByTwo: small size" << std::endl;
     return;
   }
-  dst.Set(w, h, src.GetDepth(), SDL_SWSURFACE);
-  dst.SetDefaultColorKey();
+  // The pixels are averaged in the source's format, so the half takes its channel layout (without alpha).
   const SDL_PixelFormat* format = src.surface_->format;
+  dst.Set(Made(
+      SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, format->BitsPerPixel, format->Rmask, format->Gmask, format->Bmask, 0),
+      w, h));
+  dst.SetDefaultColorKey();
   dst.Lock();
   src.Lock();
   for (uint16_t y = 0; y < h; ++y)

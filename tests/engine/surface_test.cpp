@@ -321,6 +321,16 @@ TEST(Surface, MinifyByTwoAveragesBlocksAndCountsTheKeyAsZero) {
   EXPECT_EQ(Pixel(dst, 1, 1), dst.GetColorKey());
 }
 
+TEST(Surface, MinifyByTwoKeepsTheChannelsOfTheSourceFormat) {
+  // Red in the high byte, as a screen-format picture has it; the default 32-bit layout has blue there.
+  Surface src(SDL_CreateRGBSurface(kNoFlags, 4, 4, 32, 0xFF0000, 0xFF00, 0xFF, 0));
+  src.Fill(src.MapRGB(200, 100, 40));
+  Surface dst;
+  Surface::ScaleMinifyByTwo(dst, src, false);
+  ASSERT_EQ(dst.GetWidth(), 2);
+  EXPECT_EQ(PixelAt(dst, 1, 1), (Rgb{200, 100, 40}));
+}
+
 TEST(Surface, StencilAndContourFollowTheOpaquePixels) {
   Surface dot = Filled(1, 1, 10, 10, 10);
   Surface contour;
@@ -416,6 +426,24 @@ TEST(Surface, SavesAndLoadsBmpFiles) {
   EXPECT_EQ(PixelAt(loaded, 2, 1), (Rgb{40, 80, 120}));
   EXPECT_FALSE(loaded.Load((dir.Path() / "missing.bmp").string()));
   EXPECT_EQ(loaded.GetPixelFormat(), nullptr);
+}
+
+TEST(Surface, DisplayFormatKeepsOpaquePixelsOpaque) {
+  TestScreen::Use(640, 480);
+  for (uint8_t depth : {16, 24}) {
+    Surface s(2, 1, depth, SDL_SRCALPHA);
+    s.Lock();
+    s.SetPixel(0, 0, s.MapRGB(255, 255, 255, 255));
+    s.SetPixel(1, 0, s.MapRGB(0, 0, 0, 64));
+    s.Unlock();
+    s.SetDisplayFormat();
+    ASSERT_TRUE(s.isAlpha());
+    uint8_t r = 0, g = 0, b = 0, opaque = 0, shadow = 0;
+    s.GetRGB(Pixel(s, 0, 0), &r, &g, &b, &opaque);
+    s.GetRGB(Pixel(s, 1, 0), &r, &g, &b, &shadow);
+    EXPECT_EQ(opaque, 255) << "depth " << int(depth);
+    EXPECT_EQ(shadow, 64) << "depth " << int(depth);
+  }
 }
 
 TEST(Surface, DisplayFormatWithoutAVideoModeKeepsThePicture) {

@@ -163,8 +163,9 @@ TEST_F(FlowTest, TheMonsterViewerPlaysFramesUntilTheExitKey) {
   ScriptedInput::Key(SDLK_ESCAPE);
   Game::MonsterAnimationViewer();
   TestScreen::Save("monster_viewer");
-  // The first frame sits at the centre of a 640 x 480 screen, moved by its offsets.
-  EXPECT_NE(TestScreen::PixelAt(Display::Get(), 0, 0), TestScreen::PixelAt(Display::Get(), 320, 240));
+  // The first frame sits at the centre of a 640 x 480 screen, moved by its offsets (the sample peasant
+  // stands just above it); the far corner, clear of the cursor and the texts, stays blank.
+  EXPECT_NE(TestScreen::PixelAt(Display::Get(), 320, 220), TestScreen::PixelAt(Display::Get(), 600, 40));
 }
 
 TEST_F(FlowTest, OnASmallScreenHotSeatTakesTwoPlayersAndTheSetupFitsAWindow) {
