@@ -44,10 +44,7 @@ World::~World() { Clear(); }
 
 void World::Clear() {
   tiles_.clear();
-  // A new game starts with every kingdom's puzzle closed.
   kingdoms_->Clear();
-  for (std::uint32_t slot = 0; slot < KingdomTable::kSlots; ++slot)
-    kingdoms_->GetKingdom(static_cast<std::uint8_t>(1u << slot)).GetPuzzle() = ObeliskPuzzle();
   rumors_.clear();
   dated_events_.clear();
   tile_events_.clear();

@@ -172,8 +172,10 @@ std::int32_t World::GetTeleportExit(std::int32_t index, bool water) const {
 std::int32_t World::GetWhirlpoolExit(std::int32_t index) const {
   std::map<std::uint32_t, std::vector<std::int32_t>> groups;
   for (const Maps::Tiles& tile : tiles_) {
-    // The whirlpool a hero has just sailed into counts too, or a pair of them would lead nowhere.
-    if (tile.ObjectUnderHero() != MP2::OBJ_WHIRLPOOL) continue;
+    // The whirlpool a hero has just sailed into counts too, or a pair of them would lead nowhere; one
+    // where another hero waits is no way out.
+    const std::uint8_t object = tile.GetIndex() == index ? tile.ObjectUnderHero() : tile.GetObject();
+    if (object != MP2::OBJ_WHIRLPOOL) continue;
     if (const Maps::TilesAddon* sprite = tile.FindObjectAddon(MP2::OBJ_WHIRLPOOL))
       groups[sprite->uniq].push_back(tile.GetIndex());
   }

@@ -194,8 +194,9 @@ TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
   for (int x = 18; x <= 26; x += 2) mines.insert(world.GetTiles(At(x, 13)).GetMineResource());
   EXPECT_EQ(mines, (std::set<std::uint8_t>{Resource::ORE, Resource::SULFUR, Resource::CRYSTAL, Resource::GEMS,
                                            Resource::GOLD}));
-  for (const std::uint8_t object : {MP2::OBJ_SKELETON, MP2::OBJ_CAMPFIRE, MP2::OBJ_OASIS, MP2::OBJ_STANDINGSTONES,
-                                    MP2::OBJ_ARTESIANSPRING, MP2::OBJ_WATERINGHOLE, MP2::OBJ_WHIRLPOOL}) {
+  for (const std::uint8_t object :
+       {MP2::OBJ_SKELETON, MP2::OBJ_CAMPFIRE, MP2::OBJ_OASIS, MP2::OBJ_STANDINGSTONES, MP2::OBJ_ARTESIANSPRING,
+        MP2::OBJ_WATERINGHOLE, MP2::OBJ_WHIRLPOOL, MP2::OBJ_WATERCHEST, MP2::OBJ_FLOTSAM, MP2::OBJ_SHIPWRECKSURVIVOR}) {
     const auto& tiles = world.GetAllTiles();
     const auto tile =
         std::find_if(tiles.begin(), tiles.end(), [object](const Maps::Tiles& t) { return t.GetObject() == object; });

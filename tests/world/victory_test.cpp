@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "actors/castle.h"
+#include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
+#include "rules/artifact.h"
 #include "rules/funds.h"
 #include "world/file_info.h"
 #include "world/world_test_support.h"
@@ -85,6 +87,61 @@ TEST(Victory, RunningOutOfTimeIsAHumanLossAfterTheLastDay) {
   world.SetDate(101, 15, 4, {}, {});
   EXPECT_EQ(world.CheckLossConditions(world.GetKingdom(Color::BLUE)), 2048);
   EXPECT_EQ(world.CheckLossConditions(world.GetKingdom(Color::RED)), 0);
+}
+
+TEST(Victory, DefeatingTheNamedHeroWinsForItsKillerAndLosesForTheOthers) {
+  constexpr std::uint8_t kHero = 2, kLoseHero = 2;
+  SetConditions(kHero, 8, 8, kLoseHero, 8, 8);
+  Scenario map = TwoTowns();
+  map.Hero(Color::RED, 0, {8, 8});
+  LoadedWorld loaded(map);
+  Heroes* hero = world.GetHeroes(map.Index({8, 8}));
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(world.GetWinHeroId(), hero->GetId());
+  const Kingdom& blue = world.GetKingdom(Color::BLUE);
+  const Kingdom& red = world.GetKingdom(Color::RED);
+  EXPECT_EQ(world.CheckWinConditions(blue), 0);
+  EXPECT_EQ(world.CheckLossConditions(red), 0);
+
+  hero->SetFreeman(Heroes::FREEMAN_LOSS);
+  hero->SetKillerColor(Color::BLUE);
+  EXPECT_EQ(world.CheckWinConditions(blue), 4);
+  EXPECT_EQ(world.CheckWinConditions(red), 0);
+  EXPECT_EQ(world.CheckLossConditions(red), 1024);
+  EXPECT_EQ(world.CheckLossConditions(blue), 0);
+  SetConditions(0, 0, 0, 0, 0, 0);
+}
+
+TEST(Victory, CarryingTheArtifactWinsEarlyButGoldDoesNot) {
+  constexpr std::uint8_t kArtifact = 3;
+  SetConditions(kArtifact, Artifact::MEDAL_OF_VALOR + 1, 0, 0, 0, 0);
+  Scenario map = TwoTowns();
+  map.Hero(Color::BLUE, 0, {8, 8});
+  LoadedWorld loaded(map);
+  Kingdom& blue = world.GetKingdom(Color::BLUE);
+  const Kingdom& red = world.GetKingdom(Color::RED);
+  blue.SetFunds(Funds(Resource::GOLD, 1000000));
+  EXPECT_EQ(world.CheckWinConditions(blue), 0);
+  EXPECT_EQ(world.CheckLossConditions(red), 0);
+  ASSERT_TRUE(world.GetHeroes(map.Index({8, 8}))->PickupArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));
+  EXPECT_EQ(world.CheckWinConditions(blue), 8);
+  EXPECT_EQ(world.CheckLossConditions(red), 256);
+  EXPECT_EQ(world.CheckLossConditions(blue), 0);
+  SetConditions(0, 0, 0, 0, 0, 0);
+}
+
+TEST(Victory, OneSideWinsOnceEveryoneOutsideItHasLost) {
+  constexpr std::uint8_t kSides = 4;
+  SetConditions(kSides, 0, 0, 0, 0, 0);
+  Scenario map(36);
+  map.Castle(Color::BLUE, {5, 5}).Hero(Color::RED, 0, {20, 20});
+  LoadedWorld loaded(map);
+  const Kingdom& blue = world.GetKingdom(Color::BLUE);
+  EXPECT_EQ(world.CheckWinConditions(blue), 0);
+  world.GetHeroes(map.Index({20, 20}))->SetFreeman(Heroes::FREEMAN_LOSS);
+  ASSERT_TRUE(world.GetKingdom(Color::RED).HasLost());
+  EXPECT_EQ(world.CheckWinConditions(blue), 16);
+  SetConditions(0, 0, 0, 0, 0, 0);
 }
 
 TEST(Victory, LosingEverythingAndConditionHeroesNobodyNamed) {

@@ -69,7 +69,7 @@ TEST(WorldServices, WhirlpoolsSendToAnotherGroup) {
   EXPECT_TRUE(back == map.Index({1, 1}) || back == map.Index({2, 1}));
 }
 
-TEST(WorldServices, AWhirlpoolUnderAHeroStillCountsForThePair) {
+TEST(WorldServices, AWhirlpoolUnderAHeroLeadsOnButTakesNobodyIn) {
   Scenario map(36);
   for (Point p : {Point{1, 1}, Point{9, 9}}) map.Water(p).Object(p, MP2::OBJ_WHIRLPOOL, kObjnWatr, 202);
   map.Water({2, 2}).Hero(Color::BLUE, 0, {2, 2});
@@ -79,7 +79,8 @@ TEST(WorldServices, AWhirlpoolUnderAHeroStillCountsForThePair) {
   hero->JumpToIndex(map.Index({1, 1}), MP2::OBJ_ZERO, MP2::OBJ_WHIRLPOOL);
   ASSERT_EQ(world.GetTiles(map.Index({1, 1})).GetObject(), MP2::OBJ_HEROES);
   EXPECT_EQ(world.GetWhirlpoolExit(map.Index({1, 1})), map.Index({9, 9}));
-  EXPECT_EQ(world.GetWhirlpoolExit(map.Index({9, 9})), map.Index({1, 1}));
+  // A ship sailing into the other one is not thrown onto the hero.
+  EXPECT_EQ(world.GetWhirlpoolExit(map.Index({9, 9})), map.Index({9, 9}));
 }
 
 TEST(WorldServices, WhirlpoolsOfOneGroupGoNowhere) {

@@ -78,6 +78,7 @@ constexpr std::uint8_t kBoatSprite = 23;
 constexpr std::uint8_t kEventSprite = 163;
 constexpr std::uint8_t kWhirlpoolSprite = 202;
 constexpr std::uint8_t kBottleSprite = 0;
+constexpr std::uint8_t kSeaChestSprite = 45;
 constexpr std::uint8_t kJailSprite = 9;
 
 // Objects whose handlers look for a sprite of their own, with that sprite.
@@ -97,8 +98,7 @@ constexpr ObjectSprite kObjectSprites[] = {
     {MP2::OBJ_WATERINGHOLE,     kObjnCrck,  217},
     {MP2::OBJ_GENIELAMP,        kObjnRsrc,   15},
     {MP2::OBJ_TREASURECHEST,    kTreasureChest, 0},
-    {MP2::OBJ_WATERCHEST,       kMons32,     66},
-    {MP2::OBJ_FLOTSAM,          kMons32,     67},
+    {MP2::OBJ_FLOTSAM,          kObjnWatr,  111},
     {MP2::OBJ_SHIPWRECKSURVIVOR, kObjnWatr,  19},
     {MP2::OBJ_RNDARTIFACT1,     kObjnArti,  167},
     {MP2::OBJ_RNDARTIFACT2,     kObjnArti,  169},
@@ -574,7 +574,9 @@ std::vector<std::uint8_t> CuriosityRoad() {
   map.Trees(2, 2, 3, 3).Trees(50, 8, 4, 2).Mountains(30, 4, 3, 3).Mountains(56, 30, 4, 3);
 
   map.Boat(30, 51).Whirlpools(20, 58, 50, 62);
-  map.Visit(40, 56, MP2::OBJ_BUOY).Visit(44, 56, MP2::OBJ_WATERCHEST).Visit(48, 56, MP2::OBJ_FLOTSAM);
+  // A chest on water becomes a sea chest when the map loads, and is filled then.
+  map.Visit(40, 56, MP2::OBJ_BUOY).Object(44, 56, MP2::OBJ_TREASURECHEST, kObjnWatr, kSeaChestSprite);
+  map.Visit(48, 56, MP2::OBJ_FLOTSAM);
   map.Visit(52, 56, MP2::OBJ_SHIPWRECKSURVIVOR).Visit(56, 56, MP2::OBJ_DERELICTSHIP).Visit(36, 56, MP2::OBJ_MERMAID);
   map.Visit(6, 30, MP2::OBJ_RNDARTIFACT1).Visit(8, 30, MP2::OBJ_RNDARTIFACT2).Visit(10, 30, MP2::OBJ_RNDARTIFACT3);
   map.Visit(12, 30, MP2::OBJ_BARRIER).Visit(14, 30, MP2::OBJ_TREASURECHEST).Visit(16, 30, MP2::OBJ_GENIELAMP);
