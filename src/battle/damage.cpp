@@ -18,6 +18,11 @@ constexpr double kPenalty = 0.5;
 constexpr std::uint32_t kGenieChance = 10;    // percent
 constexpr std::uint32_t kArchmageChance = 3;  // of 10: draws below it
 constexpr std::uint32_t kArchmageRemovable = 0xFE0000;
+// Each point of attack above the defense adds 10 % up to 20 points; each point below takes 5 % down to 15 points.
+constexpr std::int32_t kAttackStepPercent = 10;
+constexpr std::int32_t kMaxAttackAdvantage = 20;
+constexpr std::int32_t kDefenseStepPercent = 5;
+constexpr std::int32_t kMaxDefenseAdvantage = -15;
 
 // Hand-fighting halves a shooter's damage, except these.
 bool FightsAtFullStrength(Monster::monster_t monster) {
@@ -167,8 +172,10 @@ std::uint32_t Battle2::Stats::ModifyDamage(const Stats& enemy, double base) cons
   std::int32_t difference = static_cast<std::int32_t>(GetAttack()) - static_cast<std::int32_t>(enemy.GetDefense());
   if (enemy.GetMonster().isDragon() && Modes(SPELL_DRAGON_SLAYER))
     difference += Spell(Spell::DRAGON_SLAYER).ExtraValue();
-  const double factor = difference >= 1 ? 1 + 0.1 * std::min(difference, 20) : 1 + 0.05 * std::max(difference, -15);
-  const auto result = static_cast<std::uint32_t>(damage * factor);
+  // In whole percent, so that a factor such as 0.65 is exact and 20 x 0.65 stays 13 after truncation.
+  const std::int32_t percent = difference >= 1 ? 100 + kAttackStepPercent * std::min(difference, kMaxAttackAdvantage)
+                                               : 100 + kDefenseStepPercent * std::max(difference, kMaxDefenseAdvantage);
+  const auto result = static_cast<std::uint32_t>(damage * percent / 100);
   return result ? result : 1;
 }
 

@@ -87,7 +87,8 @@ std::int32_t Battle2::Stats::GetCellQuality() const {
 
 std::uint8_t Battle2::Stats::GetControl() const {
   if (Modes(SPELL_BERSERKER)) return Game::CONTROL_AI;
-  const Army* army = GetArmy();
+  // A hypnotized troop fights for, and is commanded by, the other side.
+  const Army* army = Modes(SPELL_HYPNOTIZE) && arena_ ? arena_->GetArmy(GetColor()) : GetArmy();
   return army ? army->GetControl() : static_cast<std::uint8_t>(Game::CONTROL_AI);
 }
 

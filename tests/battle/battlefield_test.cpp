@@ -209,3 +209,17 @@ TEST(BattlePaths, NearestTroopsAppendAndLeaveOut) {
   arena.GetNearestTroopIndexes(49, list, &skip);
   EXPECT_EQ(list, (std::vector<std::uint16_t>{46}));
 }
+
+TEST(Battlefield, AHypnotizedTroopIsCommandedByTheOtherSide) {
+  Field field({Troops(Monster::PEASANT, 3)}, {Troops(Monster::PEASANT, 3)});
+  field.WithAttackerHero().WithDefenderHero();
+  field.attacker_hero.control = Game::CONTROL_HUMAN;
+  field.Build();
+  EXPECT_EQ(+field.D(0).GetControl(), +Game::CONTROL_AI);
+  field.D(0).SetModes(SPELL_HYPNOTIZE);
+  EXPECT_EQ(+field.D(0).GetControl(), +Game::CONTROL_HUMAN);
+  field.A(0).SetModes(SPELL_HYPNOTIZE);
+  EXPECT_EQ(+field.A(0).GetControl(), +Game::CONTROL_AI);
+  field.D(0).SetModes(SPELL_BERSERKER);
+  EXPECT_EQ(+field.D(0).GetControl(), +Game::CONTROL_AI) << "berserk is the computer's";
+}

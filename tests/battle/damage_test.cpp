@@ -46,6 +46,8 @@ TEST(Damage, TheAttackFactorStopsAtTwentyAndMinusFifteen) {
       {24, 0, 30},  // d = 24 counts as 20: x 3
       {0, 1, 9},    // d = -1: x 0.95
       {0, 29, 2},   // d = -29 counts as -15: x 0.25, truncated
+      {0, 14, 3},   // d = -14: x 0.3 exactly, not a hair below
+      {0, 12, 4},   // d = -12: x 0.4
   };
   for (const Row& row : rows) {
     Duel duel({Monster::PEASANT, 10}, {Monster::PEASANT, 10});
@@ -84,9 +86,8 @@ TEST(Damage, LuckBlessCurseAndBlindness) {
 
 TEST(Damage, SpellsOnTheTargetAndDragonSlayer) {
   Duel duel({Monster::ARCHER, 10}, {Monster::GREEN_DRAGON, 1});
-  // Archers attack 5 against the dragon's defense 12: d = -7; in double precision 1 - 0.35 lies just below 0.65,
-  // so 20 becomes 12 after truncation.
-  EXPECT_EQ(duel.A().GetMinDamage(duel.D()), 12u);
+  // Archers attack 5 against the dragon's defense 12: d = -7, x 0.65 exactly.
+  EXPECT_EQ(duel.A().GetMinDamage(duel.D()), 13u);
   duel.A().SetModes(Battle2::SPELL_DRAGON_SLAYER);
   EXPECT_EQ(duel.A().GetMinDamage(duel.D()), 18u);  // d = -2: x 0.9
   duel.A().ResetModes(Battle2::SPELL_DRAGON_SLAYER);
