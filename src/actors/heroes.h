@@ -12,6 +12,9 @@
 #include "rules/index_object.h"
 #include "rules/skill.h"
 
+namespace Answer {
+enum answer_t : std::uint16_t;
+}
 class Castle;
 namespace Battle2 {
 struct Outcome;
@@ -271,8 +274,18 @@ class Heroes : public HeroBase {
   void JumpToIndex(std::int32_t dst, std::uint8_t leave, std::uint8_t save);
   // The hero did not win the battle: it leaves its kingdom, killed by the winner's colour.
   void ApplyBattleLoss(const Battle2::Outcome& outcome, bool was_attacker, std::uint32_t winner);
-  // Troops and artifacts exchanged with a friendly hero.
+  // Troops and artifacts exchanged with a friendly hero; spells too when Eagle Eye works as Scholar.
   void MeetingDialog(Heroes& other);
+  // The meeting of small displays: troops and artifacts only.
+  void MeetingDialogCompact(Heroes& other);
+  // The better Eagle Eye of two commanders with spell books learns the other's spells and teaches its own, as far
+  // as its level allows and the receiver's Wisdom takes them; a human owner is told what changed hands.
+  static void ScholarAction(HeroBase& first, HeroBase& second);
+
+  // The hero screen: CANCEL, PREV, NEXT or DISMISS; the caller switches heroes or dismisses.
+  Answer::answer_t ShowScreen(bool read_only, bool fade);
+  // The hero screen of small displays, with the same answers.
+  Answer::answer_t ShowScreenCompact(bool read_only);
 
   // Drawing and sound.
   const Sprite& GetSprite(std::uint8_t index, bool reflect) const;

@@ -189,7 +189,7 @@ void Heroes::LevelUpSecondarySkill(std::uint8_t primary, bool autoselect) {
   Skill::Secondary chosen;
   if (!autoselect) {
     AGG::PlaySound(M82::NWHEROLV);
-    const std::uint8_t skill = Dialog::HeroLevelUp(name_, Skill::Primary::String(primary), first, second);
+    const std::uint8_t skill = Dialog::LevelUpSelectSkill(name_, Skill::Primary::String(primary), first, second);
     if (skill == 0) return;
     chosen = second.isSkill(skill) ? second : first;
   } else if (first.isValid() && second.isValid()) {

@@ -15,6 +15,4 @@ class Tiles;
 namespace Dialog {
 // The right-button box of a map tile, shown while the button is held.
 void QuickInfo(const Maps::Tiles& tile);
-// The hero screen: Answer::answer_t PREV, NEXT, DISMISS or CANCEL.
-std::uint16_t HeroScreen(Heroes& hero, bool read_only, bool fade);
 }  // namespace Dialog

@@ -23,7 +23,8 @@ std::uint16_t SpriteMessage(const std::string& header, const std::string& text, 
 Spell HeroSpellBook(const HeroBase& hero, std::uint8_t filter, bool can_select);
 // The spell book in its editing form.
 void HeroSpellBookEdit(const HeroBase& hero);
-// The level-up choice between two secondary skills: the skill id chosen, 0 when none.
-std::uint8_t HeroLevelUp(const std::string& name, const std::string& primary, const Skill::Secondary& first,
-                         const Skill::Secondary& second);
+// The level-up announcement with its secondary-skill offers, either of which may be none: the skill id to learn,
+// 0 when none.
+std::uint8_t LevelUpSelectSkill(const std::string& name, const std::string& primary, const Skill::Secondary& first,
+                                const Skill::Secondary& second);
 }  // namespace Dialog

@@ -354,7 +354,7 @@ void Game::OpenHeroDialog(Heroes& hero) {
     const bool low_memory = Settings::Get().ExtPocketLowMemory();
     for (;;) {
       if (low_memory) AGG::SetICNRegistry(true);
-      const std::uint16_t answer = Dialog::HeroScreen(**it, false, fade);
+      const std::uint16_t answer = (*it)->ShowScreen(false, fade);
       fade = false;
       if (low_memory) {
         AGG::SetICNRegistry(false);

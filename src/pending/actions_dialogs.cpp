@@ -4,8 +4,7 @@
 #include "dialogs/action_dialogs.h"
 #include "town/recruit_dialog.h"
 
-// Without the dialogs: nobody is recruited, guardians stay as they are and heroes meet without
-// exchanging anything.
+// Without the dialogs: nobody is recruited and guardians stay as they are.
 bool Dialog::SetGuardian(HeroBase&, Army::Troop&, bool) {
   std::fprintf(stderr, "pending: Dialog::SetGuardian\n");
   return false;
@@ -15,5 +14,3 @@ std::uint32_t Dialog::RecruitMonsters(const Monster&, std::uint32_t) {
   std::fprintf(stderr, "pending: Dialog::RecruitMonsters\n");
   return 0;
 }
-
-void Heroes::MeetingDialog(Heroes&) { std::fprintf(stderr, "pending: Heroes::MeetingDialog\n"); }

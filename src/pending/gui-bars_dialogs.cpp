@@ -1,7 +1,6 @@
 #include <cstdio>
 
 #include "dialogs/select_lists.h"
-#include "dialogs/skill_info.h"
 #include "dialogs/troop_info.h"
 #include "gui/answer.h"
 
@@ -13,8 +12,6 @@ std::uint16_t Dialog::TroopInfo(const Army::Troop&, std::uint16_t flags) {
   Pending("Dialog::TroopInfo");
   return flags & TROOP_INFO_BUTTONS ? Answer::CANCEL : 0;
 }
-
-void Dialog::SecondarySkillInfo(const Skill::Secondary&, bool) { Pending("Dialog::SecondarySkillInfo"); }
 
 Monster Dialog::SelectMonster(int) {
   Pending("Dialog::SelectMonster");

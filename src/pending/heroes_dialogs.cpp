@@ -9,10 +9,3 @@ Spell Dialog::HeroSpellBook(const HeroBase&, std::uint8_t, bool) {
 }
 
 void Dialog::HeroSpellBookEdit(const HeroBase&) { std::fprintf(stderr, "pending: Dialog::HeroSpellBookEdit\n"); }
-
-std::uint8_t Dialog::HeroLevelUp(const std::string&, const std::string&, const Skill::Secondary& first,
-                                 const Skill::Secondary& second) {
-  std::fprintf(stderr, "pending: Dialog::HeroLevelUp\n");
-  if (first.isValid()) return first.GetSkill();
-  return second.isValid() ? second.GetSkill() : 0;
-}

@@ -9,8 +9,3 @@ void Pending(const char* name) { std::fprintf(stderr, "pending: %s\n", name); }
 }  // namespace
 
 void Dialog::QuickInfo(const Maps::Tiles&) { Pending("Dialog::QuickInfo"); }
-
-std::uint16_t Dialog::HeroScreen(Heroes&, bool, bool) {
-  Pending("Heroes::ShowScreen");
-  return Answer::CANCEL;
-}
