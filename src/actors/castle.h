@@ -9,6 +9,7 @@
 
 #include "actors/captain.h"
 #include "engine/geometry.h"
+#include "gui/answer.h"
 #include "resources/icn.h"
 #include "rules/army.h"
 #include "rules/bit_modes.h"
@@ -194,6 +195,14 @@ class Castle : public Maps::Position, public BitModes {
   // The town screens.
   // Answer::answer_t: CANCEL on exit, PREV or NEXT to switch towns.
   std::uint32_t ShowScreen(bool readonly);
+  // The building whose purchase the player confirmed; 0 when the screen was left or a hero was hired.
+  std::uint32_t ShowBuildScreen();
+  // OK when the player confirmed the hire, else CANCEL (also for no hero).
+  Answer::answer_t ConfirmRecruitHero(Heroes* hero);
+  // The buy dialog of the Castle building: OK when confirmed, else CANCEL.
+  Answer::answer_t ConfirmBuyCastle(bool buttons);
+  // For a castle with a mage guild: its spells by level.
+  void ShowMageGuild();
   static void UpdateBuildingStats(const std::string& path);
 
   std::string DebugDump() const;

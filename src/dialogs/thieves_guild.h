@@ -1,7 +1,9 @@
 #pragma once
 
-// The kingdoms of the game compared statistic by statistic; the game is only read.
 namespace Dialog {
-// How much is shown depends on the thieves' guilds of the kingdom at the controls; show_all shows everything.
+// The kingdoms of all players ranked by the statistics that the viewer's thieves' guilds reveal; show_all
+// reveals every statistic.
 void ThievesGuild(bool show_all);
+// The same ranking laid out for screens below 640 x 480.
+void CompactThievesGuild(bool show_all);
 }  // namespace Dialog
