@@ -181,7 +181,8 @@ TEST_F(AdventureSpells, TownGateTakesTheNearestFreeTownAndNeverSails) {
   EXPECT_TRUE(NotCharged());
   blue_->SetShipMaster(false);
 
-  blue_->GetPath().Reset();
+  // A route walked on from the town would cross tiles nobody checked.
+  ASSERT_TRUE(blue_->GetPath().Compute(At(5, 9), 0));
   EXPECT_EQ(TownGateDestination(*blue_), &tied);
   EXPECT_TRUE(Cast(Spell::TOWN_GATE));
   EXPECT_EQ(blue_->GetIndex(), tied.GetIndex());
