@@ -17,9 +17,14 @@
 #include "rules/mage_guild.h"
 #include "world/maps.h"
 
+class Funds;
 class HeroBase;
 class Heroes;
+class Sprite;
 struct CastleHeroPair;
+namespace CastleDialog {
+class BuildingCache;
+}
 
 // A town or castle of the adventure map. A "castle" has BUILD_CASTLE, a "town" lacks it and holds the Tent. The
 // World's CastleList owns every castle; the captain and the garrison point back at it, so it is never copied.
@@ -203,6 +208,35 @@ class Castle : public Maps::Position, public BitModes {
   Answer::answer_t ConfirmBuyCastle(bool buttons);
   // For a castle with a mage guild: its spells by level.
   void ShowMageGuild();
+  // The two helpers of the castle screen that other screens draw too; origin is the screen's inner corner.
+  static void DrawResourcePanel(const Point& origin);
+  void DrawPortraits(const CastleHeroPair& heroes, const Point& origin) const;
+  // The tavern's rumour box.
+  static void ShowTavern();
+  // The town population screen; buys from the dwellings under the option "castle: allow buy from well".
+  void ShowWell();
+  void RedrawWellInfo(const Point& origin) const;
+  // How many of the dwelling's creatures the owner can pay for on top of already; cost gets their price.
+  std::uint16_t CountAffordableRecruits(std::uint32_t dwelling, const Funds& already, Funds& cost) const;
+
+  // The town view of the castle screen, drawn at origin, the top-left corner of the town picture.
+  // The race's buildings back to front, then 0.
+  void FillDrawOrder(std::vector<std::uint32_t>& order) const;
+  // The highest Mage Guild level built; 0 without a guild.
+  std::uint32_t GetMageGuildBuilding() const;
+  // Null without a guild.
+  const Rect* GetMageGuildRect(const CastleDialog::BuildingCache& cache) const;
+  const Sprite& GetBuildingSprite(std::uint32_t building) const;
+  // Alpha 0 draws clipped to the town picture; any other alpha blends unclipped.
+  void DrawBuilding(const Point& origin, std::uint32_t building, std::uint32_t ticket, std::uint8_t alpha) const;
+  void DrawBuildingExtra(const Point& origin, std::uint32_t building, std::uint32_t ticket) const;
+  void DrawTown(const Point& origin, CastleDialog::BuildingCache& cache, std::uint32_t fading,
+                std::uint32_t highlighted) const;
+  void RedrawTown(const Point& origin, CastleDialog::BuildingCache& cache, std::uint32_t highlighted) const;
+  // Blends a building in over the town before its bit is set; nothing for a building already built.
+  void FadeInBuilding(const Point& origin, CastleDialog::BuildingCache& cache, std::uint32_t building) const;
+  // The built building under the pointer that may be outlined; 0 for none.
+  std::uint32_t GetBuildingUnderCursor(CastleDialog::BuildingCache& cache) const;
   static void UpdateBuildingStats(const std::string& path);
 
   std::string DebugDump() const;

@@ -242,10 +242,10 @@ void Heroes::Redraw(Surface& dst, std::int16_t x, std::int16_t y, bool with_shad
 }
 
 void Heroes::RedrawInGameArea(Surface& dst, bool with_shadow) const {
-  const Rect area = Interface::HeroViewArea();
+  const Point origin = Interface::HeroViewOrigin();
   const Rect tiles = Interface::HeroViewTiles();
-  Redraw(dst, static_cast<std::int16_t>(area.x + (center_.x - tiles.x) * kTileSize),
-         static_cast<std::int16_t>(area.y + (center_.y - tiles.y) * kTileSize), with_shadow);
+  Redraw(dst, static_cast<std::int16_t>(origin.x + (center_.x - tiles.x) * kTileSize),
+         static_cast<std::int16_t>(origin.y + (center_.y - tiles.y) * kTileSize), with_shadow);
 }
 
 namespace {
@@ -253,12 +253,12 @@ namespace {
 // Draws the hero's body at rising or falling transparency over the tiles around it, one step per delay.
 void Fade(const Heroes& hero, bool in) {
   if (!isInView(hero.GetCenter())) return;
-  const Rect area = Interface::HeroViewArea();
+  const Point origin = Interface::HeroViewOrigin();
   const Rect tiles = Interface::HeroViewTiles();
   const bool reflect = isReflectDirection(hero.GetDirection());
   const Sprite& body = hero.GetSprite(hero.GetSpriteIndex(), reflect);
-  const Point at = SpritePlace(body, area.x + (hero.GetCenter().x - tiles.x) * kTileSize,
-                               area.y + (hero.GetCenter().y - tiles.y) * kTileSize, reflect);
+  const Point at = SpritePlace(body, origin.x + (hero.GetCenter().x - tiles.x) * kTileSize,
+                               origin.y + (hero.GetCenter().y - tiles.y) * kTileSize, reflect);
 
   std::vector<std::int32_t> around;
   const std::int32_t index = hero.GetIndex();

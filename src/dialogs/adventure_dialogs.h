@@ -6,7 +6,6 @@
 #include "dialogs/scenario_information.h"
 #include "dialogs/system_settings.h"
 
-class Heroes;
 namespace Maps {
 class Tiles;
 }

@@ -170,7 +170,7 @@ bool LocalEvent::HandleEvents(bool delay) {
         HandleKey(JoystickButton(event.jbutton.button), event.type == SDL_JOYBUTTONDOWN);
         break;
       case SDL_QUIT:
-        Error::Except("get event: SDL_QUIT");
+        Error::CloseWindow();
       default:
         break;
     }

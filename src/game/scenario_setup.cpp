@@ -305,6 +305,8 @@ int Game::ScenarioInfo() {
   ShowLoadMapsText();
   try {
     world.LoadScenario(conf.MapsFile());
+  } catch (const Error::WindowClosed&) {
+    throw;
   } catch (const Error::Exception&) {
     Dialog::TextMessage(_("Warning"), _("The map could not be loaded."), Font::NORMAL, Answer::OK);
     return MAINMENU;

@@ -80,6 +80,8 @@ void Game::TestBattle() {
   if (!Maps::ScanScenarioFiles(maps, false) || !conf.LoadFileMaps(maps.front().file)) return StopTest("no map");
   try {
     world.LoadScenario(conf.MapsFile());
+  } catch (const Error::WindowClosed&) {
+    throw;
   } catch (const Error::Exception&) {
     return StopTest("the map cannot be loaded");
   }

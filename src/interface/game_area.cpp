@@ -422,7 +422,8 @@ void GameArea::DragScroll() {
 }
 
 void GameArea::GenerateUltimateArtifactAreaSurface(std::int32_t index, Surface& sf) {
-  if (NoGUI() || !Maps::isValidAbsIndex(index)) return;
+  // Without a window (a run with no interface, the model's own tests) there is nothing to draw with.
+  if (NoGUI() || !Display::Get().isDisplay() || !Maps::isValidAbsIndex(index)) return;
   GameArea& area = Get();
   sf.Set(kPuzzleSide, kPuzzleSide, false);
   const Rect saved = area.area_position_;

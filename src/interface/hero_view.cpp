@@ -13,6 +13,8 @@ Rect Interface::HeroViewArea() { return GameArea::Get().GetArea(); }
 
 Rect Interface::HeroViewTiles() { return GameArea::Get().GetTilesRect(); }
 
+Point Interface::HeroViewOrigin() { return GameArea::Get().GetTilesOrigin(); }
+
 void Interface::ShowHeroAtWork(const Heroes& hero) {
   GameArea::Get().SetCenter(hero.GetCenter());
   RedrawFocus();

@@ -10,6 +10,8 @@ namespace Interface {
 Rect HeroViewArea();
 // The tiles the view shows: the top-left tile and the size, in tiles.
 Rect HeroViewTiles();
+// Where the view's top-left tile lands on the display; it moves with the view's pixel scroll.
+Point HeroViewOrigin();
 // Centres the view on the hero, marks the focus for redraw, redraws the adventure screen and presents it.
 void ShowHeroAtWork(const Heroes& hero);
 // True once the fade step's delay has passed since the last true answer.

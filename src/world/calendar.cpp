@@ -66,13 +66,6 @@ namespace {
 
 constexpr std::uint32_t kMaxStackCount = 65280;
 
-// The object of a dwelling tile; a hero standing there keeps it.
-std::uint8_t DwellingObject(const Maps::Tiles& tile, const World& w) {
-  if (tile.GetObject() != MP2::OBJ_HEROES) return tile.GetObject();
-  const Heroes* hero = w.GetHeroTable().GetHeroAt(tile.GetIndex());
-  return hero != nullptr ? hero->GetSaveObject() : static_cast<std::uint8_t>(MP2::OBJ_ZERO);
-}
-
 // Weekly growth of a dwelling from g = its monster's random count: g, 3g / 2, 2g or 1.
 std::uint32_t DwellingGrowth(std::uint8_t object, std::uint32_t g) {
   switch (object) {
@@ -146,7 +139,7 @@ void World::BeginWeek() {
   if (week_ <= 1) return;
   GrowMonsterStacks();
   for (Maps::Tiles& tile : tiles_)
-    if (MP2::isWeekLife(DwellingObject(tile, *this))) tile.UpdateQuantity();
+    if (MP2::isWeekLife(tile.ObjectUnderHero())) tile.UpdateQuantity();
   for (const auto& castle : *castles_)
     if (castle->GetColor() == Color::NONE) castle->BeginWeek();
 }
@@ -161,7 +154,7 @@ void World::BeginMonth() {
 void World::GrowDwellings() {
   const bool first_week = week_ <= 1;
   for (Maps::Tiles& tile : tiles_) {
-    const std::uint8_t object = DwellingObject(tile, *this);
+    const std::uint8_t object = tile.ObjectUnderHero();
     const std::uint32_t g = Monster::FromObject(object).GetRandomCount(true);
     std::uint32_t growth = DwellingGrowth(object, g);
     if (growth == 0) continue;

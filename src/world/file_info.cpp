@@ -43,7 +43,6 @@ constexpr std::uint16_t kLossBits[] = {kBitLossAll, kBitLossTown, kBitLossHero, 
 
 // The scenario header: offsets of its fields and the magic number that opens it.
 constexpr std::uint32_t kScenarioMagic = 92;
-constexpr std::size_t kOffsetDifficulty = 4;
 constexpr std::size_t kOffsetKingdomColors = 8;
 constexpr std::size_t kOffsetWinsCondition = 29;
 constexpr std::size_t kOffsetRaces = 38;

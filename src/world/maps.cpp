@@ -118,10 +118,7 @@ std::uint16_t GetTileProtection(std::int32_t index) {
   if (monsters == 0) return 0;
   const Tiles& tile = world.GetTiles(index);
   const bool water = isWater(tile.GetGround());
-  std::uint8_t object = tile.GetObject();
-  if (object == MP2::OBJ_HEROES) {
-    if (const Heroes* hero = world.GetHeroes(index)) object = hero->GetSaveObject();
-  }
+  const std::uint8_t object = tile.ObjectUnderHero();
   // A monster above an action object entered from below does not guard it.
   const bool action = MP2::isLandActionObject(object);
   std::uint16_t result = 0;

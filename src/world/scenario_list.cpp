@@ -30,7 +30,7 @@ bool Maps::ScanScenarioFiles(std::vector<FileInfo>& out, bool multi) {
 
   // Scenarios of one name are offered once.
   std::ranges::stable_sort(out, &FileInfo::NameSorting);
-  out.erase(std::ranges::unique(out, &FileInfo::SameName).begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end(), &FileInfo::SameName), out.end());
 
   if (!multi) std::erase_if(out, [](const FileInfo& info) { return info.isMultiPlayerMap(); });
   if (const std::uint8_t count = settings.PreferredCountPlayers(); count != 0)

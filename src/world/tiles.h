@@ -169,12 +169,13 @@ class Tiles {
   void RedrawBottom4Hero(Surface& target) const;
   void RedrawTop4Hero(Surface& target, bool skip_ground) const;
 
+  // The tile's object, or the one a hero standing here covers.
+  std::uint8_t ObjectUnderHero() const;
+
   // Developer dump.
   std::string String() const;
 
  private:
-  std::uint8_t ObjectUnderHero() const;
-
   std::vector<TilesAddon> addons_level1_;
   std::vector<TilesAddon> addons_level2_;
   std::int32_t maps_index_ = 0;

@@ -88,7 +88,7 @@ void World::LoadScenario(const std::string& path) {
   for (const MP2::ObjectEntry& town : file->towns) {
     if (town.isEmpty() || !isOnMap(town, width)) continue;
     const std::uint8_t kind = town.kind % MP2::kTownCastleFlag;
-    if (town.kind < 2 * MP2::kTownCastleFlag && kind <= MP2::kTownRandomRace)
+    if (kind <= MP2::kTownRandomRace)
       castles_->Add(std::make_unique<Castle>(town.x, town.y, kind < MP2::kTownRandomRace ? RaceOfSlot(kind) : 0));
     captured_objects_[IndexOf(town, width)] = {MP2::OBJ_CASTLE, Color::NONE};
   }

@@ -21,13 +21,6 @@ constexpr std::uint8_t kNoObelisks = 6;
 // The tile quantity that marks a dug-up ultimate artifact: no artifact.
 constexpr std::uint8_t kNoArtifact = Artifact::UNKNOWN;
 
-// The object of a tile, or the one a hero stands on there.
-std::uint8_t ObjectOf(const Maps::Tiles& tile, const World& w) {
-  if (tile.GetObject() != MP2::OBJ_HEROES) return tile.GetObject();
-  const Heroes* hero = w.GetHeroTable().GetHeroAt(tile.GetIndex());
-  return hero != nullptr ? hero->GetSaveObject() : static_cast<std::uint8_t>(MP2::OBJ_HEROES);
-}
-
 // Sprite index of the mines sprite for each resource.
 std::int32_t MineSpriteOf(std::uint32_t resource) {
   switch (resource) {
@@ -72,7 +65,7 @@ std::uint32_t World::GetCaptureColor(std::int32_t index) const {
 
 void World::CaptureObject(std::int32_t index, std::uint32_t color) {
   Maps::Tiles& tile = GetTiles(index);
-  const std::uint8_t object = ObjectOf(tile, *this);
+  const std::uint8_t object = tile.ObjectUnderHero();
   if (object == MP2::OBJ_HEROES) return;
   captured_objects_[index] = {object, color};
   if (object == MP2::OBJ_CASTLE)
@@ -131,13 +124,13 @@ void World::ClearFogOnWater(std::uint32_t color) {
 void World::RevealEyesOfMagi(std::uint32_t color) {
   const std::uint8_t radius = GameStatic::GetOverviewDistance(GameStatic::OVERVIEW_MAGI_EYES);
   for (const Maps::Tiles& tile : tiles_)
-    if (ObjectOf(tile, *this) == MP2::OBJ_EYEMAGI) Maps::ClearFog(tile.GetIndex(), radius, color);
+    if (tile.ObjectUnderHero() == MP2::OBJ_EYEMAGI) Maps::ClearFog(tile.GetIndex(), radius, color);
 }
 
 bool World::GetObjectPositions(std::uint8_t object, std::vector<std::int32_t>& positions, bool under_heroes) const {
   positions.clear();
   for (const Maps::Tiles& tile : tiles_)
-    if ((under_heroes ? ObjectOf(tile, *this) : tile.GetObject()) == object) positions.push_back(tile.GetIndex());
+    if ((under_heroes ? tile.ObjectUnderHero() : tile.GetObject()) == object) positions.push_back(tile.GetIndex());
   return !positions.empty();
 }
 
@@ -179,7 +172,8 @@ std::int32_t World::GetTeleportExit(std::int32_t index, bool water) const {
 std::int32_t World::GetWhirlpoolExit(std::int32_t index) const {
   std::map<std::uint32_t, std::vector<std::int32_t>> groups;
   for (const Maps::Tiles& tile : tiles_) {
-    if (tile.GetObject() != MP2::OBJ_WHIRLPOOL) continue;
+    // The whirlpool a hero has just sailed into counts too, or a pair of them would lead nowhere.
+    if (tile.ObjectUnderHero() != MP2::OBJ_WHIRLPOOL) continue;
     if (const Maps::TilesAddon* sprite = tile.FindObjectAddon(MP2::OBJ_WHIRLPOOL))
       groups[sprite->uniq].push_back(tile.GetIndex());
   }
@@ -212,7 +206,7 @@ Artifact World::GetUltimateArtifact() const {
   return Artifact(GetTiles(ultimate_artifact_).GetQuantity1());
 }
 
-bool TileHasObelisk(const Maps::Tiles& tile) { return ObjectOf(tile, world) == MP2::OBJ_OBELISK; }
+bool TileHasObelisk(const Maps::Tiles& tile) { return tile.ObjectUnderHero() == MP2::OBJ_OBELISK; }
 
 std::uint16_t World::CountObelisks() const {
   const auto count = std::count_if(tiles_.begin(), tiles_.end(), TileHasObelisk);

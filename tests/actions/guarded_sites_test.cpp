@@ -2,6 +2,7 @@
 
 #include "action_fixture.h"
 #include "actions/object_actions.h"
+#include "game/hot_keys.h"
 #include "rules/artifact.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(Sites, TheDemonsBargainAndItsRewards) {
     const char* what;
     std::uint8_t state;
     std::int32_t treasury;
-    std::vector<SDLKey> answers;  // enter, fight the servants, then the rest and the rewards told
+    std::vector<SDLKey> answers;  // enter, fight the servants, then the rest, the rewards told and the level-up
     bool dies;
     std::int32_t gold_left;
     std::uint32_t experience;
@@ -69,14 +70,16 @@ TEST_F(Sites, TheDemonsBargainAndItsRewards) {
   // clang-format off
   const Case cases[] = {
     // what                        state  gold   answers                                              dies   left  experience
-    {"experience",                 1,     0,     {SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN},             false, 0,    1000},
-    {"gold and experience",        3,     0,     {SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN},             false, 2500, 1000},
+    {"experience",                 1,     0,     {SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN, SDLK_RETURN},false, 0,    1000},
+    {"gold and experience",        3,     0,     {SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN, SDLK_RETURN},false, 2500, 1000},
     {"too poor to pay",            4,     2499,  {SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN},             true,  2499, 0},
     {"life bought back",           4,     2500,  {SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN},             false, 0,    0},
     {"life refused",               4,     2500,  {SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE},             true,  2500, 0},
     {"an empty cave",              0,     0,     {SDLK_RETURN, SDLK_RETURN},                          false, 0,    0},
   };
   // clang-format on
+  // The level-up's choice of two skills takes the left one on the same key as its other forms' OK.
+  Game::key_events[Game::EVENT_DEFAULT_LEFT] = SDLK_RETURN;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Heroes* hero = world.GetHeroesByID(Heroes::MAXIMUS);
@@ -94,6 +97,7 @@ TEST_F(Sites, TheDemonsBargainAndItsRewards) {
     EXPECT_TRUE(kingdom.isVisited(At(7, 6), MP2::OBJ_DAEMONCAVE));
     if (!hero->isFreeman()) hero->SetFreeman(Heroes::FREEMAN_DISMISS);
   }
+  Game::HotKeysDefaults();
 }
 
 TEST_F(Sites, DecliningTheCaveMarksNothing) {

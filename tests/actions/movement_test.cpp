@@ -108,6 +108,7 @@ TEST_F(Movement, AStoneLithsExitHeldByAFriendStopsTheJump) {
   Heroes* friend_hero = Place(Heroes::ECTOR, Color::BLUE, Point(3, 3));
   friend_hero->SetSaveObject(MP2::OBJ_STONELITHS);
   Tile(3, 3).SetQuantity1(1);
+  ScriptedInput::Key(SDLK_ESCAPE);  // the two heroes meet
   blue_->ActOnObject(At(5, 5));
   EXPECT_EQ(blue_->GetIndex(), At(5, 5));
   EXPECT_EQ(friend_hero->GetIndex(), At(3, 3));

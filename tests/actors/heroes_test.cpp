@@ -13,9 +13,11 @@
 #include "rules/color.h"
 #include "rules/heading.h"
 #include "rules/monster.h"
+#include "rules/players.h"
 #include "rules/race.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
+#include "world/world.h"
 
 namespace {
 
@@ -56,6 +58,28 @@ std::vector<Secondary> ValidSkills(const Heroes& hero) {
     if (skill.isValid()) skills.push_back(skill);
   return skills;
 }
+
+// A blank map where red is a computer kingdom, whose heroes choose their level-up skills without a dialog.
+class ComputerKingdom {
+ public:
+  ComputerKingdom() {
+    Settings::Get().GetPlayers().Init(Color::RED);
+    Players::SetPlayerControl(Color::RED, Game::CONTROL_AI);
+    world.CreateBlank(36, 36);
+  }
+  ~ComputerKingdom() {
+    world.Clear();
+    Settings::Get().GetPlayers().Init(0);
+  }
+  ComputerKingdom(const ComputerKingdom&) = delete;
+  ComputerKingdom& operator=(const ComputerKingdom&) = delete;
+
+  Heroes& Hire(Heroes::heroes_t id) {
+    Heroes* hero = world.GetHeroesByID(id);
+    EXPECT_TRUE(hero->Recruit(Color::RED, Point(5, 5)));
+    return *hero;
+  }
+};
 
 }  // namespace
 
@@ -177,7 +201,8 @@ TEST(HeroExperience, TheTopSaturatesAtLevelSeventyNine) {
   EXPECT_EQ(Heroes::LevelForExperience(3663293900u), 79);
   EXPECT_EQ(Heroes::LevelForExperience(0xFFFFFFFFu), 79);
 
-  Heroes hero(Heroes::LORDKILBURN, Race::KNIGHT);
+  ComputerKingdom red;
+  Heroes& hero = red.Hire(Heroes::LORDKILBURN);
   hero.AddExperience(0xFFFFFFF0u);
   hero.AddExperience(0x100);
   EXPECT_EQ(hero.GetExperience(), 0xFFFFFFFFu);
@@ -188,7 +213,8 @@ TEST(HeroExperience, EachCrossedLevelRaisesOnePrimarySkill) {
   const unsigned seed = 4242;
   SCOPED_TRACE(seed);
   std::srand(seed);
-  Heroes hero(Heroes::ZOM, Race::NECROMANCER);
+  ComputerKingdom red;
+  Heroes& hero = red.Hire(Heroes::ZOM);
   const int before = PrimarySum(hero);
   hero.AddExperience(3300);  // levels 2, 3 and 4
   EXPECT_EQ(hero.GetLevel(), 4);

@@ -218,7 +218,7 @@ TEST_F(LocalEventTest, ClosingTheWindowEndsTheLoopByAnException) {
       while (le.HandleEvents()) {
         if (++passes > 10) break;
       },
-      Error::Exception);
+      Error::WindowClosed);  // an Error::Exception, told apart from a failed load
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "exception: get event: SDL_QUIT\n");
   EXPECT_EQ(passes, 1);
 }

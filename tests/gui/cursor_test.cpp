@@ -1,4 +1,5 @@
 #include "gui/cursor.h"
+#include "gui/wait_cursor.h"
 
 #include <gtest/gtest.h>
 
@@ -126,3 +127,30 @@ TEST_F(CursorTest, KeepsItsSpriteWhenTheCacheFreesIt) {
   EXPECT_EQ(PixelAt(Display::Get(), 50, 50), ink);
 }
 }  // namespace
+
+TEST_F(CursorTest, AWaitCursorShowsWhileAVisibleCursorWaitsAndPutsTheLookBack) {
+  Cursor& cursor = Cursor::Get();
+  cursor.SetTheme(Cursor::MOVE);
+  cursor.Show();
+  {
+    const WaitCursor wait;
+    EXPECT_TRUE(wait.isVisible());
+    EXPECT_EQ(cursor.GetTheme(), Cursor::WAIT);
+    EXPECT_TRUE(cursor.isVisible());
+    {
+      const WaitCursor nested;  // already waiting: nothing to change or restore
+      EXPECT_EQ(cursor.GetTheme(), Cursor::WAIT);
+    }
+    EXPECT_EQ(cursor.GetTheme(), Cursor::WAIT);
+  }
+  EXPECT_EQ(cursor.GetTheme(), Cursor::MOVE);
+  EXPECT_TRUE(cursor.isVisible());
+
+  cursor.Hide();
+  {
+    const WaitCursor wait;  // a hidden cursor keeps its look and input stays quiet
+    EXPECT_FALSE(wait.isVisible());
+    EXPECT_EQ(cursor.GetTheme(), Cursor::MOVE);
+  }
+  EXPECT_FALSE(cursor.isVisible());
+}

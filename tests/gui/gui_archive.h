@@ -113,7 +113,8 @@ inline ArchiveBuilder Archive() {
       .Add("BUYBUILE.ICN", MessageBox(kEvilTopHeight))
       .Add("SURDRBKG.ICN", IcnFile({Block(120, 96, kBorderInk)}))
       .Add("SURDRBKE.ICN", IcnFile({Block(120, 96, kBorderInk + 1)}))
-      .Add("RESOURCE.ICN", IcnFile(resources));
+      .Add("RESOURCE.ICN", IcnFile(resources))
+      .Add("ROUTE.ICN", IcnFile({Block(8, 8, kCursorInk + 1)}));  // the mark on the puzzle's map picture
   return archive;
 }
 

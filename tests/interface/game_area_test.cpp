@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "actors/heroes.h"
 #include "interface/adventure_fixture.h"
 
 namespace {
@@ -200,3 +203,31 @@ TEST_F(AdventureTest, DimensionDoorTakesOnlyAClearTileInRange) {
 }
 
 }  // namespace
+
+TEST_F(AdventureTest, AHeroDrawnAloneLandsOnItsTileWhileTheViewIsScrolled) {
+  LoadMap(SmallMap().Hero(Color::BLUE, 1, {18, 18}));
+  OpenFog();
+  StartGame(640, 480);
+  GameArea& area = GameArea::Get();
+  area.SetCenter(18, 18);
+  ASSERT_EQ(area.GetScrollOffset(), Point(48, 48));
+  const Heroes* hero = world.GetHeroes(18 * 36 + 18);
+  ASSERT_NE(hero, nullptr);
+
+  Display& display = Display::Get();
+  display.Fill(display.GetColor(0));
+  const TestScreen::Rgb empty = At(0, 0);
+  hero->RedrawInGameArea(display, false);
+  int left = 640, right = -1;
+  for (std::uint16_t y = 0; y < 480; ++y)
+    for (std::uint16_t x = 0; x < 640; ++x)
+      if (At(x, y) != empty) {
+        left = std::min<int>(left, x);
+        right = std::max<int>(right, x);
+      }
+  ASSERT_LE(left, right);
+  // The tile's column starts 208 pixels into the view, which starts 16 pixels in.
+  const int middle = (left + right) / 2;
+  EXPECT_GE(middle, 16 + 208);
+  EXPECT_LT(middle, 16 + 208 + 32);
+}

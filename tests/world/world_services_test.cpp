@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/castle.h"
+#include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "actors/recruit_pair.h"
 #include "rules/artifact.h"
@@ -66,6 +67,19 @@ TEST(WorldServices, WhirlpoolsSendToAnotherGroup) {
   EXPECT_EQ(world.GetWhirlpoolExit(map.Index({1, 1})), map.Index({9, 9}));
   const std::int32_t back = world.GetWhirlpoolExit(map.Index({9, 9}));
   EXPECT_TRUE(back == map.Index({1, 1}) || back == map.Index({2, 1}));
+}
+
+TEST(WorldServices, AWhirlpoolUnderAHeroStillCountsForThePair) {
+  Scenario map(36);
+  for (Point p : {Point{1, 1}, Point{9, 9}}) map.Water(p).Object(p, MP2::OBJ_WHIRLPOOL, kObjnWatr, 202);
+  map.Water({2, 2}).Hero(Color::BLUE, 0, {2, 2});
+  LoadedWorld loaded(map);
+  Heroes* hero = world.GetHeroes(map.Index({2, 2}));
+  ASSERT_NE(hero, nullptr);
+  hero->JumpToIndex(map.Index({1, 1}), MP2::OBJ_ZERO, MP2::OBJ_WHIRLPOOL);
+  ASSERT_EQ(world.GetTiles(map.Index({1, 1})).GetObject(), MP2::OBJ_HEROES);
+  EXPECT_EQ(world.GetWhirlpoolExit(map.Index({1, 1})), map.Index({9, 9}));
+  EXPECT_EQ(world.GetWhirlpoolExit(map.Index({9, 9})), map.Index({1, 1}));
 }
 
 TEST(WorldServices, WhirlpoolsOfOneGroupGoNowhere) {

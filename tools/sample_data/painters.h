@@ -26,6 +26,10 @@ Sprite PaintLocators(const SpriteFileSpec& file, int frame);
 Sprite PaintAdventureCursor(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleCursor(const SpriteFileSpec& file, int frame);
 Sprite PaintSpellCursor(const SpriteFileSpec& file, int frame);
+// The hero screen's overlay (HEROEXTG, HEROEXTE), buttons (HSBTNS) and small icons (HSICONS).
+Sprite PaintHeroScreenOverlay(const SpriteFileSpec& file, int frame);
+Sprite PaintHeroScreenButtons(const SpriteFileSpec& file, int frame);
+Sprite PaintHeroScreenIcons(const SpriteFileSpec& file, int frame);
 // The new-game panel and its flags, race pictures, difficulty frame and buttons.
 Sprite PaintNewGamePanel(const SpriteFileSpec& file, int frame);
 Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame);
@@ -70,6 +74,12 @@ Sprite PaintTownWindow(const SpriteFileSpec& file, int frame);
 // 48 pieces that cover the 448 x 448 puzzle picture by their offsets.
 Sprite PaintPuzzle(const SpriteFileSpec& file, int frame);
 Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame);
+// The name bars under a build screen's tiles: may be bought (1), may not (2).
+Sprite PaintBuildBars(const SpriteFileSpec& file, int frame);
+// The accept and decline buttons (0 to 3) of the surrender offer and the frame of a large portrait (4).
+Sprite PaintSurrenderParts(const SpriteFileSpec& file, int frame);
+// The exit button of the well, guild and thieves' guild screens (0, 1) and the status bar beside it (2).
+Sprite PaintWellExtras(const SpriteFileSpec& file, int frame);
 
 // Shared by the painters.
 namespace Paint {

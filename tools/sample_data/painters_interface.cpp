@@ -612,3 +612,107 @@ Sprite PaintNewGamePanel(const SpriteFileSpec& file, int) {
 }
 
 }  // namespace SampleData
+
+namespace SampleData {
+
+namespace {
+using namespace Colour;
+}  // namespace
+
+Sprite PaintHeroScreenButtons(const SpriteFileSpec& file, int frame) {
+  // Dismiss and exit stand upright beside the artifacts, previous and next flank the status bar (frame 8).
+  constexpr int kStatusBar = 8;
+  if (frame == kStatusBar) {
+    Canvas c(595, 20);
+    Paint::Panel(c, 0, 0, c.Width(), c.Height(), Paint::isEvil(file));
+    return Whole(std::move(c));
+  }
+  const bool pressed = frame % 2 == 1;
+  const int pair = frame / 2;
+  const int w = pair == 0 ? 40 : pair == 1 ? 34 : pair == 2 ? 21 : 22;
+  const int h = pair < 2 ? 124 : 20;
+  Canvas c(w, h);
+  Paint::Button(c, 0, 0, w, h, "", pressed, Paint::isEvil(file));
+  const int cx = w / 2, cy = h / 2;
+  if (pair == 0) {
+    c.Line(cx - 8, cy - 8, cx + 8, cy + 8, kRed, 3);
+    c.Line(cx - 8, cy + 8, cx + 8, cy - 8, kRed, 3);
+  } else if (pair == 1) {
+    c.Triangle(cx - 7, cy - 8, cx - 7, cy + 8, cx + 7, cy, kGold);
+  } else if (pair == 2) {
+    c.Triangle(cx + 4, cy - 5, cx + 4, cy + 5, cx - 4, cy, kWhite);
+  } else {
+    c.Triangle(cx - 4, cy - 5, cx - 4, cy + 5, cx + 4, cy, kWhite);
+  }
+  return Whole(std::move(c));
+}
+
+Sprite PaintHeroScreenOverlay(const SpriteFileSpec& file, int) {
+  // Clear but for the rims of the portrait, the crest, the skill and the artifact panels.
+  Canvas c(640, 480);
+  const Canvas::Pixel rim = ThemeOf(Paint::isEvil(file)).rim;
+  c.Frame(46, 28, 107, 99, rim, 2);
+  c.Frame(46, 127, 72, 56, rim, 2);
+  c.Frame(152, 28, 350, 99, rim, 2);
+  c.Frame(0, 229, 640, 74, rim, 2);
+  return Whole(std::move(c));
+}
+
+Sprite PaintHeroScreenIcons(const SpriteFileSpec& file, int frame) {
+  // 0 the sheet of empty skill slots; 1 experience and 8 spell points, badges with room for a number below;
+  // 2, 3, 6 good, bad and neutral luck; 4, 5, 7 good, bad and neutral morale; 9 and 10 the formation buttons and
+  // 11 the frame that marks the chosen one.
+  switch (frame) {
+    case 0:
+      return PaintToken(file, frame);
+    case 1:
+    case 8: {
+      Canvas c(39, 36, kDeepBrown);
+      c.Frame(0, 0, c.Width(), c.Height(), kOchre, 1);
+      if (frame == 1)
+        c.Triangle(19, 2, 8, 20, 30, 20, kGold);
+      else
+        c.Disc(19, 11, 9, kCornflower);
+      return Whole(std::move(c));
+    }
+    case 2:
+    case 3:
+    case 6: {
+      Canvas c(16, 20);
+      const Canvas::Pixel leaf = frame == 2 ? kGreen : frame == 3 ? kRed : kGrey;
+      c.Disc(8, 5, 4, leaf);
+      c.Disc(4, 11, 4, leaf);
+      c.Disc(12, 11, 4, leaf);
+      c.Line(8, 12, 8, 19, kDarkGreen, 2);
+      return Whole(std::move(c));
+    }
+    case 4:
+    case 5:
+    case 7: {
+      Canvas c(16, 20);
+      c.Disc(8, 10, 7, frame == 4 ? kGold : frame == 5 ? kRed : kSilver);
+      c.Set(5, 8, kBlack);
+      c.Set(11, 8, kBlack);
+      const int mouth = frame == 4 ? 14 : frame == 5 ? 12 : 13;
+      c.Line(5, mouth, 11, frame == 7 ? mouth : 26 - mouth, kBlack);
+      return Whole(std::move(c));
+    }
+    case 9:
+    case 10: {
+      Canvas c(34, 20);
+      Paint::Button(c, 0, 0, c.Width(), c.Height(), "", false, false);
+      for (int i = 0; i < 3; ++i) {
+        const int x = frame == 9 ? 7 + 10 * i : 12 + 5 * i;
+        c.FillRect(x, frame == 9 ? 4 + 5 * i : 6 + 3 * i, 4, 4, kWhite);
+      }
+      return Whole(std::move(c));
+    }
+    default: {
+      Canvas c(36, 22);
+      c.Frame(0, 0, c.Width(), c.Height(), kGold, 2);
+      return Whole(std::move(c));
+    }
+  }
+}
+
+}  // namespace SampleData

@@ -138,10 +138,10 @@ Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame) {
 Sprite PaintTownWindow(const SpriteFileSpec& file, int frame) {
   constexpr int kBuilt = 11, kRefused = 12, kTooDear = 13;
   if (frame == 0 || frame == 1) {
-    // The open scroll is wider than the closed one.
-    Canvas c(frame == 0 ? 72 : 24, 84, kParchment);
+    // The open scroll is wider than the closed one and dark enough for the light spell names.
+    Canvas c(frame == 0 ? 104 : 24, 84, frame == 0 ? kDarkBrown : kParchment);
     c.Frame(0, 0, c.Width(), c.Height(), kBrown, 2);
-    for (int y = 12; y < c.Height() - 8 && frame == 0; y += 8) c.FillRect(8, y, c.Width() - 16, 1, kTan);
+    for (int y = 12; y < c.Height() - 8 && frame == 0; y += 8) c.FillRect(8, y, c.Width() - 16, 1, kDeepBrown);
     return Whole(std::move(c));
   }
   constexpr int kNumberField = 4, kUp = 5, kDown = 7;
@@ -170,6 +170,32 @@ Sprite PaintTownWindow(const SpriteFileSpec& file, int frame) {
   } else {
     Paint::Token(c, Paint::HashColour(file.name, frame), "", -1);
   }
+  return Whole(std::move(c));
+}
+
+Sprite PaintBuildBars(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height, frame == 2 ? kRust : kDeepBrown);
+  c.Frame(0, 0, c.Width(), c.Height(), frame == 1 ? kGreen : kOchre);
+  return Whole(std::move(c));
+}
+
+Sprite PaintWellExtras(const SpriteFileSpec& file, int frame) {
+  constexpr int kStatusBar = 2;
+  constexpr int kBarWidth = 640 - 62;  // the exit button closes the row
+  if (frame == kStatusBar) {
+    Canvas c(kBarWidth, file.height);
+    Paint::Panel(c, 0, 0, c.Width(), c.Height(), false);
+    return Whole(std::move(c));
+  }
+  return PaintButtonPairs(file, frame);
+}
+
+Sprite PaintSurrenderParts(const SpriteFileSpec& file, int frame) {
+  constexpr int kPortraitFrame = 4;
+  constexpr int kPortraitWidth = 101, kPortraitHeight = 93, kBorder = 5;  // the portrait sits 5 pixels in
+  if (frame != kPortraitFrame) return PaintButtonPairs(file, frame);
+  Canvas c(kPortraitWidth + 2 * kBorder, kPortraitHeight + 2 * kBorder);
+  c.Frame(0, 0, c.Width(), c.Height(), kOchre, kBorder);
   return Whole(std::move(c));
 }
 

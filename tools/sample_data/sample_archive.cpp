@@ -19,7 +19,6 @@ namespace SampleData {
 
 namespace {
 
-constexpr std::string_view kIcnExtension = ".ICN";
 // Painting is spread over a few threads; every file lands in its own slot,
 // so the archive is the same however the work was shared.
 constexpr unsigned kWorkers = 3;

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The real program in a real X window (Xvfb), driven by keys through xdotool: the main menu, a new
+# standard game, one step of the hero, the end of the turn, a save, and quit with exit code 0. Run once
+# on the SDL library it was built against and once on the compatibility layer, when that is installed.
+set -euo pipefail
+build="$1"
+bin="$(cd "$build" && pwd)/tarvex"
+work=$(mktemp -d)
+display=":$((90 + RANDOM % 9))"
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$build/tarvex-sample-data" "$work/sample" >/dev/null
+
+# Sends one key to the game's window, then gives the game time to draw.
+key() {
+  xdotool key --window "$window" "$1" 2>/dev/null || true
+  sleep "${2:-0.8}"
+}
+
+play() {
+  local label=$1
+  rm -rf "$work/sample/files/save"
+  (TARVEX_DATA="$work/sample" "$bin" </dev/null >"$work/out" 2>&1; echo $? >"$work/rc") &
+  window=$(timeout 20 xdotool search --sync --name '^Tarvex' | head -1)
+  sleep 1
+  key n
+  key s 1.5
+  key Return 3       # the scenario as offered
+  key Down 1.5       # the route one tile down
+  key Down 2         # and the step
+  key e 1            # end of turn, with a hero that may still move
+  key Return 4       # yes: the computer plays, the next day comes
+  key s 1.5          # the save dialog
+  key Return 2       # under the offered name
+  key Escape 1       # the hero stops its route or the quit question opens
+  key Escape 1
+  key Return 3       # yes, quit
+  for _ in $(seq 100); do [ -f "$work/rc" ] && break; sleep 0.1; done
+  local rc
+  rc=$(cat "$work/rc" 2>/dev/null || echo "still running")
+  rm -f "$work/rc"
+  if [ "$rc" != 0 ]; then
+    echo "window ($label): tarvex ended with $rc, expected 0" >&2
+    pkill -f "$bin" || true
+    cat "$work/out" >&2
+    exit 1
+  fi
+  ls "$work/sample/files/save/"*.sav >/dev/null 2>&1 || { echo "window ($label): no saved game" >&2; exit 1; }
+  echo "window ($label): passed"
+}
+
+play "SDL 1.2"
+compat=/usr/lib/x86_64-linux-gnu/sdl12-compat
+if [ -e "$compat/libSDL-1.2.so.0" ]; then
+  LD_LIBRARY_PATH="$compat" play "compatibility layer"
+fi

@@ -1,0 +1,267 @@
+#include "dialogs/thieves_guild.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "actors/heroes.h"
+#include "actors/kingdom.h"
+#include "config/settings.h"
+#include "engine/display.h"
+#include "engine/local_event.h"
+#include "engine/translation.h"
+#include "game/hot_keys.h"
+#include "game/player_colors.h"
+#include "gui/button.h"
+#include "gui/cursor.h"
+#include "gui/text.h"
+#include "gui/window.h"
+#include "resources/agg.h"
+#include "rules/building.h"
+#include "rules/color.h"
+#include "rules/funds.h"
+#include "world/mp2.h"
+#include "world/world.h"
+
+namespace {
+// clang-format off
+constexpr Point    kScreenSize{640, 480};
+constexpr int16_t  kBorder         = 16;
+constexpr int16_t  kLabelRight     = 185;  // labels end there
+constexpr int16_t  kTableX         = 210;
+constexpr uint16_t kTableWidth     = 430;
+constexpr int16_t  kPlacesY        = 5;
+constexpr int16_t  kColorNamesY    = 270;
+constexpr int16_t  kBestHeroY      = 306;
+constexpr Point    kStatusBar{0, 461};
+constexpr int16_t  kTitleCentre    = 280;
+constexpr Point    kExitButton{578, 461};
+constexpr uint16_t kBarFrame       = 2;   // of WELLXTRA
+constexpr uint16_t kPlateFrame     = 22;  // of LOCATORS
+constexpr int16_t  kPlateAbove     = 4;
+constexpr uint16_t kFlagWidthFrame = 1;   // of FLAG32
+constexpr uint16_t kSmallFlagFirst = 7;   // of MISC6, blue
+constexpr int16_t  kSmallFlagDown  = 2;
+constexpr std::uint8_t kAllDetails = 255;
+constexpr std::uint32_t kNoHero    = Heroes::UNKNOWN;
+
+constexpr std::array<const char*, 6> kPlaces{"1st", "2nd", "3rd", "4th", "5th", "6th"};
+
+struct label_row_t {
+  const char* label;
+  int16_t row;
+};
+// The rows that only name what a guild does not tell, full layout.
+constexpr std::array<label_row_t, 2> kLabelsOnly{{{"Personality:", 388}, {"Best Monster:", 429}}};
+constexpr label_row_t kBestHeroStats{"Best Hero Stats:", 347};
+// clang-format on
+
+// A ranked filler over one value of a kingdom.
+template <typename Value>
+void Rank(ThievesGuildRanking& ranking, const Colors& colors, Value value) {
+  ranking.clear();
+  for (const Color::color_t color : colors) AddToRanking(ranking, value(world.GetKingdom(color)), color);
+  std::sort(ranking.begin(), ranking.end(), ValueColors::SortValueGreat);
+}
+
+std::int32_t Count16(std::int32_t count) { return std::int32_t(std::uint16_t(count)); }
+
+int16_t ColumnCentre(int16_t left, uint16_t width, std::size_t columns, std::size_t column) {
+  return int16_t(left + width / (2 * columns) + column * width / columns);
+}
+
+void DrawRightAligned(const std::string& text, int16_t right, int16_t y) {
+  const TextItem item(text, Font::NORMAL);
+  item.Blit(int16_t(right - item.GetWidth()), y);
+}
+}  // namespace
+
+void AddToRanking(ThievesGuildRanking& ranking, std::int32_t value, std::uint32_t color) {
+  const auto row = std::find_if(ranking.begin(), ranking.end(), [&](const ValueColors& v) { return v.IsValue(value); });
+  if (row != ranking.end())
+    row->colors |= color;
+  else
+    ranking.push_back({value, color});
+}
+
+void RankTowns(ThievesGuildRanking& ranking, const Colors& colors) {
+  Rank(ranking, colors, [](const Kingdom& kingdom) { return std::int32_t(kingdom.CountTowns()); });
+}
+
+void RankCastles(ThievesGuildRanking& ranking, const Colors& colors) {
+  Rank(ranking, colors, [](const Kingdom& kingdom) { return std::int32_t(kingdom.CountCastles()); });
+}
+
+void RankHeroes(ThievesGuildRanking& ranking, const Colors& colors) {
+  Rank(ranking, colors, [](const Kingdom& kingdom) { return std::int32_t(kingdom.GetHeroes().size()); });
+}
+
+void RankGold(ThievesGuildRanking& ranking, const Colors& colors) {
+  Rank(ranking, colors, [](const Kingdom& kingdom) { return kingdom.GetFunds().gold; });
+}
+
+void RankWoodAndOre(ThievesGuildRanking& ranking, const Colors& colors) {
+  Rank(ranking, colors, [](const Kingdom& kingdom) {
+    const Funds& funds = kingdom.GetFunds();
+    return Count16(funds.wood) + Count16(funds.ore);
+  });
+}
+
+void RankRareResources(ThievesGuildRanking& ranking, const Colors& colors) {
+  Rank(ranking, colors, [](const Kingdom& kingdom) {
+    const Funds& funds = kingdom.GetFunds();
+    return Count16(funds.mercury) + Count16(funds.sulfur) + Count16(funds.crystal) + Count16(funds.gems);
+  });
+}
+
+void RankObelisks(ThievesGuildRanking& ranking, const Colors& colors) {
+  Rank(ranking, colors, [](const Kingdom& kingdom) { return std::int32_t(kingdom.CountVisits(MP2::OBJ_OBELISK)); });
+}
+
+void RankArmyStrength(ThievesGuildRanking& ranking, const Colors& colors) {
+  Rank(ranking, colors, [](const Kingdom& kingdom) { return std::int32_t(kingdom.GetArmiesStrength()); });
+}
+
+void RankIncome(ThievesGuildRanking& ranking, const Colors& colors) {
+  Rank(ranking, colors, [](const Kingdom& kingdom) { return kingdom.GetIncome(); });
+}
+
+void CollectBestHeroes(ThievesGuildRanking& ranking, const Colors& colors) {
+  ranking.clear();
+  for (const Color::color_t color : colors) {
+    const Heroes* hero = world.GetKingdom(color).GetBestHero();
+    ranking.push_back({hero ? std::int32_t(hero->GetId()) : std::int32_t(kNoHero), color});
+  }
+}
+
+std::span<const ThievesGuildStatistic> ThievesGuildStatistics() {
+  // clang-format off
+  static constexpr ThievesGuildStatistic kStatistics[] = {
+      // label                   filler             level  full  compact
+      {"Number of Towns:",       RankTowns,         0,     28,   35},
+      {"Number of Castles:",     RankCastles,       0,     54,   47},
+      {"Number of Heroes:",      RankHeroes,        0,     80,   59},
+      {"Gold in Treasury:",      RankGold,          2,    106,   71},
+      {"Wood & Ore:",            RankWoodAndOre,    2,    132,   83},
+      {"Gems, Cr, Slf & Mer:",   RankRareResources, 2,    158,   95},
+      {"Obelisks Found:",        RankObelisks,      3,    184,  107},
+      {"Total Army Strength:",   RankArmyStrength,  4,    210,  119},
+      {"Income:",                RankIncome,        5,    238,  131},
+  };
+  // clang-format on
+  return kStatistics;
+}
+
+std::uint8_t ThievesGuildDetail(bool show_all) {
+  return show_all ? kAllDetails : world.GetCurrentKingdom().CountBuilding(BUILD_THIEVESGUILD);
+}
+
+void DrawRankingFlags(const ThievesGuildRanking& ranking, const Point& pos, std::uint16_t width, std::uint8_t columns) {
+  if (columns == 0) return;
+  const bool small = Settings::Get().SmallScreen();
+  const int column_width = width / columns;
+  const int flag_width =
+      (small ? AGG::GetICN(ICN::MISC6, kSmallFlagFirst) : AGG::GetICN(ICN::FLAG32, kFlagWidthFrame)).GetWidth() % 256;
+  Display& display = Display::Get();
+  for (std::size_t column = 0; column < columns && column < ranking.size(); ++column) {
+    const Colors row(ranking[column].colors);
+    int x = pos.x + column_width / 2 + int(column) * column_width - (flag_width * int(row.size())) / 2;
+    for (const Color::color_t color : row) {
+      const std::uint8_t index = Color::GetIndex(color);
+      if (small)
+        display.Blit(AGG::GetICN(ICN::MISC6, std::uint16_t(kSmallFlagFirst + index)), int16_t(x),
+                     int16_t(pos.y + kSmallFlagDown));
+      else
+        display.Blit(AGG::GetICN(ICN::FLAG32, std::uint16_t(2 * index + 1)), int16_t(x), pos.y);
+      x += flag_width;
+    }
+  }
+}
+
+void DrawBestHeroPortraits(const ThievesGuildRanking& heroes, const Point& pos, std::uint16_t width) {
+  if (heroes.empty()) return;
+  const int column_width = width / int(heroes.size());
+  Display& display = Display::Get();
+  const Sprite& plate = AGG::GetICN(ICN::LOCATORS, kPlateFrame);
+  for (std::size_t column = 0; column < heroes.size(); ++column) {
+    const std::uint32_t id = Heroes::ClampId(std::uint32_t(heroes[column].value) & 0xFF);
+    const Heroes* hero = id == kNoHero ? nullptr : world.GetHeroesByID(std::int32_t(id));
+    if (!hero) continue;
+    const int centre = pos.x + column_width / 2 + int(column) * column_width;
+    display.Blit(plate, int16_t(centre - plate.GetWidth() / 2), int16_t(pos.y - kPlateAbove));
+    const Sprite& portrait = hero->GetSmallPortrait();
+    display.Blit(portrait, int16_t(centre - portrait.GetWidth() / 2), pos.y);
+  }
+}
+
+namespace Dialog {
+void ThievesGuild(bool show_all) {
+  if (Settings::Get().SmallScreen()) {
+    CompactThievesGuild(show_all);
+    return;
+  }
+  Cursor& cursor = Cursor::Get();
+  cursor.Hide();
+  cursor.SetTheme(Cursor::POINTER);
+  Display& display = Display::Get();
+  BorderedWindow window;
+  window.Place(int16_t((display.GetWidth() - kScreenSize.x - 2 * kBorder) / 2),
+               int16_t((display.GetHeight() - kScreenSize.y - 2 * kBorder) / 2), uint16_t(kScreenSize.x),
+               uint16_t(kScreenSize.y));
+  window.DrawStandardFrame();
+  const Point origin(window.GetInnerArea().x, window.GetInnerArea().y);
+  display.Blit(AGG::GetICN(ICN::STONEBAK, 0), origin);
+
+  const std::uint8_t detail = ThievesGuildDetail(show_all);
+  const Colors colors(Game::GetPlayerColors());
+  const std::size_t players = std::min(colors.size(), kPlaces.size());
+  const int16_t table_x = int16_t(origin.x + kTableX);
+
+  for (std::size_t column = 0; column < players; ++column) {
+    const TextItem place(_(kPlaces[column]), Font::NORMAL);
+    place.Blit(int16_t(ColumnCentre(table_x, kTableWidth, players, column) - place.GetWidth() / 2),
+               int16_t(origin.y + kPlacesY));
+  }
+
+  display.Blit(AGG::GetICN(ICN::WELLXTRA, kBarFrame), int16_t(origin.x + kStatusBar.x),
+               int16_t(origin.y + kStatusBar.y));
+  // "RanKings" is the game's own spelling.
+  const TextItem title(_("Thieves' Guild: Player RanKings"), Font::NORMAL);
+  title.Blit(int16_t(origin.x + kTitleCentre - title.GetWidth() / 2), int16_t(origin.y + kStatusBar.y));
+  SpriteButton exit(int16_t(origin.x + kExitButton.x), int16_t(origin.y + kExitButton.y), ICN::WELLXTRA, 0, 1);
+
+  const int16_t label_right = int16_t(origin.x + kLabelRight);
+  ThievesGuildRanking ranking;
+  ranking.reserve(kPlaces.size());
+  for (const ThievesGuildStatistic& statistic : ThievesGuildStatistics()) {
+    const int16_t y = int16_t(origin.y + statistic.row_full);
+    DrawRightAligned(_(statistic.label), label_right, y);
+    statistic.fill(ranking, colors);
+    if (detail >= statistic.level) DrawRankingFlags(ranking, Point(table_x, y), kTableWidth, std::uint8_t(players));
+  }
+
+  for (std::size_t column = 0; column < players; ++column) {
+    const TextItem name(Color::String(colors[column]), Font::NORMAL);
+    name.Blit(int16_t(ColumnCentre(table_x, kTableWidth, players, column) - name.GetWidth() / 2),
+              int16_t(origin.y + kColorNamesY));
+  }
+
+  DrawRightAligned(_("Best Hero:"), label_right, int16_t(origin.y + kBestHeroY));
+  CollectBestHeroes(ranking, colors);
+  DrawBestHeroPortraits(ranking, Point(table_x, int16_t(origin.y + kBestHeroY)), kTableWidth);
+  DrawRightAligned(_(kBestHeroStats.label), label_right, int16_t(origin.y + kBestHeroStats.row));
+  for (const label_row_t& row : kLabelsOnly) DrawRightAligned(_(row.label), label_right, int16_t(origin.y + row.row));
+
+  exit.Redraw();
+  cursor.Show();
+  display.Flip();
+
+  LocalEvent& le = LocalEvent::Get();
+  while (le.HandleEvents()) {
+    FollowLeftPress(exit);
+    if (le.MouseClickLeft(exit.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
+        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
+      break;
+  }
+}
+}  // namespace Dialog

@@ -1,7 +1,0 @@
-#include <cstdio>
-
-#include "gui/wait_cursor.h"
-
-WaitCursor::WaitCursor() { std::fputs("pending: WaitCursor::WaitCursor\n", stderr); }
-
-WaitCursor::~WaitCursor() = default;

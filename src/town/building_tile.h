@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/geometry.h"
+
+class Castle;
+class CenteredTextOverlay;
+
+// The button of one castle building on a build screen: its picture, name and purchase state, its status line and
+// its buy dialog. It never buys: a confirmed purchase answers true and the screen's caller buys.
+class BuildingTile {
+ public:
+  static constexpr std::uint16_t kWidth = 135;
+  static constexpr std::uint16_t kHeight = 57;
+
+  // A built building is offered as its next step; one without a further step shows itself built.
+  BuildingTile(const Castle& castle, std::uint32_t building);
+
+  // The picture of a building in the race's build sprite file.
+  static std::uint32_t GetSpriteIndex(std::uint32_t building);
+
+  std::uint32_t GetBuilding() const { return building_; }
+  const Rect& GetArea() const { return area_; }
+  // Moves the corner; the size stays.
+  void SetPos(std::int16_t x, std::int16_t y);
+  bool IsDisabled() const { return disabled_; }
+  // One of the six dwellings or their upgrades.
+  bool IsDwelling() const;
+  const std::string& GetDescription() const { return description_; }
+  const char* GetName() const;
+
+  void Redraw() const;
+  // The line the status bar shows while the mouse rests on the tile.
+  std::string GetStatusText() const;
+  void SetStatusMessage(CenteredTextOverlay& status) const;
+  // The names of the required buildings not yet built, lowest bit first, joined by ", ".
+  std::string GetRequirementsText() const;
+
+  // The current mouse event over the tile; true when the player confirmed a purchase.
+  bool QueueEventProcessing() const;
+  // With buttons: true when OK was chosen. Without: the popup that stays while the right button is held.
+  bool DialogBuyBuilding(bool buttons) const;
+
+ private:
+  void RedrawCaptain() const;
+  // The building's information box, with an OK button or as the right-press popup.
+  void ShowBuiltMessage(bool with_ok) const;
+
+  const Castle& castle_;
+  std::uint32_t building_ = 0;
+  std::string description_;
+  Rect area_{0, 0, kWidth, kHeight};
+  bool disabled_ = false;
+};

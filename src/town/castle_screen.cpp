@@ -1,0 +1,718 @@
+#include "town/castle_screen.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "actors/castle.h"
+#include "actors/heroes.h"
+#include "actors/kingdom.h"
+#include "config/settings.h"
+#include "dialogs/buy_boat.h"
+#include "dialogs/marketplace.h"
+#include "dialogs/thieves_guild.h"
+#include "engine/display.h"
+#include "engine/local_event.h"
+#include "engine/string_tools.h"
+#include "engine/translation.h"
+#include "game/delays.h"
+#include "game/hot_keys.h"
+#include "gui/answer.h"
+#include "gui/button.h"
+#include "gui/cursor.h"
+#include "gui/message_dialog.h"
+#include "gui/text.h"
+#include "gui/text_overlay.h"
+#include "gui/troop_strip.h"
+#include "gui/window.h"
+#include "interface/adventure_calls.h"
+#include "resources/agg.h"
+#include "resources/mus.h"
+#include "rules/color.h"
+#include "rules/monster.h"
+#include "rules/payments.h"
+#include "rules/race.h"
+#include "town/compact_castle_screen.h"
+#include "town/recruit_dialog.h"
+#include "town/town_view.h"
+#include "world/hero_path.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
+#include "world/world.h"
+
+namespace {
+// clang-format off
+constexpr std::uint16_t kScreenWidth = 640, kScreenHeight = 480;
+constexpr std::int16_t  kWindowBorder = 16;
+constexpr Point kLowerBand{0, 256};
+constexpr Point kGuardianSlot{5, 262};
+constexpr Point kGarrisonStrip{112, 262};
+constexpr Rect  kGuestSlot{5, 361, 100, 92};
+constexpr Point kGuestStrip{112, 361};
+constexpr Rect  kResourcePanel{552, 262, 82, 192};
+constexpr Point kExitButton{553, 428};
+constexpr std::int16_t kBottomBar = 461;
+constexpr std::int16_t kStatusCentreY = 472;
+constexpr std::uint8_t kStripSpacing = 6;
+// STRIP frames.
+constexpr std::uint16_t kBandFrame = 0, kSelectionFrame = 1, kSlotFrame = 2, kNoGuestFrame = 3, kNoGuestArmy = 11;
+// The guest who was hired in the build screen rises out of the lower band.
+constexpr Rect  kGuestBand{0, 98, 552, 107};
+constexpr Point kGuestBandAt{0, 356};
+constexpr Point kGuestBandPortrait{6, 6};
+constexpr Point kGuestBandStrip{112, 5};
+constexpr std::uint8_t kFadeStep = 10, kFadeEnd = 250;
+// The races whose castles take the evil look under the dynamic castle interface.
+constexpr std::uint8_t kEvilRaces = Race::BARBARIAN | Race::WARLOCK | Race::NECROMANCER;
+
+struct ResourceIcon {
+  std::int32_t Funds::*counter;
+  std::uint16_t frame;
+  Point icon;          // from the panel's corner
+  std::int16_t text_y;
+};
+constexpr ResourceIcon kResourceIcons[] = {
+    {&Funds::wood,    0, {1, 10},   32},
+    {&Funds::sulfur,  3, {42, 6},   32},
+    {&Funds::crystal, 4, {1, 45},   78},
+    {&Funds::mercury, 1, {44, 47},  81},
+    {&Funds::ore,     2, {1, 92},  118},
+    {&Funds::gems,    5, {45, 92}, 118},
+    {&Funds::gold,    6, {6, 130}, 154},
+};
+constexpr Point kPanelPlate{1, 166};
+
+constexpr std::uint32_t kDwellings[] = {DWELLING_MONSTER1, DWELLING_MONSTER2, DWELLING_MONSTER3,
+                                        DWELLING_MONSTER4, DWELLING_MONSTER5, DWELLING_MONSTER6};
+// The buildings whose rectangle shows their name in the status bar, in the order they are tested.
+constexpr std::uint32_t kStatusBuildings[] = {BUILD_THIEVESGUILD, BUILD_SHRINE, BUILD_TAVERN, BUILD_SHIPYARD,
+                                              BUILD_WELL, BUILD_STATUE, BUILD_MARKETPLACE, BUILD_WEL2, BUILD_MOAT,
+                                              BUILD_SPEC};
+// The buildings whose description names a number.
+constexpr std::uint32_t kCountedBuildings[] = {BUILD_WELL, BUILD_WEL2, BUILD_CASTLE, BUILD_STATUE, BUILD_SPEC};
+// clang-format on
+
+Point At(const Point& origin, const Point& offset) { return origin + offset; }
+Rect At(const Point& origin, const Rect& rect) { return Rect(origin + Point(rect.x, rect.y), rect.w, rect.h); }
+
+// The evil look that a castle of the race asks for while its screen is open; the old look comes back at the end,
+// also when the screen is left by a closed window.
+class CastleInterfaceLook {
+ public:
+  explicit CastleInterfaceLook(std::uint8_t race) : evil_(Settings::Get().ExtGameEvilInterface()) {
+    Settings& conf = Settings::Get();
+    dynamic_ = conf.ExtGameDynamicCastleInterface();
+    if (dynamic_) conf.SetExtGameEvilInterface((race & kEvilRaces) != 0);
+  }
+  ~CastleInterfaceLook() {
+    if (dynamic_) Settings::Get().SetExtGameEvilInterface(evil_);
+  }
+  CastleInterfaceLook(const CastleInterfaceLook&) = delete;
+  CastleInterfaceLook& operator=(const CastleInterfaceLook&) = delete;
+
+ private:
+  bool evil_;
+  bool dynamic_ = false;
+};
+
+void ShowAndFlip() {
+  Cursor::Get().Show();
+  Display::Get().Flip();
+}
+
+void Message(const Castle& castle, std::uint32_t building, const std::string& text, std::uint16_t buttons) {
+  Dialog::TextMessage(Castle::GetBuildingName(building, castle.GetRace()), text, Font::NORMAL, buttons);
+}
+
+class CastleScreen {
+ public:
+  CastleScreen(Castle& castle, bool readonly);
+  ~CastleScreen();
+  CastleScreen(const CastleScreen&) = delete;
+  CastleScreen& operator=(const CastleScreen&) = delete;
+
+  std::uint32_t Run();
+
+ private:
+  // One pass of input: the screen's answer, 0 to go on.
+  std::uint32_t Pass();
+  void ProcessStrips();
+  void ExchangeHeroes();
+  void RebindStrips();
+  void OpenHeroScreen(Heroes& hero);
+  bool ClickBuildings();
+  void PressBuildings();
+  void UpdateStatus();
+
+  void BuyFromBuildScreen();
+  void BuyCastle();
+  void RecruitAt(std::uint32_t dwelling);
+  void RiseHiredGuest();
+  // After a dialog that may have spent or recruited: the garrison, the funds and a held exit button.
+  void RedrawAfterPurchase(bool garrison);
+
+  bool isBuilt(std::uint32_t building) const { return castle_.isBuild(building); }
+  const Rect& RectOf(std::uint32_t building) const { return cache_->GetRect(building); }
+  const std::string& Description(std::uint32_t building) const;
+
+  Castle& castle_;
+  const bool readonly_;
+  CastleInterfaceLook look_;
+  CastleHeroPair heroes_;
+  BorderedWindow window_;
+  Point origin_;
+  std::string date_;
+  SpriteButton prev_;
+  SpriteButton next_;
+  SpriteButton exit_;
+  CenteredTextOverlay status_;
+  std::string strip_status_;
+  TroopStrip garrison_;
+  TroopStrip guest_strip_;
+  std::optional<CastleDialog::BuildingCache> cache_;
+  Rect tavern_rect_;
+  const Rect* guild_rect_ = nullptr;
+  std::array<std::string, std::size(kCountedBuildings)> descriptions_;
+};
+
+CastleScreen::CastleScreen(Castle& castle, bool readonly)
+    : castle_(castle), readonly_(readonly), look_(castle.GetRace()), heroes_(world.GetCastleHeroes(castle)) {
+  Cursor& cursor = Cursor::Get();
+  cursor.Hide();
+  cursor.SetTheme(Cursor::POINTER);
+  Display& display = Display::Get();
+  window_.Place(static_cast<std::int16_t>((display.GetWidth() - kScreenWidth) / 2 - kWindowBorder),
+                static_cast<std::int16_t>((display.GetHeight() - kScreenHeight) / 2 - kWindowBorder), kScreenWidth,
+                kScreenHeight);
+  window_.DrawStandardFrame();
+  origin_ = Point(window_.GetInnerArea().x, window_.GetInnerArea().y);
+  date_ = CastleDialog::DateText();
+  if (Settings::Get().ExtGameUseFade()) display.Fade(0);
+
+  const Sprite& prev_sprite = AGG::GetICN(ICN::SMALLBAR, 1);
+  const Sprite& bar = AGG::GetICN(ICN::SMALLBAR, 0);
+  prev_ = SpriteButton(origin_.x, static_cast<std::int16_t>(origin_.y + kBottomBar), ICN::SMALLBAR, 1, 2);
+  const auto bar_x = static_cast<std::int16_t>(origin_.x + prev_sprite.GetWidth());
+  display.Blit(bar, bar_x, static_cast<std::int16_t>(origin_.y + kBottomBar));
+  status_.SetCenter(static_cast<std::int16_t>(bar_x + bar.GetWidth() / 2),
+                    static_cast<std::int16_t>(origin_.y + kStatusCentreY));
+  next_ = SpriteButton(static_cast<std::int16_t>(bar_x + bar.GetWidth()),
+                       static_cast<std::int16_t>(origin_.y + kBottomBar), ICN::SMALLBAR, 3, 4);
+
+  castle_.DrawPortraits(heroes_, origin_);
+  for (TroopStrip* strip : {&garrison_, &guest_strip_}) {
+    strip->SetSlotSprite(AGG::GetICN(ICN::STRIP, kSlotFrame));
+    strip->SetSelectionSprite(AGG::GetICN(ICN::STRIP, kSelectionFrame));
+    strip->SetSpacing(kStripSpacing);
+    strip->SetUpgradeCastle(&castle_);
+  }
+  garrison_.SetPos(At(origin_, kGarrisonStrip));
+  guest_strip_.SetPos(At(origin_, kGuestStrip));
+  guest_strip_.SetKeepLastTroop();
+  if (readonly_) garrison_.SetReadOnly();
+  RebindStrips();
+  if (heroes_.guest) heroes_.guest->SaveMovePointsRatio();
+  garrison_.Redraw(display);
+  guest_strip_.Redraw(display);
+
+  Castle::DrawResourcePanel(origin_);
+  exit_ = SpriteButton(At(origin_, kExitButton), ICN::SWAPBTN, 0, 1);
+
+  cache_.emplace(castle_, origin_);
+  tavern_rect_ = castle_.GetRace() == Race::NECROMANCER ? RectOf(BUILD_SHRINE) : RectOf(BUILD_TAVERN);
+  guild_rect_ = castle_.GetMageGuildRect(*cache_);
+  for (std::size_t i = 0; i < std::size(kCountedBuildings); ++i)
+    descriptions_[i] = CastleDialog::BuildingDescription(castle_, kCountedBuildings[i]);
+
+  castle_.RedrawTown(origin_, *cache_, BUILD_NOTHING);
+  if (world.GetCurrentKingdom().GetCastles().size() < 2 || readonly_) {
+    for (SpriteButton* button : {&prev_, &next_}) {
+      button->Press();
+      button->SetDisabled(true);
+    }
+  }
+  prev_.Redraw();
+  next_.Redraw();
+  exit_.Redraw();
+  AGG::PlayMusic(MUS::GetFromRace(castle_.GetRace()));
+  cursor.Show();
+}
+
+CastleScreen::~CastleScreen() {
+  if (heroes_.guest && Settings::Get().ExtHeroesRecalculateMovement()) heroes_.guest->RescaleMovePoints();
+}
+
+const std::string& CastleScreen::Description(std::uint32_t building) const {
+  for (std::size_t i = 0; i < std::size(kCountedBuildings); ++i)
+    if (kCountedBuildings[i] == building) return descriptions_[i];
+  return descriptions_.front();
+}
+
+void CastleScreen::RebindStrips() {
+  garrison_.ClearArmy();
+  if (heroes_.guardian) {
+    garrison_.SetArmy(&heroes_.guardian->GetArmy());
+    garrison_.SetKeepLastTroop();
+  } else {
+    garrison_.SetArmy(&castle_.GetGarrison());
+  }
+  guest_strip_.ClearArmy();
+  guest_strip_.SetKeepLastTroop();
+  if (heroes_.guest) guest_strip_.SetArmy(&heroes_.guest->GetArmy());
+}
+
+std::uint32_t CastleScreen::Run() {
+  LocalEvent& le = LocalEvent::Get();
+  Cursor& cursor = Cursor::Get();
+  const bool flash = Settings::Get().ExtGameCastleFlashBuilding();
+  for (;;) {
+    Display::Get().Flip();
+    do {
+      if (!le.HandleEvents()) return 0;
+      if (const std::uint32_t answer = Pass()) return answer;
+    } while (!Game::DelayExpired(Game::CASTLE_AROUND_DELAY));
+    cursor.Hide();
+    castle_.RedrawTown(origin_, *cache_, flash ? castle_.GetBuildingUnderCursor(*cache_) : BUILD_NOTHING);
+    cursor.Show();
+  }
+}
+
+std::uint32_t CastleScreen::Pass() {
+  LocalEvent& le = LocalEvent::Get();
+  if (le.MouseClickLeft(exit_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT)) return Answer::CANCEL;
+  FollowLeftPress(exit_);
+  FollowLeftPress(prev_);
+  FollowLeftPress(next_);
+
+  ProcessStrips();
+
+  const Rect guardian_slot =
+      At(origin_, Rect(kGuardianSlot, AGG::GetICN(ICN::CREST, 0).GetWidth(), AGG::GetICN(ICN::CREST, 0).GetHeight()));
+  const Rect guest_slot = At(origin_, kGuestSlot);
+  if (!readonly_) {
+    if (Settings::Get().ExtCastleAllowGuardians() &&
+        ((heroes_.guest && !heroes_.guardian && le.MouseClickLeft(guardian_slot)) ||
+         (heroes_.guardian && !heroes_.guest && le.MouseClickLeft(guest_slot)))) {
+      ExchangeHeroes();
+    } else if (heroes_.guardian && le.MouseClickLeft(guardian_slot)) {
+      OpenHeroScreen(*heroes_.guardian);
+    } else if (heroes_.guest && le.MouseClickLeft(guest_slot)) {
+      OpenHeroScreen(*heroes_.guest);
+    }
+  }
+
+  if (!prev_.isDisabled() && le.MouseClickLeft(prev_.GetArea())) return Answer::PREV;
+  if (!next_.isDisabled() && le.MouseClickLeft(next_.GetArea())) return Answer::NEXT;
+
+  if (!ClickBuildings()) PressBuildings();
+  UpdateStatus();
+  return 0;
+}
+
+void CastleScreen::ProcessStrips() {
+  LocalEvent& le = LocalEvent::Get();
+  const bool over_garrison = le.MouseCursor(garrison_.GetArea());
+  const bool over_guest = le.MouseCursor(guest_strip_.GetArea());
+  bool changed = false;
+  if (heroes_.guest && guest_strip_.isValid() && (over_garrison || over_guest)) {
+    strip_status_ = date_;
+    changed = garrison_.QueueEventProcessing(guest_strip_, &strip_status_);
+  } else if (over_garrison) {
+    strip_status_ = date_;
+    changed = garrison_.QueueEventProcessing(&strip_status_);
+  }
+  if (changed) {
+    Cursor::Get().Hide();
+    Castle::DrawResourcePanel(origin_);
+    ShowAndFlip();
+  }
+}
+
+void CastleScreen::ExchangeHeroes() {
+  Maps::Tiles& tile = world.GetTiles(castle_.GetIndex());
+  if (heroes_.guest) {
+    Heroes& hero = *heroes_.guest;
+    if (!hero.GetArmy().CanJoinTroops(castle_.GetGarrison())) {
+      Dialog::TextMessage(_("Join Error"), _("Army is full"), Font::NORMAL, Answer::OK);
+      ShowAndFlip();
+      return;
+    }
+    hero.ResetModes(Heroes::SLEEPER);
+    hero.SetModes(Heroes::GUARDIAN);
+    hero.GetArmy().JoinTroops(castle_.GetGarrison());
+    tile.SetObject(MP2::OBJ_CASTLE);
+    hero.SetSaveObject(0);
+    hero.SetCenter(Point(hero.GetCenter().x, static_cast<std::int16_t>(hero.GetCenter().y - 1)));
+    hero.GetPath().Reset();
+    heroes_ = {nullptr, &hero};
+  } else {
+    Heroes& hero = *heroes_.guardian;
+    hero.ResetModes(Heroes::GUARDIAN);
+    hero.SetCenter(Point(hero.GetCenter().x, static_cast<std::int16_t>(hero.GetCenter().y + 1)));
+    hero.GetPath().Reset();
+    tile.SetObject(MP2::OBJ_HEROES);
+    hero.SetSaveObject(MP2::OBJ_CASTLE);
+    // The move points left are measured from today on, as for a guest found on opening.
+    hero.SaveMovePointsRatio();
+    heroes_ = {&hero, nullptr};
+  }
+  Cursor::Get().Hide();
+  garrison_.ClearSelection();
+  guest_strip_.ClearSelection();
+  RebindStrips();
+  castle_.DrawPortraits(heroes_, origin_);
+  Display& display = Display::Get();
+  garrison_.Redraw(display);
+  guest_strip_.Redraw(display);
+  CastleDialog::DrawTownName(castle_, origin_);
+  ShowAndFlip();
+}
+
+void CastleScreen::OpenHeroScreen(Heroes& hero) {
+  Game::OpenHeroDialog(hero);
+  Cursor::Get().Hide();
+  garrison_.ClearSelection();
+  guest_strip_.ClearSelection();
+  // The hero screen may dismiss, upgrade or move troops and spend gold.
+  Display& display = Display::Get();
+  garrison_.Redraw(display);
+  guest_strip_.Redraw(display);
+  Castle::DrawResourcePanel(origin_);
+  ShowAndFlip();
+}
+
+void CastleScreen::RedrawAfterPurchase(bool garrison) {
+  Cursor::Get().Hide();
+  if (garrison) garrison_.Redraw(Display::Get());
+  Castle::DrawResourcePanel(origin_);
+  if (exit_.isPressed()) exit_.Redraw();
+  ShowAndFlip();
+}
+
+bool CastleScreen::ClickBuildings() {
+  LocalEvent& le = LocalEvent::Get();
+  auto clicked = [&](std::uint32_t building, const Rect& rect) { return isBuilt(building) && le.MouseClickLeft(rect); };
+  const std::uint8_t race = castle_.GetRace();
+
+  if (clicked(BUILD_THIEVESGUILD, RectOf(BUILD_THIEVESGUILD))) {
+    Dialog::ThievesGuild(false);
+  } else if (clicked(BUILD_SHRINE, tavern_rect_)) {
+    Message(castle_, BUILD_SHRINE, Castle::GetBuildingDescription(BUILD_SHRINE, race), Answer::OK);
+  } else if (clicked(BUILD_TAVERN, tavern_rect_)) {
+    Castle::ShowTavern();
+  } else if (!readonly_ && clicked(BUILD_SHIPYARD, RectOf(BUILD_SHIPYARD))) {
+    Cursor::Get().Hide();
+    if (Dialog::BuyBoat(castle_.MayBuyBoat()) == Answer::OK) {
+      castle_.BuyBoat();
+      RedrawAfterPurchase(false);
+    }
+  } else if (clicked(BUILD_WELL, RectOf(BUILD_WELL))) {
+    if (readonly_) {
+      Message(castle_, BUILD_WELL, Description(BUILD_WELL), Answer::OK);
+    } else {
+      castle_.ShowWell();
+      RedrawAfterPurchase(true);
+    }
+  } else if (clicked(BUILD_STATUE, RectOf(BUILD_STATUE))) {
+    Message(castle_, BUILD_STATUE, Description(BUILD_STATUE), Answer::OK);
+  } else if (clicked(BUILD_MARKETPLACE, RectOf(BUILD_MARKETPLACE))) {
+    if (readonly_) {
+      Message(castle_, BUILD_MARKETPLACE, Castle::GetBuildingDescription(BUILD_MARKETPLACE, race), Answer::OK);
+    } else {
+      Cursor::Get().Hide();
+      Dialog::Marketplace(false);
+      RedrawAfterPurchase(false);
+    }
+  } else if (clicked(BUILD_WEL2, RectOf(BUILD_WEL2))) {
+    Message(castle_, BUILD_WEL2, Description(BUILD_WEL2), Answer::OK);
+  } else if (clicked(BUILD_MOAT, RectOf(BUILD_MOAT))) {
+    Message(castle_, BUILD_MOAT, Castle::GetBuildingDescription(BUILD_MOAT, race), Answer::OK);
+  } else if (clicked(BUILD_SPEC, RectOf(BUILD_SPEC))) {
+    Message(castle_, BUILD_SPEC, Description(BUILD_SPEC), Answer::OK);
+  } else if (clicked(BUILD_CASTLE, RectOf(BUILD_CASTLE))) {
+    if (readonly_)
+      Message(castle_, BUILD_CASTLE, Description(BUILD_CASTLE), Answer::OK);
+    else
+      BuyFromBuildScreen();
+  } else if (!isBuilt(BUILD_CASTLE) && le.MouseClickLeft(RectOf(BUILD_TENT))) {
+    if (readonly_)
+      Message(castle_, BUILD_CASTLE, Description(BUILD_CASTLE), Answer::OK);
+    else
+      BuyCastle();
+  } else if (clicked(BUILD_CAPTAIN, RectOf(BUILD_CAPTAIN))) {
+    Message(castle_, BUILD_CAPTAIN, Castle::GetBuildingDescription(BUILD_CAPTAIN, race), Answer::OK);
+  } else if (guild_rect_ && le.MouseClickLeft(*guild_rect_)) {
+    if (heroes_.guest && !heroes_.guest->HasSpellBook()) {
+      if (heroes_.guest->BuySpellBook(&castle_, 0)) RedrawAfterPurchase(true);
+    } else {
+      castle_.ShowMageGuild();
+    }
+  } else {
+    for (const std::uint32_t dwelling : kDwellings)
+      if (!readonly_ && clicked(dwelling, RectOf(dwelling))) {
+        RecruitAt(dwelling);
+        return true;
+      }
+    return false;
+  }
+  ShowAndFlip();
+  return true;
+}
+
+void CastleScreen::RecruitAt(std::uint32_t dwelling) {
+  const Monster monster(castle_.GetRace(), castle_.GetCurrentDwelling(dwelling));
+  const std::uint32_t count = Dialog::RecruitMonsters(monster, castle_.GetDwellingAvailable(dwelling));
+  if (count && castle_.RecruitFromDwelling(dwelling, count))
+    RedrawAfterPurchase(true);
+  else
+    ShowAndFlip();
+}
+
+void CastleScreen::BuyCastle() {
+  if (!castle_.Modes(Castle::ALLOWCASTLE)) {
+    Dialog::TextMessage(_("Town"), _("This town may not be upgraded to a castle."), Font::NORMAL, Answer::OK);
+    return;
+  }
+  if (castle_.ConfirmBuyCastle(true) != Answer::OK) return;
+  Cursor::Get().Hide();
+  AGG::PlaySound(M82::BUILDTWN);
+  castle_.FadeInBuilding(origin_, *cache_, BUILD_CASTLE);
+  castle_.BuyBuilding(BUILD_CASTLE);
+  RedrawAfterPurchase(false);
+}
+
+void CastleScreen::BuyFromBuildScreen() {
+  Heroes* guest_before = heroes_.guest;
+  const std::uint32_t building = castle_.ShowBuildScreen();
+  heroes_ = world.GetCastleHeroes(castle_);
+  Cursor& cursor = Cursor::Get();
+  if (building != BUILD_NOTHING) {
+    cursor.Hide();
+    if (garrison_.HasSelection()) garrison_.ClearSelection();
+    AGG::PlaySound(M82::BUILDTWN);
+    castle_.FadeInBuilding(origin_, *cache_, building);
+    castle_.BuyBuilding(building);
+    Castle::DrawResourcePanel(origin_);
+    if (building == BUILD_CAPTAIN) castle_.DrawPortraits(heroes_, origin_);
+    if (exit_.isPressed()) exit_.Redraw();
+    ShowAndFlip();
+    guild_rect_ = castle_.GetMageGuildRect(*cache_);
+  }
+  if (heroes_.guest) {
+    cursor.Hide();
+    guest_strip_.ClearSelection();
+    if (heroes_.guest != guest_before) RiseHiredGuest();
+    ShowAndFlip();
+  }
+}
+
+void CastleScreen::RiseHiredGuest() {
+  Heroes& hero = *heroes_.guest;
+  Surface band(kGuestBand.w, kGuestBand.h);
+  band.SetDefaultColorKey();
+  band.Blit(AGG::GetICN(ICN::STRIP, kBandFrame), kGuestBand, 0, 0);
+  band.Blit(hero.GetPortraitSprite(0), kGuestBandPortrait);
+  RebindStrips();
+  guest_strip_.SetPos(kGuestBandStrip);
+  guest_strip_.Redraw(band);
+  guest_strip_.SetPos(At(origin_, kGuestStrip));
+  AGG::PlaySound(M82::BUILDTWN);
+  Castle::DrawResourcePanel(origin_);
+
+  LocalEvent& le = LocalEvent::Get();
+  Cursor& cursor = Cursor::Get();
+  Display& display = Display::Get();
+  for (std::uint8_t alpha = 0; le.HandleEvents() && alpha < kFadeEnd;) {
+    if (!Game::DelayExpired(Game::CASTLE_BUYHERO_DELAY)) continue;
+    cursor.Hide();
+    band.SetAlpha(alpha);
+    display.Blit(band, At(origin_, kGuestBandAt));
+    ShowAndFlip();
+    alpha = static_cast<std::uint8_t>(alpha + kFadeStep);
+  }
+  cursor.Hide();
+  castle_.DrawPortraits(heroes_, origin_);
+  guest_strip_.Redraw(display);
+}
+
+void CastleScreen::PressBuildings() {
+  LocalEvent& le = LocalEvent::Get();
+  const std::uint8_t race = castle_.GetRace();
+  auto pressed = [&](std::uint32_t building, const Rect& rect) {
+    return isBuilt(building) && le.MousePressRight(rect);
+  };
+  auto plain = [&](std::uint32_t building) { return std::string(Castle::GetBuildingDescription(building, race)); };
+
+  if (pressed(BUILD_THIEVESGUILD, RectOf(BUILD_THIEVESGUILD)))
+    Message(castle_, BUILD_THIEVESGUILD, plain(BUILD_THIEVESGUILD), 0);
+  else if (pressed(BUILD_SHRINE, tavern_rect_))
+    Message(castle_, BUILD_SHRINE, plain(BUILD_SHRINE), 0);
+  else if (pressed(BUILD_TAVERN, tavern_rect_))
+    Message(castle_, BUILD_TAVERN, plain(BUILD_TAVERN), 0);
+  else if (pressed(BUILD_SHIPYARD, RectOf(BUILD_SHIPYARD)))
+    Message(castle_, BUILD_SHIPYARD, plain(BUILD_SHIPYARD), 0);
+  else if (pressed(BUILD_WELL, RectOf(BUILD_WELL)))
+    Message(castle_, BUILD_WELL, Description(BUILD_WELL), 0);
+  else if (pressed(BUILD_STATUE, RectOf(BUILD_STATUE)))
+    Message(castle_, BUILD_STATUE, Description(BUILD_STATUE), 0);
+  else if (pressed(BUILD_MARKETPLACE, RectOf(BUILD_MARKETPLACE)))
+    Message(castle_, BUILD_MARKETPLACE, plain(BUILD_MARKETPLACE), 0);
+  else if (pressed(BUILD_WEL2, RectOf(BUILD_WEL2)))
+    Message(castle_, BUILD_WEL2, Description(BUILD_WEL2), 0);
+  else if (pressed(BUILD_MOAT, RectOf(BUILD_MOAT)))
+    Message(castle_, BUILD_MOAT, plain(BUILD_MOAT), 0);
+  else if (pressed(BUILD_SPEC, RectOf(BUILD_SPEC)))
+    Message(castle_, BUILD_SPEC, Description(BUILD_SPEC), 0);
+  else if (pressed(BUILD_CASTLE, RectOf(BUILD_CASTLE)))
+    Message(castle_, BUILD_CASTLE, Description(BUILD_CASTLE), 0);
+  else if (!isBuilt(BUILD_CASTLE) && le.MousePressRight(RectOf(BUILD_TENT)))
+    Message(castle_, BUILD_TENT, plain(BUILD_TENT), 0);
+  else if (pressed(BUILD_CAPTAIN, RectOf(BUILD_CAPTAIN)))
+    Message(castle_, BUILD_CAPTAIN, plain(BUILD_CAPTAIN), 0);
+  else if (guild_rect_ && le.MousePressRight(*guild_rect_))
+    Message(castle_, castle_.GetMageGuildBuilding(), plain(castle_.GetMageGuildBuilding()), 0);
+  else {
+    for (const std::uint32_t dwelling : kDwellings)
+      if (pressed(dwelling, RectOf(dwelling))) {
+        Dialog::DwellingInfo(Monster(race, castle_.GetCurrentDwelling(dwelling)),
+                             castle_.GetDwellingAvailable(dwelling));
+        break;
+      }
+  }
+}
+
+void CastleScreen::UpdateStatus() {
+  LocalEvent& le = LocalEvent::Get();
+  const Rect guardian_slot =
+      At(origin_, Rect(kGuardianSlot, AGG::GetICN(ICN::CREST, 0).GetWidth(), AGG::GetICN(ICN::CREST, 0).GetHeight()));
+  std::string text = date_;
+  auto over = [&](std::uint32_t building, const Rect& rect) { return isBuilt(building) && le.MouseCursor(rect); };
+  auto found = [&]() -> bool {
+    if (le.MouseCursor(garrison_.GetArea()) || (heroes_.guest && le.MouseCursor(guest_strip_.GetArea()))) {
+      text = strip_status_;
+      return true;
+    }
+    if (le.MouseCursor(exit_.GetArea())) {
+      text = isBuilt(BUILD_CASTLE) ? _("Exit castle") : _("Exit town");
+      return true;
+    }
+    if (le.MouseCursor(prev_.GetArea())) {
+      text = _("Show previous town");
+      return true;
+    }
+    if (le.MouseCursor(next_.GetArea())) {
+      text = _("Show next town");
+      return true;
+    }
+    if ((heroes_.guardian && le.MouseCursor(guardian_slot)) ||
+        (heroes_.guest && le.MouseCursor(At(origin_, kGuestSlot)))) {
+      text = _("View Hero");
+      return true;
+    }
+    for (const std::uint32_t building : kStatusBuildings) {
+      const Rect& rect = building == BUILD_SHRINE || building == BUILD_TAVERN ? tavern_rect_ : RectOf(building);
+      if (over(building, rect)) {
+        text = Castle::GetBuildingName(building, castle_.GetRace());
+        return true;
+      }
+    }
+    const std::uint32_t castle_or_tent = isBuilt(BUILD_CASTLE) ? BUILD_CASTLE : BUILD_TENT;
+    for (const std::uint32_t building : {castle_or_tent, std::uint32_t(BUILD_CAPTAIN)})
+      if (over(building, RectOf(building))) {
+        text = Castle::GetBuildingName(building, castle_.GetRace());
+        return true;
+      }
+    if (guild_rect_ && le.MouseCursor(*guild_rect_)) {
+      text = Castle::GetBuildingName(castle_.GetMageGuildBuilding(), castle_.GetRace());
+      return true;
+    }
+    for (const std::uint32_t dwelling : kDwellings)
+      if (over(dwelling, RectOf(dwelling))) {
+        text = Monster(CastleDialog::DwellingMonster(castle_, dwelling)).GetName();
+        return true;
+      }
+    return false;
+  };
+  found();
+  status_.SetText(text);
+}
+}  // namespace
+
+namespace CastleDialog {
+std::string DateText() {
+  constexpr std::uint16_t kWeeksInMonth = 4, kDaysInWeek = 7;
+  std::string text = _("Month: %{month}, Week: %{week}, Day: %{day}");
+  const std::uint16_t week = world.GetWeek() % kWeeksInMonth, day = world.GetDay() % kDaysInWeek;
+  String::Replace(text, "%{month}", world.GetMonth());
+  String::Replace(text, "%{week}", week ? week : kWeeksInMonth);
+  String::Replace(text, "%{day}", day ? day : kDaysInWeek);
+  return text;
+}
+
+std::string BuildingDescription(const Castle& castle, std::uint32_t building) {
+  std::string text = Castle::GetBuildingDescription(building, castle.GetRace());
+  switch (building) {
+    case BUILD_WELL:
+      String::Replace(text, "%{count}", Castle::GetGrownWell());
+      break;
+    case BUILD_WEL2:
+      String::Replace(text, "%{count}", Castle::GetGrownWel2());
+      break;
+    case BUILD_CASTLE:
+    case BUILD_STATUE:
+    case BUILD_SPEC:
+      String::Replace(text, "%{count}", Profits::FromBuilding(building, castle.GetRace()).gold);
+      break;
+    default:
+      break;
+  }
+  return text;
+}
+
+std::uint8_t DwellingMonster(const Castle& castle, std::uint32_t dwelling) {
+  return Monster(castle.GetRace(), castle.GetCurrentDwelling(dwelling)).GetID();
+}
+}  // namespace CastleDialog
+
+void Castle::DrawPortraits(const CastleHeroPair& heroes, const Point& origin) const {
+  Display& display = Display::Get();
+  display.Blit(AGG::GetICN(ICN::STRIP, kBandFrame), At(origin, kLowerBand));
+  const Point guardian = At(origin, kGuardianSlot);
+  if (heroes.guardian)
+    display.Blit(heroes.guardian->GetPortraitSprite(0), guardian);
+  else if (isBuild(BUILD_CAPTAIN))
+    display.Blit(Captain::GetPortraitSprite(race_, 0), guardian);
+  else
+    display.Blit(AGG::GetICN(ICN::CREST, Color::GetIndex(color_)), guardian);
+
+  const Point guest = At(origin, Point(kGuestSlot.x, kGuestSlot.y));
+  if (heroes.guest) {
+    display.Blit(heroes.guest->GetPortraitSprite(0), guest);
+  } else {
+    display.Blit(AGG::GetICN(ICN::STRIP, kNoGuestFrame), guest);
+    display.Blit(AGG::GetICN(ICN::STRIP, kNoGuestArmy), At(origin, kGuestStrip));
+  }
+}
+
+void Castle::DrawResourcePanel(const Point& origin) {
+  Display& display = Display::Get();
+  const Rect panel = At(origin, kResourcePanel);
+  display.FillRect(display.MapRGB(0, 0, 0), panel);
+  const Funds& funds = world.GetCurrentKingdom().GetFunds();
+  const Point corner(panel.x, panel.y);
+  for (const ResourceIcon& row : kResourceIcons) {
+    const Sprite& icon = AGG::GetICN(ICN::RESOURCE, row.frame);
+    const Point at = corner + row.icon;
+    display.Blit(icon, at);
+    const TextItem count(std::to_string(funds.*row.counter), Font::SMALL);
+    count.Blit(static_cast<std::int16_t>(at.x + (icon.GetWidth() - count.GetWidth()) / 2),
+               static_cast<std::int16_t>(corner.y + row.text_y));
+  }
+  display.Blit(AGG::GetICN(ICN::SWAPBTN, 0), corner + kPanelPlate);
+}
+
+std::uint32_t Castle::ShowScreen(bool readonly) {
+  if (Settings::Get().SmallScreen()) return CompactCastleScreen(*this, readonly);
+  CastleScreen screen(*this, readonly);
+  return screen.Run();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Castle;
+
+// The texts of the full castle screen, shared with the compact screens.
+namespace CastleDialog {
+// "Month: m, Week: w, Day: d" of the world's calendar.
+std::string DateText();
+// The building's description for the castle's race with its "%{count}" filled in: the wells' growth, the gold
+// that the Castle, the Statue and the special building bring.
+std::string BuildingDescription(const Castle& castle, std::uint32_t building);
+// The creature a dwelling offers now: the race's monster of the dwelling's highest step built.
+std::uint8_t DwellingMonster(const Castle& castle, std::uint32_t dwelling);
+}  // namespace CastleDialog
