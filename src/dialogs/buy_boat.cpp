@@ -34,7 +34,7 @@ void DrawCentred(const TextItem& text, const Rect& area, int y) {
 
 }  // namespace
 
-std::uint32_t Dialog::BuyBoat(bool enabled) {
+std::uint16_t Dialog::BuyBoat(bool enabled) {
   Cursor& cursor = Cursor::Get();
   Display& display = Display::Get();
   LocalEvent& le = LocalEvent::Get();

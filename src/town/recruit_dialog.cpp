@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <string>
 
 #include "actors/kingdom.h"
@@ -51,7 +50,8 @@ constexpr int16_t  kTotalOtherIconX  = 180;
 constexpr int16_t  kTotalOtherIconHighY = 197;
 constexpr int16_t  kTotalOtherIconLowY  = 200;
 constexpr Point    kNumberLabel      {30, 163};
-constexpr Rect     kCountsArea       {16, 125, 32, 122};  // w: the box's width less 32
+constexpr Point    kCountsArea       {16, 125};   // as wide as the box less twice this x
+constexpr uint16_t kCountsHeight     = 122;
 constexpr Point    kAvailable        {70, 130};   // centred on x
 constexpr Point    kCount            {167, 160};  // centred on x
 constexpr int16_t  kTotalY           = 228;
@@ -141,9 +141,7 @@ void CostPerTroop(const Funds& price, const Point& box) {
 
 void Available(const Point& box, std::uint32_t available) {
   std::string text = _("Available: %{count}");
-  String::Replace(
-      text, "%{count}",
-      static_cast<std::int32_t>(std::min<std::uint32_t>(available, std::numeric_limits<std::int32_t>::max())));
+  String::Replace(text, "%{count}", std::to_string(available));
   TextCentredOn(text, Font::SMALL, box, kAvailable.x, kAvailable.y);
 }
 
@@ -186,7 +184,7 @@ class RecruitBox {
     TextItem(_("Number to buy:"), Font::SMALL).Blit(At(at, kNumberLabel.x, kNumberLabel.y));
 
     const Point counts = At(at, kCountsArea.x, kCountsArea.y);
-    counts_under_.Save(counts.x, counts.y, uint16_t(box_.sprite.GetWidth() - kCountsArea.w), kCountsArea.h);
+    counts_under_.Save(counts.x, counts.y, uint16_t(box_.sprite.GetWidth() - 2 * kCountsArea.x), kCountsHeight);
     DrawCounts();
 
     ok_ = Button(kOk);
@@ -244,6 +242,8 @@ class RecruitBox {
     Cursor::Get().Hide();
     counts_under_.Restore();
     DrawCounts();
+    // The counts area was saved before the buttons inside it were drawn.
+    for (const SpriteButton* button : {&max_button_, &up_, &down_}) button->Redraw();
     Cursor::Get().Show();
     Display::Get().Flip();
   }
