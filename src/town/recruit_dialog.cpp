@@ -59,12 +59,12 @@ constexpr int16_t  kTotalGoldX       = 160;
 constexpr int16_t  kTotalGoldBesideX = 133;
 constexpr int16_t  kTotalOtherX      = 195;
 // RECRUIT sprites, released and pressed.
-struct ButtonSpec { Point at; std::uint16_t up, down; };
-constexpr ButtonSpec kOk     {{34, 249},  8, 9};
-constexpr ButtonSpec kCancel {{187, 249}, 6, 7};
-constexpr ButtonSpec kMax    {{230, 155}, 4, 5};
-constexpr ButtonSpec kUp     {{208, 156}, 0, 1};
-constexpr ButtonSpec kDown   {{208, 171}, 2, 3};
+struct ButtonPlace { Point at; std::uint16_t up, down; };
+constexpr ButtonPlace kOk     {{34, 249},  8, 9};
+constexpr ButtonPlace kCancel {{187, 249}, 6, 7};
+constexpr ButtonPlace kMax    {{230, 155}, 4, 5};
+constexpr ButtonPlace kUp     {{208, 156}, 0, 1};
+constexpr ButtonPlace kDown   {{208, 171}, 2, 3};
 // clang-format on
 
 constexpr std::uint16_t kGoldSprite = 6;
@@ -220,8 +220,8 @@ class RecruitBox {
   }
 
  private:
-  SpriteButton Button(const ButtonSpec& spec) const {
-    return SpriteButton(At(box_.origin, spec.at.x, spec.at.y), ICN::RECRUIT, spec.up, spec.down);
+  SpriteButton Button(const ButtonPlace& place) const {
+    return SpriteButton(At(box_.origin, place.at.x, place.at.y), ICN::RECRUIT, place.up, place.down);
   }
   std::array<SpriteButton*, 5> Buttons() { return {&ok_, &cancel_, &max_button_, &up_, &down_}; }
 

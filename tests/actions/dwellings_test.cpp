@@ -189,3 +189,21 @@ TEST(DwellingRules, TheGuardsCountAsBeatenByCaptureOrByTheTile) {
   EXPECT_EQ(DwellingPrice(MP2::OBJ_DRAGONCITY, 3), Monster(Monster::RED_DRAGON).GetCost() * 3);
   world.Clear();
 }
+
+TEST_F(Dwellings, SlowRecruitsScaleTheMovePointsOnlyWithTheOption) {
+  for (const bool recalculate : {false, true}) {
+    SCOPED_TRACE(recalculate);
+    if (recalculate) Settings::Get().ExtSetModes(Settings::HEROES_RECALCULATE_MOVEMENT);
+    blue_->GetArmy().Clear();
+    blue_->GetArmy().JoinTroop(Monster(Monster::PHOENIX), 1);
+    const std::uint16_t fast = blue_->GetMaxMovePoints();
+    blue_->SetMovePoints(static_cast<std::uint16_t>(fast / 2));
+    Dwelling(6, 5, MP2::OBJ_PEASANTHUT, 20);
+    Press({SDLK_RETURN});
+    blue_->ActOnObject(At(6, 5));
+    const std::uint16_t slow = blue_->GetMaxMovePoints();
+    ASSERT_LT(slow, fast);
+    EXPECT_EQ(blue_->GetMovePoints(), recalculate ? slow / 2 : fast / 2);
+  }
+  Settings::Get().ExtResetModes(Settings::HEROES_RECALCULATE_MOVEMENT);
+}
