@@ -255,7 +255,7 @@ bool CastVisions(Heroes& hero) {
   }
   for (const std::int32_t index : monsters) {
     const Maps::Tiles& tile = world.GetTiles(index);
-    const Army::Troop troop(Monster(tile.GetQuantity3()), tile.GetMonsterCount());
+    const Army::Troop troop(tile);
     std::uint32_t count = troop.GetCount();
     std::int32_t gold = 0;
     const std::uint8_t reaction = Army::GetJoinSolution(hero, tile, count, gold);

@@ -8,6 +8,7 @@
 #include "interface/game_area.h"
 #include "rules/skill.h"
 #include "rules/spell.h"
+#include "support/test_screen.h"
 
 namespace {
 
@@ -44,6 +45,18 @@ class AdventureSpells : public ActionTest {
     world.GetKingdom(color).AddCastle(&castle);
     Tile(x, y).SetObject(MP2::OBJ_CASTLE);
     return castle;
+  }
+
+  // The picture for a person to look at, saved by the script's F12 key while the dialog runs.
+  static void SavePicture(const char* name) {
+    static std::string pending;
+    pending = name;
+    LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
+      if (sym == SDLK_F12) TestScreen::Save(pending);
+    });
+    LocalEvent::Get().SetStateDefaults();
+    LocalEvent::Get().SetGlobalFilter(true);
+    ScriptedInput::Key(SDLK_F12);
   }
 
   static void Water(int x, int y) { Tile(x, y).SetTile(kWater, 0); }
@@ -168,7 +181,8 @@ TEST_F(AdventureSpells, TownGateTakesTheNearestFreeTownAndNeverSails) {
   EXPECT_TRUE(NotCharged());
   blue_->SetShipMaster(false);
 
-  blue_->GetPath().Reset();
+  // A route walked on from the town would cross tiles nobody checked.
+  ASSERT_TRUE(blue_->GetPath().Compute(At(5, 9), 0));
   EXPECT_EQ(TownGateDestination(*blue_), &tied);
   EXPECT_TRUE(Cast(Spell::TOWN_GATE));
   EXPECT_EQ(blue_->GetIndex(), tied.GetIndex());
@@ -190,12 +204,15 @@ TEST_F(AdventureSpells, TownGateWithEveryTownVisitedFails) {
 }
 
 TEST_F(AdventureSpells, TownPortalGoesWhereThePlayerChooses) {
-  AddTown(15, 5, Color::BLUE);
-  AddTown(9, 9, Color::BLUE);
+  AddTown(15, 5, Color::BLUE).SetName("Northwatch");
+  AddTown(9, 9, Color::BLUE).SetName("Riverford");
   // Cancelled: nothing happens.
+  SavePicture("actions_town_portal");
   Press({SDLK_ESCAPE});
   EXPECT_FALSE(Cast(Spell::TOWN_PORTAL));
   EXPECT_TRUE(Told("Select town to port to."));
+  EXPECT_TRUE(Told("Northwatch"));
+  EXPECT_TRUE(Told("Riverford"));
   EXPECT_TRUE(NotCharged());
   EXPECT_EQ(blue_->GetIndex(), At(5, 5));
 

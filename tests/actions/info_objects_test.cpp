@@ -302,3 +302,25 @@ TEST_F(InfoObjects, PlainMessagesChangeNothing) {
     EXPECT_FALSE(blue_->isVisited(Tile(6, 5)));
   }
 }
+
+TEST_F(InfoObjects, TheOracleAndTheTradingPostOpenTheirScreens) {
+  Game::HotKeysDefaults();  // both close on the exit key
+  struct Case {
+    std::uint8_t object;
+    const char* shown;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {MP2::OBJ_ORACLE,       "Thieves' Guild: Player RanKings"},
+    {MP2::OBJ_TRADINGPOST,  "Please inspect our fine wares."},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    Put(6, 5, c.object);
+    DrawnText::Clear();
+    Press({SDLK_ESCAPE});
+    blue_->ActOnObject(At(6, 5));
+    EXPECT_TRUE(Told(c.shown)) << MP2::String(c.object);
+    EXPECT_EQ(Tile(6, 5).GetObject(), c.object);
+  }
+}

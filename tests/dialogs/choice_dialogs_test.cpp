@@ -19,6 +19,7 @@ TEST_F(ChoiceDialogs, TheBoatIsOfferedAtItsPrice) {
   EXPECT_TRUE(Drawn("Resource cost:"));
   EXPECT_TRUE(Drawn("1000"));
   EXPECT_TRUE(Drawn("10"));
+  Cursor::Get().Hide();  // shown again over the restored screen
   EXPECT_TRUE(ScreenRestored());
 
   Key(SDLK_ESCAPE);
@@ -29,6 +30,7 @@ TEST_F(ChoiceDialogs, ARefusedBoatCanOnlyBeCancelled) {
   Key(SDLK_RETURN);
   Key(SDLK_ESCAPE);
   EXPECT_EQ(Dialog::BuyBoat(false), Answer::CANCEL);
+  Cursor::Get().Hide();
   EXPECT_TRUE(ScreenRestored());
 }
 
@@ -64,6 +66,8 @@ TEST_F(ChoiceDialogs, TheArenaOffersTheFourSkillsAttackFirst) {
   Key(SDLK_RETURN);
   EXPECT_EQ(Dialog::ArenaSkillChoice(), Skill::Primary::ATTACK);
   for (const char* name : {"Attack", "Defense", "Power", "Knowledge"}) EXPECT_TRUE(Drawn(name)) << name;
+  EXPECT_TRUE(Cursor::Get().isVisible());
+  Cursor::Get().Hide();
   EXPECT_TRUE(ScreenRestored());
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
 }
