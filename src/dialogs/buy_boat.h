@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
+// The shipyard's offer of a boat.
 namespace Dialog {
-// The shipyard's offer of a boat; enabled is the caller's verdict that one can be bought now. Answer::answer_t OK
-// or CANCEL, 0 when the events end.
-std::uint32_t BuyBoat(bool enabled);
+// The boat's picture and price with OK and CANCEL; OK is refused unless enabled. Answer::OK, Answer::CANCEL, or 0
+// when the events end.
+std::uint16_t BuyBoat(bool enabled);
 }  // namespace Dialog

@@ -14,7 +14,7 @@ std::uint32_t CompactCastleScreen(Castle&, bool) {
   return kCancel;
 }
 
-std::uint32_t Dialog::BuyBoat(bool) {
+std::uint16_t Dialog::BuyBoat(bool) {
   Pending("Dialog::BuyBoat");
   return kCancel;
 }

@@ -62,6 +62,14 @@ constexpr Point kGuestBandAt{0, 356};
 constexpr Point kGuestBandPortrait{6, 6};
 constexpr Point kGuestBandStrip{112, 5};
 constexpr std::uint8_t kFadeStep = 10, kFadeEnd = 250;
+// The hero slots of the compact screens: frames cut from the SWAPWIN sheet with a picture inside.
+constexpr Rect  kCompactSlotSheet{36, 267, 43, 43};
+constexpr std::uint16_t kCompactPicture = 41;
+constexpr Point kCompactGuardian{2, 79};
+constexpr Point kCompactGuest{2, 132};
+constexpr std::int16_t kCompactCaptainTop = 15;
+constexpr Rect  kCompactNoGuestArmy{0, 0, 223, 53};
+constexpr Point kCompactNoGuestArmyAt{47, 132};
 // The races whose castles take the evil look under the dynamic castle interface.
 constexpr std::uint8_t kEvilRaces = Race::BARBARIAN | Race::WARLOCK | Race::NECROMANCER;
 
@@ -140,7 +148,8 @@ class CastleScreen {
   void ExchangeHeroes();
   void RebindStrips();
   void OpenHeroScreen(Heroes& hero);
-  bool ClickBuildings();
+  // At most one building takes a left click in a pass.
+  void ClickBuildings();
   void PressBuildings();
   void UpdateStatus();
 
@@ -150,6 +159,8 @@ class CastleScreen {
   void RiseHiredGuest();
   // After a dialog that may have spent or recruited: the garrison, the funds and a held exit button.
   void RedrawAfterPurchase(bool garrison);
+  // The hero slots paint the whole band under the town: everything on it is drawn again after them.
+  void RedrawLowerBand();
 
   bool isBuilt(std::uint32_t building) const { return castle_.isBuild(building); }
   const Rect& RectOf(std::uint32_t building) const { return cache_->GetRect(building); }
@@ -304,7 +315,8 @@ std::uint32_t CastleScreen::Pass() {
   if (!prev_.isDisabled() && le.MouseClickLeft(prev_.GetArea())) return Answer::PREV;
   if (!next_.isDisabled() && le.MouseClickLeft(next_.GetArea())) return Answer::NEXT;
 
-  if (!ClickBuildings()) PressBuildings();
+  ClickBuildings();
+  PressBuildings();
   UpdateStatus();
   return 0;
 }
@@ -360,10 +372,7 @@ void CastleScreen::ExchangeHeroes() {
   garrison_.ClearSelection();
   guest_strip_.ClearSelection();
   RebindStrips();
-  castle_.DrawPortraits(heroes_, origin_);
-  Display& display = Display::Get();
-  garrison_.Redraw(display);
-  guest_strip_.Redraw(display);
+  RedrawLowerBand();
   CastleDialog::DrawTownName(castle_, origin_);
   ShowAndFlip();
 }
@@ -373,12 +382,21 @@ void CastleScreen::OpenHeroScreen(Heroes& hero) {
   Cursor::Get().Hide();
   garrison_.ClearSelection();
   guest_strip_.ClearSelection();
-  // The hero screen may dismiss, upgrade or move troops and spend gold.
+  // The hero screen may dismiss the hero, dismiss, upgrade or move troops and spend gold.
+  heroes_ = world.GetCastleHeroes(castle_);
+  RebindStrips();
+  RedrawLowerBand();
+  castle_.RedrawTown(origin_, *cache_, BUILD_NOTHING);
+  ShowAndFlip();
+}
+
+void CastleScreen::RedrawLowerBand() {
+  castle_.DrawPortraits(heroes_, origin_);
   Display& display = Display::Get();
   garrison_.Redraw(display);
   guest_strip_.Redraw(display);
   Castle::DrawResourcePanel(origin_);
-  ShowAndFlip();
+  exit_.Redraw();
 }
 
 void CastleScreen::RedrawAfterPurchase(bool garrison) {
@@ -389,7 +407,7 @@ void CastleScreen::RedrawAfterPurchase(bool garrison) {
   ShowAndFlip();
 }
 
-bool CastleScreen::ClickBuildings() {
+void CastleScreen::ClickBuildings() {
   LocalEvent& le = LocalEvent::Get();
   auto clicked = [&](std::uint32_t building, const Rect& rect) { return isBuilt(building) && le.MouseClickLeft(rect); };
   const std::uint8_t race = castle_.GetRace();
@@ -451,12 +469,11 @@ bool CastleScreen::ClickBuildings() {
     for (const std::uint32_t dwelling : kDwellings)
       if (!readonly_ && clicked(dwelling, RectOf(dwelling))) {
         RecruitAt(dwelling);
-        return true;
+        return;
       }
-    return false;
+    return;
   }
   ShowAndFlip();
-  return true;
 }
 
 void CastleScreen::RecruitAt(std::uint32_t dwelling) {
@@ -492,8 +509,10 @@ void CastleScreen::BuyFromBuildScreen() {
     AGG::PlaySound(M82::BUILDTWN);
     castle_.FadeInBuilding(origin_, *cache_, building);
     castle_.BuyBuilding(building);
-    Castle::DrawResourcePanel(origin_);
-    if (building == BUILD_CAPTAIN) castle_.DrawPortraits(heroes_, origin_);
+    if (building == BUILD_CAPTAIN)
+      RedrawLowerBand();
+    else
+      Castle::DrawResourcePanel(origin_);
     if (exit_.isPressed()) exit_.Redraw();
     ShowAndFlip();
     guild_rect_ = castle_.GetMageGuildRect(*cache_);
@@ -531,8 +550,7 @@ void CastleScreen::RiseHiredGuest() {
     alpha = static_cast<std::uint8_t>(alpha + kFadeStep);
   }
   cursor.Hide();
-  castle_.DrawPortraits(heroes_, origin_);
-  guest_strip_.Redraw(display);
+  RedrawLowerBand();
 }
 
 void CastleScreen::PressBuildings() {
@@ -676,18 +694,48 @@ std::uint8_t DwellingMonster(const Castle& castle, std::uint32_t dwelling) {
 
 void Castle::DrawPortraits(const CastleHeroPair& heroes, const Point& origin) const {
   Display& display = Display::Get();
+  if (Settings::Get().SmallScreen()) {
+    const Sprite& sheet = AGG::GetICN(ICN::SWAPWIN, 0);
+    const Sprite& crest = AGG::GetICN(ICN::BRCREST, Color::GetIndex(color_));
+    // A 41 x 41 cut of the picture from (x, y) into the frame whose corner is at slot.
+    auto slot = [&](const Point& at, const Surface& picture, std::int16_t x, std::int16_t y) {
+      display.Blit(sheet, kCompactSlotSheet, At(origin, at));
+      display.Blit(picture, Rect(x, y, kCompactPicture, kCompactPicture), At(origin, at + Point(1, 1)));
+    };
+    auto centre = [&](const Point& at, const Surface& picture) {
+      slot(at, picture, static_cast<std::int16_t>((picture.GetWidth() - kCompactPicture) / 2),
+           static_cast<std::int16_t>((picture.GetHeight() - kCompactPicture) / 2));
+    };
+    if (heroes.guardian) {
+      centre(kCompactGuardian, heroes.guardian->GetPortraitSprite(HeroBase::PORT_MEDIUM));
+    } else if (isBuild(BUILD_CAPTAIN)) {
+      const Sprite& captain = Captain::GetPortraitSprite(race_, HeroBase::PORT_BIG);
+      slot(kCompactGuardian, captain, static_cast<std::int16_t>((captain.GetWidth() - kCompactPicture) / 2),
+           kCompactCaptainTop);
+    } else {
+      centre(kCompactGuardian, crest);
+    }
+    if (heroes.guest) {
+      centre(kCompactGuest, heroes.guest->GetPortraitSprite(HeroBase::PORT_MEDIUM));
+    } else {
+      centre(kCompactGuest, crest);
+      display.Blit(AGG::GetICN(ICN::STONEBAK, 0), kCompactNoGuestArmy, At(origin, kCompactNoGuestArmyAt));
+    }
+    return;
+  }
+
   display.Blit(AGG::GetICN(ICN::STRIP, kBandFrame), At(origin, kLowerBand));
   const Point guardian = At(origin, kGuardianSlot);
   if (heroes.guardian)
-    display.Blit(heroes.guardian->GetPortraitSprite(0), guardian);
+    display.Blit(heroes.guardian->GetPortraitSprite(HeroBase::PORT_BIG), guardian);
   else if (isBuild(BUILD_CAPTAIN))
-    display.Blit(Captain::GetPortraitSprite(race_, 0), guardian);
+    display.Blit(Captain::GetPortraitSprite(race_, HeroBase::PORT_BIG), guardian);
   else
     display.Blit(AGG::GetICN(ICN::CREST, Color::GetIndex(color_)), guardian);
 
   const Point guest = At(origin, Point(kGuestSlot.x, kGuestSlot.y));
   if (heroes.guest) {
-    display.Blit(heroes.guest->GetPortraitSprite(0), guest);
+    display.Blit(heroes.guest->GetPortraitSprite(HeroBase::PORT_BIG), guest);
   } else {
     display.Blit(AGG::GetICN(ICN::STRIP, kNoGuestFrame), guest);
     display.Blit(AGG::GetICN(ICN::STRIP, kNoGuestArmy), At(origin, kGuestStrip));

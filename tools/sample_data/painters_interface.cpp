@@ -146,6 +146,28 @@ Sprite PaintPanel(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintTavernWindow(const SpriteFileSpec& file, int frame) {
+  // The frame (0), the room inside it 3 pixels in (1), then a barkeep who walks along the counter.
+  constexpr int kInset = 3;
+  if (frame == 0) {
+    Canvas c(file.width, file.height);
+    Paint::Panel(c, 0, 0, file.width, file.height, false);
+    return Whole(std::move(c));
+  }
+  if (frame == 1) {
+    Canvas c(file.width - 2 * kInset, file.height - 2 * kInset, kDeepBrown);
+    c.FillRect(0, c.Height() - 24, c.Width(), 24, kOchre);
+    c.Frame(0, 0, c.Width(), c.Height(), kDarkBrown);
+    return Whole(std::move(c));
+  }
+  Canvas c(14, 30);
+  c.Disc(7, 6, 5, kTan);
+  c.FillRect(2, 12, 10, 18, kRust);
+  const int step = (frame - 2) % 10;
+  const int x = 10 + (step < 5 ? step : 10 - step) * 18;
+  return {std::move(c), static_cast<int16_t>(x), static_cast<int16_t>(file.height - 2 * kInset - 54)};
+}
+
 Sprite PaintAdventureBorder(const SpriteFileSpec& file, int) {
   // The map view (14 x 14 tiles at 16, 16) and the radar stay transparent.
   constexpr int kBorder = 16, kView = 448, kRadarX = 480, kRadarSize = 144;
@@ -165,6 +187,25 @@ Sprite PaintButtonPairs(const SpriteFileSpec& file, int frame) {
   if (caption.empty() && file.caption.empty()) caption = Titled(file.name) + " " + std::to_string(frame / 2);
   Paint::Button(c, 0, 0, file.width, file.height, caption, frame % 2 == 1, Paint::isEvil(file));
   c.DropShadow();
+  return Whole(std::move(c));
+}
+
+Sprite PaintSmallBar(const SpriteFileSpec& file, int frame) {
+  // The status bar of the town screens (0), between the previous-town (1, 2) and next-town (3, 4) arrows; the
+  // three fill the bottom row of a 640-pixel screen.
+  constexpr int kArrowWidth = 21;
+  if (frame == 0) {
+    Canvas c(file.width - 2 * kArrowWidth, file.height);
+    Paint::Panel(c, 0, 0, c.Width(), c.Height(), false);
+    return Whole(std::move(c));
+  }
+  Canvas c(kArrowWidth, file.height);
+  Paint::Button(c, 0, 0, kArrowWidth, file.height, "", frame % 2 == 0, false);
+  const int cx = kArrowWidth / 2, cy = file.height / 2;
+  if (frame < 3)
+    c.Triangle(cx + 3, cy - 5, cx + 3, cy + 5, cx - 4, cy, kWhite);
+  else
+    c.Triangle(cx - 3, cy - 5, cx - 3, cy + 5, cx + 4, cy, kWhite);
   return Whole(std::move(c));
 }
 

@@ -80,6 +80,7 @@ std::string_view CaptionOfCode(std::string_view code) {
 }
 
 constexpr std::string_view kRaceLetters = "KBSWZN";
+constexpr int kSorceress = 2;
 constexpr int kNecromancer = 5;
 // Necromancer guild levels are every sixth frame of its file.
 constexpr int kNecromancerGuildStep = 6;
@@ -99,6 +100,8 @@ Rect TownArea(std::string_view name, int frame) {
     const int level = std::clamp(race == kNecromancer ? frame / kNecromancerGuildStep : frame, 0, 4);
     code += std::to_string(level + 1);
   }
+  // The Sorceress's second exterior is her race well with the Statue built.
+  if (race == kSorceress && code == "EXT1") code = "WEL2";
   Rect r = Find(code, race);
   if (code == "LTUR" || code == "RTUR") {
     const Rect castle = Find("CSTL", race);
