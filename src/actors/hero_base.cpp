@@ -4,7 +4,7 @@
 
 #include "actors/castle.h"
 #include "actors/kingdom.h"
-#include "dialogs/hero_dialogs.h"
+#include "dialogs/spell_book.h"
 #include "engine/translation.h"
 #include "rules/army.h"
 #include "rules/race.h"
@@ -205,10 +205,10 @@ bool HeroBase::HasSpell(const Spell& spell, bool book_only) const {
 }
 
 Spell HeroBase::ChooseSpell(std::uint8_t filter, bool can_select) const {
-  return Dialog::HeroSpellBook(*this, filter, can_select);
+  return SpellBook::Open(spell_book_, *this, filter, can_select);
 }
 
-void HeroBase::EditSpellBook() const { Dialog::HeroSpellBookEdit(*this); }
+void HeroBase::EditSpellBook() { SpellBook::Edit(spell_book_, *this); }
 
 bool HeroBase::CanTranscribeScroll(const Artifact& scroll) const {
   const Spell spell(scroll.GetSpell());

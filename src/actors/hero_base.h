@@ -90,7 +90,8 @@ class HeroBase : public Skill::Primary, public Maps::Position, public BitModes {
   SpellList& GetSpellBook() { return spell_book_; }
   // Opens the spell book on the filter (spell_filter_t); the spell chosen, none when closed.
   Spell ChooseSpell(std::uint8_t filter, bool can_select) const;
-  void EditSpellBook() const;
+  // Adds the spells the player picks to the book.
+  void EditSpellBook();
   bool CanTranscribeScroll(const Artifact& scroll) const;
   void TranscribeScroll(const Artifact& scroll);
 

@@ -19,10 +19,6 @@ std::uint16_t ArtifactMessage(const std::string& header, const std::string& text
 // The header and wrapped text with a picture below them.
 std::uint16_t SpriteMessage(const std::string& header, const std::string& text, const Surface& picture,
                             std::uint16_t buttons);
-// The spell book over the commander's spells; filter is HeroBase::spell_filter_t. The chosen spell, or none.
-Spell HeroSpellBook(const HeroBase& hero, std::uint8_t filter, bool can_select);
-// The spell book in its editing form.
-void HeroSpellBookEdit(const HeroBase& hero);
 // The level-up announcement with its secondary-skill offers, either of which may be none: the skill id to learn,
 // 0 when none.
 std::uint8_t LevelUpSelectSkill(const std::string& name, const std::string& primary, const Skill::Secondary& first,

@@ -32,9 +32,6 @@ void UpdateLoopSounds();
 
 namespace Dialog {
 void KingdomSummary();
-// The quick-information box, shown while the right button is held.
-void QuickInfo(const Heroes& hero);
-void QuickInfo(const Castle& castle);
 }  // namespace Dialog
 
 // The focus of the colour at the controls, as the icons and the status window need it.

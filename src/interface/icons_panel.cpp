@@ -6,6 +6,7 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
+#include "dialogs/quick_info.h"
 #include "engine/display.h"
 #include "gui/cursor.h"
 #include "interface/adventure_calls.h"

@@ -44,6 +44,20 @@ inline Bytes StripFile() {
   return IcnFile(strip);
 }
 
+// A window and its six buttons.
+inline Bytes TroopWindowFile() {
+  std::vector<IcnSprite> window{GuiArchive::Block(520, 260, 50)};
+  for (uint8_t i = 1; i <= 6; ++i) window.push_back(GuiArchive::Block(60, 24, uint8_t(50 + i)));
+  return IcnFile(window);
+}
+
+// A page and the bookmarks.
+inline Bytes BookFile() {
+  std::vector<IcnSprite> book{GuiArchive::Block(220, 160, 57)};
+  for (uint8_t i = 1; i <= 6; ++i) book.push_back(GuiArchive::Block(24, 24, uint8_t(57 + i % 3)));
+  return IcnFile(book);
+}
+
 inline ArchiveBuilder Archive() {
   // The toolkit's own chunks as its archive holds them, so that either may be opened first.
   ArchiveBuilder archive = GuiArchive::Archive();
@@ -63,7 +77,14 @@ inline ArchiveBuilder Archive() {
       .Add("MINISS.ICN", Blocks(14, kMiniSkillSize, kMiniSkillSize, 216, 14))
       .Add("HSICONS.ICN", Blocks(1, kHeroIconsWidth, kHeroIconsHeight, 230, 1))
       .Add("NGEXTRA.ICN", Blocks(77, kFlagWidth, kFlagHeight, 20, 77))
-      .Add("TOWNWIND.ICN", Blocks(9, 24, 16, 240, 9));  // the number entry that a split asks
+      .Add("TOWNWIND.ICN", Blocks(9, 24, 16, 240, 9))  // the number entry that a split asks
+      .Add("VIEWARMY.ICN", TroopWindowFile())          // the troop dialog
+      .Add("SPELLINF.ICN", Blocks(15, 16, 16, 60, 15))
+      .Add("BOOK.ICN", BookFile())  // the spell book
+      .Add("SPELLS.ICN", Blocks(66, 30, 30, 76, 10))
+      .Add("TEXTBAK2.ICN", Blocks(1, 90, 90, 86, 1))  // the select lists
+      .Add("CELLWIN.ICN", Blocks(2, 30, 30, 87, 2))
+      .Add("LISTBOX.ICN", Blocks(11, 16, 16, 89, 11));
   return archive;
 }
 

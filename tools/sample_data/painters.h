@@ -68,6 +68,14 @@ Sprite PaintEffect(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleground(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame);
 
+// Dialogs: the troop window, the spell book, the marketplace, the spell-effect and luck-and-morale icons.
+Sprite PaintTroopWindow(const SpriteFileSpec& file, int frame);
+Sprite PaintSpellBook(const SpriteFileSpec& file, int frame);
+Sprite PaintTradingPost(const SpriteFileSpec& file, int frame);
+Sprite PaintEffectIcon(const SpriteFileSpec& file, int frame);
+Sprite PaintLuckMorale(const SpriteFileSpec& file, int frame);
+Sprite PaintCellFrame(const SpriteFileSpec& file, int frame);
+
 // Towns and the obelisk puzzle.
 Sprite PaintTownBackground(const SpriteFileSpec& file, int frame);
 // The mage guild's open and closed scrolls (0, 1), the number field and its

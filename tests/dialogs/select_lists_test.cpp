@@ -1,0 +1,101 @@
+#include "dialogs/select_lists.h"
+
+#include <gtest/gtest.h>
+
+#include "dialog_fixture.h"
+#include "rules/artifact.h"
+#include "rules/monster.h"
+#include "rules/skill.h"
+#include "rules/spell.h"
+
+using namespace ScriptedInput;
+
+namespace {
+// The middle of a visible row of a list window of that width and rows per page.
+Point Row(uint16_t width, uint8_t rows, int row) {
+  const int16_t x = int16_t((640 - width) / 2 + 10 + (width - 30) / 2);
+  const int height = (280 - 70) / rows;
+  return Point(x, int16_t((480 - 280) / 2 + 30 + height * row + height / 2));
+}
+constexpr uint16_t kMonsterWidth = 260;
+constexpr uint8_t kMonsterRows = 5;
+}  // namespace
+
+using SelectListsTest = DialogTest;
+
+TEST_F(SelectListsTest, AClickOnTheCurrentRowAcceptsIt) {
+  const Point first = Row(kMonsterWidth, kMonsterRows, 0);
+  const Point third = Row(kMonsterWidth, kMonsterRows, 2);
+  Snapshot("select_monster");
+  Click(third.x, third.y);  // selects only
+  Click(third.x, third.y);  // accepts
+  EXPECT_EQ(Dialog::SelectMonster(Monster::UNKNOWN).GetID(), Monster::UNKNOWN + 3);
+  EXPECT_EQ(VirtualSdl::Pending(), 0u);
+  EXPECT_TRUE(ScreenRestored());
+  EXPECT_FALSE(Cursor::Get().isVisible());
+
+  Reset();
+  Click(first.x, first.y);
+  EXPECT_EQ(Dialog::SelectMonster(Monster::UNKNOWN).GetID(), Monster::UNKNOWN + 1);
+}
+
+TEST_F(SelectListsTest, OkTakesTheCurrentRowAndCancelNothing) {
+  const Point second = Row(kMonsterWidth, kMonsterRows, 1);
+  Click(second.x, second.y);
+  Key(SDLK_RETURN);
+  EXPECT_EQ(Dialog::SelectMonster(Monster::UNKNOWN).GetID(), Monster::UNKNOWN + 2);
+
+  struct Case {
+    const char* list;
+    SDLKey key;
+    int chosen;
+  };
+  for (const Case c : {Case{"spell", SDLK_RETURN, Spell::NONE + 1}, Case{"spell", SDLK_ESCAPE, Spell::NONE},
+                       Case{"hero", SDLK_RETURN, 0}, Case{"hero", SDLK_ESCAPE, 72}, Case{"artifact", SDLK_RETURN, 0},
+                       Case{"artifact", SDLK_ESCAPE, Artifact::UNKNOWN}}) {
+    SCOPED_TRACE(testing::Message() << c.list << " by " << c.key);
+    Reset();
+    Key(c.key);
+    const std::string list = c.list;
+    const int chosen = list == "spell"  ? Dialog::SelectSpell(Spell::NONE).GetID()
+                       : list == "hero" ? Dialog::SelectHero(72)
+                                        : Dialog::SelectArtifact(Artifact::UNKNOWN).GetID();
+    EXPECT_EQ(chosen, c.chosen);
+    EXPECT_TRUE(ScreenRestored());
+  }
+}
+
+TEST_F(SelectListsTest, APreselectedValueOpensInViewAndCurrent) {
+  const Artifact wanted(50);
+  Key(SDLK_RETURN);
+  EXPECT_EQ(Dialog::SelectArtifact(wanted.GetID()).GetID(), wanted.GetID());
+  const DrawnText::Text* row = DrawnText::Find(wanted.GetName());
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->font, Font::YELLOW_NORMAL);
+  EXPECT_FALSE(Drawn(Artifact(0).GetName()));  // scrolled away from the top
+}
+
+TEST_F(SelectListsTest, SkillRowsCountThreeLevelsPerSkill) {
+  const Point second = Row(310, 5, 1);
+  Click(second.x, second.y);
+  Click(second.x, second.y);
+  const Skill::Secondary skill = Dialog::SelectSecondarySkill();
+  EXPECT_EQ(skill.GetSkill(), Skill::Secondary::PATHFINDING);
+  EXPECT_EQ(skill.GetLevel(), Skill::Level::ADVANCED);
+  EXPECT_TRUE(Drawn(Skill::Secondary(Skill::Secondary::PATHFINDING, Skill::Level::EXPERT).GetName()));
+
+  Reset();
+  Key(SDLK_ESCAPE);
+  EXPECT_FALSE(Dialog::SelectSecondarySkill().isValid());
+}
+
+TEST_F(SelectListsTest, ARightPressOnAMonsterShowsItWithoutSelecting) {
+  const Point second = Row(kMonsterWidth, kMonsterRows, 1);
+  MouseMove(second.x, second.y);
+  MousePress(second.x, second.y, SDL_BUTTON_RIGHT);
+  Idle();
+  MouseRelease(second.x, second.y, SDL_BUTTON_RIGHT);
+  Key(SDLK_RETURN);
+  EXPECT_EQ(Dialog::SelectMonster(Monster::UNKNOWN).GetID(), Monster::UNKNOWN + 1);
+  EXPECT_TRUE(Drawn("Attack:"));
+}

@@ -1,0 +1,138 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "painters.h"
+#include "palette_index.h"
+
+// The sample art of the troop window, the spell book, the marketplace and the effect icons.
+namespace SampleData {
+
+namespace {
+using namespace Colour;
+
+Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
+
+Sprite ButtonSprite(const SpriteFileSpec& file, int w, int h, std::string_view caption, bool pressed) {
+  Canvas c(w, h);
+  Paint::Button(c, 0, 0, w, h, caption, pressed, Paint::isEvil(file));
+  return Whole(std::move(c));
+}
+}  // namespace
+
+Sprite PaintTroopWindow(const SpriteFileSpec& file, int frame) {
+  // 0 the window, then Dismiss (1, 2), Exit (3, 4) and Upgrade (5, 6), released and pressed.
+  constexpr std::array<std::string_view, 3> kCaptions{"Dismiss", "Exit", "Upgrade"};
+  if (frame == 0) {
+    Canvas c(file.width, file.height);
+    Paint::Panel(c, 0, 0, file.width, file.height, Paint::isEvil(file));
+    c.Frame(20, 30, file.width / 2 - 40, 185, kTan);  // the picture's place, above the count
+    return Whole(std::move(c));
+  }
+  return ButtonSprite(file, 96, 25, kCaptions[(frame - 1) / 2 % kCaptions.size()], frame % 2 == 0);
+}
+
+Sprite PaintSpellBook(const SpriteFileSpec&, int frame) {
+  // 0 the right page (the left one is its mirror), 3 adventure, 4 combat, 5 close, 6 the spell points.
+  if (frame == 0) {
+    constexpr int kPageW = 230, kPageH = 262;
+    Canvas c(kPageW, kPageH, kDarkBrown);  // dark, so that the light small font reads on it
+    c.Frame(0, 0, kPageW, kPageH, kDeepBrown, 3);
+    c.FillRect(0, 0, 8, kPageH, kNearBlack);
+    return Whole(std::move(c));
+  }
+  struct Mark {
+    int w, h;
+    Canvas::Pixel colour;
+    std::string_view caption;
+  };
+  constexpr std::array<Mark, 7> kMarks{{{24, 24, kTan, ""},
+                                        {24, 24, kTan, ""},
+                                        {24, 24, kTan, ""},
+                                        {30, 40, kGreen, "Adv"},
+                                        {30, 40, kRed, "Cmb"},
+                                        {30, 34, kBlue, "X"},
+                                        {24, 50, kOchre, ""}}};
+  const Mark& mark = kMarks[frame % kMarks.size()];
+  Canvas c(mark.w, mark.h, mark.colour);
+  c.Frame(0, 0, mark.w, mark.h, kNearBlack);
+  if (!mark.caption.empty()) c.TextCentred(1, 1, mark.w - 2, 14, mark.caption, kWhite, 8, true);
+  return Whole(std::move(c));
+}
+
+Sprite PaintTradingPost(const SpriteFileSpec& file, int frame) {
+  // 0 the arrow, 1 the track, 2 the thumb, 3 to 6 minus and plus, 7 to 13 the resource cells, 14 the selection,
+  // 15 and 16 the trade button, 17 and 18 the exit.
+  const bool evil = Paint::isEvil(file);
+  switch (frame) {
+    case 0: {
+      Canvas c(40, 20);
+      Paint::Arrow(c, 20, 10, 34, 2, kGold);
+      return Whole(std::move(c));
+    }
+    case 1: {
+      // As wide as the message text: the minus and plus buttons sit at its ends.
+      Canvas c(245, 16);
+      c.FillRect(22, 3, 196, 12, kNearBlack);
+      c.Frame(22, 3, 196, 12, kTan);
+      return Whole(std::move(c));
+    }
+    case 2: {
+      Canvas c(8, 10, kGold);
+      c.Frame(0, 0, 8, 10, kNearBlack);
+      return Whole(std::move(c));
+    }
+    case 3:
+    case 4:
+      return ButtonSprite(file, 10, 14, "-", frame == 4);
+    case 5:
+    case 6:
+      return ButtonSprite(file, 10, 14, "+", frame == 6);
+    case 14: {
+      Canvas c(38, 38);
+      c.Frame(0, 0, 38, 38, kYellow, 2);
+      return Whole(std::move(c));
+    }
+    case 15:
+    case 16:
+      return ButtonSprite(file, 80, 22, "Trade", frame == 16);
+    case 17:
+    case 18:
+      return ButtonSprite(file, 96, 25, "Exit", frame == 18);
+    default: {
+      constexpr std::array<Canvas::Pixel, 7> kInks{kBrown, kRed, kDarkGrey, kOchre, kCyan, kViolet, kGold};
+      Canvas c(34, 34, kNearBlack);
+      c.Frame(0, 0, 34, 34, evil ? kSlate : kTan);
+      c.Disc(17, 11, 8, kInks[(frame - 7) % kInks.size()]);
+      return Whole(std::move(c));
+    }
+  }
+}
+
+Sprite PaintEffectIcon(const SpriteFileSpec&, int frame) {
+  Canvas c(20, 20, Paint::HashColour("effect", static_cast<uint32_t>(frame)));
+  c.Frame(0, 0, 20, 20, kWhite);
+  c.TextCentred(0, 0, 20, 20, std::to_string(frame), kWhite, 8, true);
+  return Whole(std::move(c));
+}
+
+Sprite PaintLuckMorale(const SpriteFileSpec&, int frame) {
+  // Luck bad, good, neutral (0 to 2), then morale the same (3 to 5).
+  constexpr std::array<Canvas::Pixel, 3> kInks{kRed, kGreen, kGrey};
+  Canvas c(12, 14, kInks[frame % 3]);
+  c.Frame(0, 0, 12, 14, kNearBlack);
+  c.TextCentred(0, 0, 12, 14, frame < 3 ? "L" : "M", kWhite, 8, true);
+  return Whole(std::move(c));
+}
+
+}  // namespace SampleData
+
+namespace SampleData {
+Sprite PaintCellFrame(const SpriteFileSpec& file, int) {
+  // A sunken field with a thin rim: its middle thirds repeat evenly when stretched.
+  Canvas c(file.width, file.height, kDeepBrown);
+  c.Frame(0, 0, file.width, file.height, kNearBlack, 2);
+  c.Frame(2, 2, file.width - 4, file.height - 4, kTan);
+  return Whole(std::move(c));
+}
+}  // namespace SampleData
