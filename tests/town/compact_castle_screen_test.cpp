@@ -339,3 +339,21 @@ TEST_F(CompactCastleTest, TheGuardianComesDownWithTodaysMovePoints) {
   EXPECT_FALSE(castle.GetGarrison().isValid());
   EXPECT_EQ(hero.GetArmy().GetTroop(3).GetID(), Monster::ARCHER);
 }
+
+TEST_F(CompactCastleTest, LeavingRescalesTheGuestsMovePointsToItsNewArmy) {
+  Settings::Get().ExtSetModes(Settings::HEROES_RECALCULATE_MOVEMENT);
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  castle.GetGarrison().Clear();
+  castle.GetGarrison().JoinTroop(Monster(Monster::PEASANT), 30);
+  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::CAVALRY, 5);
+  const std::uint16_t fast = hero.GetMaxMovePoints();
+  hero.SetMovePoints(fast);
+  Tap(Upper(0));
+  Tap(Lower(1));  // the slow peasants join the riders
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  ASSERT_EQ(hero.GetArmy().GetTroop(1).GetID(), Monster::PEASANT);
+  EXPECT_LT(hero.GetMaxMovePoints(), fast);
+  EXPECT_EQ(hero.GetMovePoints(), hero.GetMaxMovePoints());
+}
