@@ -114,27 +114,6 @@ std::string CountWord(std::int32_t amount) {
   return std::to_string(amount);
 }
 
-std::int32_t FundsCounter(const Funds& funds, std::uint8_t resource) {
-  switch (resource) {
-    case Resource::WOOD:
-      return funds.wood;
-    case Resource::MERCURY:
-      return funds.mercury;
-    case Resource::ORE:
-      return funds.ore;
-    case Resource::SULFUR:
-      return funds.sulfur;
-    case Resource::CRYSTAL:
-      return funds.crystal;
-    case Resource::GEMS:
-      return funds.gems;
-    case Resource::GOLD:
-      return funds.gold;
-    default:
-      return -1;
-  }
-}
-
 }  // namespace
 
 void ShowLuckMessage(const std::string& header, const std::string& text, bool good, std::uint8_t count) {
@@ -188,9 +167,11 @@ std::uint16_t ShowIncomeMessage(const std::string& header, std::string& text, st
                                 std::uint16_t buttons) {
   constexpr int kMargin = 15;
   constexpr int kLineRoom = 14;
-  const std::int32_t amount = FundsCounter(Profits::FromMine(resource), resource);
+  // A value that is no single kind names no amount: the texts stay as they are.
+  const bool one_kind = Funds(resource, 1).GetValidItems() == 1;
+  const std::int32_t amount = Profits::FromMine(resource).Get(resource);
   std::string line = _("%{count} / day");
-  if (amount >= 0) {
+  if (one_kind) {
     String::Replace(line, "%{count}", amount);
     String::Replace(text, "%{count}", CountWord(amount));
   }

@@ -1,8 +1,12 @@
 #include "actions/adventure_view.h"
 
+#include "actors/heroes.h"
+
 #include "game/adventure_commands.h"
 #include "game/focus.h"
 #include "game/game_services.h"
+#include "interface/game_area.h"
+#include "interface/map_screen.h"
 
 void ResetFocusAfterLoss() {
   Game::Focus& focus = Game::Focus::Get();
@@ -13,3 +17,13 @@ void ResetFocusAfterLoss() {
 void OpenCastleScreen(Castle& castle) { Game::OpenCastleDialog(castle); }
 
 void UpdateLoopSounds() { Game::UpdateLoopSounds(); }
+
+void ShowJumpOnMap(const Heroes& hero) {
+  Interface::GameArea::Get().SetCenter(hero.GetCenter());
+  Game::Focus::Get().SetRedraw();
+  Interface::MapScreen::Get().Redraw();
+}
+
+std::int32_t ChooseDimensionDoorTile(const Heroes& hero, std::uint32_t distance) {
+  return Interface::MapScreen::Get().GetDimensionDoorDestination(hero.GetIndex(), distance, hero.isShipMaster());
+}

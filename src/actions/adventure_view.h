@@ -11,6 +11,8 @@ class Heroes;
 void ResetFocusAfterLoss();
 // The view follows a hero that jumped: centred on it, the focus parts and the screen redrawn.
 void ShowJumpOnMap(const Heroes& hero);
+// The tile the player picks for the hero's Dimension Door within distance steps; -1 when cancelled.
+std::int32_t ChooseDimensionDoorTile(const Heroes& hero, std::uint32_t distance);
 // The castle icons of the adventure screen change.
 void RedrawCastleIcons();
 // The status window shows a found resource (Resource::resource_t) and its count for a while.

@@ -94,7 +94,7 @@ const DwellingTexts* FindTexts(std::uint8_t object, bool guarded) {
   return row;
 }
 
-const char* kRanksFull = "You are unable to recruit at this time, your ranks are full.";
+constexpr char kRanksFull[] = "You are unable to recruit at this time, your ranks are full.";
 
 void Notice(const std::string& header, const std::string& text) {
   Dialog::TextMessage(header, text, Font::NORMAL, Answer::OK);

@@ -110,18 +110,22 @@ void CaptureCastle(Heroes& hero, Castle& castle, std::int32_t dst) {
   RedrawCastleIcons();
 }
 
+void GiveSurrenderExperience(Heroes& hero, const Battle2::Outcome& outcome, bool was_attacker) {
+  const std::uint8_t result = was_attacker ? outcome.GetAttackerResult() : outcome.GetDefenderResult();
+  if (!Settings::Get().ExtHeroesSurrenderingGiveExp() || result != Battle2::OUTCOME_SURRENDER) return;
+  const std::uint32_t points = was_attacker ? outcome.GetAttackerExperience() : outcome.GetDefenderExperience();
+  if (Settings::Get().CurrentColor() == hero.GetColor()) {
+    std::string text = _("Hero %{name} also got a %{count} experience.");
+    String::Replace(text, "%{name}", hero.GetName());
+    String::Replace(text, "%{count}", static_cast<std::int32_t>(points));
+    Dialog::TextMessage("", text, Font::NORMAL, Answer::OK);
+  }
+  hero.AddExperience(points);
+}
+
 void Heroes::ApplyBattleLoss(const Battle2::Outcome& outcome, bool was_attacker, std::uint32_t winner) {
   const std::uint8_t result = was_attacker ? outcome.GetAttackerResult() : outcome.GetDefenderResult();
-  if (Settings::Get().ExtHeroesSurrenderingGiveExp() && result == Battle2::OUTCOME_SURRENDER) {
-    const std::uint32_t points = was_attacker ? outcome.GetAttackerExperience() : outcome.GetDefenderExperience();
-    if (Settings::Get().CurrentColor() == GetColor()) {
-      std::string text = _("Hero %{name} also got a %{count} experience.");
-      String::Replace(text, "%{name}", GetName());
-      String::Replace(text, "%{count}", static_cast<std::int32_t>(points));
-      Dialog::TextMessage("", text, Font::NORMAL, Answer::OK);
-    }
-    AddExperience(points);
-  }
+  GiveSurrenderExperience(*this, outcome, was_attacker);
   AGG::PlaySound(M82::KILLFADE);
   FadeOut();
   SetKillerColor(winner);

@@ -6,6 +6,9 @@
 
 class Castle;
 class Heroes;
+namespace Battle2 {
+struct Outcome;
+}
 namespace Maps {
 class Tiles;
 }
@@ -19,5 +22,8 @@ bool RemoveMonsterStack(std::int32_t dst);
 void KeepMonsterSurvivors(Maps::Tiles& tile, const Army& defender, const Monster& monster);
 // The hero's kingdom takes the castle: the old owner loses it, flag and fog follow.
 void CaptureCastle(Heroes& hero, Castle& castle, std::int32_t dst);
+// A hero that surrendered gets that side's experience under the option that asks for it; the message goes to the
+// player at the controls only.
+void GiveSurrenderExperience(Heroes& hero, const Battle2::Outcome& outcome, bool was_attacker);
 // The hero that defends the castle in a fight: its guardian, else its guest, else null.
 Heroes* GetCastleDefender(const Castle& castle);

@@ -29,7 +29,8 @@ void KilledByDemon(Heroes& hero);
 
 // The Daemon Cave's second quantity byte.
 namespace DaemonCave {
-enum : std::uint8_t { EMPTY = 0, EXPERIENCE = 1, ARTIFACT = 2, GOLD = 3 };
+// DEMAND: the demon asks the hero for gold or its life.
+enum : std::uint8_t { EMPTY = 0, EXPERIENCE = 1, ARTIFACT = 2, GOLD = 3, DEMAND = 4 };
 inline constexpr std::uint32_t kExperience = 1000;
 inline constexpr std::int32_t kGold = 2500;
 }  // namespace DaemonCave

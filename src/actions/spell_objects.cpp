@@ -63,9 +63,8 @@ std::uint16_t SpringSpellPoints(const HeroBase& hero) {
 }
 
 void MarkArtesianSpring(Heroes& hero, std::int32_t dst) {
-  if (Settings::Get().ExtWorldArtesianSpringSeparately())
-    hero.SetVisited(dst, Visit::LOCAL);
-  else
+  hero.SetVisited(dst, Visit::LOCAL);
+  if (!Settings::Get().ExtWorldArtesianSpringSeparately())
     hero.SetVisitedWideObject(dst, MP2::OBJ_ARTESIANSPRING, Visit::LOCAL);
 }
 

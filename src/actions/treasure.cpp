@@ -24,8 +24,6 @@
 namespace {
 
 constexpr std::int32_t kGoldUnit = 100;
-// A land chest of this much gold or more offers experience instead.
-constexpr std::uint32_t kChestExperienceThreshold = 1000;
 constexpr std::uint32_t kChestExperienceDiscount = 500;
 
 void Message(const std::string& header, const std::string& text) {

@@ -25,6 +25,8 @@ Funds LeprechaunPrice(const Maps::Tiles& tile);
 // A chest or survivor that cannot give its artifact pays this much instead.
 inline constexpr std::int32_t kLandChestFallbackGold = 1000;
 inline constexpr std::int32_t kSeaFallbackGold = 1500;
+// A land chest of this much gold or more offers experience instead; one with less gives nothing.
+inline constexpr std::uint32_t kChestExperienceThreshold = 1000;
 // The experience of giving a land chest's gold away.
 std::uint32_t ChestExperience(std::uint32_t gold);
 // Takes a picked-up object off its tile: its sprites go and the tile holds nothing.

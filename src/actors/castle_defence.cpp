@@ -55,7 +55,7 @@ void Castle::BeforeBattle() {
 
 void Castle::AfterBattle(bool attacker_won) {
   if (attacker_won) army_.Clear();
-  if (GetControl() & Game::CONTROL_AI) AICastleAfterBattle(*this, attacker_won);
+  if (GetControl() & Game::CONTROL_AI) AICastleAfterBattle(*this);
 }
 
 void Castle::ActivateCaptain() {

@@ -266,7 +266,10 @@ class Heroes : public HeroBase {
   void ActOnObject(std::int32_t index);
   // Centres the view on a hero of the player at the controls first.
   void ActOnObjectWithFocus(std::int32_t index);
-  void CastAdventureSpell(const Spell& spell);
+  // True when the spell took effect and its cost was charged.
+  bool CastAdventureSpell(const Spell& spell);
+  // Into the castle's gate without walking: no move points, no guards; false for no castle or a bad index.
+  bool TeleportToCastle(Castle* castle);
   // Moves the hero to dst without walking: the old tile gets `leave`, `save` goes under the hero, one step is paid.
   void JumpToIndex(std::int32_t dst, std::uint8_t leave, std::uint8_t save);
   // The hero did not win the battle: it leaves its kingdom, killed by the winner's colour.

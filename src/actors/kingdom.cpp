@@ -97,7 +97,7 @@ void Kingdom::ResetLostTownDays() { lost_town_days_ = LostTownDays(); }
 void Kingdom::AddCastle(Castle* castle) {
   if (castle) {
     if (std::find(castles_.begin(), castles_.end(), castle) == castles_.end()) castles_.push_back(castle);
-    AICastleAdd(*castle);
+    AIKingdomCastleAdded(*castle);
   }
   ResetLostTownDays();
 }
@@ -107,20 +107,23 @@ void Kingdom::RemoveCastle(const Castle* castle) {
   if (it != castles_.end()) {
     Castle* removed = *it;
     castles_.erase(it);
-    AICastleRemove(*removed);
+    AIKingdomCastleRemoved(*removed);
   }
   if (HasLost()) DefeatActions();
 }
 
 void Kingdom::AddHero(Heroes* hero) {
-  if (hero && std::find(heroes_.begin(), heroes_.end(), hero) == heroes_.end()) heroes_.push_back(hero);
+  if (hero && std::find(heroes_.begin(), heroes_.end(), hero) == heroes_.end()) {
+    heroes_.push_back(hero);
+    AIKingdomHeroAdded(*hero);
+  }
 }
 
 void Kingdom::RemoveHero(const Heroes* hero) {
   const auto it = std::find(heroes_.begin(), heroes_.end(), hero);
   if (it != heroes_.end()) {
     heroes_.erase(it);
-    AIHeroesRemove(*hero);
+    AIKingdomHeroRemoved(*hero);
   }
   if (HasLost()) DefeatActions();
 }

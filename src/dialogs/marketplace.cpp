@@ -145,27 +145,6 @@ std::uint32_t TradeMax(std::uint32_t rate, std::uint32_t held, std::uint32_t tar
   return uint32_t(std::min<uint64_t>(max, INT32_MAX));
 }
 
-std::int32_t FundsOf(const Funds& funds, std::uint32_t kind) {
-  switch (kind) {
-    case Resource::WOOD:
-      return funds.wood;
-    case Resource::MERCURY:
-      return funds.mercury;
-    case Resource::ORE:
-      return funds.ore;
-    case Resource::SULFUR:
-      return funds.sulfur;
-    case Resource::CRYSTAL:
-      return funds.crystal;
-    case Resource::GEMS:
-      return funds.gems;
-    case Resource::GOLD:
-      return funds.gold;
-    default:
-      return 0;
-  }
-}
-
 std::uint32_t TradeIndexAt(int offset, std::uint32_t range, int free_length) {
   if (free_length <= 0 || offset <= 0) return 0;
   const uint64_t index = uint64_t(offset) * range / uint64_t(free_length);
@@ -268,7 +247,7 @@ void DrawHeldGrid(const Point& origin, const Funds& funds) {
   const ICN::icn_t icn = TradeIcn();
   for (size_t k = 0; k < kGridKinds.size(); ++k)
     DrawHeldCell(AGG::GetICN(icn, uint16_t(kFirstCellFrame + k)), int16_t(origin.x + kGridCells[k].x),
-                 int16_t(origin.y + kGridCells[k].y), FundsOf(funds, kGridKinds[k]));
+                 int16_t(origin.y + kGridCells[k].y), funds.Get(kGridKinds[k]));
 }
 
 void DrawOfferCell(const Surface& sprite, std::int16_t x, std::int16_t y, bool with_rates, std::uint32_t source,
@@ -372,7 +351,7 @@ class MarketplaceDialog {
   void ChooseSource(size_t k) {
     Cursor::Get().Hide();
     source_ = kGridKinds[k];
-    held_ = uint32_t(std::max(FundsOf(funds_, source_), 0));
+    held_ = uint32_t(std::max(funds_.Get(source_), 0));
     UpdateMax();
     Place(source_frame_, CellRect(held_grid_, k));
     RedrawOffers();

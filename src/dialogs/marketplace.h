@@ -30,8 +30,6 @@ std::uint32_t TradeRate(std::uint32_t source, std::uint32_t target, bool from_tr
 void TradeRateText(std::string& text, std::uint32_t source, std::uint32_t target, bool from_trading_post);
 // The most the held amount of source yields: gold when target is gold, else whole units of target.
 std::uint32_t TradeMax(std::uint32_t rate, std::uint32_t held, std::uint32_t target);
-// The amount of a kind in the funds.
-std::int32_t FundsOf(const Funds& funds, std::uint32_t kind);
 // The slider index of a press at offset pixels into the free length of a track for a range.
 std::uint32_t TradeIndexAt(int offset, std::uint32_t range, int free_length);
 

@@ -13,9 +13,4 @@ void SecondarySkillInfo(const std::string& header, const std::string& text, cons
 // The skill's name, description and icon. With ok it waits for its OK button or the ready and exit keys; without
 // it stays while the right mouse button is held.
 void SecondarySkillInfo(const Skill::Secondary& skill, bool ok);
-// The same box under a header and text of the caller's.
-void SecondarySkillInfo(const std::string& header, const std::string& text, const Skill::Secondary& skill, bool ok);
-// The primary skill's picture with "+1" and its name under the header and text, with OK; skill is
-// Skill::Primary::skill_t.
-void PrimarySkillInfo(const std::string& header, const std::string& text, std::uint8_t skill);
 }  // namespace Dialog

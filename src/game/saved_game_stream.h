@@ -75,13 +75,16 @@ class StreamReader {
   // A count other than the format's makes the stream unusable.
   void Fixed(std::uint32_t count) {
     std::uint32_t stored = count;
-    packet_.GetU32(stored);
+    Get(stored);
     if (stored != count) Fail();
   }
   // A count that more elements than bytes remain refuses the stream, since every element takes a
   // byte at least; a stream that has run out leaves the list as it was.
   bool Count(std::uint32_t& count) {
-    if (!packet_.GetU32(count)) return false;
+    if (run_out_ || !packet_.GetU32(count)) {
+      run_out_ = true;
+      return false;
+    }
     if (count > packet_.Size()) {
       Fail();
       return false;
@@ -102,28 +105,34 @@ class StreamReader {
   bool Good() const { return good_; }
 
  private:
+  // Once a field is cut off, nothing after it is read: the rest of a short field could otherwise pass
+  // for a later one (a cut number read as a text).
   template <typename T>
   void Get(T& value) {
+    if (run_out_) return;
+    bool read = false;
     if constexpr (std::is_same_v<T, bool>)
-      packet_.GetBool(value);
+      read = packet_.GetBool(value);
     else if constexpr (std::is_same_v<T, std::uint8_t>)
-      packet_.GetU8(value);
+      read = packet_.GetU8(value);
     else if constexpr (std::is_same_v<T, std::uint16_t>)
-      packet_.GetU16(value);
+      read = packet_.GetU16(value);
     else if constexpr (std::is_same_v<T, std::int16_t>)
-      packet_.GetS16(value);
+      read = packet_.GetS16(value);
     else if constexpr (std::is_same_v<T, std::uint32_t>)
-      packet_.GetU32(value);
+      read = packet_.GetU32(value);
     else if constexpr (std::is_same_v<T, std::int32_t>)
-      packet_.GetS32(value);
+      read = packet_.GetS32(value);
     else if constexpr (std::is_same_v<T, std::string>)
-      packet_.GetString(value);
+      read = packet_.GetString(value);
     else
       static_assert(sizeof(T) == 0, "no stream form for this type");
+    run_out_ = !read;
   }
 
   NetworkPacket& packet_;
   std::uint16_t version_;
   bool good_ = true;
+  bool run_out_ = false;
 };
 }  // namespace Game::IO

@@ -89,32 +89,34 @@ Resource::resource_t Resource::Rand() {
   }
 }
 
-Funds::Funds(std::uint32_t kind, std::int32_t count) {
+std::int32_t Funds::*Funds::CounterOf(std::uint32_t kind) {
   switch (kind) {
     case Resource::WOOD:
-      wood = count;
-      break;
+      return &Funds::wood;
     case Resource::MERCURY:
-      mercury = count;
-      break;
+      return &Funds::mercury;
     case Resource::ORE:
-      ore = count;
-      break;
+      return &Funds::ore;
     case Resource::SULFUR:
-      sulfur = count;
-      break;
+      return &Funds::sulfur;
     case Resource::CRYSTAL:
-      crystal = count;
-      break;
+      return &Funds::crystal;
     case Resource::GEMS:
-      gems = count;
-      break;
+      return &Funds::gems;
     case Resource::GOLD:
-      gold = count;
-      break;
+      return &Funds::gold;
     default:
-      break;
+      return nullptr;
   }
+}
+
+Funds::Funds(std::uint32_t kind, std::int32_t count) {
+  if (const auto counter = CounterOf(kind)) this->*counter = count;
+}
+
+std::int32_t Funds::Get(std::uint32_t kind) const {
+  const auto counter = CounterOf(kind);
+  return counter ? this->*counter : 0;
 }
 
 Funds::Funds(std::int32_t ore_count, std::int32_t wood_count, std::int32_t mercury_count, std::int32_t sulfur_count,

@@ -64,6 +64,8 @@ class Funds {
 
   // Counters that are not 0, negative ones included.
   std::uint8_t GetValidItems() const;
+  // The counter of one kind; 0 for a value that is not exactly one kind.
+  std::int32_t Get(std::uint32_t kind) const;
   void Reset() { *this = Funds(); }
   std::string String() const;
 
@@ -74,4 +76,7 @@ class Funds {
   std::int32_t crystal = 0;
   std::int32_t gems = 0;
   std::int32_t gold = 0;
+
+ private:
+  static std::int32_t Funds::*CounterOf(std::uint32_t kind);
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <string>
 
 #include "actors/kingdom.h"
@@ -51,7 +50,8 @@ constexpr int16_t  kTotalOtherIconX  = 180;
 constexpr int16_t  kTotalOtherIconHighY = 197;
 constexpr int16_t  kTotalOtherIconLowY  = 200;
 constexpr Point    kNumberLabel      {30, 163};
-constexpr Rect     kCountsArea       {16, 125, 32, 122};  // w: the box's width less 32
+constexpr Point    kCountsArea       {16, 125};   // as wide as the box less twice this x
+constexpr uint16_t kCountsHeight     = 122;
 constexpr Point    kAvailable        {70, 130};   // centred on x
 constexpr Point    kCount            {167, 160};  // centred on x
 constexpr int16_t  kTotalY           = 228;
@@ -59,12 +59,12 @@ constexpr int16_t  kTotalGoldX       = 160;
 constexpr int16_t  kTotalGoldBesideX = 133;
 constexpr int16_t  kTotalOtherX      = 195;
 // RECRUIT sprites, released and pressed.
-struct ButtonSpec { Point at; std::uint16_t up, down; };
-constexpr ButtonSpec kOk     {{34, 249},  8, 9};
-constexpr ButtonSpec kCancel {{187, 249}, 6, 7};
-constexpr ButtonSpec kMax    {{230, 155}, 4, 5};
-constexpr ButtonSpec kUp     {{208, 156}, 0, 1};
-constexpr ButtonSpec kDown   {{208, 171}, 2, 3};
+struct ButtonPlace { Point at; std::uint16_t up, down; };
+constexpr ButtonPlace kOk     {{34, 249},  8, 9};
+constexpr ButtonPlace kCancel {{187, 249}, 6, 7};
+constexpr ButtonPlace kMax    {{230, 155}, 4, 5};
+constexpr ButtonPlace kUp     {{208, 156}, 0, 1};
+constexpr ButtonPlace kDown   {{208, 171}, 2, 3};
 // clang-format on
 
 constexpr std::uint16_t kGoldSprite = 6;
@@ -75,30 +75,9 @@ constexpr std::array<Resource::resource_t, 6> kTroopOrder = {Resource::CRYSTAL, 
 constexpr std::array<Resource::resource_t, 6> kTotalOrder = {Resource::ORE,     Resource::WOOD,   Resource::MERCURY,
                                                              Resource::CRYSTAL, Resource::SULFUR, Resource::GEMS};
 
-std::int32_t Counter(const Funds& funds, Resource::resource_t kind) {
-  switch (kind) {
-    case Resource::WOOD:
-      return funds.wood;
-    case Resource::MERCURY:
-      return funds.mercury;
-    case Resource::ORE:
-      return funds.ore;
-    case Resource::SULFUR:
-      return funds.sulfur;
-    case Resource::CRYSTAL:
-      return funds.crystal;
-    case Resource::GEMS:
-      return funds.gems;
-    case Resource::GOLD:
-      return funds.gold;
-    default:
-      return 0;
-  }
-}
-
 Resource::resource_t FirstOf(const Funds& funds, const std::array<Resource::resource_t, 6>& order) {
   for (const Resource::resource_t kind : order)
-    if (Counter(funds, kind) != 0) return kind;
+    if (funds.Get(kind) != 0) return kind;
   return Resource::UNKNOWN;
 }
 
@@ -135,15 +114,13 @@ void CostPerTroop(const Funds& price, const Point& box) {
                       At(box, (beside ? kGoldIconBeside : kGoldIcon).x, kGoldIcon.y));
   TextCentredOn(std::to_string(price.gold), Font::SMALL, box, beside ? kGoldTextBesideX : kGoldTextX, kCostTextY);
   if (beside)
-    Dialog::DrawResourceCost(ResourceIcon(other), box, Counter(price, other), kOtherIconX,
+    Dialog::DrawResourceCost(ResourceIcon(other), box, price.Get(other), kOtherIconX,
                              isHighIcon(other) ? kOtherIconHighY : kOtherIconLowY, kOtherTextX, kCostTextY);
 }
 
 void Available(const Point& box, std::uint32_t available) {
   std::string text = _("Available: %{count}");
-  String::Replace(
-      text, "%{count}",
-      static_cast<std::int32_t>(std::min<std::uint32_t>(available, std::numeric_limits<std::int32_t>::max())));
+  String::Replace(text, "%{count}", std::to_string(available));
   TextCentredOn(text, Font::SMALL, box, kAvailable.x, kAvailable.y);
 }
 
@@ -186,7 +163,7 @@ class RecruitBox {
     TextItem(_("Number to buy:"), Font::SMALL).Blit(At(at, kNumberLabel.x, kNumberLabel.y));
 
     const Point counts = At(at, kCountsArea.x, kCountsArea.y);
-    counts_under_.Save(counts.x, counts.y, uint16_t(box_.sprite.GetWidth() - kCountsArea.w), kCountsArea.h);
+    counts_under_.Save(counts.x, counts.y, uint16_t(box_.sprite.GetWidth() - 2 * kCountsArea.x), kCountsHeight);
     DrawCounts();
 
     ok_ = Button(kOk);
@@ -222,8 +199,8 @@ class RecruitBox {
   }
 
  private:
-  SpriteButton Button(const ButtonSpec& spec) const {
-    return SpriteButton(At(box_.origin, spec.at.x, spec.at.y), ICN::RECRUIT, spec.up, spec.down);
+  SpriteButton Button(const ButtonPlace& place) const {
+    return SpriteButton(At(box_.origin, place.at.x, place.at.y), ICN::RECRUIT, place.up, place.down);
   }
   std::array<SpriteButton*, 5> Buttons() { return {&ok_, &cancel_, &max_button_, &up_, &down_}; }
 
@@ -244,6 +221,8 @@ class RecruitBox {
     Cursor::Get().Hide();
     counts_under_.Restore();
     DrawCounts();
+    // The counts area was saved before the buttons inside it were drawn.
+    for (const SpriteButton* button : {&max_button_, &up_, &down_}) button->Redraw();
     Cursor::Get().Show();
     Display::Get().Flip();
   }
@@ -268,8 +247,8 @@ std::uint32_t RecruitMaximum(const Funds& price, const Funds& treasury, std::uin
   std::uint32_t max = available;
   for (const Resource::resource_t kind : {Resource::WOOD, Resource::MERCURY, Resource::ORE, Resource::SULFUR,
                                           Resource::CRYSTAL, Resource::GEMS, Resource::GOLD}) {
-    const std::int32_t cost = Counter(price, kind);
-    const std::int32_t have = Counter(treasury, kind);
+    const std::int32_t cost = price.Get(kind);
+    const std::int32_t have = treasury.Get(kind);
     if (have < 0) return 0;
     if (cost > 0) max = std::min<std::uint32_t>(max, static_cast<std::uint32_t>(have / cost));
   }
@@ -294,7 +273,7 @@ void Dialog::DrawRecruitCounts(const Point& box, std::uint32_t available, std::u
     TextCentredOn(std::to_string(total.gold), Font::SMALL, box, kTotalGoldX, kTotalY);
   } else {
     TextCentredOn(std::to_string(total.gold), Font::SMALL, box, kTotalGoldBesideX, kTotalY);
-    TextCentredOn(std::to_string(Counter(total, other)), Font::SMALL, box, kTotalOtherX, kTotalY);
+    TextCentredOn(std::to_string(total.Get(other)), Font::SMALL, box, kTotalOtherX, kTotalY);
   }
 }
 

@@ -6,12 +6,13 @@ namespace {
 using Dispatcher = ActionTest;
 }  // namespace
 
-TEST_F(Dispatcher, AComputerHeroIsLeftToTheComputer) {
+TEST_F(Dispatcher, AComputerHeroIsLeftToTheComputerWhichShowsNothing) {
   Put(13, 12, MP2::OBJ_RESOURCE, Resource::GOLD, 5);
   red_->ActOnObject(At(13, 12));
-  EXPECT_FALSE(red_->Modes(Heroes::ACTION));
-  EXPECT_EQ(Tile(13, 12).GetObject(), MP2::OBJ_RESOURCE);
-  EXPECT_EQ(FundsOf(Color::RED), Funds());
+  EXPECT_TRUE(red_->Modes(Heroes::ACTION));
+  EXPECT_EQ(Tile(13, 12).GetObject(), MP2::OBJ_ZERO);
+  EXPECT_EQ(FundsOf(Color::RED), Funds(Resource::GOLD, 500));
+  EXPECT_TRUE(DrawnText::Strings().empty());
 }
 
 TEST_F(Dispatcher, OnItsOwnTileTheHeroActsOnWhatLiesUnderIt) {

@@ -62,14 +62,14 @@ TEST_F(Treasure, ChestsGiveTheirArtifactOrGoldAndGo) {
     std::uint8_t artifact, hundreds;
     std::int32_t gold;
     bool gets_artifact;
-    bool told;  // a message with OK tells the find
+    bool told;  // a dialog tells the find (Return: OK, or keep the gold)
   };
   // clang-format off
   const Case cases[] = {
     // what                               water  full   artifact                hundreds  gold  artifact taken  told
     {"land chest: the artifact only",     false, false, Artifact::MEDAL_OF_VALOR,  15,       0,    true,          true},
     {"land chest, full bag",              false, true,  Artifact::MEDAL_OF_VALOR,  15,       1000, false,         true},
-    {"land chest kept as gold",           false, false, 0,                      15,       1500, false,         false},
+    {"land chest kept as gold",           false, false, 0,                      15,       1500, false,         true},
     {"small land chest: nothing",         false, false, 0,                      5,        0,    false,         false},
     {"sea chest: artifact and gold",      true,  false, Artifact::MEDAL_OF_VALOR,  10,       1000, true,          true},
     {"sea chest, full bag",               true,  true,  Artifact::MEDAL_OF_VALOR,  10,       1500, false,         true},

@@ -77,9 +77,12 @@ class Turns : public ::testing::Test {
     world.ClearFog(Color::BLUE);
     MatchOutcome::Get().Reset();
   }
-  // A 36 map with a blue human hero at (3, 3) and blue and red castles; red is the computer.
+  // A 36 map with a blue human hero at (3, 3) and blue and red castles; red is the computer. Red has nothing to
+  // spend, so its turns hire and move nobody and take none of the scripted input.
   void LoadDefault() {
     Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}).Castle(Color::BLUE, {10, 12}).Castle(Color::RED, {28, 28}));
+    Kingdom& red = world.GetKingdom(Color::RED);
+    red.SpendFunds(red.GetFunds());
   }
   Kingdom& Blue() { return world.GetKingdom(Color::BLUE); }
   Heroes& BlueHero() { return *Blue().GetHeroes().front(); }

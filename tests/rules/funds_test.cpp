@@ -103,3 +103,16 @@ TEST(Resource, RandNeverGivesGold) {
   EXPECT_EQ(seen, (std::set<int>{Resource::WOOD, Resource::MERCURY, Resource::ORE, Resource::SULFUR, Resource::CRYSTAL,
                                  Resource::GEMS}));
 }
+
+TEST(Funds, OneKindsCounterIsReadByItsKind) {
+  const Funds funds(3, 1, 4, 1, 5, 9, 2600);  // ore, wood, mercury, sulfur, crystal, gems, gold
+  EXPECT_EQ(funds.Get(Resource::ORE), 3);
+  EXPECT_EQ(funds.Get(Resource::WOOD), 1);
+  EXPECT_EQ(funds.Get(Resource::MERCURY), 4);
+  EXPECT_EQ(funds.Get(Resource::SULFUR), 1);
+  EXPECT_EQ(funds.Get(Resource::CRYSTAL), 5);
+  EXPECT_EQ(funds.Get(Resource::GEMS), 9);
+  EXPECT_EQ(funds.Get(Resource::GOLD), 2600);
+  EXPECT_EQ(funds.Get(Resource::UNKNOWN), 0);
+  EXPECT_EQ(funds.Get(Resource::WOOD | Resource::ORE), 0);
+}

@@ -1,0 +1,222 @@
+#include "ai/ai_hero_tasks.h"
+
+#include <gtest/gtest.h>
+
+#include "ai/ai_fixture.h"
+#include "ai/ai_heroes.h"
+#include "support/virtual_sdl.h"
+
+namespace {
+class AIHeroTasksTest : public AITest {
+ protected:
+  void SetUp() override {
+    AITest::SetUp();
+    hero_ = Place(Heroes::THUNDAX, Color::RED, {18, 18});
+    hero_->SetModes(Heroes::HUNTER | Heroes::SCOUTER);
+  }
+  AIHero& ai() { return AIHero::Get(*hero_); }
+  void FogAll() {
+    for (Maps::Tiles& tile : world.GetAllTiles()) tile.SetFogColors(Color::RED);
+  }
+
+  Heroes* hero_ = nullptr;
+};
+
+TEST_F(AIHeroTasksTest, AHeroThatKeptItsRouteTooOftenWaitsThenGivesUpWithoutLooking) {
+  ai().task_counter = 4;
+  ai().primary_target = At(30, 30);
+  AIHeroesGetTask(*hero_);
+  EXPECT_TRUE(hero_->Modes(Heroes::WAITING));
+  EXPECT_FALSE(hero_->Modes(Heroes::STUPID));
+  AIHeroesGetTask(*hero_);
+  EXPECT_TRUE(hero_->Modes(Heroes::STUPID));
+  EXPECT_TRUE(hero_->GetPath().empty());
+}
+
+TEST_F(AIHeroTasksTest, APrimaryTargetIsWalkedToDroppedOnArrivalAndDroppedOnTheWrongElement) {
+  ai().primary_target = At(25, 18);
+  AIHeroesGetTask(*hero_);
+  EXPECT_EQ(hero_->GetPath().GetDestinationIndex(), At(25, 18));
+
+  hero_->GetPath().Reset();
+  ai().primary_target = hero_->GetIndex();
+  AIHeroesGetTask(*hero_);
+  EXPECT_EQ(ai().primary_target, -1);
+
+  // A land hero does not walk into the sea.
+  Tile(25, 18).SetTile(kWater, 0);
+  hero_->ResetModes(Heroes::WAITING | Heroes::STUPID);
+  ai().primary_target = At(25, 18);
+  AIHeroesGetTask(*hero_);
+  EXPECT_EQ(ai().primary_target, -1);
+  EXPECT_NE(hero_->GetPath().GetDestinationIndex(), At(25, 18));
+}
+
+TEST_F(AIHeroTasksTest, ATargetCastleHeldByAFriendsGuestMakesTheHeroWait) {
+  Castle& castle = AddCastle(Color::RED, {25, 10});
+  Place(Heroes::FINEOUS, Color::RED, castle.GetCenter());
+  ai().primary_target = castle.GetIndex();
+  AIHeroesGetTask(*hero_);
+  EXPECT_TRUE(hero_->Modes(Heroes::WAITING));
+}
+
+TEST_F(AIHeroTasksTest, AHunterInItsOwnCastleTakesTheGarrisonButNotInAnAlliesCastle) {
+  Players::Get(Color::RED)->friends |= Color::YELLOW;
+  for (const std::uint32_t owner : {Color::RED, Color::YELLOW}) {
+    MakeMap(kSize);
+    AIReset();
+    Castle& castle = AddCastle(owner, {10, 10});
+    castle.GetGarrison().JoinTroop(Monster(Monster::BLACK_DRAGON), 3);
+    SetGold(owner, 0);
+    hero_ = Place(Heroes::THUNDAX, Color::RED, castle.GetCenter());
+    hero_->SetModes(Heroes::HUNTER);
+    ASSERT_EQ(hero_->inCastle(), &castle);
+    AIHeroesGetTask(*hero_);
+    EXPECT_EQ(hero_->GetArmy().HasMonster(Monster(Monster::BLACK_DRAGON)), owner == Color::RED) << owner;
+    EXPECT_EQ(castle.GetGarrison().isValid(), owner != Color::RED) << owner;
+  }
+}
+
+// On normal difficulty a hero looks two rings beyond its scouting distance and one more, nearest ring first and
+// top row first.
+TEST_F(AIHeroTasksTest, ExploringTakesTheFirstFoggedTileRingByRingTopRowFirst) {
+  const int last = hero_->GetScoutingDistance() + 3;
+  const Point at = hero_->GetCenter();
+  struct Case {
+    int ring;
+    bool found;
+  };
+  for (const Case c : {Case{last, true}, Case{last + 1, false}}) {
+    ai().scheduled_visits.clear();
+    for (Maps::Tiles& tile : world.GetAllTiles()) tile.SetFogColors(0);
+    const std::int32_t bottom = At(at.x - c.ring, at.y + c.ring);
+    const std::int32_t top = At(at.x + c.ring, at.y - c.ring);
+    world.GetTiles(bottom).SetFogColors(Color::RED);
+    world.GetTiles(top).SetFogColors(Color::RED);
+    AIHeroesExplore(*hero_);
+    if (c.found)
+      EXPECT_EQ(ai().scheduled_visits, std::list<std::int32_t>{top});
+    else
+      EXPECT_TRUE(ai().scheduled_visits.empty());
+  }
+}
+
+TEST_F(AIHeroTasksTest, WithNothingToDoTheHeroExploresTheFogAndWalksThere) {
+  FogAll();
+  hero_->ClearFogAround();
+  const std::uint16_t points = hero_->GetMovePoints();
+  AIHeroesTurn(hero_);
+  EXPECT_NE(hero_->GetIndex(), At(18, 18));
+  EXPECT_LT(hero_->GetMovePoints(), points);
+}
+
+TEST_F(AIHeroTasksTest, AHeroThatFindsNothingWaitsWhereItStandsThenGivesUp) {
+  const std::uint16_t points = hero_->GetMovePoints();
+  AIHeroesTurn(hero_);
+  EXPECT_TRUE(hero_->Modes(Heroes::WAITING));
+  EXPECT_EQ(hero_->GetIndex(), At(18, 18));
+  EXPECT_EQ(hero_->GetMovePoints(), points);
+  hero_->GetPath().Compute(At(25, 25), 0);
+  AIHeroesGetTask(*hero_);
+  EXPECT_TRUE(hero_->Modes(Heroes::STUPID));
+  EXPECT_FALSE(hero_->Modes(Heroes::WAITING));
+  EXPECT_TRUE(hero_->GetPath().empty());
+}
+
+TEST_F(AIHeroTasksTest, APatrolOnItsCentreWithNoSquareGivesUpAndOneAwayWalksBack) {
+  hero_->SetModes(Heroes::PATROL);
+  hero_->SetPatrolCenter(hero_->GetCenter());
+  AIHeroesGetTask(*hero_);
+  EXPECT_TRUE(hero_->Modes(Heroes::STUPID));
+
+  hero_->ResetModes(Heroes::STUPID);
+  hero_->SetPatrolCenter(Point(24, 18));
+  AIHeroesGetTask(*hero_);
+  EXPECT_FALSE(hero_->Modes(Heroes::STUPID));
+  EXPECT_EQ(hero_->GetPath().GetDestinationIndex(), At(24, 18));
+}
+
+TEST_F(AIHeroTasksTest, AHiddenWalkGoesToTheEndPausing10MsAStep) {
+  ASSERT_TRUE(hero_->GetPath().Compute(At(22, 18), 0));
+  const std::size_t steps = hero_->GetPath().size();
+  const std::uint32_t start = VirtualSdl::Now();
+  AIHeroesMoveHidden(*hero_);
+  EXPECT_EQ(hero_->GetIndex(), At(22, 18));
+  EXPECT_EQ(VirtualSdl::Now() - start, 10 * steps);
+}
+
+TEST_F(AIHeroTasksTest, LevelFiveMakesAHunterAndLevelTenEndsScouting) {
+  struct Case {
+    std::uint32_t level;
+    bool hunter, scout;
+  };
+  for (const Case c : {Case{4, false, true}, Case{5, true, true}, Case{10, true, false}}) {
+    hero_->AddExperience(Heroes::ExperienceForLevel(c.level - 1) - hero_->GetExperience());
+    ASSERT_EQ(hero_->GetLevel(), c.level);
+    hero_->ResetModes(Heroes::HUNTER);
+    hero_->SetModes(Heroes::SCOUTER);
+    AIHeroesLevelUp(*hero_);
+    EXPECT_EQ(hero_->Modes(Heroes::HUNTER), c.hunter) << c.level;
+    EXPECT_EQ(hero_->Modes(Heroes::SCOUTER), c.scout) << c.level;
+  }
+}
+}  // namespace
+
+namespace {
+TEST_F(AIHeroTasksTest, ACastleInSightThatIsNoTargetHidesABeatableHeroBehindIt) {
+  for (const bool castle_near : {false, true}) {
+    MakeMap(kSize);
+    AIReset();
+    hero_ = Place(Heroes::THUNDAX, Color::RED, {18, 18});
+    hero_->SetModes(Heroes::HUNTER);
+    Lead(*hero_, Monster::OGRE, 20);
+    // An own castle without troops is nothing to go to.
+    if (castle_near) AddCastle(Color::RED, {20, 16});
+    const Heroes* enemy = Place(Heroes::LORDKILBURN, Color::BLUE, {21, 18}, 1);
+    AIHeroesGetTask(*hero_);
+    EXPECT_EQ(ai().primary_target == enemy->GetIndex(), !castle_near) << castle_near;
+  }
+}
+
+// A route to something still worth visiting stays while it is short; a longer one gives way to a pick-up close by.
+TEST_F(AIHeroTasksTest, ALongOpenRouteGivesWayToAPickupNearbyAndAShortOneIsKept) {
+  for (const int steps : {4, 5}) {
+    MakeMap(kSize);
+    AIReset();
+    hero_ = Place(Heroes::THUNDAX, Color::RED, {10, 18});
+    const Point far(10 + steps, 18), near(10, 20);
+    for (const Point& at : {far, near}) {
+      Tile(at.x, at.y).SetObject(MP2::OBJ_RESOURCE);
+      Tile(at.x, at.y).SetQuantity2(5);
+    }
+    ASSERT_TRUE(hero_->GetPath().Compute(At(far.x, far.y), 0));
+    ASSERT_EQ(hero_->GetPath().size(), static_cast<std::size_t>(steps));
+    AIHeroesGetTask(*hero_);
+    const std::int32_t expected = steps == 4 ? At(far.x, far.y) : At(near.x, near.y);
+    EXPECT_EQ(hero_->GetPath().GetDestinationIndex(), expected) << steps;
+    EXPECT_EQ(ai().task_counter, steps == 4 ? 1 : 0) << steps;
+  }
+}
+
+// The plan rejects a mine whose guards beat the hero; the route computed to it while planning must not be walked.
+TEST_F(AIHeroTasksTest, AMineGuardedByTooStrongAStackIsNeitherPlannedNorWalkedTo) {
+  const std::int32_t mine = At(28, 18);
+  Tile(28, 18).SetObject(MP2::OBJ_MINES);
+  Stack({29, 18}, Monster::BLACK_DRAGON, 10);
+  AIKingdom::Get(Color::RED).objects = {{mine, MP2::OBJ_MINES}};
+  AIHeroesTurn(hero_);
+  EXPECT_TRUE(ai().scheduled_visits.empty());
+  EXPECT_TRUE(hero_->Modes(Heroes::WAITING));
+  EXPECT_TRUE(hero_->GetPath().empty());
+  EXPECT_EQ(hero_->GetIndex(), At(18, 18));
+  EXPECT_FALSE(hero_->isFreeman());
+
+  // Guards it beats do not stop it.
+  hero_->ResetModes(Heroes::WAITING);
+  Stack({29, 18}, Monster::PEASANT, 1);
+  Lead(*hero_, Monster::BLACK_DRAGON, 5);
+  AIKingdom::Get(Color::RED).objects = {{mine, MP2::OBJ_MINES}};
+  AIHeroesGetTask(*hero_);
+  EXPECT_EQ(hero_->GetPath().GetDestinationIndex(), mine);
+}
+}  // namespace
