@@ -586,7 +586,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"REQBKG",      2,  320,  340, PaintPanel,             ""},
     {"REQSBKG",     2,  320,  340, PaintPanel,             ""},
     {"REQUEST",    10,   60,   30, PaintToken,             ""},
-    {"REQUESTS",   40,   40,   40, PaintRequests,          ""},
+    {"REQUESTS",   40,   40,   40, PaintToken,             ""},
     {"RESOURCE",    8,   32,   32, PaintResource,          "Wood|Mercury|Ore|Sulfur|Crystal|Gems|Gold|Funds"},
     {"RESSMALL",    1,   82,   60, PaintPanel,             ""},
     {"R-FLAG32",   45,   16,   16, PaintFlag,              ""},

@@ -83,8 +83,6 @@ Sprite PaintTownBackground(const SpriteFileSpec& file, int frame);
 Sprite PaintTownWindow(const SpriteFileSpec& file, int frame);
 // The meeting window, whose army slots the compact town screens cut out too.
 Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame);
-// Request tokens; the compact town's column of screen buttons is small.
-Sprite PaintRequests(const SpriteFileSpec& file, int frame);
 // 48 pieces that cover the 448 x 448 puzzle picture by their offsets.
 Sprite PaintPuzzle(const SpriteFileSpec& file, int frame);
 Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame);

@@ -192,16 +192,6 @@ Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame) {
   return sprite;
 }
 
-Sprite PaintRequests(const SpriteFileSpec& file, int frame) {
-  // 20 to 25: the buttons of the compact town's screens, which also count a scenario's players.
-  constexpr int kFirstButton = 20, kLastButton = 25, kButtonSize = 25;
-  if (frame < kFirstButton || frame > kLastButton) return PaintToken(file, frame);
-  Canvas c(kButtonSize, kButtonSize);
-  Paint::Token(c, Paint::HashColour(file.name, static_cast<uint32_t>(frame)), std::to_string(frame - kFirstButton + 1),
-               -1);
-  return Whole(std::move(c));
-}
-
 Sprite PaintBuildBars(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height, frame == 2 ? kRust : kDeepBrown);
   c.Frame(0, 0, c.Width(), c.Height(), frame == 1 ? kGreen : kOchre);
