@@ -17,7 +17,7 @@ namespace {
 // taps there.
 // clang-format off
 constexpr Point kExit{306, 27};
-constexpr Point kDwellingsButton{305, 78}, kBuildingsButton{305, 104},
+constexpr Point kTownButton{305, 52}, kDwellingsButton{305, 78}, kBuildingsButton{305, 104},
                 kExtraButton{305, 130}, kGuildButton{305, 156}, kTavernButton{305, 182};
 constexpr Point kCastleIcon{23, 21};
 constexpr Point kPrevTown{69, 20}, kNextTown{250, 20};
@@ -269,6 +269,15 @@ TEST_F(CompactCastleTest, AnAllysGarrisonStaysAndOnlyTheTownScreenShows) {
   EXPECT_EQ(hero.GetArmy().GetTroop(0).GetID(), Monster::PEASANT);
   EXPECT_FALSE(DrawnWrapped("A generous tip for the barkeep"));
   EXPECT_EQ(TimesDrawn(ally.GetName()), 1u);
+}
+
+TEST_F(CompactCastleTest, TheButtonOfTheScreenShownChangesNothing) {
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  Tap(kTownButton);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_EQ(TimesDrawn(castle.GetName()), 1u);
 }
 
 TEST_F(CompactCastleTest, PrevAndNextLeaveForTheNeighbouringTowns) {
