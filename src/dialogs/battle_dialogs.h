@@ -6,6 +6,7 @@
 class Artifact;
 class Monster;
 class Spell;
+struct Point;
 
 // The messages a battle shows its human winner afterwards.
 namespace Dialog {
@@ -16,4 +17,9 @@ void BattleSpellMessage(const std::string& header, const std::string& text, cons
 // The creature's small sprite with the count beneath, with OK.
 void BattleCreaturesMessage(const std::string& header, const std::string& text, const Monster& monster,
                             std::uint32_t count);
+
+// The tap mode's choice of the side to attack from: a shaded square around the target cell, whose corner is given,
+// with a sword on each side of the board directions given. The Cursor theme of the sword tapped, the information
+// look (WAR_INFO) for a tap elsewhere.
+std::uint16_t ChooseAttackDirection(const Point& cell, std::uint16_t directions);
 }  // namespace Dialog

@@ -123,8 +123,9 @@ TEST_F(TroopInfoTest, ASmallScreenAnswersAsTheCompactWindow) {
   Configure("videomode = 320x240\n");
   Screen(320, 240);
   const Army::Troop troop(Monster(Monster::PEASANT), 3);
-  EXPECT_EQ(TroopInfo(troop, TROOP_INFO_BUTTONS), CompactTroopInfo(troop, TROOP_INFO_BUTTONS));
-  EXPECT_FALSE(Drawn("Attack:"));
+  Click(48, 214);  // the compact window's dismiss, which asks nothing
+  EXPECT_EQ(TroopInfo(troop, TROOP_INFO_BUTTONS), Answer::DISMISS);
+  EXPECT_FALSE(DrawnWrapped("Are you sure you want to dismiss this army?"));
 }
 
 // The army strip applies what the window answers: the kingdom pays for an upgrade, a dismissed troop is gone.

@@ -635,7 +635,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"SURRENDE",    5,   90,   25, PaintSurrenderParts,    "Accept|Decline"},
     {"SURRENDR",    5,   90,   25, PaintSurrenderParts,    "Accept|Decline"},
     {"SWAPBTN",     2,   48,   48, PaintButtonPairs,       "Swap"},
-    {"SWAPWIN",     1,  640,  480, PaintScreen,            ""},
+    {"SWAPWIN",     1,  640,  480, PaintSwapWindow,        ""},
     {"SWORDSM2",   60,   44,   60, PaintCreature,          ""},
     {"SWORDSMN",   60,   44,   60, PaintCreature,          ""},
     {"SYSTEME",    13,   96,   25, PaintSystemButtons,     "OK|Cancel|Yes|No|Learn|"},

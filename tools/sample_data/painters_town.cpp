@@ -176,6 +176,22 @@ Sprite PaintTownWindow(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame) {
+  // Each hero's five army slots: a picture square over a count band.
+  constexpr int kArmyLeft[] = {36, 381};
+  constexpr int kArmyTop = 267, kSlot = 43, kCountBand = 10, kStep = 45, kSlots = 5;
+  Sprite sprite = PaintScreen(file, frame);
+  Canvas& c = sprite.canvas;
+  for (const int left : kArmyLeft)
+    for (int i = 0; i < kSlots; ++i) {
+      const int x = left + i * kStep;
+      c.FillRect(x, kArmyTop, kSlot, kSlot + kCountBand, kNearBlack);
+      c.Frame(x, kArmyTop, kSlot, kSlot, kTan);
+      c.Frame(x, kArmyTop + kSlot, kSlot, kCountBand, kDeepBrown);
+    }
+  return sprite;
+}
+
 Sprite PaintBuildBars(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height, frame == 2 ? kRust : kDeepBrown);
   c.Frame(0, 0, c.Width(), c.Height(), frame == 1 ? kGreen : kOchre);

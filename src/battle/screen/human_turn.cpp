@@ -9,6 +9,7 @@
 #include "battle/screen/battle_screen.h"
 #include "battle/stats.h"
 #include "config/settings.h"
+#include "dialogs/battle_dialogs.h"
 #include "dialogs/troop_info.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
@@ -303,11 +304,23 @@ void Battle2::Screen::ClickCell(std::uint16_t theme, std::int16_t index, Command
   turn_done_ = true;
 }
 
-void Battle2::Screen::PressRightCell(std::uint16_t /*theme*/, std::int16_t index, CommandList& /*actions*/) {
+void Battle2::Screen::PressRightCell(std::uint16_t /*theme*/, std::int16_t index, CommandList& actions) {
   if (index < 0) return;
   const Stats* other = arena_.GetTroopByCell(static_cast<std::uint16_t>(index));
   if (!other) return;
-  Dialog::TroopInfo(other->GetTroop(), Dialog::TROOP_INFO_POPUP | Dialog::TROOP_INFO_DISMISS_DISABLED);
+  const std::uint8_t directions = GetAttackDirections(static_cast<std::uint16_t>(index));
+  if (other->GetColor() == Settings::Get().CurrentColor() || !Settings::Get().ExtPocketTapMode() || !directions) {
+    Dialog::TroopInfo(other->GetTroop(), Dialog::TROOP_INFO_POPUP | Dialog::TROOP_INFO_DISMISS_DISABLED);
+    return;
+  }
+  // A long tap on an enemy within reach: the player picks the side to strike from.
+  const Rect cell = other->GetCellRect();
+  const std::uint16_t theme = Dialog::ChooseAttackDirection(Point(cell.x, cell.y), directions);
+  redraw_ = true;
+  if (theme >= Cursor::SWORD_BOTTOMLEFT && theme <= Cursor::SWORD_BOTTOMRIGHT)
+    ClickCell(theme, index, actions);
+  else
+    Dialog::TroopInfo(other->GetTroop(), Dialog::TROOP_INFO_BUTTONS | Dialog::TROOP_INFO_DISMISS_DISABLED);
 }
 
 std::uint8_t Battle2::Screen::GetAttackDirections(std::uint16_t cell) const {

@@ -610,3 +610,40 @@ TEST_F(BattleScreenTest, AWalkOnTheScreenEndsWhereItEndsWithoutOne) {
     EXPECT_EQ(left[1], left[0]) << destination;
   }
 }
+
+TEST_F(BattleScreenTest, ALongTapOnAnEnemyLetsThePlayerPickTheSideToStrikeFrom) {
+  ASSERT_TRUE(Settings::Get().Read(dir_.Write("tarvex.cfg", "videomode = 320x240\n").string()));
+  Settings::Get().SetCurrentColor(Color::BLUE);
+  Settings::Get().ExtSetModes(Settings::POCKET_TAP_MODE);
+  left_.Troops({{Monster::PEASANT, 20}});
+  right_.Troops({{Monster::PEASANT, 200}});
+  Open(320, 240);
+  const std::uint16_t near = static_cast<std::uint16_t>(D(0).GetPosition() - 1);
+  A(0).SetPosition(static_cast<std::uint16_t>(near - 1));
+
+  // The popup stands 24 pixels up and left of the enemy's cell; its left sword is centred on the left edge.
+  const Rect cell = D(0).GetCellRect();
+  const Point popup(static_cast<std::int16_t>(cell.x - 24), static_cast<std::int16_t>(cell.y - 24));
+  const Sprite& sword = AGG::GetICN(ICN::CMSECO, 8);
+  const Point left_sword(static_cast<std::int16_t>(popup.x + 1 + sword.GetWidth() / 2),
+                         static_cast<std::int16_t>(popup.y + 35));
+  const Point enemy = CellCentre(D(0).GetPosition());
+  auto long_tap = [&] {
+    ScriptedInput::MouseMove(enemy.x, enemy.y);
+    ScriptedInput::MousePress(enemy.x, enemy.y, SDL_BUTTON_RIGHT);
+    ScriptedInput::MouseRelease(enemy.x, enemy.y, SDL_BUTTON_RIGHT);
+  };
+  long_tap();
+  ScriptedInput::Click(popup.x + 35, popup.y + 35);  // the centre: the troop's information instead
+  ScriptedInput::Key(SDLK_ESCAPE);
+  long_tap();
+  ScriptedInput::Click(left_sword.x, left_sword.y);
+  CommandList blow = Turn(A(0));
+  ASSERT_EQ(Types(blow), (std::vector<std::uint16_t>{Battle2::CMD_MOVE, Battle2::CMD_ATTACK, Battle2::CMD_END_TURN}));
+  EXPECT_EQ(SecondWord(blow.front()), near);
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("Attack:"), nullptr);
+  }
+  Execute(blow);
+  EXPECT_EQ(A(0).GetPosition(), near);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+class BorderedWindow;
+
+// The window of the compact screens and dialogs of small displays: a 320 x 224 inner area centred on the display
+// in the standard frame, filled with stone. The window saves the screen under it and puts it back when destroyed.
+// Returns the inner area.
+Rect OpenCompactWindow(BorderedWindow& window);

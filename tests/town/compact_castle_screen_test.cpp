@@ -1,0 +1,368 @@
+#include "town/compact_castle_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "actors/recruit_pair.h"
+#include "gui/answer.h"
+#include "rules/payments.h"
+#include "support/drawn_text.h"
+#include "town/castle_screen_fixture.h"
+#include "world/mp2.h"
+
+namespace {
+// On a 320 x 240 display the compact screens' area starts at (0, 8); these are the middles of what the player
+// taps there.
+// clang-format off
+constexpr Point kExit{306, 27};
+constexpr Point kTownButton{305, 52}, kDwellingsButton{305, 78}, kBuildingsButton{305, 104},
+                kExtraButton{305, 130}, kGuildButton{305, 156}, kTavernButton{305, 182};
+constexpr Point kCastleIcon{23, 21};
+constexpr Point kPrevTown{69, 20}, kNextTown{250, 20};
+constexpr Point kGuardianPortrait{23, 108}, kGuestPortrait{23, 161};
+constexpr Point kFirstTile{69, 38}, kSecondTile{208, 38};
+constexpr Point kFirstHireling{29, 49};
+constexpr Point kBuySpellBook{266, 29};
+// The compact troop dialog's buttons.
+constexpr Point kTroopUpgrade{148, 214}, kTroopDismiss{48, 214};
+// clang-format on
+
+Point Cell(int i) { return Point(static_cast<std::int16_t>(23 + 45 * i), 63); }
+Point Upper(int i) { return Point(static_cast<std::int16_t>(68 + 45 * i), 113); }
+Point Lower(int i) { return Point(static_cast<std::int16_t>(68 + 45 * i), 166); }
+
+void Tap(const Point& at) { ScriptedInput::Click(at.x, at.y); }
+
+std::size_t TimesDrawn(const std::string& text) {
+  const auto& all = DrawnText::Strings();
+  return static_cast<std::size_t>(std::count(all.begin(), all.end(), text));
+}
+
+// Wrapped texts: every text drawn so far joined by spaces holds it.
+bool DrawnWrapped(const std::string& text) {
+  std::string all;
+  for (const std::string& line : DrawnText::Strings()) all += line + " ";
+  return all.find(text) != std::string::npos;
+}
+
+void MakeGuardian(Castle& castle, Heroes& hero) {
+  hero.SetModes(Heroes::GUARDIAN);
+  hero.SetCenter(Point(castle.GetCenter().x, static_cast<std::int16_t>(castle.GetCenter().y - 1)));
+  world.GetTiles(castle.GetIndex()).SetObject(MP2::OBJ_CASTLE);
+}
+}  // namespace
+
+// The castle screen's map and towns on a 320 x 240 display, where the whole visit runs on the compact screens.
+class CompactCastleTest : public CastleScreenTest {
+ protected:
+  void SetUp() override {
+    CastleScreenTest::SetUp();
+    ASSERT_TRUE(Settings::Get().Read(scratch_.Write("tarvex.cfg", "videomode = 320x240\n").string()));
+    ASSERT_TRUE(Settings::Get().SmallScreen());
+    TestScreen::Use(320, 240);
+    Game::Init(nullptr);
+    Settings::Get().SetCurrentColor(Color::BLUE);
+  }
+
+  static const Funds& BlueFunds() { return world.GetKingdom(Color::BLUE).GetFunds(); }
+};
+
+TEST_F(CompactCastleTest, EveryRaceOpensOnTheCompactTownScreen) {
+  for (const std::uint8_t race :
+       {Race::KNIGHT, Race::BARBARIAN, Race::SORCERESS, Race::WARLOCK, Race::WIZARD, Race::NECROMANCER}) {
+    Castle& castle = Town(race);
+    castle.SetBuildings(BUILD_CASTLE | BUILD_TAVERN | BUILD_MAGEGUILD1 | DWELLING_MONSTER1 | DWELLING_MONSTER2);
+    castle.GetDwellingCounters()[0] = 14;
+    DrawnText::Clear();
+    Snapshot(std::string("compact_") + Race::String(race));
+    ScriptedInput::Key(SDLK_ESCAPE);
+    EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL) << Race::String(race);
+    EXPECT_NE(DrawnText::Find(castle.GetName()), nullptr);
+    EXPECT_NE(DrawnText::Find("14"), nullptr);
+    EXPECT_NE(DrawnText::Find("+" + std::to_string(castle.GetDwellingGrowth(DWELLING_MONSTER1))), nullptr);
+    EXPECT_NE(DrawnText::Find("50000"), nullptr);
+  }
+}
+
+TEST_F(CompactCastleTest, TheDwellingsBarRecruitsWhatIsBuiltAndPaysForIt) {
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE | DWELLING_MONSTER1);
+  castle.GetDwellingCounters()[0] = 10;
+  castle.GetGarrison().Clear();
+  const Funds before = BlueFunds();
+
+  Tap(Cell(0));
+  ScriptedInput::Key(SDLK_ESCAPE);  // the recruit box cancelled buys nothing
+  Tap(Cell(0));
+  Snapshot("compact_recruit");
+  ScriptedInput::Key(SDLK_RETURN);  // the whole dwelling
+  Snapshot("compact_recruited");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  const Monster peasant(Monster::PEASANT);
+  EXPECT_EQ(castle.GetGarrison().GetCountMonsters(peasant), 10u);
+  EXPECT_EQ(castle.GetDwellingAvailable(DWELLING_MONSTER1), 0);
+  EXPECT_EQ(BlueFunds(), before - peasant.GetCost() * 10);
+}
+
+TEST_F(CompactCastleTest, ATownSendsItsDwellingsToTheCastleFirst) {
+  Castle& town = Town(Race::KNIGHT);
+  town.SetBuildings(BUILD_TENT);
+  town.ResetModes(Castle::ALLOWCASTLE);
+  const Funds before = BlueFunds();
+  Tap(Cell(1));
+  ScriptedInput::Key(SDLK_RETURN);
+  Tap(kCastleIcon);
+  ScriptedInput::Key(SDLK_RETURN);
+  Tap(kDwellingsButton);  // not there without a castle
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(town.ShowScreen(false), Answer::CANCEL);
+  EXPECT_TRUE(DrawnWrapped("For this action it is necessary first to build a castle."));
+  EXPECT_TRUE(DrawnWrapped("This town may not be upgraded to a castle."));
+  EXPECT_EQ(town.GetBuildings(), BUILD_TENT);
+  EXPECT_EQ(BlueFunds(), before);
+}
+
+TEST_F(CompactCastleTest, TheCastleBoughtFromTheIconOpensTheBuildingScreensAtOnce) {
+  Castle& town = Town(Race::BARBARIAN);
+  town.SetBuildings(BUILD_TENT);
+  town.SetModes(Castle::ALLOWCASTLE | Castle::BUILDTODAY);
+  const Funds before = BlueFunds();
+  Tap(kCastleIcon);
+  ScriptedInput::Key(SDLK_RETURN);
+  Tap(kDwellingsButton);
+  Snapshot("compact_dwellings");
+  Tap(kExit);
+  EXPECT_EQ(town.ShowScreen(false), Answer::CANCEL);
+  EXPECT_TRUE(town.isCastle());
+  EXPECT_EQ(BlueFunds(), before - Payments::BuyBuilding(Race::BARBARIAN, BUILD_CASTLE));
+  EXPECT_NE(DrawnText::Find(Castle::GetBuildingName(DWELLING_MONSTER1, Race::BARBARIAN)), nullptr);
+}
+
+TEST_F(CompactCastleTest, EachBuildingScreenBuysItsTileAndGoesBackToTheTown) {
+  struct Case {
+    Point button;
+    Point tile;
+    std::uint8_t race;
+    std::uint32_t building;
+  };
+  const Case cases[] = {
+      {kDwellingsButton, kFirstTile, Race::KNIGHT, DWELLING_MONSTER1},
+      {kBuildingsButton, kFirstTile, Race::SORCERESS, BUILD_MAGEGUILD1},
+      {kBuildingsButton, kSecondTile, Race::NECROMANCER, BUILD_SHRINE},
+      {kExtraButton, kFirstTile, Race::WIZARD, BUILD_WELL},
+  };
+  Settings::Get().SetExpansionData(true);  // the Necromancer's Shrine
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Castle::GetBuildingName(c.building, c.race));
+    Castle& castle = Town(c.race);
+    castle.SetBuildings(BUILD_CASTLE);
+    castle.SetModes(Castle::BUILDTODAY);
+    world.GetKingdom(Color::BLUE).SetFunds(Funds(100, 100, 100, 100, 100, 100, 50000));
+    const Funds before = BlueFunds();
+    DrawnText::Clear();
+    ScriptedInput::Reset();
+    Tap(c.button);
+    if (c.race == Race::NECROMANCER) Snapshot("compact_buildings");
+    Tap(c.tile);
+    ScriptedInput::Key(SDLK_RETURN);
+    ScriptedInput::Key(SDLK_ESCAPE);  // on the town screen again
+    EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+    EXPECT_EQ(castle.GetBuildings(), BUILD_CASTLE | c.building);
+    EXPECT_EQ(BlueFunds(), before - Payments::BuyBuilding(c.race, c.building));
+    EXPECT_GE(TimesDrawn(castle.GetName()), 2u);
+  }
+}
+
+TEST_F(CompactCastleTest, TheTavernHiresAHeroAsTheTownsGuest) {
+  Castle& castle = Town(Race::WARLOCK);
+  castle.SetBuildings(BUILD_CASTLE | BUILD_TAVERN | BUILD_MARKETPLACE | BUILD_SHIPYARD);
+  Heroes* offer = world.GetKingdom(Color::BLUE).GetTavernRecruits().GetFirstHero();
+  ASSERT_NE(offer, nullptr);
+  const Funds before = BlueFunds();
+  Tap(kTavernButton);
+  Snapshot("compact_tavern");
+  Tap(kFirstHireling);
+  ScriptedInput::Key(SDLK_RETURN);
+  Snapshot("compact_hired");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_EQ(castle.GetHeroPair().guest, offer);
+  EXPECT_EQ(BlueFunds(), before - Payments::RecruitHero(offer->GetLevel()));
+  EXPECT_TRUE(DrawnWrapped("A generous tip for the barkeep yields the following rumor:"));
+  EXPECT_NE(DrawnText::Find(Castle::GetBuildingName(BUILD_MARKETPLACE, 0)), nullptr);
+  EXPECT_EQ(DrawnText::Find(Castle::GetBuildingName(BUILD_THIEVESGUILD, 0)), nullptr);
+}
+
+TEST_F(CompactCastleTest, TheGuildSellsItsGuestASpellBook) {
+  Castle& castle = Town(Race::WIZARD);
+  castle.SetBuildings(BUILD_CASTLE | BUILD_MAGEGUILD1);
+  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  ASSERT_FALSE(hero.HasSpellBook());
+  const Funds before = BlueFunds();
+  Tap(kGuildButton);
+  Snapshot("compact_mage_guild");
+  Tap(kBuySpellBook);
+  ScriptedInput::Key(SDLK_RETURN);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_TRUE(hero.HasSpellBook());
+  EXPECT_EQ(BlueFunds(), before - Payments::BuySpellBook(0));
+}
+
+TEST_F(CompactCastleTest, TroopsMoveBetweenGuestAndGarrison) {
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  castle.GetGarrison().Clear();
+  castle.GetGarrison().JoinTroop(Monster(Monster::PIKEMAN), 5);
+  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  Tap(Upper(0));
+  Tap(Lower(1));
+  Snapshot("compact_moved");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_FALSE(castle.GetGarrison().GetTroop(0).isValid());
+  EXPECT_EQ(hero.GetArmy().GetTroop(1).GetID(), Monster::PIKEMAN);
+  EXPECT_EQ(hero.GetArmy().GetTroop(1).GetCount(), 5u);
+}
+
+TEST_F(CompactCastleTest, TheTroopDialogUpgradesAndDismissesAtOnce) {
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE | DWELLING_MONSTER2 | DWELLING_UPGRADE2);
+  castle.GetGarrison().Clear();
+  castle.GetGarrison().JoinTroop(Monster(Monster::ARCHER), 6);
+  castle.GetGarrison().JoinTroop(Monster(Monster::PEASANT), 20);
+  const Funds before = BlueFunds();
+  const Funds upgrade = Monster(Monster::ARCHER).GetUpgradeCost() * 6;
+  Tap(Upper(0));
+  Tap(Upper(0));
+  Snapshot("compact_troop_dialog");
+  Tap(kTroopUpgrade);
+  Tap(Upper(1));
+  Tap(Upper(1));
+  Tap(kTroopDismiss);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_EQ(castle.GetGarrison().GetTroop(0).GetID(), Monster::RANGER);
+  EXPECT_EQ(castle.GetGarrison().GetTroop(0).GetCount(), 6u);
+  EXPECT_FALSE(castle.GetGarrison().GetTroop(1).isValid());
+  EXPECT_EQ(BlueFunds(), before - upgrade);
+  EXPECT_NE(DrawnText::Find(std::to_string((before - upgrade).gold)), nullptr);
+}
+
+TEST_F(CompactCastleTest, AnAllysGarrisonStaysAndOnlyTheTownScreenShows) {
+  Castle& ally = RedTown();
+  ally.SetBuildings(BUILD_CASTLE | BUILD_TAVERN | BUILD_MAGEGUILD1);
+  ally.GetGarrison().Clear();
+  ally.GetGarrison().JoinTroop(Monster(Monster::ARCHER), 7);
+  Heroes& hero = Guest(ally, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  Tap(Lower(0));
+  Tap(Upper(0));  // swapped against the ally's troop: refused
+  Tap(kDwellingsButton);
+  Tap(kTavernButton);
+  Snapshot("compact_readonly");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(ally.ShowScreen(true), Answer::CANCEL);
+  EXPECT_EQ(ally.GetGarrison().GetTroop(0).GetID(), Monster::ARCHER);
+  EXPECT_EQ(hero.GetArmy().GetTroop(0).GetID(), Monster::PEASANT);
+  EXPECT_FALSE(DrawnWrapped("A generous tip for the barkeep"));
+  EXPECT_EQ(TimesDrawn(ally.GetName()), 1u);
+}
+
+TEST_F(CompactCastleTest, TheButtonOfTheScreenShownChangesNothing) {
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  Tap(kTownButton);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_EQ(TimesDrawn(castle.GetName()), 1u);
+}
+
+TEST_F(CompactCastleTest, PrevAndNextLeaveForTheNeighbouringTowns) {
+  Castle& castle = Town(Race::KNIGHT);
+  Tap(kPrevTown);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::PREV);
+  Tap(kNextTown);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::NEXT);
+}
+
+TEST_F(CompactCastleTest, AHeroScreenLeavesBothStripsAndTheFundsDrawnAgain) {
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  castle.GetGarrison().Clear();
+  castle.GetGarrison().JoinTroop(Monster(Monster::PIKEMAN), 5);
+  Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  Tap(kGuestPortrait);
+  ScriptedInput::Key(SDLK_ESCAPE);  // the hero's screen
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_EQ(TimesDrawn("50000"), 2u);
+}
+
+TEST_F(CompactCastleTest, TheGuestStandsGuardWithTheGarrison) {
+  Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  castle.GetGarrison().Clear();
+  castle.GetGarrison().JoinTroop(Monster(Monster::ARCHER), 4);
+  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  const Point gate = castle.GetCenter();
+  Tap(kGuardianPortrait);
+  Snapshot("compact_guardian");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_EQ(castle.GetHeroPair().guardian, &hero);
+  EXPECT_EQ(hero.GetCenter(), Point(gate.x, static_cast<std::int16_t>(gate.y - 1)));
+  EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_CASTLE);
+  EXPECT_FALSE(castle.GetGarrison().isValid());
+  EXPECT_EQ(hero.GetArmy().GetCountMonsters(Monster(Monster::ARCHER)), 4u);
+}
+
+// The guardian come down keeps today's move points and leaves the garrison free to give away its last troop.
+TEST_F(CompactCastleTest, TheGuardianComesDownWithTodaysMovePoints) {
+  Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
+  Settings::Get().ExtSetModes(Settings::HEROES_RECALCULATE_MOVEMENT);
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  castle.GetGarrison().Clear();
+  castle.GetGarrison().JoinTroop(Monster(Monster::ARCHER), 4);
+  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  hero.SetMovePoints(hero.GetMaxMovePoints());
+  hero.SaveMovePointsRatio();
+  const std::uint16_t half = static_cast<std::uint16_t>(hero.GetMaxMovePoints() / 2);
+  hero.SetMovePoints(half);
+  MakeGuardian(castle, hero);
+  ASSERT_EQ(castle.GetHeroPair().guardian, &hero);
+
+  Tap(kGuestPortrait);
+  Tap(Upper(0));  // the garrison's only troop
+  Tap(Lower(3));
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_EQ(castle.GetHeroPair().guest, &hero);
+  EXPECT_EQ(hero.GetCenter(), castle.GetCenter());
+  EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_HEROES);
+  EXPECT_EQ(hero.GetMovePoints(), half);
+  EXPECT_FALSE(castle.GetGarrison().isValid());
+  EXPECT_EQ(hero.GetArmy().GetTroop(3).GetID(), Monster::ARCHER);
+}
+
+TEST_F(CompactCastleTest, LeavingRescalesTheGuestsMovePointsToItsNewArmy) {
+  Settings::Get().ExtSetModes(Settings::HEROES_RECALCULATE_MOVEMENT);
+  Castle& castle = Town(Race::KNIGHT);
+  castle.SetBuildings(BUILD_CASTLE);
+  castle.GetGarrison().Clear();
+  castle.GetGarrison().JoinTroop(Monster(Monster::PEASANT), 30);
+  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::CAVALRY, 5);
+  const std::uint16_t fast = hero.GetMaxMovePoints();
+  hero.SetMovePoints(fast);
+  Tap(Upper(0));
+  Tap(Lower(1));  // the slow peasants join the riders
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  ASSERT_EQ(hero.GetArmy().GetTroop(1).GetID(), Monster::PEASANT);
+  EXPECT_LT(hero.GetMaxMovePoints(), fast);
+  EXPECT_EQ(hero.GetMovePoints(), hero.GetMaxMovePoints());
+}
