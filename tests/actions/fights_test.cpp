@@ -5,6 +5,7 @@
 #include "action_fixture.h"
 #include "actions/object_actions.h"
 #include "actors/castle.h"
+#include "rules/heading.h"
 #include "rules/race.h"
 
 namespace {
@@ -108,4 +109,20 @@ TEST_F(Fights, AnUndefendedCastleIsTakenWithoutAFight) {
   EXPECT_EQ(castle.GetColor(), Color::RED);
   EXPECT_EQ(red_->GetArmy().GetCountMonsters(Monster(Monster::PEASANT)), troops);
   EXPECT_EQ(red_->GetIndex(), At(12, 12));
+}
+
+TEST_F(Fights, AHeroBeatenByAGuardOnAnEventTileNeverReachesTheEvent) {
+  Lead(*red_, Monster::PEASANT, 1);
+  Put(12, 11, MP2::OBJ_EVENT);
+  HeroPath& path = red_->GetPath();
+  path.clear();
+  path.emplace_back(At(12, 11), Heading::TOP, 100);
+  red_->SetDirection(Heading::TOP);
+  red_->SetMoving(true);
+  red_->MoveAlongPath(true);
+  ASSERT_TRUE(red_->isFreeman());
+  // The event stays on its tile for the next hero, and the beaten hero took nothing from it.
+  EXPECT_EQ(Tile(12, 11).GetObject(), MP2::OBJ_EVENT);
+  EXPECT_EQ(red_->GetSaveObject(), MP2::OBJ_EVENT);
+  EXPECT_EQ(monster_->GetMonsterCount(), 20);
 }
