@@ -158,8 +158,16 @@ ICN::icn_t Castle::GetBoatICN(std::uint8_t race) {
 }
 
 std::uint8_t Castle::GetBuildingCount() const {
-  std::uint32_t mask = 0x03F05FFF;
-  if (race_ == Race::NECROMANCER) mask = Settings::Get().ExpansionData() ? 0x03F07FFD : 0x03F05FFD;
+  // The thirteen buildings up to the Captain's Quarters, the first guild level and the six plain dwellings; a
+  // Necromancer has no tavern, and counts its shrine with the expansion.
+  constexpr std::uint32_t kCounted = ((BUILD_CAPTAIN << 1) - 1) | BUILD_MAGEGUILD1 | DWELLING_MONSTER1 |
+                                     DWELLING_MONSTER2 | DWELLING_MONSTER3 | DWELLING_MONSTER4 | DWELLING_MONSTER5 |
+                                     DWELLING_MONSTER6;
+  std::uint32_t mask = kCounted;
+  if (race_ == Race::NECROMANCER) {
+    mask &= ~std::uint32_t{BUILD_TAVERN};
+    if (Settings::Get().ExpansionData()) mask |= BUILD_SHRINE;
+  }
   return static_cast<std::uint8_t>(std::popcount(building_ & mask));
 }
 

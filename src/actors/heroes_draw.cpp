@@ -105,7 +105,7 @@ std::uint16_t Frame(std::uint16_t base, std::uint8_t index) {
 }
 
 // The sprite with its top-left corner at (x, y), only where it lies inside the area.
-void BlitClipped(Surface& dst, const Sprite& sprite, int x, int y, const Rect& area) {
+void BlitClipped(Surface& dst, const Surface& sprite, int x, int y, const Rect& area) {
   const int left = std::max<int>(x, area.x);
   const int top = std::max<int>(y, area.y);
   const int right = std::min<int>(x + sprite.GetWidth(), area.x + area.w);
@@ -269,6 +269,12 @@ void Fade(const Heroes& hero, bool in) {
     if (near >= 0) around.push_back(near);
   }
 
+  // The body on the colour key, so that only the figure takes the transparency.
+  Surface faded(body.GetWidth(), body.GetHeight(), false);
+  faded.SetDefaultColorKey();
+  faded.Blit(body);
+  const Rect area = Interface::HeroViewArea();
+
   Display& display = Display::Get();
   int alpha = in ? 0 : kFadeOpaque;
   while (LocalEvent::Get().HandleEvents() && (in ? alpha < kFadeOpaque : alpha > 0)) {
@@ -280,7 +286,8 @@ void Fade(const Heroes& hero, bool in) {
       t.RedrawBottom(display, false);
       t.RedrawObjects(display);
     }
-    body.BlitAlpha(display, static_cast<std::uint8_t>(alpha), at.x, at.y);
+    faded.SetAlpha(static_cast<std::uint8_t>(alpha));
+    BlitClipped(display, faded, at.x, at.y, area);
     for (const std::int32_t tile : around) world.GetTiles(tile).RedrawTop(display);
     Interface::HeroViewEndFrame();
     alpha += in ? kFadeStep : -kFadeStep;

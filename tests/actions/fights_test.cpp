@@ -5,6 +5,7 @@
 #include "action_fixture.h"
 #include "actions/object_actions.h"
 #include "actors/castle.h"
+#include "rules/heading.h"
 #include "rules/race.h"
 
 namespace {
@@ -26,6 +27,27 @@ class Fights : public ActionTest {
     hero.GetArmy().Clear();
     hero.GetArmy().JoinTroop(Monster(monster), count);
   }
+
+  // Red steps up from (12, 12) to (12, 11), which the ogres at (13, 12) and a second stack at (11, 10) both guard;
+  // the stacks that are still there afterwards.
+  std::pair<bool, bool> GuardsLeftAfterAStepBetweenTwo(bool only_first) {
+    Maps::Tiles& second = Tile(11, 10);
+    second.PlaceMonster(Monster(Monster::OGRE), 92);
+    second.SetMonsterCount(20);
+    second.SetQuantity4(0);
+    if (only_first) Settings::Get().ExtSetModes(Settings::WORLD_ONLY_FIRST_MONSTER_ATTACK);
+    Heroes& red = *red_;
+    Lead(red, Monster::BLACK_DRAGON, 10);
+    red.GetPath().clear();
+    red.GetPath().emplace_back(At(12, 11), Heading::TOP, 100);
+    red.SetDirection(Heading::TOP);
+    red.SetMoving(true);
+    red.MoveAlongPath(true);
+    Settings::Get().ExtResetModes(Settings::WORLD_ONLY_FIRST_MONSTER_ATTACK);
+    EXPECT_FALSE(red.isFreeman());
+    return {second.GetObject() == MP2::OBJ_MONSTER, monster_->GetObject() == MP2::OBJ_MONSTER};
+  }
+
   Maps::Tiles* monster_ = nullptr;
 };
 
@@ -108,4 +130,29 @@ TEST_F(Fights, AnUndefendedCastleIsTakenWithoutAFight) {
   EXPECT_EQ(castle.GetColor(), Color::RED);
   EXPECT_EQ(red_->GetArmy().GetCountMonsters(Monster(Monster::PEASANT)), troops);
   EXPECT_EQ(red_->GetIndex(), At(12, 12));
+}
+
+TEST_F(Fights, AHeroBeatenByAGuardOnAnEventTileNeverReachesTheEvent) {
+  Lead(*red_, Monster::PEASANT, 1);
+  Put(12, 11, MP2::OBJ_EVENT);
+  HeroPath& path = red_->GetPath();
+  path.clear();
+  path.emplace_back(At(12, 11), Heading::TOP, 100);
+  red_->SetDirection(Heading::TOP);
+  red_->SetMoving(true);
+  red_->MoveAlongPath(true);
+  ASSERT_TRUE(red_->isFreeman());
+  // The event stays on its tile for the next hero, and the beaten hero took nothing from it.
+  EXPECT_EQ(Tile(12, 11).GetObject(), MP2::OBJ_EVENT);
+  EXPECT_EQ(red_->GetSaveObject(), MP2::OBJ_EVENT);
+  EXPECT_EQ(monster_->GetMonsterCount(), 20);
+}
+
+// The lowest direction bit is fought first, and with the option it is the only fight.
+TEST_F(Fights, WithOnlyTheFirstMonsterAttackingOneOfTwoGuardsFights) {
+  EXPECT_EQ(GuardsLeftAfterAStepBetweenTwo(true), std::make_pair(false, true));
+}
+
+TEST_F(Fights, WithoutTheOptionEveryGuardFights) {
+  EXPECT_EQ(GuardsLeftAfterAStepBetweenTwo(false), std::make_pair(false, false));
 }

@@ -231,3 +231,27 @@ TEST_F(AdventureTest, AHeroDrawnAloneLandsOnItsTileWhileTheViewIsScrolled) {
   EXPECT_GE(middle, 16 + 208);
   EXPECT_LT(middle, 16 + 208 + 32);
 }
+
+TEST_F(AdventureTest, AFadingHeroOnTheTopRowStaysInsideTheView) {
+  LoadMap(SmallMap().Hero(Color::BLUE, 1, {18, 0}));
+  OpenFog();
+  StartGame(640, 480);
+  GameArea& area = GameArea::Get();
+  area.SetCenter(18, 0);
+  ASSERT_EQ(area.GetTilesRect().y, 0);
+  const Heroes* hero = world.GetHeroes(18);
+  ASSERT_NE(hero, nullptr);
+  const Rect view = area.GetArea();
+  ASSERT_GT(view.y, 0);
+
+  // The figure is taller than its tile; the border above the view keeps its pixels.
+  std::vector<TestScreen::Rgb> border;
+  for (std::uint16_t y = 0; y < view.y; ++y)
+    for (std::uint16_t x = 0; x < 640; ++x) border.push_back(At(x, y));
+  ScriptedInput::Idle(400);
+  hero->FadeIn();
+  std::size_t changed = 0, n = 0;
+  for (std::uint16_t y = 0; y < view.y; ++y)
+    for (std::uint16_t x = 0; x < 640; ++x) changed += At(x, y) != border[n++];
+  EXPECT_EQ(changed, 0u);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "world/world.h"
+
 using namespace Heading;
 
 TEST(Heading, ReflectAndNames) {
@@ -34,3 +36,16 @@ TEST(Heading, TurnsClockwiseTable) {
 }
 
 TEST(Heading, ATileAndItselfIsTheCenter) { EXPECT_EQ(GetFromIndexes(40, 40), CENTER); }
+
+TEST(Heading, TilesAcrossTheMapEdgeAreNoNeighbours) {
+  world.CreateBlank(10, 10);
+  // The last tile of a row and the first of the next one are ten tiles apart on the map.
+  EXPECT_EQ(GetFromIndexes(9, 10), NONE);
+  EXPECT_EQ(GetFromIndexes(10, 9), NONE);
+  EXPECT_EQ(GetFromIndexes(9, 20), NONE);
+  EXPECT_EQ(GetFromIndexes(10, -1), NONE);
+  EXPECT_EQ(GetFromIndexes(19, 28), BOTTOM_LEFT);
+  EXPECT_EQ(GetFromIndexes(10, 1), TOP_RIGHT);
+  EXPECT_EQ(GetFromIndexes(99, 98), LEFT);
+  world.Clear();
+}
