@@ -7,6 +7,7 @@
 #include "game/game_services.h"
 #include "interface/game_area.h"
 #include "interface/map_screen.h"
+#include "interface/status_window.h"
 
 void ResetFocusAfterLoss() {
   Game::Focus& focus = Game::Focus::Get();
@@ -26,4 +27,10 @@ void ShowJumpOnMap(const Heroes& hero) {
 
 std::int32_t ChooseDimensionDoorTile(const Heroes& hero, std::uint32_t distance) {
   return Interface::MapScreen::Get().GetDimensionDoorDestination(hero.GetIndex(), distance, hero.isShipMaster());
+}
+
+void RedrawCastleIcons() { Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_CASTLES); }
+
+void ShowFoundResource(std::uint8_t resource, std::uint16_t count) {
+  Interface::StatusWindow::Get().SetResource(resource, count);
 }

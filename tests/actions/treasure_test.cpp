@@ -2,6 +2,7 @@
 
 #include "action_fixture.h"
 #include "actions/object_actions.h"
+#include "interface/status_window.h"
 #include "rules/artifact.h"
 #include "rules/skill.h"
 
@@ -108,6 +109,10 @@ TEST_F(Treasure, AResourceIsPickedUpWithoutAMessage) {
   EXPECT_EQ(FundsOf(Color::BLUE), Funds(Resource::GOLD, 500));
   EXPECT_EQ(Tile(6, 5).GetObject(), MP2::OBJ_ZERO);
   EXPECT_TRUE(blue_->Modes(Heroes::ACTION));
+  // The status window tells of the find instead.
+  Interface::StatusWindow& status = Interface::StatusWindow::Get();
+  EXPECT_EQ(status.GetState(), Interface::StatusWindow::STATUS_RESOURCE);
+  status.ResetTimer();
 }
 
 TEST_F(Treasure, FlotsamAndWagonsPayOnceAndWagonsStay) {
