@@ -146,6 +146,15 @@ Sprite PaintPanel(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintEditorButtons(const SpriteFileSpec& file, int frame) {
+  // Frame 32 is the blank key of the on-screen keyboard: rounded caps left and right, a plain middle.
+  constexpr int kKeyFrame = 32, kKey = 16;
+  if (frame != kKeyFrame) return PaintToken(file, frame);
+  Canvas c(kKey, kKey, kDarkBrown);
+  c.Frame(0, 0, kKey, kKey, kTan);
+  return Whole(std::move(c));
+}
+
 Sprite PaintRequests(const SpriteFileSpec& file, int frame) {
   // The map lists' OK, page and filter buttons, then the small map icons (players, size, victory, loss).
   constexpr int kOkLast = 2, kPageFirst = 5, kPageLast = 8, kFilterFirst = 9, kFilterLast = 18, kIconFirst = 19;
