@@ -128,6 +128,18 @@ TEST_F(CompactMenusTest, TheScenarioListPicksTheCurrentMapOfItsFilter) {
   EXPECT_EQ(Settings::Get().MapsName(), "Gamma");
 }
 
+TEST_F(CompactMenusTest, ADoubleClickOnARowOnlySelects) {
+  WriteMap("Alpha", 72);
+  WriteMap("Beta", 36);
+  // The rows start at (17, 45), 19 pixels apart.
+  Click(150, 45 + 19 + 8);
+  Click(150, 45 + 19 + 8);
+  Idle(2);
+  Key(SDLK_RETURN);
+  EXPECT_EQ(Game::SmallScreenScenarioList(), Game::SCENARIOINFO);
+  EXPECT_EQ(Settings::Get().MapsName(), "Beta");
+}
+
 TEST_F(CompactMenusTest, TheScenarioListWithoutMapsWarns) {
   Key(SDLK_RETURN);
   EXPECT_EQ(Game::SmallScreenScenarioList(), Game::MAINMENU);
