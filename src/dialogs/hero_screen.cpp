@@ -452,6 +452,18 @@ std::string PrimarySkillHelp(const Heroes& hero, uint8_t skill) {
   return {};
 }
 
+std::string PrimarySkillLabel(uint8_t skill) {
+  for (const PrimaryRow& row : kPrimaryRows)
+    if (row.skill == skill) return _(row.label);
+  return {};
+}
+
+std::string PrimarySkillPlainHelp(uint8_t skill) {
+  for (const PrimaryRow& row : kPrimaryRows)
+    if (row.skill == skill) return _(row.help);
+  return {};
+}
+
 std::string ArmySlotStatus(const Army& army, int8_t selected, uint8_t slot) {
   const Army::Troop& hovered = army.GetTroop(slot);
   if (selected < 0) {

@@ -36,15 +36,7 @@ constexpr Rect     kTrack{330, 73, 12, 141};
 constexpr Rect     kItems{55, 55, 270, 175};
 constexpr uint8_t  kRows = 9;
 
-struct SizeFilter {
-  uint16_t    width;      // 0: every map
-  Point       pos;
-  uint16_t    frame;      // released; pressed is the next
-  SDLKey      key;
-  const char* header;
-  const char* help;
-};
-constexpr std::array<SizeFilter, 5> kFilters{{
+constexpr std::array<MapSizeFilter, 5> kFilters{{
   { 36, { 37, 22},  9, SDLK_s, "Small Maps",       "View only maps of size small (36x36)."},
   { 72, { 99, 22}, 11, SDLK_m, "Medium Maps",      "View only maps of size medium (72x72)."},
   {108, {161, 22}, 13, SDLK_l, "Large Maps",       "View only maps of size large (108x108)."},
@@ -78,7 +70,11 @@ uint16_t SizeIconFrame(uint16_t width) {
     if (kFilters[i].width == width) return uint16_t(kSizeIcon + i);
   return kOtherSize;
 }
+}  // namespace
 
+std::span<const MapSizeFilter> MapSizeFilters() { return kFilters; }
+
+namespace {
 const Sprite& Requests(uint16_t frame) { return AGG::GetICN(ICN::REQUESTS, frame); }
 
 Rect Offset(const Point& origin, const Rect& rect) { return Rect(origin + Point(rect.x, rect.y), rect.w, rect.h); }

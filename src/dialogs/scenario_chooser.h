@@ -1,6 +1,9 @@
 #pragma once
 
+#include <SDL_keysym.h>
+
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "gui/list_box.h"
@@ -25,6 +28,18 @@ class ScenarioListBox : public Interface::ListBox<Maps::FileInfo> {
 
   bool accepted = false;
 };
+
+// A size button of the map lists: it keeps the maps of exactly its width, or every map for 0.
+struct MapSizeFilter {
+  uint16_t width;
+  Point pos;       // in the full-size chooser
+  uint16_t frame;  // of REQUESTS, released; pressed is the next
+  SDLKey key;
+  const char* header;
+  const char* help;
+};
+// Small, medium, large, extra large, then all.
+std::span<const MapSizeFilter> MapSizeFilters();
 
 namespace Dialog {
 // The list of maps with their size, players and conditions; the chosen map, or none when cancelled.

@@ -70,10 +70,28 @@ int16_t ColumnCentre(int16_t left, uint16_t width, std::size_t columns, std::siz
   return int16_t(left + width / (2 * columns) + column * width / columns);
 }
 
-void DrawRightAligned(const std::string& text, int16_t right, int16_t y) {
-  const TextItem item(text, Font::NORMAL);
+void DrawRightAligned(const std::string& text, int16_t right, int16_t y, Font::font_t font = Font::NORMAL) {
+  const TextItem item(text, font);
   item.Blit(int16_t(right - item.GetWidth()), y);
 }
+
+// clang-format off
+// The compact layout, from the corner of its 320 x 224 inner area.
+constexpr Size     kCompactInner{320, 224};
+constexpr int16_t  kCompactLabelRight = 115;
+constexpr int16_t  kCompactTableX    = 120;
+constexpr uint16_t kCompactTableWidth = 200;
+constexpr int16_t  kCompactPlacesY   = 25;
+constexpr int16_t  kCompactNamesX    = 80;
+constexpr uint16_t kCompactNamesWidth = 240;
+constexpr int16_t  kCompactNamesY    = 145;
+constexpr int16_t  kCompactHeroLabelRight = 75;
+constexpr int16_t  kCompactBestHeroY = 160;
+constexpr int16_t  kCompactHeroStatsY = 200;
+constexpr Point    kCompactCloseFromRight{26, 7};
+constexpr uint16_t kCompactCloseSize = 25;
+constexpr uint16_t kCloseFrame       = 12;  // of TOWNWIND
+// clang-format on
 }  // namespace
 
 void AddToRanking(ThievesGuildRanking& ranking, std::int32_t value, std::uint32_t color) {
@@ -265,3 +283,65 @@ void ThievesGuild(bool show_all) {
   }
 }
 }  // namespace Dialog
+
+void Dialog::CompactThievesGuild(bool show_all) {
+  Cursor& cursor = Cursor::Get();
+  cursor.Hide();
+  cursor.SetTheme(Cursor::POINTER);
+  Display& display = Display::Get();
+  BorderedWindow window;
+  window.Place(int16_t((display.GetWidth() - kCompactInner.w) / 2 - kBorder),
+               int16_t((display.GetHeight() - kCompactInner.h) / 2 - kBorder), kCompactInner.w, kCompactInner.h);
+  window.DrawStandardFrame();
+  const Point origin(window.GetInnerArea().x, window.GetInnerArea().y);
+  display.Blit(AGG::GetICN(ICN::STONEBAK, 0), Rect(0, 0, kCompactInner.w, kCompactInner.h), origin);
+
+  const std::uint8_t detail = ThievesGuildDetail(show_all);
+  const Colors colors(Game::GetPlayerColors());
+  const std::size_t players = std::min(colors.size(), kPlaces.size());
+  const int16_t table_x = int16_t(origin.x + kCompactTableX);
+
+  for (std::size_t column = 0; column < players; ++column) {
+    const TextItem place(_(kPlaces[column]), Font::SMALL);
+    place.Blit(int16_t(ColumnCentre(table_x, kCompactTableWidth, players, column) - place.GetWidth() / 2),
+               int16_t(origin.y + kCompactPlacesY));
+  }
+
+  const Point close_at(int16_t(origin.x + kCompactInner.w - kCompactCloseFromRight.x),
+                       int16_t(origin.y + kCompactCloseFromRight.y));
+  display.Blit(AGG::GetICN(ICN::TOWNWIND, kCloseFrame), close_at);
+  const Rect close(close_at, kCompactCloseSize, kCompactCloseSize);
+
+  const int16_t label_right = int16_t(origin.x + kCompactLabelRight);
+  ThievesGuildRanking ranking;
+  ranking.reserve(kPlaces.size());
+  for (const ThievesGuildStatistic& statistic : ThievesGuildStatistics()) {
+    const int16_t y = int16_t(origin.y + statistic.row_compact);
+    DrawRightAligned(_(statistic.label), label_right, y, Font::SMALL);
+    statistic.fill(ranking, colors);
+    if (detail >= statistic.level)
+      DrawRankingFlags(ranking, Point(table_x, y), kCompactTableWidth, std::uint8_t(players));
+  }
+
+  const int16_t names_x = int16_t(origin.x + kCompactNamesX);
+  for (std::size_t column = 0; column < players; ++column) {
+    const TextItem name(Color::String(colors[column]), Font::SMALL);
+    name.Blit(int16_t(ColumnCentre(names_x, kCompactNamesWidth, players, column) - name.GetWidth() / 2),
+              int16_t(origin.y + kCompactNamesY));
+  }
+
+  const int16_t hero_label_right = int16_t(origin.x + kCompactHeroLabelRight);
+  DrawRightAligned(_("Best Hero:"), hero_label_right, int16_t(origin.y + kCompactBestHeroY), Font::SMALL);
+  CollectBestHeroes(ranking, colors);
+  DrawBestHeroPortraits(ranking, Point(names_x, int16_t(origin.y + kCompactBestHeroY)), kCompactNamesWidth);
+  DrawRightAligned(_(kBestHeroStats.label), hero_label_right, int16_t(origin.y + kCompactHeroStatsY), Font::SMALL);
+
+  cursor.Show();
+  display.Flip();
+
+  LocalEvent& le = LocalEvent::Get();
+  while (le.HandleEvents())
+    if (le.MouseClickLeft(close) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
+        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
+      break;
+}

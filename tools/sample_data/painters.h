@@ -10,6 +10,14 @@ Sprite PaintNormalFont(const SpriteFileSpec& file, int frame);
 Sprite PaintSmallFont(const SpriteFileSpec& file, int frame);
 Sprite PaintScreen(const SpriteFileSpec& file, int frame);
 Sprite PaintPanel(const SpriteFileSpec& file, int frame);
+// The editor's buttons and the blank key of the on-screen keyboard.
+Sprite PaintEditorButtons(const SpriteFileSpec& file, int frame);
+// The buttons and icons of the map lists.
+Sprite PaintRequests(const SpriteFileSpec& file, int frame);
+// The check box, its mark and tokens.
+Sprite PaintCellWindow(const SpriteFileSpec& file, int frame);
+// The trading post's panels with its small arrow buttons.
+Sprite PaintTradingPost(const SpriteFileSpec& file, int frame);
 Sprite PaintAdventureBorder(const SpriteFileSpec& file, int frame);
 Sprite PaintButtonPairs(const SpriteFileSpec& file, int frame);
 Sprite PaintSystemButtons(const SpriteFileSpec& file, int frame);
@@ -37,6 +45,8 @@ Sprite PaintNewGamePanel(const SpriteFileSpec& file, int frame);
 Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame);
 // The fallback: a labelled token of the file's size.
 Sprite PaintToken(const SpriteFileSpec& file, int frame);
+// Tokens with the small flags of the six colours.
+Sprite PaintMiscTokens(const SpriteFileSpec& file, int frame);
 
 // The adventure map.
 Sprite PaintRoute(const SpriteFileSpec& file, int frame);

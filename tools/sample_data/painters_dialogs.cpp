@@ -84,10 +84,20 @@ Sprite PaintTradingPost(const SpriteFileSpec& file, int frame) {
     }
     case 3:
     case 4:
-      return ButtonSprite(file, 10, 14, "-", frame == 4);
     case 5:
-    case 6:
-      return ButtonSprite(file, 10, 14, "+", frame == 6);
+    case 6: {
+      // Left and right arrows: the market's minus and plus, the small screens' previous and next.
+      constexpr int kArrowW = 18, kArrowH = 16;
+      const bool pressed = frame == 4 || frame == 6;
+      Canvas c(kArrowW, kArrowH);
+      Paint::Button(c, 0, 0, kArrowW, kArrowH, "", pressed, evil);
+      const int cx = kArrowW / 2, cy = kArrowH / 2;
+      if (frame <= 4)
+        c.Triangle(cx + 4, cy - 5, cx + 4, cy + 5, cx - 4, cy, kWhite);
+      else
+        c.Triangle(cx - 4, cy - 5, cx - 4, cy + 5, cx + 4, cy, kWhite);
+      return Whole(std::move(c));
+    }
     case 14: {
       Canvas c(38, 38);
       c.Frame(0, 0, 38, 38, kYellow, 2);

@@ -168,6 +168,67 @@ Sprite PaintTavernWindow(const SpriteFileSpec& file, int frame) {
   return {std::move(c), static_cast<int16_t>(x), static_cast<int16_t>(file.height - 2 * kInset - 54)};
 }
 
+Sprite PaintEditorButtons(const SpriteFileSpec& file, int frame) {
+  // Frame 32 is the blank key of the on-screen keyboard: rounded caps left and right, a plain middle.
+  constexpr int kKeyFrame = 32, kKey = 16;
+  if (frame != kKeyFrame) return PaintToken(file, frame);
+  Canvas c(kKey, kKey, kDarkBrown);
+  c.Frame(0, 0, kKey, kKey, kTan);
+  return Whole(std::move(c));
+}
+
+Sprite PaintRequests(const SpriteFileSpec& file, int frame) {
+  // The map lists' OK, page and filter buttons, then the small map icons (players, size, victory, loss).
+  constexpr int kOkLast = 2, kPageFirst = 5, kPageLast = 8, kFilterFirst = 9, kFilterLast = 18, kIconFirst = 19;
+  constexpr int kIconLast = 39, kIcon = 18, kPage = 16, kFilterW = 58, kFilterH = 20, kOkW = 96, kOkH = 25;
+  constexpr std::string_view kFilterNames[] = {"S", "M", "L", "XL", "All"};
+  const bool pressed = frame % 2 == 0;
+  if (frame >= 1 && frame <= kOkLast) {
+    Canvas c(kOkW, kOkH);
+    Paint::Button(c, 0, 0, kOkW, kOkH, "OK", pressed, false);
+    return Whole(std::move(c));
+  }
+  if (frame >= kPageFirst && frame <= kPageLast) {
+    Canvas c(kPage, kPage);
+    Paint::Button(c, 0, 0, kPage, kPage, "", frame % 2 == 0, false);
+    const int cx = kPage / 2;
+    if (frame < kPageFirst + 2)
+      c.Triangle(cx - 5, 11, cx + 5, 11, cx, 4, kWhite);
+    else
+      c.Triangle(cx - 5, 5, cx + 5, 5, cx, 12, kWhite);
+    return Whole(std::move(c));
+  }
+  if (frame >= kFilterFirst && frame <= kFilterLast) {
+    Canvas c(kFilterW, kFilterH);
+    Paint::Button(c, 0, 0, kFilterW, kFilterH, kFilterNames[(frame - kFilterFirst) / 2], pressed, false);
+    return Whole(std::move(c));
+  }
+  if (frame >= kIconFirst && frame <= kIconLast) {
+    Canvas c(kIcon, kIcon, kNearBlack);
+    c.Frame(0, 0, kIcon, kIcon, kTan);
+    c.TextCentred(0, 3, kIcon, 12, std::to_string(frame), kTan, 8);
+    return Whole(std::move(c));
+  }
+  return PaintToken(file, frame);
+}
+
+Sprite PaintCellWindow(const SpriteFileSpec& file, int frame) {
+  // Frame 1 is the empty check box, also stretched as a small frame; frame 2 the mark drawn into it.
+  constexpr int kBox = 20, kMark = 14;
+  if (frame == 1) {
+    Canvas c(kBox, kBox, kNearBlack);
+    c.Frame(0, 0, kBox, kBox, kTan, 2);
+    return Whole(std::move(c));
+  }
+  if (frame == 2) {
+    Canvas c(kMark, kMark);
+    c.Line(1, kMark / 2, kMark / 2 - 1, kMark - 2, kOchre, 3);
+    c.Line(kMark / 2 - 1, kMark - 2, kMark - 2, 1, kOchre, 3);
+    return Whole(std::move(c));
+  }
+  return PaintToken(file, frame);
+}
+
 Sprite PaintAdventureBorder(const SpriteFileSpec& file, int) {
   // The map view (14 x 14 tiles at 16, 16) and the radar stay transparent.
   constexpr int kBorder = 16, kView = 448, kRadarX = 480, kRadarSize = 144;
@@ -670,7 +731,8 @@ Sprite PaintHeroScreenButtons(const SpriteFileSpec& file, int frame) {
   }
   const bool pressed = frame % 2 == 1;
   const int pair = frame / 2;
-  const int w = pair == 0 ? 40 : pair == 1 ? 34 : pair == 2 ? 21 : 22;
+  // Dismiss and exit are 30 wide: the small hero screen puts them at its two edges.
+  const int w = pair < 2 ? 30 : pair == 2 ? 21 : 22;
   const int h = pair < 2 ? 124 : 20;
   Canvas c(w, h);
   Paint::Button(c, 0, 0, w, h, "", pressed, Paint::isEvil(file));

@@ -101,6 +101,17 @@ Sprite PaintFlag(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintMiscTokens(const SpriteFileSpec& file, int frame) {
+  // Frames 7 to 12 are the small flags of the six colours, blue first; the rest are tokens.
+  constexpr int kFirstFlag = 7, kFlags = 6, kFlagW = 12, kFlagH = 10;
+  if (frame < kFirstFlag || frame >= kFirstFlag + kFlags) return PaintToken(file, frame);
+  Canvas c(kFlagW, kFlagH);
+  c.FillRect(0, 0, 2, kFlagH, kDarkBrown);
+  c.FillRect(2, 0, kFlagW - 2, kFlagH - 3, PlayerColour(frame - kFirstFlag));
+  c.Frame(2, 0, kFlagW - 2, kFlagH - 3, kBlack);
+  return Whole(std::move(c));
+}
+
 Sprite PaintFog(const SpriteFileSpec& file, int frame) {
   // Unexplored land: black with ragged edges that vary by frame.
   Canvas c(file.width, file.height, kBlack);

@@ -1,0 +1,147 @@
+#include <array>
+
+#include "actors/heroes.h"
+#include "engine/display.h"
+#include "engine/local_event.h"
+#include "game/hot_keys.h"
+#include "gui/artifact_strip.h"
+#include "gui/cursor.h"
+#include "gui/troop_strip.h"
+#include "gui/window.h"
+#include "resources/agg.h"
+
+namespace {
+// clang-format off
+// Positions from the corner of the 320 x 236 inner area, the first hero above, the second below.
+constexpr Size    kInner{320, 236};
+constexpr int16_t kBorder        = 16;
+constexpr Point   kCrestFrame[]  {{4, 4}, {4, 118}};
+constexpr Point   kPortrait[]    {{8, 8}, {8, 122}};
+constexpr Point   kArtifacts[]   {{68, 2}, {68, 164}};
+constexpr Point   kArmy[]        {{68, 74}, {68, 119}};
+constexpr Rect    kCloseArea     {295, 105, 25, 25};
+constexpr Point   kCloseMark     {299, 109};
+// Slots cut from SWAPWIN and their selection frames.
+constexpr Rect    kArmySlot      {36, 267, 43, 43};
+constexpr Rect    kArtifactSlot  {23, 347, 34, 34};
+constexpr uint8_t kSelectionColor = 214;  // of the palette
+constexpr uint8_t kStripGap      = 2;
+constexpr uint16_t kCrestFrameIndex = 6;  // of BRCREST
+constexpr uint16_t kCloseFrame   = 12;    // of TOWNWIND
+// clang-format on
+
+Surface Cut(const Sprite& sheet, const Rect& part) {
+  Surface piece(part.w, part.h);
+  piece.Blit(sheet, part, 0, 0);
+  return piece;
+}
+
+Surface SelectionFrame(const Rect& slot) {
+  Surface frame(slot.w, slot.h);
+  Cursor::DrawFrame(frame, kSelectionColor, true);
+  return frame;
+}
+
+// The meeting of small displays: only troops and artifacts change hands.
+class CompactMeeting {
+ public:
+  CompactMeeting(Heroes& first, Heroes& second)
+      : heroes_{&first, &second}, artifacts_{ArtifactStrip(&first), ArtifactStrip(&second)} {}
+
+  void Open();
+  void Run();
+
+ private:
+  Point At(const Point& offset) const { return origin_ + offset; }
+
+  std::array<Heroes*, 2> heroes_;
+  BorderedWindow window_;
+  Point origin_;
+  std::array<TroopStrip, 2> armies_;
+  std::array<ArtifactStrip, 2> artifacts_;
+  Rect close_;
+};
+
+void CompactMeeting::Open() {
+  Cursor& cursor = Cursor::Get();
+  cursor.Hide();
+  cursor.SetTheme(Cursor::POINTER);
+  Display& display = Display::Get();
+  window_.Place(int16_t((display.GetWidth() - kInner.w) / 2 - kBorder),
+                int16_t((display.GetHeight() - kInner.h) / 2 - kBorder), kInner.w, kInner.h);
+  window_.DrawStandardFrame();
+  origin_ = Point(window_.GetInnerArea().x, window_.GetInnerArea().y);
+  display.Blit(AGG::GetICN(ICN::STONEBAK, 0), Rect(0, 0, kInner.w, kInner.h), origin_);
+
+  const Sprite& sheet = AGG::GetICN(ICN::SWAPWIN, 0);
+  const Surface army_slot = Cut(sheet, kArmySlot);
+  const Surface army_selection = SelectionFrame(kArmySlot);
+  const Surface artifact_slot = Cut(sheet, kArtifactSlot);
+  const Surface artifact_selection = SelectionFrame(kArtifactSlot);
+  for (std::size_t side = 0; side < heroes_.size(); ++side) {
+    Heroes& hero = *heroes_[side];
+    display.Blit(AGG::GetICN(ICN::BRCREST, kCrestFrameIndex), At(kCrestFrame[side]));
+    display.Blit(hero.GetMediumPortrait(), At(kPortrait[side]));
+
+    ArtifactStrip& artifacts = artifacts_[side];
+    artifacts.SetSpacing(kStripGap);
+    artifacts.SetSlotSprite(artifact_slot);
+    artifacts.SetSelectionSprite(artifact_selection);
+    artifacts.SetSmallIcons();
+    artifacts.SetPos(At(kArtifacts[side]));
+    artifacts.Redraw(display);
+
+    TroopStrip& army = armies_[side];
+    army.SetArmy(&hero.GetArmy());
+    army.SetSpacing(kStripGap);
+    army.SetSlotSprite(army_slot);
+    army.SetSelectionSprite(army_selection);
+    army.SetSmallIcons();
+    army.SetCountInCorner();
+    army.SetKeepLastTroop();
+    army.SetPos(At(kArmy[side]));
+    army.Redraw(display);
+  }
+  close_ = Rect(At(Point(kCloseArea.x, kCloseArea.y)), kCloseArea.w, kCloseArea.h);
+  display.Blit(AGG::GetICN(ICN::TOWNWIND, kCloseFrame), At(kCloseMark));
+  cursor.Show();
+  display.Flip();
+}
+
+void CompactMeeting::Run() {
+  LocalEvent& le = LocalEvent::Get();
+  Cursor& cursor = Cursor::Get();
+  while (le.HandleEvents()) {
+    if (le.MouseClickLeft(close_) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
+        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
+      break;
+    if (armies_[0].QueueEventProcessing(armies_[1], nullptr)) {
+      if (artifacts_[0].HasSelection())
+        artifacts_[0].ClearSelection();
+      else if (artifacts_[1].HasSelection())
+        artifacts_[1].ClearSelection();
+    }
+    if (artifacts_[0].QueueEventProcessing(artifacts_[1])) {
+      if (armies_[0].HasSelection())
+        armies_[0].ClearSelection();
+      else if (armies_[1].HasSelection())
+        armies_[1].ClearSelection();
+    }
+    // A cleared selection hides the cursor to ask for a redraw.
+    if (!cursor.isVisible()) {
+      cursor.Show();
+      Display::Get().Flip();
+    }
+  }
+}
+}  // namespace
+
+void Heroes::MeetingDialogCompact(Heroes& other) {
+  {
+    CompactMeeting meeting(*this, other);
+    meeting.Open();
+    meeting.Run();
+  }
+  Cursor::Get().Show();
+  Display::Get().Flip();
+}

@@ -1,0 +1,67 @@
+#include "dialogs/thieves_guild.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "hero_dialog_fixture.h"
+#include "rules/funds.h"
+
+using namespace ScriptedInput;
+
+namespace {
+// The compact window's inner area starts at (0, 8) on a 320 x 240 display.
+constexpr Point kClose{300, 20};
+
+class CompactGuildTest : public HeroDialogTest {
+ protected:
+  void SetUp() override {
+    HeroDialogTest::SetUp();
+    Configure("videomode = 320x240\n");
+    Screen(320, 240);
+  }
+  // The colour at a point while the guild is shown.
+  static TestScreen::Rgb ShownAt(bool show_all, const Point& at) {
+    static Point where;
+    static TestScreen::Rgb seen;
+    where = at;
+    LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
+      if (sym == SDLK_F11) seen = TestScreen::PixelAt(Display::Get(), uint16_t(where.x), uint16_t(where.y));
+    });
+    LocalEvent::Get().SetGlobalFilter(true);
+    Key(SDLK_F11);
+    Key(SDLK_ESCAPE);
+    Dialog::ThievesGuild(show_all);
+    Reset();
+    return seen;
+  }
+};
+}  // namespace
+
+TEST_F(CompactGuildTest, SmallScreensShowTheRankingsInTheCompactWindow) {
+  Heroes& hero = Hire(Heroes::SANDRO, Color::RED, Point(12, 12), Monster::GOBLIN, 3);
+  ASSERT_FALSE(hero.isFreeman());
+  Snapshot("compact_thieves_guild");
+  Click(kClose.x, kClose.y);
+  Dialog::ThievesGuild(true);
+  EXPECT_TRUE(ScreenRestored());
+  if (DrawnText::isRecording()) {
+    EXPECT_TRUE(Drawn("1st"));
+    EXPECT_TRUE(Drawn("2nd"));
+    EXPECT_FALSE(Drawn("3rd"));
+    EXPECT_TRUE(Drawn("Number of Towns:"));
+    EXPECT_TRUE(Drawn("Best Hero Stats:"));
+    EXPECT_FALSE(Drawn("Best Monster:"));
+    EXPECT_FALSE(Drawn("Personality:"));
+    EXPECT_EQ(TextAt("Blue").y, 8 + 145);
+    EXPECT_EQ(TextAt("Income:").y, 8 + 131);
+  }
+}
+
+TEST_F(CompactGuildTest, TheGoldRowShowsFlagsOnlyWithEnoughGuilds) {
+  world.GetKingdom(Color::BLUE).SetFunds(Funds(0, 0, 0, 0, 0, 0, 5000));
+  world.GetKingdom(Color::RED).SetFunds(Funds(0, 0, 0, 0, 0, 0, 100));
+  // Two columns of 100 from x 120: blue's flag stands at the first one's centre, 170, in the gold row.
+  const Point first_place(170, 8 + 71 + 5);
+  EXPECT_NE(ShownAt(false, first_place), ShownAt(true, first_place));
+}
