@@ -439,15 +439,16 @@ int Game::RunRounds() {
 
     for (const auto& player : conf.GetPlayers()) {
       if (!player) continue;
-      Kingdom& kingdom = world.GetKingdom(player->color);
-      if (!kingdom.Modes(Kingdom::INGAME)) continue;
       bool resumed_turn = false;
       if (resume) {
         if (player->color != conf.CurrentColor()) continue;
-        // The saved player is reached: from here on the day runs as any other, whoever plays.
+        // The saved player is reached: from here on the day runs as any other, whoever plays, and the
+        // players after it still take their turns of that day even when it is out of play itself.
         resume = false;
         resumed_turn = true;
       }
+      Kingdom& kingdom = world.GetKingdom(player->color);
+      if (!kingdom.Modes(Kingdom::INGAME)) continue;
 
       Interface::Radar::Get().SetHide(true);
       Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_RADAR);

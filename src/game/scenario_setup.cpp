@@ -184,7 +184,7 @@ void ScenarioSetup::SetDifficulty(std::size_t level) {
   Cursor::Get().Hide();
   level_cursor_.Move(levels_[level]);
   Settings::Get().SetGameDifficulty(std::uint8_t(level));
-  Game::RedrawRatingInfo(rating_);
+  if (!small_) Game::RedrawRatingInfo(rating_);
   Cursor::Get().Show();
   Display::Get().Flip();
 }

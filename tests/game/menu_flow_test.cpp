@@ -9,6 +9,7 @@
 #include "game/menu_states.h"
 #include "game/test_modes.h"
 #include "rules/difficulty.h"
+#include "support/drawn_text.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
 #include "world/world.h"
@@ -183,6 +184,22 @@ TEST_F(FlowTest, OnASmallScreenHotSeatTakesTwoPlayersAndTheSetupFitsAWindow) {
   ScriptedInput::Key(SDLK_s);
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
+}
+
+// A tall small screen has room below the window, where the full screen's rating would land.
+TEST_F(FlowTest, OnASmallScreenChoosingADifficultyShowsNoRating) {
+  Settings& conf = Settings::Get();
+  ASSERT_TRUE(conf.Read(dir_->Write("tall.cfg", "videomode = 600x800\n").string()));
+  ASSERT_TRUE(conf.SmallScreen());
+  TestScreen::Use(600, 800);
+  conf.SetGameType(Game::TYPE_STANDARD);
+  // The window's inner corner is at (110, 288); the third difficulty box lies 154 right and 21 down of it.
+  ScriptedInput::Click(110 + 154 + 30, 288 + 21 + 30);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  DrawnText::Clear();
+  EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
+  EXPECT_EQ(conf.GameDifficulty(), Difficulty::HARD);
+  for (const std::string& text : DrawnText::Strings()) EXPECT_EQ(text.find("Rating"), std::string::npos) << text;
 }
 
 TEST_F(FlowTest, TheShingleUnderTheMouseLightsUpAndTheOneItLeftGoesDark) {

@@ -278,6 +278,26 @@ TEST_F(Turns, ALoadedGameWhoseSavedPlayerIsOutOfPlayGoesOnToTheNextDay) {
   EXPECT_EQ(world.GetDay(), 1);
 }
 
+// The players after a saved player who is out of play still take their turns of that day.
+TEST_F(Turns, ALoadedGameWhoseSavedPlayerIsOutOfPlayLetsTheNextPlayerPlayThatDay) {
+  Load(Scenario(36).Castle(Color::BLUE, {10, 12}).Castle(Color::RED, {28, 28}),
+       Color::BLUE | Color::GREEN | Color::RED);
+  Players::SetPlayerControl(Color::GREEN, Game::CONTROL_HUMAN);
+  Players::SetPlayerControl(Color::RED, Game::CONTROL_HUMAN);
+  world.GetKingdom(Color::GREEN).ResetModes(Kingdom::INGAME);
+  Settings::Get().SetGameType(Game::TYPE_HOTSEAT | Game::TYPE_LOADFILE);
+  Settings::Get().SetCurrentColor(Color::GREEN);
+  ScriptedInput::Key(SDLK_RETURN);  // red's crest
+  ScriptedInput::Idle(2);
+  ScriptedInput::Key(SDLK_RETURN);  // green has been vanquished
+  ScriptedInput::Idle(2);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
+  EXPECT_EQ(Settings::Get().CurrentColor(), Color::RED);
+  EXPECT_EQ(world.GetDay(), 0);
+}
+
 // A winner found at the start of the turn is neither warned nor banished for having no town.
 TEST_F(Turns, AVictoryAtTheStartOfTheTurnKeepsItsResult) {
   Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}), Color::BLUE);
