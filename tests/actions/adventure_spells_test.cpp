@@ -6,6 +6,8 @@
 #include "actors/castle.h"
 #include "engine/rand.h"
 #include "interface/game_area.h"
+#include "rules/building.h"
+#include "rules/mage_guild.h"
 #include "rules/skill.h"
 #include "rules/spell.h"
 #include "support/test_screen.h"
@@ -192,6 +194,27 @@ TEST_F(AdventureSpells, TownGateTakesTheNearestFreeTownAndNeverSails) {
   EXPECT_EQ(blue_->GetMovePoints(), kMovePoints);
   EXPECT_FALSE(blue_->GetPath().isValid());
   EXPECT_TRUE(Charged(Spell::TOWN_GATE));
+}
+
+TEST_F(AdventureSpells, ATeleportedHeroLearnsTheGuildsSpellsUnlessTheyComeWithTheDay) {
+  Castle& waiting = AddTown(15, 5, Color::BLUE);
+  Castle& teaching = AddTown(9, 9, Color::BLUE);
+  for (Castle* castle : {&waiting, &teaching}) castle->SetBuildings(BUILD_CASTLE | BUILD_MAGEGUILD1);
+  const SpellList guild = teaching.GetMageGuild().GetSpells(1, false, 1);
+  ASSERT_FALSE(guild.empty());
+  const SpellList other = waiting.GetMageGuild().GetSpells(1, false, 1);
+  ASSERT_FALSE(other.empty());
+
+  Settings::Get().ExtSetModes(Settings::HEROES_LEARN_SPELLS_WITH_DAY);
+  EXPECT_TRUE(blue_->TeleportToCastle(&waiting));
+  Settings::Get().ExtResetModes(Settings::HEROES_LEARN_SPELLS_WITH_DAY);
+  for (const Spell& spell : other) EXPECT_FALSE(blue_->HasSpell(spell, true)) << spell.GetName();
+
+  EXPECT_TRUE(blue_->TeleportToCastle(&teaching));
+  EXPECT_EQ(blue_->GetIndex(), At(9, 9));
+  for (const Spell& spell : guild) EXPECT_TRUE(blue_->HasSpell(spell, true)) << spell.GetName();
+  EXPECT_FALSE(blue_->TeleportToCastle(nullptr));
+  EXPECT_EQ(blue_->GetIndex(), At(9, 9));
 }
 
 TEST_F(AdventureSpells, TownGateWithEveryTownVisitedFails) {
