@@ -6,6 +6,7 @@
 #include "actors/castle.h"
 #include "engine/rand.h"
 #include "interface/game_area.h"
+#include "rules/army.h"
 #include "rules/building.h"
 #include "rules/mage_guild.h"
 #include "rules/skill.h"
@@ -272,6 +273,38 @@ TEST_F(AdventureSpells, VisionsTellsOfEveryCampInRangeNearestFirst) {
   ASSERT_NE(goblins, std::string::npos);
   EXPECT_LT(dragons, goblins);
   EXPECT_NE(all.find("I fear these creatures are in the mood for a fight."), std::string::npos);
+}
+
+TEST_F(AdventureSpells, VisionsNamesHowManyWouldJoinForGold) {
+  struct Case {
+    std::uint8_t diplomacy;
+    std::uint16_t goblins;
+    const char* title;
+    const char* text;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {Skill::Level::EXPERT,   12, "12 goblins", "All the creatures will join us..."},
+    {Skill::Level::ADVANCED, 12, "6 goblins",  "6 of the creatures will join us..."},
+    {Skill::Level::BASIC,    4,  "1 goblin",   "The creature will join us..."},
+  };
+  // clang-format on
+  blue_->GetArmy().Clear();
+  blue_->GetArmy().JoinTroop(Monster(Monster::BLACK_DRAGON), 10);
+  world.GetKingdom(Color::BLUE).AddFunds(Funds(Resource::GOLD, 10000));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    blue_->GetSecondarySkills().clear();
+    blue_->LearnSecondarySkill(Skill::Secondary(Skill::Secondary::DIPLOMACY, c.diplomacy));
+    Tile(7, 5).PlaceMonster(Monster(Monster::GOBLIN), 93);
+    Tile(7, 5).SetMonsterCount(c.goblins);
+    const std::string fee = "for a fee of " + std::to_string(Army::Troop(Tile(7, 5)).GetCost().gold) + " gold.";
+    Press({SDLK_RETURN});
+    EXPECT_TRUE(Cast(Spell::VISIONS));
+    EXPECT_TRUE(Told(c.title));
+    EXPECT_TRUE(Told(c.text));
+    EXPECT_TRUE(Told(fee));
+  }
 }
 
 TEST_F(AdventureSpells, MineSpellsSetTheirOwnGuardiansOnMinesOnly) {
