@@ -66,8 +66,6 @@ constexpr std::uint16_t kThumbSprite      = 10;
 constexpr std::uint8_t kSummonBoatChance[] = {30, 50, 75, 100};
 // clang-format on
 
-constexpr std::uint8_t kGuardianSpellFactor = 4;
-
 void Message(const std::string& text) { Dialog::TextMessage("", text, Font::NORMAL, Answer::OK); }
 
 void ShowSpellNotAvailable() { Message(_("Not availble for current version")); }

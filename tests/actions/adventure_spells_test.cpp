@@ -6,6 +6,9 @@
 #include "actors/castle.h"
 #include "engine/rand.h"
 #include "interface/game_area.h"
+#include "rules/army.h"
+#include "rules/building.h"
+#include "rules/mage_guild.h"
 #include "rules/skill.h"
 #include "rules/spell.h"
 #include "support/test_screen.h"
@@ -194,6 +197,27 @@ TEST_F(AdventureSpells, TownGateTakesTheNearestFreeTownAndNeverSails) {
   EXPECT_TRUE(Charged(Spell::TOWN_GATE));
 }
 
+TEST_F(AdventureSpells, ATeleportedHeroLearnsTheGuildsSpellsUnlessTheyComeWithTheDay) {
+  Castle& waiting = AddTown(15, 5, Color::BLUE);
+  Castle& teaching = AddTown(9, 9, Color::BLUE);
+  for (Castle* castle : {&waiting, &teaching}) castle->SetBuildings(BUILD_CASTLE | BUILD_MAGEGUILD1);
+  const SpellList guild = teaching.GetMageGuild().GetSpells(1, false, 1);
+  ASSERT_FALSE(guild.empty());
+  const SpellList other = waiting.GetMageGuild().GetSpells(1, false, 1);
+  ASSERT_FALSE(other.empty());
+
+  Settings::Get().ExtSetModes(Settings::HEROES_LEARN_SPELLS_WITH_DAY);
+  EXPECT_TRUE(blue_->TeleportToCastle(&waiting));
+  Settings::Get().ExtResetModes(Settings::HEROES_LEARN_SPELLS_WITH_DAY);
+  for (const Spell& spell : other) EXPECT_FALSE(blue_->HasSpell(spell, true)) << spell.GetName();
+
+  EXPECT_TRUE(blue_->TeleportToCastle(&teaching));
+  EXPECT_EQ(blue_->GetIndex(), At(9, 9));
+  for (const Spell& spell : guild) EXPECT_TRUE(blue_->HasSpell(spell, true)) << spell.GetName();
+  EXPECT_FALSE(blue_->TeleportToCastle(nullptr));
+  EXPECT_EQ(blue_->GetIndex(), At(9, 9));
+}
+
 TEST_F(AdventureSpells, TownGateWithEveryTownVisitedFails) {
   AddTown(9, 5, Color::BLUE);
   Place(Heroes::ECTOR, Color::BLUE, Point(9, 5));
@@ -249,6 +273,38 @@ TEST_F(AdventureSpells, VisionsTellsOfEveryCampInRangeNearestFirst) {
   ASSERT_NE(goblins, std::string::npos);
   EXPECT_LT(dragons, goblins);
   EXPECT_NE(all.find("I fear these creatures are in the mood for a fight."), std::string::npos);
+}
+
+TEST_F(AdventureSpells, VisionsNamesHowManyWouldJoinForGold) {
+  struct Case {
+    std::uint8_t diplomacy;
+    std::uint16_t goblins;
+    const char* title;
+    const char* text;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {Skill::Level::EXPERT,   12, "12 goblins", "All the creatures will join us..."},
+    {Skill::Level::ADVANCED, 12, "6 goblins",  "6 of the creatures will join us..."},
+    {Skill::Level::BASIC,    4,  "1 goblin",   "The creature will join us..."},
+  };
+  // clang-format on
+  blue_->GetArmy().Clear();
+  blue_->GetArmy().JoinTroop(Monster(Monster::BLACK_DRAGON), 10);
+  world.GetKingdom(Color::BLUE).AddFunds(Funds(Resource::GOLD, 10000));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    blue_->GetSecondarySkills().clear();
+    blue_->LearnSecondarySkill(Skill::Secondary(Skill::Secondary::DIPLOMACY, c.diplomacy));
+    Tile(7, 5).PlaceMonster(Monster(Monster::GOBLIN), 93);
+    Tile(7, 5).SetMonsterCount(c.goblins);
+    const std::string fee = "for a fee of " + std::to_string(Army::Troop(Tile(7, 5)).GetCost().gold) + " gold.";
+    Press({SDLK_RETURN});
+    EXPECT_TRUE(Cast(Spell::VISIONS));
+    EXPECT_TRUE(Told(c.title));
+    EXPECT_TRUE(Told(c.text));
+    EXPECT_TRUE(Told(fee));
+  }
 }
 
 TEST_F(AdventureSpells, MineSpellsSetTheirOwnGuardiansOnMinesOnly) {
