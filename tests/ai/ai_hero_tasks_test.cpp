@@ -219,4 +219,30 @@ TEST_F(AIHeroTasksTest, AMineGuardedByTooStrongAStackIsNeitherPlannedNorWalkedTo
   AIHeroesGetTask(*hero_);
   EXPECT_EQ(hero_->GetPath().GetDestinationIndex(), mine);
 }
+// A beaten stack leaves its tile to the winner; a new stack there later the same day is fought like the first, both
+// when the hero comes back to it and when it still stands next door.
+TEST_F(AIHeroTasksTest, AHeroThatBeatAStackFightsANewOneOnTheSameTileTheSameDay) {
+  Lead(*hero_, Monster::BLACK_DRAGON, 20);
+  const std::int32_t spot = At(20, 18);
+  Stack({20, 18}, Monster::PEASANT, 3);
+  AIHeroesTurn(hero_);
+  ASSERT_FALSE(hero_->isFreeman());
+  EXPECT_EQ(hero_->GetIndex(), spot);
+
+  hero_->JumpToIndex(At(18, 18), MP2::OBJ_ZERO, MP2::OBJ_ZERO);
+  hero_->ResetModes(Heroes::WAITING | Heroes::STUPID);
+  hero_->SetMovePoints(hero_->GetMaxMovePoints());
+  Stack({20, 18}, Monster::PEASANT, 3);
+  AIHeroesTurn(hero_);
+  EXPECT_NE(Tile(20, 18).GetObject(), MP2::OBJ_MONSTER);
+
+  hero_->JumpToIndex(At(19, 18), MP2::OBJ_ZERO, MP2::OBJ_ZERO);
+  AIHeroesAction(*hero_, spot);
+  ASSERT_NE(Tile(20, 18).GetObject(), MP2::OBJ_MONSTER);
+  Stack({20, 18}, Monster::PEASANT, 3);
+  hero_->ResetModes(Heroes::WAITING | Heroes::STUPID);
+  hero_->SetMovePoints(hero_->GetMaxMovePoints());
+  AIHeroesTurn(hero_);
+  EXPECT_NE(Tile(20, 18).GetObject(), MP2::OBJ_MONSTER);
+}
 }  // namespace
