@@ -1,5 +1,7 @@
 #include "gui/slider_bar.h"
 
+#include <cstdint>
+
 #include "gui/cursor.h"
 
 SliderBar::SliderBar() = default;
@@ -23,17 +25,20 @@ void SliderBar::SetArea(const Rect& track) {
 void SliderBar::SetRange(uint16_t min, uint16_t max) {
   min_ = min;
   max_ = max;
-  if (max != 0) {
-    const int track = vertical_ ? area_.h : area_.w;
-    const int thumb = vertical_ ? GetHeight() : GetWidth();
-    const int free = track > thumb ? track - thumb : 0;  // a thumb that fills its track cannot move
-    step_ = max > min ? uint16_t(free * 100 / (max - min)) : 0;
-  }
+  if (max != 0) step_ = max > min ? uint16_t(FreeLength() * 100 / (max - min)) : 0;
   MoveTo(min);
 }
 
+int SliderBar::FreeLength() const {
+  const int track = vertical_ ? area_.h : area_.w;
+  const int thumb = vertical_ ? GetHeight() : GetWidth();
+  return track > thumb ? track - thumb : 0;  // a thumb that fills its track cannot move
+}
+
 Point SliderBar::ThumbPos(uint16_t index) const {
-  const int offset = int(index) * step_ / 100;
+  int offset = int(index) * step_ / 100;
+  // More indexes than hundredths of a pixel leave no step: spread the range over the track directly.
+  if (step_ == 0 && max_ > min_) offset = int(int64_t(index) * FreeLength() / (max_ - min_));
   if (vertical_) return Point(area_.x, int16_t(area_.y + offset));
   return Point(int16_t(area_.x + offset), area_.y);
 }

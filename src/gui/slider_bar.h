@@ -43,6 +43,8 @@ class SliderBar : public SpriteCursor {
 
  private:
   Point ThumbPos(uint16_t index) const;
+  // The track's length less the thumb's, along the slider's direction.
+  int FreeLength() const;
 
   Surface thumb_;
   Rect area_{-1, -1, 0, 0};

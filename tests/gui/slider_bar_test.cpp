@@ -60,6 +60,19 @@ TEST_F(SliderBarTest, AnEmptyRangeCentresAVerticalThumbAndEndsAHorizontalOne) {
   EXPECT_EQ(horizontal.GetPos(), Point(200 - 14, 300));
 }
 
+// A range far longer than the track has no step in hundredths, yet the thumb still follows it.
+TEST_F(SliderBarTest, AVeryLongRangeStillMovesTheThumb) {
+  SliderBar bar(thumb_, Rect(100, 300, 200, 20), false);
+  bar.SetRange(0, 65535);
+  EXPECT_EQ(bar.GetStep(), 0);
+  bar.MoveTo(32767);
+  EXPECT_EQ(bar.GetPos(), Point(100 + 92, 300));
+  bar.MoveTo(65535);
+  EXPECT_EQ(bar.GetPos(), Point(100 + 186, 300));
+  bar.StepBack();
+  EXPECT_EQ(bar.GetPos(), Point(100 + 185, 300));
+}
+
 TEST_F(SliderBarTest, AHiddenThumbMovesWithoutDrawing) {
   SliderBar bar;
   bar.SetSprite(thumb_);
