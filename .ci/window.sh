@@ -34,8 +34,12 @@ play() {
   key Down 2         # and the step
   key e 1            # end of turn, with a hero that may still move
   key Return 4       # yes: the computer plays, the next day comes
-  key s 1.5          # the save dialog
-  key Return 2       # under the offered name
+  # The save dialog, under the offered name; the computer's turn may still be running, so try again.
+  for _ in 1 2 3 4 5; do
+    key s 2
+    key Return 2
+    ls "$work/sample/files/save/"*.sav >/dev/null 2>&1 && break
+  done
   key Escape 1       # the hero stops its route or the quit question opens
   key Escape 1
   key Return 3       # yes, quit
