@@ -80,11 +80,7 @@ void Kingdom::SpendFunds(const Funds& funds) {
   ClampAtZero(resource_);
 }
 
-bool Kingdom::CanAfford(const Funds& payment) const {
-  return payment.wood <= resource_.wood && payment.mercury <= resource_.mercury && payment.ore <= resource_.ore &&
-         payment.sulfur <= resource_.sulfur && payment.crystal <= resource_.crystal && payment.gems <= resource_.gems &&
-         payment.gold <= resource_.gold;
-}
+bool Kingdom::CanAfford(const Funds& payment) const { return payment <= resource_; }
 
 void Kingdom::SetStartingResources() {
   const std::uint32_t row =
