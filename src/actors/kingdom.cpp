@@ -30,6 +30,9 @@ void ClampAtZero(Funds& funds) {
 
 // The last lost hero is offered again for this many days after the day of the loss.
 constexpr std::uint16_t kLostHeroDays = 6;
+
+// Room made for the castles of a kingdom in play; more may still be added.
+constexpr std::size_t kCastlesReserved = 15;
 }  // namespace
 
 Kingdom::Kingdom() = default;
@@ -55,7 +58,7 @@ void Kingdom::Init(std::uint8_t color) {
   if (Color::GetFromValue(color) == Color::NONE) return;
   SetModes(INGAME);
   heroes_.reserve(GetHeroLimit());
-  castles_.reserve(15);
+  castles_.reserve(kCastlesReserved);
   SetStartingResources();
 }
 
