@@ -171,11 +171,16 @@ TEST_F(ArtifactStripTest, EditModeRemovesAndOffersTheList) {
   ArtifactStrip plain(&hero_);
   Arrange(plain, kTop);
   Put(4, Artifact::GOLDEN_GOOSE);
+  DrawnText::Clear();
   RightPress(Slot(4));
   bool changed = false;
   RunScript([&] { changed = plain.QueueEventProcessing() || changed; });
   EXPECT_FALSE(changed);
   EXPECT_EQ(Held(4), Artifact::GOLDEN_GOOSE);
+  // The popup names the artifact.
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find(Artifact(Artifact::GOLDEN_GOOSE).GetName()), nullptr);
+  }
 }
 
 class TranscribingTest : public ArtifactStripTest {
