@@ -77,7 +77,12 @@ void Button(Canvas& c, int x, int y, int w, int h, std::string_view caption, boo
   const Theme& t = evil ? kButtonEvil : kButtonGood;
   c.FillRect(x, y, w, h, t.rim);
   c.Bevel(x + 1, y + 1, w - 2, h - 2, pressed ? t.texture : t.face, t.light, t.dark, pressed);
+  Caption(c, x, y, w, h, caption, pressed, evil);
+}
+
+void Caption(Canvas& c, int x, int y, int w, int h, std::string_view caption, bool pressed, bool evil) {
   if (caption.empty()) return;
+  const Theme& t = evil ? kButtonEvil : kButtonGood;
   const int shift = pressed ? 1 : 0;
   const int size = std::clamp(h / 2, 8, 15);
   c.TextCentred(x + 3 + shift, y + 1 + shift, w - 6, h - 2, caption, kBlack, size, true);
