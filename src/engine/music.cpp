@@ -29,6 +29,8 @@ struct Control {
   std::mutex mutex;
   bool stop = false;
   pid_t group = 0;
+  // A shell that ended while a stop was asked for: what it started may still live in its group.
+  pid_t ended_group = 0;
   std::atomic<bool> finished{false};
 
   bool StopRequested() {
@@ -84,7 +86,16 @@ int RunOnce(const std::string& command) {
   }
   std::lock_guard lock(control.mutex);
   control.group = 0;
+  if (control.stop) control.ended_group = pid;
   return status;
+}
+
+// Right after its shell was reaped the group id is still unused by others: it stays reserved while
+// any member lives. Members get the grace left to end by themselves, then they are killed.
+void EndGroup(pid_t group, std::chrono::steady_clock::time_point deadline) {
+  const auto alive = [group] { return ::kill(-group, 0) == 0; };
+  while (alive() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kStopPoll);
+  if (alive()) ::kill(-group, SIGKILL);
 }
 }  // namespace
 
@@ -128,6 +139,8 @@ void Music::Reset() {
   if (!control.finished) control.Signal(SIGKILL);
   music.Wait();
   std::lock_guard lock(control.mutex);
+  if (control.ended_group > 0) EndGroup(control.ended_group, deadline);
+  control.ended_group = 0;
   control.stop = false;
 }
 

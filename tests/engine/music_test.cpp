@@ -131,3 +131,14 @@ TEST_F(MusicTest, QuotedPathReachesThePlayerAsOneWord) {
 }
 
 TEST(MusicThread, RefusesANullRecord) { EXPECT_EQ(callbackPlayMusic(nullptr), -1); }
+
+TEST_F(MusicTest, ResetStopsWhatTheShellLeavesBehind) {
+  // The shell dies of the polite signal at once, but the player it waits for ignores it.
+  const std::string command = "echo $$ > " + Path("pid") + "; sh -c \"trap '' TERM; sleep 30\"; true";
+  Music::Play(command.c_str(), false);
+  ASSERT_TRUE(WaitFor([&] { return Lines(dir_ / "pid") == 1; }));
+  const pid_t group = std::stoi(ReadText(dir_ / "pid"));
+  std::this_thread::sleep_for(100ms);
+  Music::Reset();
+  EXPECT_TRUE(WaitFor([&] { return !GroupExists(group); }));
+}
