@@ -90,7 +90,8 @@ void AIChooseBattleSpell(Battle2::Battlefield& arena, const Battle2::Stats& troo
                          const Battle2::Stats* enemy) {
   using namespace Battle2;
   const HeroBase* commander = troop.GetCommander();
-  if (troop.Modes(SPELL_BERSERKER) || !commander || commander->Modes(HeroBase::SPELLCAST) ||
+  // A hypnotized troop acts for the other side, whose turn may not spend its own commander's book.
+  if (troop.Modes(SPELL_BERSERKER | SPELL_HYPNOTIZE) || !commander || commander->Modes(HeroBase::SPELLCAST) ||
       !commander->HasSpellBook() || arena.isDisableCastSpell(Spell(Spell::NONE), nullptr))
     return;
   Army* own_army = troop.GetArmy();

@@ -108,6 +108,12 @@ TEST(BattleAI, CommanderCastsOncePreferringTheMassForm) {
   field.attacker_hero.ResetModes(HeroBase::SPELLCAST);
   field.A(0).SetModes(SPELL_BERSERKER);
   EXPECT_EQ(Decide(arena, field.A(0)).spell, 0) << "a berserk troop never makes its commander cast";
+  // A hypnotized troop fights for the other side: it may not spend its own commander's book, not even to lift
+  // its own spell.
+  field.attacker_hero.Knows({Spell::DISPEL_MAGIC});
+  field.A(0).ResetModes(SPELL_BERSERKER);
+  field.A(0).SetModes(SPELL_HYPNOTIZE);
+  EXPECT_EQ(Decide(arena, field.A(0)).spell, 0) << "a hypnotized troop never makes its commander cast";
 }
 
 TEST(BattleAI, AttackValueWeighsTheTarget) {
