@@ -174,7 +174,8 @@ std::uint16_t AIBattleDestination(Battle2::Battlefield& arena, const Battle2::St
 
   if (troop.isBreathAttack() && troop.isWide()) {
     std::vector<std::uint16_t> enemies;
-    arena.GetArmyPositions(arena.GetOppositeColor(troop.GetArmyColor()), enemies);
+    // The side it fights for now: a hypnotized breather lines up its own army's troops.
+    arena.GetArmyPositions(arena.GetOppositeColor(troop.GetColor()), enemies);
     std::vector<std::uint16_t> lines;
     for (const std::uint16_t first : enemies) {
       for (const std::uint16_t second : enemies) {

@@ -186,6 +186,28 @@ TEST(BattleAI, BreatherLinesUpTwoEnemies) {
   EXPECT_TRUE(target == 57 || target == 60) << target;
 }
 
+TEST(BattleAI, AHypnotizedBreatherLinesUpItsNewEnemies) {
+  Field field({Troops(Monster::RED_DRAGON, 2), Troops(Monster::PEASANT, 20), Troops(Monster::PEASANT, 20)},
+              {Troops(Monster::PEASANT, 20), Troops(Monster::PEASANT, 20)});
+  Battlefield& arena = field.Build();
+  Stats& dragon = field.A(0);
+  dragon.SetModes(SPELL_HYPNOTIZE);
+  Field::Place(dragon, 5, true);
+  Field::Place(field.A(1), 58, false);
+  Field::Place(field.A(2), 59, false);
+  Field::Place(field.D(0), 25, true);
+  Field::Place(field.D(1), 26, true);
+  Board& board = arena.GetBoard();
+  board.Reset();
+  board.SetEnemyQuality(dragon);
+  board.SetPositionQuality(dragon);
+  std::vector<std::uint16_t> positions;
+  arena.GetPassableQualityPositions(dragon, positions);
+  ASSERT_FALSE(positions.empty());
+  const std::uint16_t target = AIBattleDestination(arena, dragon, positions);
+  EXPECT_TRUE(target == 57 || target == 60) << "behind its own army's troops, which it now fights: " << target;
+}
+
 TEST(BattleAI, BerserkShooterAmongNeutralsShootsItsOwnSide) {
   Field field({Troops(Monster::PEASANT, 1)}, {Troops(Monster::ARCHER, 10), Troops(Monster::PEASANT, 50)}, -1, 0x01,
               0x00);
