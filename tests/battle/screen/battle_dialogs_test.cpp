@@ -102,6 +102,8 @@ class BattleDialogsTest : public ::testing::Test {
   std::uint8_t previous_depth_ = 16;
   static inline std::string picture_;
   static inline std::string saved_;
+  static inline Point probe_;
+  static inline TestScreen::Rgb probed_;
 };
 
 TEST_F(BattleDialogsTest, SettingsCycleTheSpeedAndToggleTheDisplayOptions) {
@@ -220,6 +222,39 @@ TEST_F(BattleDialogsTest, TheOpponentsOptionsAreAllGreyedAndRightPressShowsHelp)
   ReportPicture();
   if (DrawnText::isRecording()) {
     EXPECT_NE(DrawnText::Find("Return to the battle."), nullptr) << "the cancel button's help";
+  }
+}
+
+TEST_F(BattleDialogsTest, GreyedButtonsAreShadedExceptOnASmallScreen) {
+  for (const bool small : {false, true}) {
+    if (small) {
+      ASSERT_TRUE(Settings::Get().Read(dir_.Write("tarvex.cfg", "videomode = 320x240\n").string()));
+      Settings::Get().SetCurrentColor(Color::BLUE);
+    }
+    BattleHero captain(Color::BLUE, HeroBase::TYPE_CAPTAIN);
+    captain.control = Game::CONTROL_HUMAN;
+    captain.Troops({{Monster::PEASANT, 10}});
+    BattleHero enemy(Color::RED, HeroBase::TYPE_CAPTAIN);
+    enemy.Troops({{Monster::ARCHER, 5}});
+    Open(captain, enemy.GetArmy(), small ? 320 : 640, small ? 240 : 480);
+    // The probe looks at the greyed cast button while the dialog is open.
+    const Sprite& button = AGG::GetICN(ICN::VIEWGEN, 9);
+    const Point inside(6, 6);  // off the caption
+    probe_ = Plus(WindowOrigin(ICN::VGENBKG), 30 + inside.x, 148 + inside.y);
+    LocalEvent::SetStateDefaults();
+    LocalEvent::Get().SetGlobalFilter(true);
+    LocalEvent::Get().SetGlobalFilterMouseEvents(
+        [](std::uint16_t, std::uint16_t) { probed_ = TestScreen::PixelAt(Display::Get(), probe_.x, probe_.y); });
+    ScriptedInput::MouseMove(1, 1);
+    ScriptedInput::Key(SDLK_RETURN);
+    EXPECT_EQ(Battle2::DialogHeroOptions(*arena_, enemy), Battle2::HERO_CANCEL);
+    LocalEvent::Get().SetGlobalFilterMouseEvents(nullptr);
+    const TestScreen::Rgb plain = TestScreen::PixelAt(button, inside.x, inside.y);
+    if (small)
+      EXPECT_EQ(probed_, plain) << "no shade on a small screen";
+    else
+      EXPECT_NE(probed_, plain) << "the opponent's cast button is shaded";
+    arena_.reset();
   }
 }
 
