@@ -90,13 +90,13 @@ class SkillChoice {
       if (le.MouseClickLeft(learn_second_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_RIGHT))
         return Chosen(second_);
       if (le.MouseClickLeft(first_area_))
-        ShowInfo(first_);
+        ShowInfo(first_, true);
       else if (le.MouseClickLeft(second_area_))
-        ShowInfo(second_);
+        ShowInfo(second_, true);
       if (le.MousePressRight(first_area_))
-        Dialog::SecondarySkillInfo(first_, false);
+        ShowInfo(first_, false);
       else if (le.MousePressRight(second_area_))
-        Dialog::SecondarySkillInfo(second_, false);
+        ShowInfo(second_, false);
     }
     cursor.Hide();
     return 0;
@@ -129,9 +129,10 @@ class SkillChoice {
     learn_second_.Redraw();
   }
 
-  void ShowInfo(const Skill::Secondary& skill) {
+  // The box leaves the cursor hidden; the choice shows it again.
+  void ShowInfo(const Skill::Secondary& skill, bool with_ok) {
     Cursor::Get().Hide();
-    Dialog::SecondarySkillInfo(skill, true);
+    Dialog::SecondarySkillInfo(skill, with_ok);
     Cursor::Get().Show();
     Display::Get().Flip();
   }
