@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "actors/heroes.h"
@@ -70,9 +71,11 @@ int16_t ColumnCentre(int16_t left, uint16_t width, std::size_t columns, std::siz
   return int16_t(left + width / (2 * columns) + column * width / columns);
 }
 
-void DrawRightAligned(const std::string& text, int16_t right, int16_t y, Font::font_t font = Font::NORMAL) {
+// Ends at right, unless that would start it left of the window's edge: a long label then starts at the edge.
+void DrawRightAligned(const std::string& text, int16_t right, int16_t y, Font::font_t font = Font::NORMAL,
+                      int16_t left_edge = std::numeric_limits<int16_t>::min()) {
   const TextItem item(text, font);
-  item.Blit(int16_t(right - item.GetWidth()), y);
+  item.Blit(std::max(left_edge, int16_t(right - item.GetWidth())), y);
 }
 
 // clang-format off
@@ -317,7 +320,7 @@ void Dialog::CompactThievesGuild(bool show_all) {
   ranking.reserve(kPlaces.size());
   for (const ThievesGuildStatistic& statistic : ThievesGuildStatistics()) {
     const int16_t y = int16_t(origin.y + statistic.row_compact);
-    DrawRightAligned(_(statistic.label), label_right, y, Font::SMALL);
+    DrawRightAligned(_(statistic.label), label_right, y, Font::SMALL, origin.x);
     statistic.fill(ranking, colors);
     if (detail >= statistic.level)
       DrawRankingFlags(ranking, Point(table_x, y), kCompactTableWidth, std::uint8_t(players));
@@ -331,10 +334,11 @@ void Dialog::CompactThievesGuild(bool show_all) {
   }
 
   const int16_t hero_label_right = int16_t(origin.x + kCompactHeroLabelRight);
-  DrawRightAligned(_("Best Hero:"), hero_label_right, int16_t(origin.y + kCompactBestHeroY), Font::SMALL);
+  DrawRightAligned(_("Best Hero:"), hero_label_right, int16_t(origin.y + kCompactBestHeroY), Font::SMALL, origin.x);
   CollectBestHeroes(ranking, colors);
   DrawBestHeroPortraits(ranking, Point(names_x, int16_t(origin.y + kCompactBestHeroY)), kCompactNamesWidth);
-  DrawRightAligned(_(kBestHeroStats.label), hero_label_right, int16_t(origin.y + kCompactHeroStatsY), Font::SMALL);
+  DrawRightAligned(_(kBestHeroStats.label), hero_label_right, int16_t(origin.y + kCompactHeroStatsY), Font::SMALL,
+                   origin.x);
 
   cursor.Show();
   display.Flip();

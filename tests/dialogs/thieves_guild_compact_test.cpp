@@ -55,6 +55,9 @@ TEST_F(CompactGuildTest, SmallScreensShowTheRankingsInTheCompactWindow) {
     EXPECT_FALSE(Drawn("Personality:"));
     EXPECT_EQ(TextAt("Blue").y, 8 + 145);
     EXPECT_EQ(TextAt("Income:").y, 8 + 131);
+    // A label too long to end at its column starts at the window's left edge instead of off the screen.
+    EXPECT_EQ(TextAt("Best Hero Stats:").x, 0);
+    EXPECT_EQ(TextAt("Best Hero Stats:").y, 8 + 200);
   }
 }
 
