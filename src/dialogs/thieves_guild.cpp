@@ -8,6 +8,7 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
+#include "dialogs/compact_window.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
 #include "engine/translation.h"
@@ -26,8 +27,6 @@
 
 namespace {
 // clang-format off
-constexpr Point    kScreenSize{640, 480};
-constexpr int16_t  kBorder         = 16;
 constexpr int16_t  kLabelRight     = 185;  // labels end there
 constexpr int16_t  kTableX         = 210;
 constexpr uint16_t kTableWidth     = 430;
@@ -80,7 +79,6 @@ void DrawRightAligned(const std::string& text, int16_t right, int16_t y, Font::f
 
 // clang-format off
 // The compact layout, from the corner of its 320 x 224 inner area.
-constexpr Size     kCompactInner{320, 224};
 constexpr int16_t  kCompactLabelRight = 115;
 constexpr int16_t  kCompactTableX    = 120;
 constexpr uint16_t kCompactTableWidth = 200;
@@ -226,12 +224,8 @@ void ThievesGuild(bool show_all) {
   cursor.SetTheme(Cursor::POINTER);
   Display& display = Display::Get();
   BorderedWindow window;
-  window.Place(int16_t((display.GetWidth() - kScreenSize.x - 2 * kBorder) / 2),
-               int16_t((display.GetHeight() - kScreenSize.y - 2 * kBorder) / 2), uint16_t(kScreenSize.x),
-               uint16_t(kScreenSize.y));
-  window.DrawStandardFrame();
-  const Point origin(window.GetInnerArea().x, window.GetInnerArea().y);
-  display.Blit(AGG::GetICN(ICN::STONEBAK, 0), origin);
+  const Rect inner = OpenTownWindow(window);
+  const Point origin(inner.x, inner.y);
 
   const std::uint8_t detail = ThievesGuildDetail(show_all);
   const Colors colors(Game::GetPlayerColors());
@@ -278,12 +272,8 @@ void ThievesGuild(bool show_all) {
   display.Flip();
 
   LocalEvent& le = LocalEvent::Get();
-  while (le.HandleEvents()) {
-    FollowLeftPress(exit);
-    if (le.MouseClickLeft(exit.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-      break;
-  }
+  while (le.HandleEvents())
+    if (ExitChosen(exit)) break;
 }
 }  // namespace Dialog
 
@@ -293,11 +283,8 @@ void Dialog::CompactThievesGuild(bool show_all) {
   cursor.SetTheme(Cursor::POINTER);
   Display& display = Display::Get();
   BorderedWindow window;
-  window.Place(int16_t((display.GetWidth() - kCompactInner.w) / 2 - kBorder),
-               int16_t((display.GetHeight() - kCompactInner.h) / 2 - kBorder), kCompactInner.w, kCompactInner.h);
-  window.DrawStandardFrame();
-  const Point origin(window.GetInnerArea().x, window.GetInnerArea().y);
-  display.Blit(AGG::GetICN(ICN::STONEBAK, 0), Rect(0, 0, kCompactInner.w, kCompactInner.h), origin);
+  const Rect inner = OpenCompactWindow(window);
+  const Point origin(inner.x, inner.y);
 
   const std::uint8_t detail = ThievesGuildDetail(show_all);
   const Colors colors(Game::GetPlayerColors());
@@ -310,7 +297,7 @@ void Dialog::CompactThievesGuild(bool show_all) {
                int16_t(origin.y + kCompactPlacesY));
   }
 
-  const Point close_at(int16_t(origin.x + kCompactInner.w - kCompactCloseFromRight.x),
+  const Point close_at(int16_t(origin.x + inner.w - kCompactCloseFromRight.x),
                        int16_t(origin.y + kCompactCloseFromRight.y));
   display.Blit(AGG::GetICN(ICN::TOWNWIND, kCloseFrame), close_at);
   const Rect close(close_at, kCompactCloseSize, kCompactCloseSize);
