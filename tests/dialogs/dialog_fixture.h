@@ -22,6 +22,21 @@
 #include "support/test_screen.h"
 #include "support/virtual_sdl.h"
 
+// The colours at the points as the display stands when the script's F11 arrives; filled in then.
+inline const std::vector<TestScreen::Rgb>& ColoursAtF11(const std::vector<Point>& points) {
+  static std::vector<Point> where;
+  static std::vector<TestScreen::Rgb> seen;
+  where = points;
+  seen.clear();
+  LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
+    if (sym != SDLK_F11) return;
+    for (const Point& p : where) seen.push_back(TestScreen::PixelAt(Display::Get(), uint16_t(p.x), uint16_t(p.y)));
+  });
+  LocalEvent::Get().SetGlobalFilter(true);
+  ScriptedInput::Key(SDLK_F11);
+  return seen;
+}
+
 // A program directory with the sample archive, a 640 x 480 screen of one colour, default settings
 // with the hot keys in place, the input at rest and the cursor in its wait look.
 class DialogTest : public ::testing::Test {

@@ -22,18 +22,11 @@ class CompactGuildTest : public HeroDialogTest {
   }
   // The colour at a point while the guild is shown.
   static TestScreen::Rgb ShownAt(bool show_all, const Point& at) {
-    static Point where;
-    static TestScreen::Rgb seen;
-    where = at;
-    LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
-      if (sym == SDLK_F11) seen = TestScreen::PixelAt(Display::Get(), uint16_t(where.x), uint16_t(where.y));
-    });
-    LocalEvent::Get().SetGlobalFilter(true);
-    Key(SDLK_F11);
+    const std::vector<TestScreen::Rgb>& seen = ColoursAtF11({at});
     Key(SDLK_ESCAPE);
     Dialog::ThievesGuild(show_all);
     Reset();
-    return seen;
+    return seen.empty() ? TestScreen::Rgb() : seen.front();
   }
 };
 }  // namespace
