@@ -162,6 +162,7 @@ TEST_F(SpellBookTest, OnASmallScreenEditingPagesByTheSpread) {
   Learn({Spell::FIREBALL, Spell::FIREBLAST, Spell::LIGHTNING_BOLT, Spell::CHAIN_LIGHTNING, Spell::TELEPORT});
   const Sprite& page = AGG::GetICN(ICN::BOOK, 0);
   const Point book(int16_t((320 - 2 * page.GetWidth()) / 2), int16_t((240 - page.GetHeight()) / 2));
+  Snapshot("spell_book_small");
   Click(book.x + 205 + 7, book.y + 4 + 6);  // the next page
   Click(book.x + 60, book.y + 25);          // its first spell, the fifth of the book
   Key(SDLK_ESCAPE);                         // the spell's information
