@@ -137,3 +137,18 @@ TEST_F(LevelUpTest, SkillInformationBoxes) {
     EXPECT_TRUE(Drawn("Advanced"));
   }
 }
+
+TEST_F(LevelUpTest, OnASmallScreenTheChoiceStaysOnTheScreen) {
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  Snapshot("level_up_choice_small");
+  Key(SDLK_RIGHT);
+  EXPECT_EQ(Dialog::LevelUpSelectSkill("Lord Kilburn", "Power", kWisdom, kLogistics), Secondary::LOGISTICS);
+  EXPECT_TRUE(ScreenRestored());
+  for (const DrawnText::Text& text : DrawnText::All())
+    if (text.on_display) {
+      EXPECT_GE(text.x, 0) << text.text;
+      EXPECT_GE(text.y, 0) << text.text;
+      EXPECT_LT(text.y, 240) << text.text;
+    }
+}

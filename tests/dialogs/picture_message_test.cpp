@@ -60,3 +60,23 @@ TEST_F(PictureMessageTest, SpellInfoFillsInTheCount) {
   }
   EXPECT_TRUE(ScreenRestored());
 }
+
+TEST_F(PictureMessageTest, OnASmallScreenTheBoxesKeepTheirTextsOnTheScreen) {
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  Snapshot("artifact_message_small");
+  Key(SDLK_RETURN);
+  EXPECT_EQ(Dialog::ArtifactMessage("Treasure", "You find an old necklace in the grass.",
+                                    Artifact(Artifact::ARCANE_NECKLACE_OF_MAGIC), Answer::YES | Answer::NO),
+            Answer::YES);
+  Snapshot("spell_info_small");
+  Key(SDLK_ESCAPE);
+  Dialog::SpellInfo(Spell(Spell::HASTE), true);
+  EXPECT_TRUE(ScreenRestored());
+  for (const DrawnText::Text& text : DrawnText::All())
+    if (text.on_display) {
+      EXPECT_GE(text.x, 0) << text.text;
+      EXPECT_GE(text.y, 0) << text.text;
+      EXPECT_LT(text.y, 240) << text.text;
+    }
+}

@@ -134,9 +134,16 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
   // clang-format off
   static constexpr Canvas::Pixel kColours[] = {kBrown, kSilver, kDarkGrey, kYellow, kCyan, kRed, kGold, kGold};
   // clang-format on
-  Canvas c(file.width, file.height);
   // On the map the even sprites are shadows and the odd ones the piles.
   const bool map = file.caption == "map";
+  // Frame 7 of the interface's file is the frame an artifact's 64-pixel picture is shown in, 5 pixels in.
+  constexpr int kArtifactFrame = 7, kArtifactFrameSize = 74;
+  if (!map && frame == kArtifactFrame) {
+    Canvas frame_box(kArtifactFrameSize, kArtifactFrameSize, kNearBlack);
+    frame_box.Frame(0, 0, kArtifactFrameSize, kArtifactFrameSize, kGold, 3);
+    return Whole(std::move(frame_box));
+  }
+  Canvas c(file.width, file.height);
   if (map && frame % 2 == 0) {
     c.Ellipse(file.width / 2 + 2, file.height - 6, file.width / 2 - 4, 4, Canvas::kShadow);
     return Whole(std::move(c));
