@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "sample_data/sample_maps.h"
+#include "world/file_info.h"
 
 using namespace ScriptedInput;
 
@@ -162,4 +166,25 @@ TEST_F(ScenarioChooserTest, ARightPressExplainsTheElementUnderIt) {
       EXPECT_TRUE(DrawnWrapped(c.text)) << c.text;
     }
   }
+}
+
+// The sample maps come in all four sizes, so on them no size button is greyed and each offers its maps.
+TEST_F(ScenarioChooserTest, TheSampleMapsFillEverySizeList) {
+  std::filesystem::create_directories(dir_->Path() / "maps");
+  for (const SampleData::SampleMap& map : SampleData::BuildSampleMaps()) {
+    std::ofstream out(dir_->Path() / "maps" / map.file_name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(map.bytes.data()), static_cast<std::streamsize>(map.bytes.size()));
+  }
+  std::vector<Maps::FileInfo> maps;
+  ASSERT_TRUE(Maps::ScanScenarioFiles(maps, false));
+  for (const MapSizeFilter& filter : MapSizeFilters())
+    EXPECT_TRUE(std::any_of(maps.begin(), maps.end(), [&](const Maps::FileInfo& map) {
+      return !filter.width || map.size_w == filter.width;
+    })) << filter.header;
+  Key(SDLK_m);
+  Snapshot("scenario_chooser_sample_maps");
+  Key(SDLK_RETURN);
+  const std::optional<Maps::FileInfo> chosen = Dialog::ScenarioChooser(maps);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->size_w, 72);
 }
