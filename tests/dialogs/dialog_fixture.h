@@ -76,6 +76,14 @@ class DialogTest : public ::testing::Test {
     return found ? Point(found->x, found->y) : Point();
   }
   static bool Drawn(std::string_view text) { return DrawnText::Find(text) != nullptr; }
+  // Every text drawn on the display starts inside it.
+  static void ExpectTextsInside(uint16_t w, uint16_t h) {
+    for (const DrawnText::Text& text : DrawnText::All())
+      if (text.on_display) {
+        EXPECT_TRUE(text.x >= 0 && text.y >= 0 && text.x < w && text.y < h)
+            << text.text << " at " << text.x << ", " << text.y;
+      }
+  }
   // Wrapped texts: every text drawn so far joined by spaces holds it.
   static bool DrawnWrapped(std::string_view text) {
     std::string all;

@@ -145,10 +145,5 @@ TEST_F(LevelUpTest, OnASmallScreenTheChoiceStaysOnTheScreen) {
   Key(SDLK_RIGHT);
   EXPECT_EQ(Dialog::LevelUpSelectSkill("Lord Kilburn", "Power", kWisdom, kLogistics), Secondary::LOGISTICS);
   EXPECT_TRUE(ScreenRestored());
-  for (const DrawnText::Text& text : DrawnText::All())
-    if (text.on_display) {
-      EXPECT_GE(text.x, 0) << text.text;
-      EXPECT_GE(text.y, 0) << text.text;
-      EXPECT_LT(text.y, 240) << text.text;
-    }
+  ExpectTextsInside(320, 240);
 }

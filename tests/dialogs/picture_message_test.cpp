@@ -73,10 +73,5 @@ TEST_F(PictureMessageTest, OnASmallScreenTheBoxesKeepTheirTextsOnTheScreen) {
   Key(SDLK_ESCAPE);
   Dialog::SpellInfo(Spell(Spell::HASTE), true);
   EXPECT_TRUE(ScreenRestored());
-  for (const DrawnText::Text& text : DrawnText::All())
-    if (text.on_display) {
-      EXPECT_GE(text.x, 0) << text.text;
-      EXPECT_GE(text.y, 0) << text.text;
-      EXPECT_LT(text.y, 240) << text.text;
-    }
+  ExpectTextsInside(320, 240);
 }

@@ -668,11 +668,11 @@ std::vector<std::uint8_t> AshAndStars() {
 std::vector<std::uint8_t> TwinFords() {
   MapComposer map(72, kGrass);
   ScenarioWriter::Header& header = map.Header();
-  header.difficulty = 1;
-  header.name = "Twin Fords";
-  header.description = "A river runs between a barbarian and a sorceress; whoever holds both fords holds the land.";
   Player(header, kBlue, kBarbarian, true, false);
   Player(header, kGreen, kSorceress, false, true);
+  header.name = "Twin Fords";
+  header.description = "A river runs between a barbarian and a sorceress; whoever holds both fords holds the land.";
+  header.difficulty = 1;
   map.Ground(34, 0, 4, 72, kWater).Ground(34, 20, 4, 3, kBeach).Ground(34, 50, 4, 3, kBeach);
   map.Ground(4, 40, 16, 16, kSwamp).Ground(50, 6, 14, 12, kSnow);
   map.Castle(kBlue, 14, 14, kBarbarian, true, "Redcliff").Hero(kBlue, kBarbarian, 14, 16, "Hrolf");
