@@ -62,21 +62,38 @@ void FadeOutMonster(std::int32_t dst) {
   RemoveMonsterStack(dst);
 }
 
-void FightMonster(Heroes& hero, const Army::Troop& troop, std::int32_t dst) {
-  Army defender;
-  defender.JoinTroop(troop);
-  defender.ArrangeForBattle();
+}  // namespace
+
+void HeroLosesBattle(Heroes& hero, const Battle2::Outcome& outcome, bool was_attacker, std::uint32_t winner) {
+  hero.ApplyBattleLoss(outcome, was_attacker, winner);
+}
+
+bool FightOnMap(Heroes& hero, Army& defender, std::int32_t dst, BattleLoss lost) {
   const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), defender, dst);
   if (outcome.isAttackerWinner()) {
     hero.AddExperience(outcome.GetAttackerExperience());
-    FadeOutMonster(dst);
-    return;
+    return true;
   }
-  hero.ApplyBattleLoss(outcome, true, 0);
-  KeepMonsterSurvivors(world.GetTiles(dst), defender, troop);
+  lost(hero, outcome, true, 0);
+  return false;
 }
 
-}  // namespace
+bool FightTileGuards(Heroes& hero, std::int32_t dst, BattleLoss lost) {
+  Army guards;
+  guards.SetFromTile(world.GetTiles(dst));
+  return FightOnMap(hero, guards, dst, lost);
+}
+
+void FightMonsterStack(Heroes& hero, const Army::Troop& troop, std::int32_t dst, BattleLoss lost,
+                       void (*remove)(std::int32_t dst)) {
+  Army defender;
+  defender.JoinTroop(troop);
+  defender.ArrangeForBattle();
+  if (FightOnMap(hero, defender, dst, lost))
+    remove(dst);
+  else
+    KeepMonsterSurvivors(world.GetTiles(dst), defender, troop);
+}
 
 bool RemoveMonsterStack(std::int32_t dst) {
   Maps::Tiles& tile = world.GetTiles(dst);
@@ -181,7 +198,7 @@ void ActOnMonster(Heroes& hero, std::uint8_t, std::int32_t dst) {
     default:
       break;
   }
-  FightMonster(hero, troop, dst);
+  FightMonsterStack(hero, troop, dst, HeroLosesBattle, FadeOutMonster);
 }
 
 void ActOnHeroes(Heroes& hero, std::uint8_t, std::int32_t dst) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actions/action_effects.h"
+#include "actions/fights.h"
 #include "actions/object_actions.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
@@ -70,19 +71,6 @@ void Message(const std::string& header, const std::string& text, std::uint16_t b
 
 bool Ask(const std::string& header, const std::string& text) {
   return Dialog::TextMessage(header, text, Font::NORMAL, Answer::YES | Answer::NO) == Answer::YES;
-}
-
-// Runs the fight with the site's guardians: true when the hero won and got its experience.
-bool FightSiteGuardians(Heroes& hero, std::int32_t dst) {
-  Army guards;
-  guards.SetFromTile(world.GetTiles(dst));
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), guards, dst);
-  if (outcome.isAttackerWinner()) {
-    hero.AddExperience(outcome.GetAttackerExperience());
-    return true;
-  }
-  hero.ApplyBattleLoss(outcome, true, 0);
-  return false;
 }
 
 void AddGold(const Heroes& hero, std::int32_t gold) {
@@ -189,7 +177,7 @@ void ActOnDaemonCave(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   } else if (Ask("", _("You find a powerful and grotesque Demon in the cave. \"Today,\" it rasps, \"you will fight and "
                        "surely die. But I will give you a choice of deaths. You may fight me, or you may fight my "
                        "servants. Do you prefer to fight my servants?\""))) {
-    if (FightSiteGuardians(hero, dst)) {
+    if (FightTileGuards(hero, dst, HeroLosesBattle)) {
       ShowGoldMessage("", _("Upon defeating the daemon's servants, you find a hidden cache with 2500 gold."),
                       DaemonCave::kGold, Answer::OK);
       kingdom.AddFunds(Funds(Resource::GOLD, DaemonCave::kGold));
@@ -255,7 +243,7 @@ void ActOnGraveyardOrWreck(Heroes& hero, std::uint8_t object, std::int32_t dst) 
                                            "against the rocks. Do you wish to search the shipwreck?")
                                        : _("The rotting hulk of a great pirate ship creaks eerily as it is pushed "
                                            "against the rocks. Do you wish to search the ship?");
-    if (!Ask("", question) || !FightSiteGuardians(hero, dst)) return;
+    if (!Ask("", question) || !FightTileGuards(hero, dst, HeroLosesBattle)) return;
     PlayVisitSound(object, M82::TREASURE);
     const std::uint32_t gold = GetSiteGold(object, tile);
     const Artifact artifact(GetSiteArtifact(object, tile));

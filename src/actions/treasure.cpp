@@ -2,10 +2,10 @@
 
 #include "actions/action_effects.h"
 #include "actions/adventure_view.h"
+#include "actions/fights.h"
 #include "actions/object_actions.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
-#include "battle/run_battle.h"
 #include "dialogs/action_dialogs.h"
 #include "dialogs/hero_dialogs.h"
 #include "engine/string_tools.h"
@@ -44,18 +44,6 @@ void TakeArtifact(Heroes& hero, const Artifact& artifact, std::int32_t dst) {
   PlayPickupSound();
   FadeOutMapObject(tile);
   TakeObjectOff(tile, true);
-}
-
-bool FightArtifactGuards(Heroes& hero, std::int32_t dst) {
-  Army guards;
-  guards.SetFromTile(world.GetTiles(dst));
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), guards, dst);
-  if (outcome.isAttackerWinner()) {
-    hero.AddExperience(outcome.GetAttackerExperience());
-    return true;
-  }
-  hero.ApplyBattleLoss(outcome, true, 0);
-  return false;
 }
 
 // The name of the guards' first troop, with its count.
@@ -281,7 +269,7 @@ void ActOnArtifact(Heroes& hero, std::uint8_t object, std::int32_t dst) {
       return;
     }
   }
-  if (!FightArtifactGuards(hero, dst)) return;
+  if (!FightTileGuards(hero, dst, HeroLosesBattle)) return;
   PlayVisitSound(object, M82::TREASURE);
   Dialog::ArtifactMessage(header, WithArtifact(_("Victorious, you take your prize, the %{art}."), "%{art}", artifact),
                           artifact, Answer::OK);
