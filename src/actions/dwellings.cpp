@@ -88,9 +88,8 @@ constexpr DwellingTexts kTexts[] = {
 // clang-format on
 
 const DwellingTexts* FindTexts(std::uint8_t object, bool guarded) {
-  const auto row = std::find_if(std::begin(kTexts), std::end(kTexts),
-                                [object](const DwellingTexts& texts) { return texts.object == object; });
-  if (row == std::end(kTexts) || (row->challenge != nullptr) != guarded) return nullptr;
+  const DwellingTexts* row = FindObjectRow(kTexts, object);
+  if (!row || (row->challenge != nullptr) != guarded) return nullptr;
   return row;
 }
 

@@ -99,3 +99,11 @@ constexpr std::array<ObjectAction, 256> ObjectActionLookup(const ObjectActionRow
   for (const ObjectActionRow& row : rows) lookup[row.object] = row.handler;
   return lookup;
 }
+
+// The row of a table of object texts whose `object` is the code; null when it has none.
+template <typename Row, std::size_t N>
+constexpr const Row* FindObjectRow(const Row (&rows)[N], std::uint8_t object) {
+  for (const Row& row : rows)
+    if (row.object == object) return &row;
+  return nullptr;
+}
