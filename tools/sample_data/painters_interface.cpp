@@ -438,8 +438,13 @@ Sprite PaintStrip(const SpriteFileSpec& file, int frame) {
     Paint::Panel(c, 0, 0, file.width, file.height, false);
     return Whole(std::move(c));
   }
-  // The army and artifact slots: 82 x 93 troop cells, smaller icons after.
-  Canvas c(frame <= 4 ? 82 : 41, frame <= 4 ? 93 : 53, kDeepBrown);
+  // The troop cells and the races' backgrounds behind a troop (1 to 10) are 82 x 93; the frame around a race
+  // background with its portrait (12) leaves 6 pixels on every side; smaller icons otherwise.
+  constexpr int kCellW = 82, kCellH = 93, kPortraitFrame = 12, kPortraitBorder = 6;
+  constexpr int kLastCell = 10;
+  const int w = frame <= kLastCell ? kCellW : frame == kPortraitFrame ? kCellW + 2 * kPortraitBorder : 41;
+  const int h = frame <= kLastCell ? kCellH : frame == kPortraitFrame ? kCellH + 2 * kPortraitBorder : 53;
+  Canvas c(w, h, kDeepBrown);
   c.Frame(0, 0, c.Width(), c.Height(), kOchre, 2);
   c.Hatch(2, 2, c.Width() - 4, c.Height() - 4, kDarkBrown, 5);
   return Whole(std::move(c));
