@@ -24,6 +24,12 @@ void HeroLosesBattle(Heroes& hero, const Battle2::Outcome& outcome, bool was_att
 bool FightOnMap(Heroes& hero, Army& defender, std::int32_t dst, BattleLoss lost);
 // The same with the guards the tile builds.
 bool FightTileGuards(Heroes& hero, std::int32_t dst, BattleLoss lost);
+// The hero attacks another hero: a side that did not win is beaten through `lost`, a winner gets its experience.
+// True when the attacker won.
+bool FightHero(Heroes& hero, Heroes& other, std::int32_t dst, BattleLoss lost);
+// The hero attacks the castle's defenders (taking it at once when nobody defends it), with the same rules; true when
+// the hero's kingdom took the castle.
+bool FightForCastle(Heroes& hero, Castle& castle, std::int32_t dst, BattleLoss lost);
 // The hero attacks a monster stack: `remove` takes a beaten stack off the map, a lost fight leaves the survivors.
 void FightMonsterStack(Heroes& hero, const Army::Troop& troop, std::int32_t dst, BattleLoss lost,
                        void (*remove)(std::int32_t dst));

@@ -2,6 +2,7 @@
 
 #include "actions/action_effects.h"
 #include "actions/adventure_view.h"
+#include "actions/dwellings.h"
 #include "actions/fights.h"
 #include "actions/object_actions.h"
 #include "actors/heroes.h"
@@ -288,19 +289,15 @@ void ActOnGenieLamp(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   const Monster genie(Monster::GENIE);
   const std::uint32_t bought = std::min(Dialog::RecruitMonsters(genie, count), count);
   if (bought == 0) return;
-  if (!hero.GetArmy().JoinTroop(genie, bought)) {
+  if (!RecruitDwellingCreatures(hero, tile, object, bought)) {
     Message(genie.GetName(), _("You are unable to recruit at this time, your ranks are full."));
     return;
   }
-  if (bought == count) {
+  if (tile.GetMonsterCount() == 0) {
     PlayPickupSound();
     FadeOutMapObject(tile);
-    tile.SetMonsterCount(0);
     TakeObjectOff(tile, false);
-  } else {
-    tile.SetMonsterCount(static_cast<std::uint16_t>(count - bought));
   }
-  KingdomOf(hero).SpendFunds(genie.GetCost() * static_cast<std::int32_t>(bought));
 }
 
 void ActOnShipwreckSurvivor(Heroes& hero, std::uint8_t object, std::int32_t dst) {

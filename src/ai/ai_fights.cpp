@@ -79,13 +79,7 @@ void AIHeroesFightHero(Heroes& hero, std::uint8_t, std::int32_t dst) {
     }
   }
 
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), other->GetArmy(), dst);
-  if (!outcome.isDefenderWinner()) AIHeroesBattleLoss(*other, outcome, false, color);
-  if (!outcome.isAttackerWinner()) AIHeroesBattleLoss(hero, outcome, true, other_color);
-  if (outcome.isAttackerWinner())
-    hero.AddExperience(outcome.GetAttackerExperience());
-  else if (outcome.isDefenderWinner())
-    other->AddExperience(outcome.GetDefenderExperience());
+  FightHero(hero, *other, dst, AIHeroesBattleLoss);
 }
 
 void AIHeroesAttackCastle(Heroes& hero, std::uint8_t, std::int32_t dst) {
@@ -105,23 +99,7 @@ void AIHeroesAttackCastle(Heroes& hero, std::uint8_t, std::int32_t dst) {
     AIHeroesFightHero(hero, MP2::OBJ_HEROES, dst);
     return;
   }
-  Army& army = castle->GetDefendingArmy();
-  if (!army.isValid()) {
-    CaptureCastle(hero, *castle, dst);
-    return;
-  }
-  Heroes* defender = GetCastleDefender(*castle);
-  castle->BeforeBattle();
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), army, dst);
-  castle->AfterBattle(outcome.isAttackerWinner());
-  if (!outcome.isDefenderWinner() && defender) AIHeroesBattleLoss(*defender, outcome, false, color);
-  if (!outcome.isAttackerWinner()) AIHeroesBattleLoss(hero, outcome, true, castle_color);
-  if (outcome.isAttackerWinner()) {
-    CaptureCastle(hero, *castle, dst);
-    hero.AddExperience(outcome.GetAttackerExperience());
-  } else if (outcome.isDefenderWinner() && defender) {
-    defender->AddExperience(outcome.GetDefenderExperience());
-  }
+  FightForCastle(hero, *castle, dst, AIHeroesBattleLoss);
 }
 
 void AIActOnMonster(Heroes& hero, std::uint8_t, std::int32_t dst) {
