@@ -116,6 +116,9 @@ TEST(MapObjectSetUp, CaptureChangesTheFlagInsteadOfAddingOne) {
   ASSERT_EQ(mine.GetLevel2Addons().size(), 1u);
   EXPECT_EQ(mine.GetLevel2Addons()[0].index, 20);
   EXPECT_EQ(mine.GetLevel2Addons()[0].uniq, uniq + 1) << "a fresh id";
+  // A value that is no single colour is nobody's flag too.
+  mine.SetCaptureFlags(MP2::OBJ_MINES, Color::BLUE | Color::RED);
+  EXPECT_EQ(mine.GetLevel2Addons()[0].index, 20);
 
   TileMap::At({2, 4}).SetCaptureFlags(MP2::OBJ_CASTLE, Color::RED);
   EXPECT_EQ(TileMap::At({1, 4}).GetLevel2Addons()[0].index, 4);
