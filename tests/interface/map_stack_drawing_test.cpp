@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "actors/heroes.h"
+#include "interface/adventure_fixture.h"
+#include "resources/icn.h"
+#include "resources/sprite.h"
+#include "rules/monster.h"
+#include "world/maps.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
+
+namespace {
+using Interface::GameArea;
+
+constexpr Point kStack{12, 6};
+constexpr std::uint16_t kView = 448;
+
+bool SameView(const Surface& a, const Surface& b) {
+  for (std::uint16_t y = 0; y < kView; y += 2)
+    for (std::uint16_t x = 0; x < kView; x += 2)
+      if (TestScreen::PixelAt(a, x, y) != TestScreen::PixelAt(b, x, y)) return false;
+  return true;
+}
+
+class MapStackDrawingTest : public AdventureTest {
+ protected:
+  // An ogre stack on open grass with one hero of blue beside it, on the given side.
+  Heroes& StackWithHeroAt(Point hero_at) {
+    Scenario map = SmallMap();
+    map.Monster(Monster::OGRE, 10, kStack).Hero(Color::BLUE, 0, hero_at);
+    LoadMap(map);
+    StartGame(640, 480);
+    Heroes* hero = world.GetHeroes(Maps::GetIndexFromAbsPoint(hero_at));
+    EXPECT_NE(hero, nullptr);
+    return *hero;
+  }
+
+  // The stack's tile as the map view draws its objects.
+  static Surface Drawn() {
+    Surface view(kView, kView);
+    world.GetTiles(Maps::GetIndexFromAbsPoint(kStack)).RedrawObjects(view);
+    return view;
+  }
+
+  // One MINIMON frame of the ogre, placed as a stack stands within its tile.
+  static Surface Frame(std::uint16_t offset) {
+    Surface view(kView, kView);
+    const std::uint16_t base = 9 * Monster(Monster::OGRE).GetSpriteIndex();
+    const Sprite& sprite = AGG::GetICN(ICN::MINIMON, base + offset);
+    GameArea::Get().BlitOnTile(view, sprite, static_cast<std::int16_t>(sprite.x + 16),
+                               static_cast<std::int16_t>(sprite.y + 32), kStack);
+    return view;
+  }
+};
+
+TEST_F(MapStackDrawingTest, AStackFacesAHeroOnItsLeftAndTurnsRightForOneOnItsRight) {
+  StackWithHeroAt({11, 6});
+  EXPECT_TRUE(SameView(Drawn(), Frame(8)));
+  EXPECT_FALSE(SameView(Drawn(), Frame(7)));
+}
+
+TEST_F(MapStackDrawingTest, AHeroBelowOnAChestLeavesTheStackIdleButOneBesideTurnsIt) {
+  Heroes& hero = StackWithHeroAt({12, 7});
+  hero.SetSaveObject(MP2::OBJ_TREASURECHEST);
+  const Surface idle = Drawn();
+  EXPECT_FALSE(SameView(idle, Frame(7)));
+  EXPECT_FALSE(SameView(idle, Frame(8)));
+  // Below on plain ground the hero counts, and lies to the right of the stack's left side.
+  hero.SetSaveObject(MP2::OBJ_ZERO);
+  EXPECT_TRUE(SameView(Drawn(), Frame(7)));
+}
+}  // namespace
