@@ -53,7 +53,7 @@ class MapStackDrawingTest : public AdventureTest {
   }
 };
 
-TEST_F(MapStackDrawingTest, AStackFacesAHeroOnItsLeftAndTurnsRightForOneOnItsRight) {
+TEST_F(MapStackDrawingTest, AStackFacesAHeroOnItsLeft) {
   StackWithHeroAt({11, 6});
   EXPECT_TRUE(SameView(Drawn(), Frame(8)));
   EXPECT_FALSE(SameView(Drawn(), Frame(7)));
