@@ -5,6 +5,7 @@
 #include "resources/icn.h"
 #include "resources/sprite.h"
 #include "rules/monster.h"
+#include "support/world_tiles_map.h"
 #include "world/maps.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
@@ -68,5 +69,37 @@ TEST_F(MapStackDrawingTest, AHeroBelowOnAChestLeavesTheStackIdleButOneBesideTurn
   // Below on plain ground the hero counts, and lies to the right of the stack's left side.
   hero.SetSaveObject(MP2::OBJ_ZERO);
   EXPECT_TRUE(SameView(Drawn(), Frame(7)));
+}
+}  // namespace
+namespace {
+// A hero in a castle's gate: the tile above holds two town sprites drawn over heroes, one of the
+// castle itself and one of another object.
+TEST_F(MapStackDrawingTest, AHeroAtItsObjectKeepsThatObjectOutOfTheLayerAboveIt) {
+  Scenario map = SmallMap();
+  map.Hero(Color::BLUE, 0, {8, 8});
+  LoadMap(map);
+  StartGame(640, 480);
+  Maps::Tiles& gate = world.GetTiles(Maps::GetIndexFromAbsPoint(Point(8, 8)));
+  Maps::Tiles& above = world.GetTiles(Maps::GetIndexFromAbsPoint(Point(8, 7)));
+  Heroes* hero = world.GetHeroes(gate.GetIndex());
+  ASSERT_NE(hero, nullptr);
+  hero->SetSaveObject(MP2::OBJ_CASTLE);
+  gate.SetObject(MP2::OBJ_HEROES);
+  gate.AddLevel1Addon(Maps::TilesAddon(0, 7000, SpriteSet::kTown, 13));
+  const Maps::TilesAddon* castle = gate.FindObjectAddon(MP2::OBJ_CASTLE);
+  ASSERT_NE(castle, nullptr);
+  ASSERT_EQ(castle->uniq, 7000u);
+
+  auto drawn = [&above](bool flag) {
+    Surface view(kView, kView);
+    above.RedrawTop4Hero(view, flag);
+    return view;
+  };
+  const Surface empty = drawn(true);
+  above.AddLevel2Addon(Maps::TilesAddon(0, castle->uniq, castle->object, 1));
+  EXPECT_TRUE(SameView(drawn(true), empty)) << "the castle's own sprite stays out";
+  EXPECT_FALSE(SameView(drawn(false), empty));
+  above.AddLevel2Addon(Maps::TilesAddon(0, castle->uniq + 1000, castle->object, 2));
+  EXPECT_FALSE(SameView(drawn(true), empty)) << "another object's sprite is drawn";
 }
 }  // namespace
