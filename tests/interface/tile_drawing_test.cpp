@@ -23,7 +23,7 @@ bool SameView(const Surface& a, const Surface& b) {
   return true;
 }
 
-class MapStackDrawingTest : public AdventureTest {
+class TileDrawingTest : public AdventureTest {
  protected:
   // An ogre stack on open grass with one hero of blue beside it, on the given side.
   Heroes& StackWithHeroAt(Point hero_at) {
@@ -54,13 +54,13 @@ class MapStackDrawingTest : public AdventureTest {
   }
 };
 
-TEST_F(MapStackDrawingTest, AStackFacesAHeroOnItsLeft) {
+TEST_F(TileDrawingTest, AStackFacesAHeroOnItsLeft) {
   StackWithHeroAt({11, 6});
   EXPECT_TRUE(SameView(Drawn(), Frame(8)));
   EXPECT_FALSE(SameView(Drawn(), Frame(7)));
 }
 
-TEST_F(MapStackDrawingTest, AHeroBelowOnAChestLeavesTheStackIdleButOneBesideTurnsIt) {
+TEST_F(TileDrawingTest, AHeroBelowOnAChestLeavesTheStackIdleButOneBesideTurnsIt) {
   Heroes& hero = StackWithHeroAt({12, 7});
   hero.SetSaveObject(MP2::OBJ_TREASURECHEST);
   const Surface idle = Drawn();
@@ -74,7 +74,7 @@ TEST_F(MapStackDrawingTest, AHeroBelowOnAChestLeavesTheStackIdleButOneBesideTurn
 namespace {
 // A hero in a castle's gate: the tile above holds two town sprites drawn over heroes, one of the
 // castle itself and one of another object.
-TEST_F(MapStackDrawingTest, AHeroAtItsObjectKeepsThatObjectOutOfTheLayerAboveIt) {
+TEST_F(TileDrawingTest, AHeroAtItsObjectKeepsThatObjectOutOfTheLayerAboveIt) {
   Scenario map = SmallMap();
   map.Hero(Color::BLUE, 0, {8, 8});
   LoadMap(map);
