@@ -103,3 +103,41 @@ TEST_F(TileDrawingTest, AHeroAtItsObjectKeepsThatObjectOutOfTheLayerAboveIt) {
   EXPECT_FALSE(SameView(drawn(true), empty)) << "another object's sprite is drawn";
 }
 }  // namespace
+
+namespace {
+TEST_F(TileDrawingTest, AFadingResourceLeavesItsShadowInTheBottomLayer) {
+  LoadMap(SmallMap());
+  StartGame(640, 480);
+  Maps::Tiles& tile = world.GetTiles(Maps::GetIndexFromAbsPoint(kStack));
+  tile.SetObject(MP2::OBJ_RESOURCE);
+  tile.AddLevel1Addon(Maps::TilesAddon(0, 9000, SpriteSet::kResources, 1));
+  tile.AddLevel1Addon(Maps::TilesAddon(0, 9000, SpriteSet::kResources, 0));
+  auto bottom = [&tile](bool skip_fading) {
+    Surface view(kView, kView);
+    tile.RedrawBottom(view, skip_fading);
+    return view;
+  };
+  Surface shadow(kView, kView);
+  GameArea::Get().BlitOnTile(shadow, AGG::GetICN(ICN::OBJNRSRC, 0), kStack);
+  EXPECT_TRUE(SameView(bottom(true), shadow));
+  EXPECT_FALSE(SameView(bottom(false), shadow));
+}
+
+TEST_F(TileDrawingTest, GhostsOfAMineCycleEveryFifteenTicks) {
+  LoadMap(SmallMap());
+  StartGame(640, 480);
+  Maps::Tiles& mine = world.GetTiles(Maps::GetIndexFromAbsPoint(kStack));
+  mine.SetObject(MP2::OBJ_MINES);
+  mine.SetQuantity4(61);
+  auto top = [&mine]() {
+    Surface view(kView, kView);
+    mine.RedrawTop(view, nullptr);
+    return view;
+  };
+  const Surface first = top();
+  Maps::IncreaseAnimationTick();
+  EXPECT_FALSE(SameView(top(), first));
+  for (int tick = 1; tick < 15; ++tick) Maps::IncreaseAnimationTick();
+  EXPECT_TRUE(SameView(top(), first));
+}
+}  // namespace
