@@ -4,6 +4,7 @@
 
 #include "engine/local_event.h"
 #include "interface/adventure_fixture.h"
+#include "interface/buttons_panel.h"
 #include "world/puzzle.h"
 
 namespace {
@@ -65,11 +66,15 @@ class PuzzleScreenTest : public AdventureTest {
 
 TEST_F(PuzzleScreenTest, OpenPiecesFadeToThePictureOnTheClassicPanel) {
   ObeliskPuzzle puzzle = QuarterOpen(640, 480);
-  const TestScreen::Rgb before = At(100, 100);
+  const TestScreen::Rgb view = At(100, 100);
+  const Rect buttons = Interface::ButtonsPanel::Get().GetArea();
+  const TestScreen::Rgb button =
+      At(static_cast<std::uint16_t>(buttons.x + 18), static_cast<std::uint16_t>(buttons.y + 18));
   RunAndLook(puzzle, "puzzle_panel", Point(16, 16));
   EXPECT_NE(g_look.open, g_look.closed);
-  // The view comes back when the screen closes.
-  EXPECT_EQ(At(100, 100), before);
+  // The panel takes the radar's place only; the view and the panels below come back as they were.
+  EXPECT_EQ(At(100, 100), view);
+  EXPECT_EQ(At(static_cast<std::uint16_t>(buttons.x + 18), static_cast<std::uint16_t>(buttons.y + 18)), button);
 }
 
 TEST_F(PuzzleScreenTest, AWiderDisplayFramesThePicture) {
