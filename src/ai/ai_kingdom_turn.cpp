@@ -110,7 +110,7 @@ void GiveRoles(const std::vector<Heroes*>& heroes) {
 
 // A hero lost during a pass leaves the kingdom's list: walk a copy and skip the lost.
 void ForEachHero(const Kingdom& kingdom, void (*step)(Heroes*)) {
-  const std::vector<Heroes*> heroes = kingdom.GetHeroes();
+  std::vector<Heroes*> heroes = kingdom.GetHeroes();
   for (Heroes* hero : heroes)
     if (InKingdom(kingdom, hero)) step(hero);
 }

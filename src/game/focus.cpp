@@ -146,6 +146,7 @@ Point Game::Focus::GetCenter() const {
 }
 
 void Game::Focus::SetRedraw() {
+  if (Settings::Get().NoGUI()) return;
   SyncIcons();
   Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_RADAR);
   if (heroes_ != nullptr) Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_HEROES);

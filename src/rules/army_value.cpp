@@ -29,7 +29,9 @@ void AppendLine(std::string* text, const char* line) {
 }  // namespace
 
 std::uint32_t Army::Troop::GetStrength() const {
-  double strength = (GetDamageMin() + GetDamageMax()) / 2;
+  // The mean damage is taken in whole points before the factors apply.
+  const std::uint32_t mean_damage = (GetDamageMin() + GetDamageMax()) / 2;
+  double strength = mean_damage;
   if (isFlying()) strength *= kAbilityFactor;
   if (isArchers()) strength *= kAbilityFactor;
   if (isDoubleAttack()) strength *= kAbilityFactor;

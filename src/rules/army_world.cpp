@@ -141,7 +141,9 @@ std::uint8_t Army::GetJoinSolution(const HeroBase& hero, const Maps::Tiles& tile
   if (!troop.isValid()) return JOIN_NONE;
 
   const Army& army = hero.GetArmy();
-  const float ratio = static_cast<float>(army.GetHitPoints() / troop.GetHitPoints());
+  // How many times over the army outweighs the stack, in whole times.
+  const std::uint32_t whole_times = army.GetHitPoints() / troop.GetHitPoints();
+  const float ratio = static_cast<float>(whole_times);
   const bool room = army.GetCount() < army.Size() || army.HasMonster(troop);
   const bool friendly = !hero.HasArtifact(Artifact(Artifact::HIDEOUS_MASK)) && hero.GetMorale() >= 0;
   const std::uint8_t condition = tile.GetQuantity4();

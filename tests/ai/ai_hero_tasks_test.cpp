@@ -145,6 +145,16 @@ TEST_F(AIHeroTasksTest, AHiddenWalkGoesToTheEndPausing10MsAStep) {
   EXPECT_EQ(VirtualSdl::Now() - start, 10 * steps);
 }
 
+// Without a screen (and without an archive) the capture still happens: the castle icons and the focus are left
+// alone, since there is no adventure screen to tell.
+TEST_F(AIHeroTasksTest, AHiddenWalkIntoAnEmptyEnemyCastleTakesItWithoutAScreen) {
+  Castle& castle = AddCastle(Color::BLUE, {22, 18});
+  ASSERT_TRUE(hero_->GetPath().Compute(castle.GetIndex(), 0));
+  AIHeroesMoveHidden(*hero_);
+  EXPECT_EQ(castle.GetColor(), Color::RED);
+  EXPECT_TRUE(world.GetKingdom(Color::BLUE).GetCastles().empty());
+}
+
 TEST_F(AIHeroTasksTest, LevelFiveMakesAHunterAndLevelTenEndsScouting) {
   struct Case {
     std::uint32_t level;

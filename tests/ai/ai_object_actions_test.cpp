@@ -239,7 +239,7 @@ TEST_F(AIActions, GuardedSitesPayOnceTheirGuardsAreBeatenAndAnEmptyOneMarksTheHe
 }
 
 TEST_F(AIActions, ArtifactsArePaidForQualifiedForOrFoughtFor) {
-  const auto artifact_at = [this](std::uint8_t condition, std::uint8_t resource) -> Maps::Tiles& {
+  const auto artifact_at = [](std::uint8_t condition, std::uint8_t resource) -> Maps::Tiles& {
     Maps::Tiles& tile = Put(13, 12, MP2::OBJ_ARTIFACT, Artifact::MEDAL_OF_VALOR, condition);
     tile.SetQuantity4(resource);
     return tile;

@@ -164,10 +164,19 @@ TEST(Artifact, MapFrames) {
 TEST(Artifact, RandomChoiceGivesEveryArtifactOnceBeforeRepeating) {
   Seed(333);
   const ExpansionData without(false);
-  // No other test asks for an ultimate artifact, and the marks last for the whole run.
-  std::set<int> first_round;
-  for (int i = 0; i < 8; ++i) first_round.insert(Artifact::Rand(Artifact::ART_ULTIMATE));
-  EXPECT_EQ(first_round.size(), 8u);
+  // The marks last for the whole run, and every scenario load draws ultimate and levelled artifacts. So the first
+  // round is watched on the class that no map ever asks for: only this test marks it.
+  {
+    const ExpansionData with(true);
+    const std::set<int> never_random{
+        Artifact::FIZBIN_OF_MISFORTUNE, Artifact::TAX_LIEN,      Artifact::HIDEOUS_MASK,
+        Artifact::MAGIC_BOOK,           Artifact::SPELL_SCROLL,  Artifact::ARM_OF_THE_MARTYR,
+        Artifact::BROACH_OF_SHIELDING,  Artifact::HEART_OF_FIRE, Artifact::HEART_OF_ICE};
+    std::set<int> first_round;
+    for (std::size_t i = 0; i < never_random.size(); ++i) first_round.insert(Artifact::Rand(Artifact::ART_NORANDOM));
+    EXPECT_EQ(first_round, never_random);
+  }
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(Artifact(Artifact::Rand(Artifact::ART_ULTIMATE)).isUltimate());
   EXPECT_TRUE(Artifact(Artifact::FromIndexSpriteMap(164)).isUltimate());
 
   // Once every level-1 artifact has been given, the choice starts over among all of them.

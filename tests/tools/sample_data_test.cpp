@@ -27,7 +27,7 @@ using SampleData::Bytes;
 
 // The sample directory is written once for the suite; the cache reads it as
 // the game would, through the data directory below the local prefix.
-class SampleData : public ::testing::Test {
+class SampleDataFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     // Pictures at 8 bits: pixels are palette indexes, and no display is needed.
@@ -60,10 +60,10 @@ class SampleData : public ::testing::Test {
   static uint8_t previous_depth_;
 };
 
-TempProgramDir* SampleData::dir_ = nullptr;
-AGG::Cache* SampleData::cache_ = nullptr;
-std::string SampleData::previous_prefix_;
-uint8_t SampleData::previous_depth_ = 16;
+TempProgramDir* SampleDataFiles::dir_ = nullptr;
+AGG::Cache* SampleDataFiles::cache_ = nullptr;
+std::string SampleDataFiles::previous_prefix_;
+uint8_t SampleDataFiles::previous_depth_ = 16;
 
 // Frames that the screens ask of a file: an index past its end would quietly show frame 0.
 // clang-format off
@@ -89,7 +89,7 @@ constexpr struct { ICN::icn_t icn; uint16_t frames; } kNeededFrames[] = {
 
 }  // namespace
 
-TEST_F(SampleData, EverySpriteFileIsPresentWithTheFramesTheGameAsksFor) {
+TEST_F(SampleDataFiles, EverySpriteFileIsPresentWithTheFramesTheGameAsksFor) {
   for (int id = 0; id < ICN::kFirstGenerated; ++id) {
     const auto icn = static_cast<ICN::icn_t>(id);
     EXPECT_GE(cache_->GetSpriteCount(icn), 1) << ICN::GetString(icn);
@@ -98,7 +98,7 @@ TEST_F(SampleData, EverySpriteFileIsPresentWithTheFramesTheGameAsksFor) {
     EXPECT_GE(cache_->GetSpriteCount(need.icn), need.frames) << ICN::GetString(need.icn);
 }
 
-TEST_F(SampleData, AnimationFramesStayInsideTheirFiles) {
+TEST_F(SampleDataFiles, AnimationFramesStayInsideTheirFiles) {
   // The animated files whose frame follows the start are asked at the starts their screens use.
   auto starts_of = [](ICN::icn_t icn, uint16_t count) {
     std::vector<uint16_t> starts;
@@ -119,7 +119,7 @@ TEST_F(SampleData, AnimationFramesStayInsideTheirFiles) {
   }
 }
 
-TEST_F(SampleData, TheCacheBuildsEveryGeneratedFileFromTheSampleSprites) {
+TEST_F(SampleDataFiles, TheCacheBuildsEveryGeneratedFileFromTheSampleSprites) {
   for (int id = ICN::kFirstGenerated; id < ICN::UNKNOWN; ++id) {
     const auto icn = static_cast<ICN::icn_t>(id);
     const uint16_t count = cache_->GetSpriteCount(icn);
@@ -131,7 +131,7 @@ TEST_F(SampleData, TheCacheBuildsEveryGeneratedFileFromTheSampleSprites) {
   }
 }
 
-TEST_F(SampleData, NoSpriteIsEmpty) {
+TEST_F(SampleDataFiles, NoSpriteIsEmpty) {
   for (int id = 0; id < ICN::kFirstGenerated; ++id) {
     const std::string name = ICN::GetString(static_cast<ICN::icn_t>(id));
     const std::vector<uint8_t> chunk = Chunk(name);
@@ -148,7 +148,7 @@ TEST_F(SampleData, NoSpriteIsEmpty) {
   }
 }
 
-TEST_F(SampleData, FontsHaveAGlyphForEveryPrintableCharacterInTheGreysTheYellowCopyRecolours) {
+TEST_F(SampleDataFiles, FontsHaveAGlyphForEveryPrintableCharacterInTheGreysTheYellowCopyRecolours) {
   // At 8 bits a pixel is its palette index: the fonts use the greys 10 to 20,
   // which the yellow copies turn into 218 and 219.
   const struct {
@@ -177,7 +177,7 @@ TEST_F(SampleData, FontsHaveAGlyphForEveryPrintableCharacterInTheGreysTheYellowC
   }
 }
 
-TEST_F(SampleData, GlyphsSitOnTheBaselineAndDescendersBelowIt) {
+TEST_F(SampleDataFiles, GlyphsSitOnTheBaselineAndDescendersBelowIt) {
   // Drawn at line top y, a glyph's top lies at y + 2 + ascent - height, or
   // ascent + descent - height for g, j, p, q and y: both end where they should.
   const ::SampleData::FontMetrics m = ::SampleData::MetricsOf(::SampleData::FontKind::kNormal);
@@ -189,7 +189,17 @@ TEST_F(SampleData, GlyphsSitOnTheBaselineAndDescendersBelowIt) {
   EXPECT_EQ(y_height, x_height + m.descent);
 }
 
-TEST_F(SampleData, TileSetsHaveTheirExactLengths) {
+TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {
+  // Auto over settings at the left, the two status halves, skip at the right: one row of 640 x 36. The soft-wait
+  // skip and wait buttons, stacked in skip's place, are built from the auto button at half skip's height.
+  const Sprite& skip = cache_->GetICN(ICN::TEXTBAR, 0, false);
+  for (const uint16_t half : {4, 6, 8, 9})
+    EXPECT_EQ(cache_->GetICN(ICN::TEXTBAR, half, false).GetHeight() * 2, skip.GetHeight()) << half;
+  EXPECT_EQ(cache_->GetICN(ICN::TEXTBAR, 8, false).GetWidth() + 2 * skip.GetWidth(), 640);
+  EXPECT_EQ(cache_->GetICN(ICN::BTN_BATTLE_SKIP, 0, false).GetHeight() * 2, skip.GetHeight());
+}
+
+TEST_F(SampleDataFiles, TileSetsHaveTheirExactLengths) {
   const struct {
     TIL::til_t til;
     size_t tiles;
@@ -202,7 +212,7 @@ TEST_F(SampleData, TileSetsHaveTheirExactLengths) {
   }
 }
 
-TEST_F(SampleData, EverySoundAndMusicChunkIsThereAndTheTunesConvert) {
+TEST_F(SampleDataFiles, EverySoundAndMusicChunkIsThereAndTheTunesConvert) {
   for (int id = 0; id < M82::UNKNOWN; ++id) EXPECT_FALSE(Chunk(M82::GetString(static_cast<M82::m82_t>(id))).empty());
   for (int id = XMI::MIDI0002; id < XMI::kCount; ++id) {
     const auto name = XMI::GetString(static_cast<XMI::xmi_t>(id));
@@ -219,7 +229,7 @@ TEST_F(SampleData, EverySoundAndMusicChunkIsThereAndTheTunesConvert) {
   }
 }
 
-TEST_F(SampleData, ExpansionReplacesTheArtifactPicturesButTheBaseKeepsItsOwn) {
+TEST_F(SampleDataFiles, ExpansionReplacesTheArtifactPicturesButTheBaseKeepsItsOwn) {
   AGG::File expansion;
   ASSERT_TRUE(expansion.Open((dir_->Path() / "data" / "ostrandx.agg").string()));
   std::vector<uint8_t> chunk;

@@ -645,7 +645,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"TERRAINS",   12,  128,  128, PaintToken,             ""},
     {"TEXTBACK",    1,  640,   36, PaintPanel,             ""},
     {"TEXTBAK2",    1,  640,   36, PaintPanel,             ""},
-    {"TEXTBAR",    16,   48,   36, PaintBattleBar,         "Auto|Settings|Skip|Wait|Log|Up|Down"},
+    {"TEXTBAR",    16,   48,   36, PaintBattleBar,         "Skip|Wait|Auto|Settings"},
     {"TITANBLA",   60,   44,   60, PaintCreature,          ""},
     {"TITANBLU",   60,   44,   60, PaintCreature,          ""},
     {"TITANMSL",    9,   16,    8, PaintMissile,           ""},
