@@ -63,6 +63,9 @@ TEST_F(TileDrawingTest, AStackFacesAHeroOnItsLeft) {
 TEST_F(TileDrawingTest, AHeroBelowOnAChestLeavesTheStackIdleButOneBesideTurnsIt) {
   Heroes& hero = StackWithHeroAt({12, 7});
   hero.SetSaveObject(MP2::OBJ_TREASURECHEST);
+  // The idle phase whose second frame is base + 1: the sample frames of one parity look alike, and this
+  // pair cannot pass for a single frame.
+  while ((Maps::AnimationTick() + kStack.x * kStack.y) % 10 != 0) Maps::IncreaseAnimationTick();
   const Surface idle = Drawn();
   EXPECT_FALSE(SameView(idle, Frame(7)));
   EXPECT_FALSE(SameView(idle, Frame(8)));
@@ -134,6 +137,7 @@ TEST_F(TileDrawingTest, GhostsOfAMineCycleEveryFifteenTicks) {
     mine.RedrawTop(view, nullptr);
     return view;
   };
+  while (Maps::AnimationTick() % 15 != 0) Maps::IncreaseAnimationTick();
   const Surface first = top();
   Maps::IncreaseAnimationTick();
   EXPECT_FALSE(SameView(top(), first));
