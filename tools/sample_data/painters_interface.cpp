@@ -77,7 +77,12 @@ void Button(Canvas& c, int x, int y, int w, int h, std::string_view caption, boo
   const Theme& t = evil ? kButtonEvil : kButtonGood;
   c.FillRect(x, y, w, h, t.rim);
   c.Bevel(x + 1, y + 1, w - 2, h - 2, pressed ? t.texture : t.face, t.light, t.dark, pressed);
+  Caption(c, x, y, w, h, caption, pressed, evil);
+}
+
+void Caption(Canvas& c, int x, int y, int w, int h, std::string_view caption, bool pressed, bool evil) {
   if (caption.empty()) return;
+  const Theme& t = evil ? kButtonEvil : kButtonGood;
   const int shift = pressed ? 1 : 0;
   const int size = std::clamp(h / 2, 8, 15);
   c.TextCentred(x + 3 + shift, y + 1 + shift, w - 6, h - 2, caption, kBlack, size, true);
@@ -438,12 +443,21 @@ Sprite PaintStrip(const SpriteFileSpec& file, int frame) {
     Paint::Panel(c, 0, 0, file.width, file.height, false);
     return Whole(std::move(c));
   }
-  // The troop cells and the races' backgrounds behind a troop (1 to 10) are 82 x 93; the frame around a race
-  // background with its portrait (12) leaves 6 pixels on every side; smaller icons otherwise.
-  constexpr int kCellW = 82, kCellH = 93, kPortraitFrame = 12, kPortraitBorder = 6;
-  constexpr int kLastCell = 10;
-  const int w = frame <= kLastCell ? kCellW : frame == kPortraitFrame ? kCellW + 2 * kPortraitBorder : 41;
-  const int h = frame <= kLastCell ? kCellH : frame == kPortraitFrame ? kCellH + 2 * kPortraitBorder : 53;
+  // 82 x 93 troop cells: the selection (a frame drawn over the troop), the slot, the empty hero
+  // place and the race backgrounds; then the empty guest army over five cells, and the frame
+  // around a background 6 pixels inside it.
+  constexpr int kCellWidth = 82, kCellHeight = 93, kSelection = 1, kNoGuestArmy = 11, kInset = 6;
+  if (frame == kSelection) {
+    Canvas c(kCellWidth, kCellHeight);
+    c.Frame(0, 0, c.Width(), c.Height(), kYellow, 2);
+    return Whole(std::move(c));
+  }
+  int w = kCellWidth, h = kCellHeight;
+  if (frame == kNoGuestArmy) w = 5 * kCellWidth + 4 * 6;
+  if (frame > kNoGuestArmy) {
+    w += 2 * kInset;
+    h += 2 * kInset;
+  }
   Canvas c(w, h, kDeepBrown);
   c.Frame(0, 0, c.Width(), c.Height(), kOchre, 2);
   c.Hatch(2, 2, c.Width() - 4, c.Height() - 4, kDarkBrown, 5);

@@ -226,17 +226,38 @@ Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintBattleBar(const SpriteFileSpec& file, int frame) {
-  // Buttons of the battle's control bar, and the troop count plates 10 to 14:
-  // plain, good spells, both kinds, bad spells.
+  // The battle's control bar: skip at full height (0, 1), a spare pair (2, 3), auto and settings at half
+  // height, stacked at the left (4 to 7), the two halves of the status bar between them and skip (8, 9),
+  // and the troop count plates 10 to 14: plain, good spells, both kinds, bad spells.
+  constexpr int kHalfHeight = 18;
+  constexpr int kBattleWidth = 640;
+  constexpr int kFirstHalf = 4;
+  constexpr int kFirstStatus = 8;
   constexpr int kFirstPlate = 10;
+  // The cache builds the half-height skip button from rows 8 to 21 of the skip button: its caption sits there.
+  constexpr int kSkipCaptionY = 6;
   if (frame >= kFirstPlate) {
     static constexpr Canvas::Pixel kPlates[] = {kDarkBrown, kDarkBrown, kGreen, kOchre, kCrimson};
     Canvas c(30, 11, kPlates[std::min(frame - kFirstPlate, 4)]);
     c.Frame(0, 0, 30, 11, kTan);
     return Whole(std::move(c));
   }
+  if (frame >= kFirstStatus) {
+    const int status_width = kBattleWidth - 2 * file.width;  // between the buttons at either end
+    Canvas c(status_width, kHalfHeight);
+    Paint::Panel(c, 0, 0, status_width, kHalfHeight, false);
+    return Whole(std::move(c));
+  }
+  const bool pressed = frame % 2 == 1;
+  const std::string_view caption = CaptionOf(file, frame / 2);
+  if (frame >= kFirstHalf) {
+    Canvas c(file.width, kHalfHeight);
+    Paint::Button(c, 0, 0, file.width, kHalfHeight, caption, pressed, false);
+    return Whole(std::move(c));
+  }
   Canvas c(file.width, file.height);
-  Paint::Button(c, 0, 0, file.width, file.height, CaptionOf(file, frame / 2), frame % 2 == 1, false);
+  Paint::Button(c, 0, 0, file.width, file.height, "", pressed, false);
+  Paint::Caption(c, 0, kSkipCaptionY, file.width, kHalfHeight, caption, pressed, false);
   return Whole(std::move(c));
 }
 
@@ -303,7 +324,9 @@ Sprite PaintPuzzle(const SpriteFileSpec&, int frame) {
   Canvas c(x1 - x0, y1 - y0, kDarkSlate);
   c.Frame(0, 0, c.Width(), c.Height(), kNearBlack);
   c.Disc(c.Width() / 2, c.Height() / 2, 6, kSlate);
-  return {std::move(c), static_cast<int16_t>(x0), static_cast<int16_t>(y0)};
+  // The screen draws each piece 16 pixels up and left of its offsets: the offsets allow for that frame.
+  constexpr int kFrame = 16;
+  return {std::move(c), static_cast<int16_t>(x0 + kFrame), static_cast<int16_t>(y0 + kFrame)};
 }
 
 }  // namespace SampleData
