@@ -15,12 +15,12 @@
 #include "engine/surface.h"
 #include "engine/translation.h"
 #include "gui/message_dialog.h"
+#include "gui/troop_strip.h"
 #include "resources/agg.h"
 #include "resources/icn.h"
 #include "resources/sprite.h"
 #include "rules/artifact.h"
 #include "rules/funds.h"
-#include "rules/race.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
 #include "world/world.h"
@@ -42,29 +42,6 @@ constexpr std::uint16_t kStripFrame = 12;
 constexpr int kPortraitInset = 6;
 constexpr int kPortraitGap = 4;
 
-struct RaceBackground {
-  std::uint8_t race;
-  std::uint16_t sprite;
-};
-// clang-format off
-constexpr RaceBackground kRaceBackgrounds[] = {
-  // race               STRIP sprite
-  {Race::KNIGHT,        4},
-  {Race::BARBARIAN,     5},
-  {Race::SORCERESS,     6},
-  {Race::WARLOCK,       7},
-  {Race::WIZARD,        8},
-  {Race::NECROMANCER,   9},
-};
-// clang-format on
-constexpr std::uint16_t kOtherRaceBackground = 10;
-
-std::uint16_t BackgroundOf(std::uint8_t race) {
-  for (const RaceBackground& row : kRaceBackgrounds)
-    if (row.race == race) return row.sprite;
-  return kOtherRaceBackground;
-}
-
 void Message(const std::string& header, const std::string& text, std::uint16_t buttons = Answer::OK) {
   Dialog::TextMessage(header, text, Font::NORMAL, buttons);
 }
@@ -85,7 +62,7 @@ Surface FortPicture(const std::vector<Monster>& upgraded) {
   int x = 0;
   for (const Monster& monster : upgraded) {
     picture.Blit(frame, static_cast<std::int16_t>(x), 0);
-    picture.Blit(AGG::GetICN(ICN::STRIP, BackgroundOf(monster.GetRace())),
+    picture.Blit(AGG::GetICN(ICN::STRIP, RaceBackground(monster.GetRace())),
                  static_cast<std::int16_t>(x + kPortraitInset), kPortraitInset);
     const Sprite& portrait = AGG::GetICN(monster.GetICNMonh(), 0);
     picture.Blit(portrait, static_cast<std::int16_t>(portrait.x + x + kPortraitInset),
