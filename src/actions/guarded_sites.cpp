@@ -120,6 +120,21 @@ void KilledByDemon(Heroes& hero) {
   hero.ApplyBattleLoss(outcome, true, 0);
 }
 
+bool TakeDaemonCaveReward(Heroes& hero, Maps::Tiles& tile) {
+  const std::uint8_t state = tile.GetQuantity2();
+  if (state != DaemonCave::EXPERIENCE && state != DaemonCave::ARTIFACT && state != DaemonCave::GOLD) return false;
+  if (state == DaemonCave::ARTIFACT) {
+    // A cave that holds no artifact gives none: the bag is not even asked, so a full one says nothing.
+    const Artifact artifact(tile.GetQuantity1());
+    if (artifact.isValid()) hero.PickupArtifact(artifact);
+    tile.SetQuantity1(Artifact::UNKNOWN);
+  }
+  hero.AddExperience(DaemonCave::kExperience);
+  if (state == DaemonCave::GOLD) AddGold(hero, DaemonCave::kGold);
+  tile.SetQuantity2(DaemonCave::EMPTY);
+  return true;
+}
+
 void ActOnJail(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   const Kingdom& kingdom = world.GetKingdom(hero.GetColor());
   const std::string header = MP2::String(object);
@@ -169,9 +184,6 @@ void ActOnDaemonCave(Heroes& hero, std::uint8_t object, std::int32_t dst) {
               "the monster and find the %{art} in the back of the cave.");
         String::Replace(text, "%{art}", artifact.GetName());
         if (artifact.isValid()) ShowArtifactExperienceMessage("", text, artifact, DaemonCave::kExperience, Answer::OK);
-        hero.PickupArtifact(artifact);
-        hero.AddExperience(DaemonCave::kExperience);
-        tile.SetQuantity1(Artifact::UNKNOWN);
         break;
       }
       case DaemonCave::GOLD:
@@ -179,15 +191,12 @@ void ActOnDaemonCave(Heroes& hero, std::uint8_t object, std::int32_t dst) {
                                   _("The Demon screams its challenge and attacks! After a short, desperate battle, "
                                     "you slay the monster and receive 1,000 experience points and 2,500 gold."),
                                   DaemonCave::kGold, DaemonCave::kExperience, Answer::OK);
-        hero.AddExperience(DaemonCave::kExperience);
-        kingdom.AddFunds(Funds(Resource::GOLD, DaemonCave::kGold));
         break;
       case DaemonCave::EXPERIENCE:
         ShowExperienceMessage("",
                               _("The Demon screams its challenge and attacks! After a short, desperate battle, you "
                                 "slay the monster and receive 1,000 experience points."),
                               DaemonCave::kExperience, Answer::OK);
-        hero.AddExperience(DaemonCave::kExperience);
         break;
       default:
         if (kingdom.GetFunds().gold < DaemonCave::kGold) {
@@ -203,7 +212,7 @@ void ActOnDaemonCave(Heroes& hero, std::uint8_t object, std::int32_t dst) {
         }
         break;
     }
-    tile.SetQuantity2(DaemonCave::EMPTY);
+    if (!TakeDaemonCaveReward(hero, tile)) tile.SetQuantity2(DaemonCave::EMPTY);
   }
   kingdom.SetVisited(dst, object);
 }
