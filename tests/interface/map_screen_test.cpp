@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "dialogs/file_dialog.h"
 #include "engine/system.h"
+#include "game/game_main.h"
 #include "interface/adventure_fixture.h"
 #include "interface/buttons_panel.h"
 #include "interface/control_panel.h"
@@ -306,6 +311,33 @@ TEST_F(AdventureTest, ThePuzzlePictureShowsTheLandAroundTheTileAndGivesTheViewBa
   Surface none;
   GameArea::GenerateUltimateArtifactAreaSurface(36 * 36, none);
   EXPECT_EQ(none.GetWidth(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every pixel of the display, to compare a whole screen before and after.
+std::vector<TestScreen::Rgb> Pixels() {
+  const Display& display = Display::Get();
+  std::vector<TestScreen::Rgb> pixels;
+  for (std::uint16_t y = 0; y < display.GetHeight(); ++y)
+    for (std::uint16_t x = 0; x < display.GetWidth(); ++x) pixels.push_back(TestScreen::PixelAt(display, x, y));
+  return pixels;
+}
+
+TEST_F(AdventureTest, ACancelledFileDialogLeavesTheScreenAsItWas) {
+  LoadMap(SmallMap());
+  OpenFog();
+  Game::Init(nullptr);
+  StartGame(640, 480);
+  const std::vector<TestScreen::Rgb> before = Pixels();
+  std::string path;
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_FALSE(Dialog::ChooseFileToSave(path));
+  Cursor::Get().Hide();
+  TestScreen::Save("adventure_after_file_dialog");
+  EXPECT_TRUE(Pixels() == before);
 }
 
 }  // namespace
