@@ -91,10 +91,10 @@ TEST_F(AdventureTest, HideInterfaceStacksTheWindowsAndKeepsTheirPlaces) {
   EXPECT_EQ(Interface::GameArea::Get().GetArea(), Rect(0, 0, 1024, 768));
   EXPECT_EQ(Interface::ControlPanel::Get().GetArea(), Rect(828, 0, 180, 36));
   EXPECT_EQ(Interface::Radar::Get().GetArea(), Rect(16, 16, 176, 176));
-  EXPECT_EQ(Interface::IconsPanel::Get().GetArea(), Rect(848, 192, 176, 96));
-  EXPECT_EQ(Interface::ButtonsPanel::Get().GetArea(), Rect(848, 288, 176, 104));
-  EXPECT_EQ(Interface::StatusWindow::Get().GetArea().y, 392);
-  EXPECT_EQ(conf.PosIcons(), Point(848, 192));
+  EXPECT_EQ(Interface::IconsPanel::Get().GetArea(), Rect(848, 36, 176, 96));
+  EXPECT_EQ(Interface::ButtonsPanel::Get().GetArea(), Rect(848, 132, 176, 104));
+  EXPECT_EQ(Interface::StatusWindow::Get().GetArea().y, 236);
+  EXPECT_EQ(conf.PosIcons(), Point(848, 36));
   EXPECT_EQ(MapScreen::Get().GetScrollTop(), Rect(0, 0, 828, 16));
   EXPECT_TRUE(conf.ShowControlPanel());
   TestScreen::Save("adventure_hide_interface_1024x768");
@@ -102,7 +102,7 @@ TEST_F(AdventureTest, HideInterfaceStacksTheWindowsAndKeepsTheirPlaces) {
   // A smaller display in the next game pulls the saved places back onto it.
   StartGame(640, 480);
   EXPECT_EQ(Interface::IconsPanel::Get().GetArea().x, 640 - 144);
-  EXPECT_EQ(Interface::StatusWindow::Get().GetArea(), Rect(640 - 144, 392, 176, 104));
+  EXPECT_EQ(Interface::StatusWindow::Get().GetArea(), Rect(640 - 144, 236, 176, 104));
 }
 
 TEST_F(AdventureTest, RedrawDrawsOnlyWhatIsPendingOrForced) {
@@ -338,6 +338,49 @@ TEST_F(AdventureTest, ACancelledFileDialogLeavesTheScreenAsItWas) {
   Cursor::Get().Hide();
   TestScreen::Save("adventure_after_file_dialog");
   EXPECT_TRUE(Pixels() == before);
+}
+
+}  // namespace
+
+namespace {
+
+bool Inside(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+// Sharing a pixel; windows that only touch do not overlap.
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(AdventureTest, TheDefaultFloatingWindowsLieOnTheDisplayApart) {
+  LoadMap(SmallMap());
+  OpenFog();
+  Settings& conf = Settings::Get();
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  for (const Size display : {Size(640, 480), Size(800, 600), Size(1024, 768)}) {
+    SCOPED_TRACE(testing::Message() << display.w << "x" << display.h);
+    conf.SetPosRadar(Point());
+    conf.SetPosIcons(Point());
+    conf.SetPosButtons(Point());
+    conf.SetPosStatus(Point());
+    conf.SetShowRadar(true);
+    conf.SetShowIcons(true);
+    conf.SetShowButtons(true);
+    conf.SetShowStatus(true);
+    StartGame(display.w, display.h);
+    MapScreen::Get().Redraw(Interface::REDRAW_ALL);
+    TestScreen::Save("adventure_floating_" + std::to_string(display.w) + "x" + std::to_string(display.h));
+    const Rect screen(0, 0, display.w, display.h);
+    const Rect windows[] = {Interface::ControlPanel::Get().GetArea(), Interface::Radar::Get().GetArea(),
+                            Interface::IconsPanel::Get().GetArea(), Interface::ButtonsPanel::Get().GetArea(),
+                            Interface::StatusWindow::Get().GetArea()};
+    for (std::size_t i = 0; i < std::size(windows); ++i) {
+      EXPECT_TRUE(Inside(screen, windows[i])) << "window " << i;
+      for (std::size_t j = i + 1; j < std::size(windows); ++j)
+        EXPECT_FALSE(Overlap(windows[i], windows[j])) << "windows " << i << " and " << j;
+    }
+  }
 }
 
 }  // namespace
