@@ -384,3 +384,42 @@ TEST_F(AdventureTest, TheDefaultFloatingWindowsLieOnTheDisplayApart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdventureTest, EachWindowOfTheSmallScreenFitsOnIt) {
+  const std::string config = (scratch_.Path() / "small.cfg").string();
+  std::filesystem::create_directories(scratch_.Path());
+  {
+    FILE* f = std::fopen(config.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("videomode = 320x240\n", f);
+    std::fclose(f);
+  }
+  ASSERT_TRUE(Settings::Get().Read(config));
+  Settings& conf = Settings::Get();
+  conf.SetLocalPrefix(data_->Path().c_str());
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  LoadMap(SmallMap());
+  OpenFog();
+  const Rect screen(0, 0, 320, 240);
+  // clang-format off
+  const struct { const char* name; void (Settings::*show)(bool); const Rect& (*area)(); } kWindows[] = {
+      {"radar",   &Settings::SetShowRadar,   [] () -> const Rect& { return Interface::Radar::Get().GetArea(); }},
+      {"icons",   &Settings::SetShowIcons,   [] () -> const Rect& { return Interface::IconsPanel::Get().GetArea(); }},
+      {"buttons", &Settings::SetShowButtons, [] () -> const Rect& { return Interface::ButtonsPanel::Get().GetArea(); }},
+      {"status",  &Settings::SetShowStatus,  [] () -> const Rect& { return Interface::StatusWindow::Get().GetArea(); }},
+  };
+  // clang-format on
+  for (const auto& window : kWindows) {
+    for (const auto& other : kWindows) (conf.*other.show)(false);
+    (conf.*window.show)(true);
+    StartGame(320, 240);
+    MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
+    MapScreen::Get().Redraw(0);
+    TestScreen::Save(std::string("adventure_small_") + window.name);
+    EXPECT_TRUE(Inside(screen, window.area())) << window.name;
+  }
+}
+
+}  // namespace
