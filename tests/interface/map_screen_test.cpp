@@ -5,6 +5,7 @@
 
 #include "dialogs/file_dialog.h"
 #include "engine/system.h"
+#include "game/adventure_commands.h"
 #include "game/game_main.h"
 #include "interface/adventure_fixture.h"
 #include "interface/buttons_panel.h"
@@ -420,6 +421,40 @@ TEST_F(AdventureTest, EachWindowOfTheSmallScreenFitsOnIt) {
     TestScreen::Save(std::string("adventure_small_") + window.name);
     EXPECT_TRUE(Inside(screen, window.area())) << window.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdventureTest, ChangingTheInterfaceLookRedrawsTheControlPanelInIt) {
+  LoadMap(SmallMap());
+  OpenFog();
+  Game::Init(nullptr);
+  Settings& conf = Settings::Get();
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  StartGame(640, 480);
+  Interface::ControlPanel& panel = Interface::ControlPanel::Get();
+  panel.ResetTheme();
+  const Rect area = panel.GetArea();
+  Display& display = Display::Get();
+  const auto toggles = [&] {
+    display.Fill(display.MapRGB(0, 0, 0));
+    panel.Redraw();
+    std::vector<TestScreen::Rgb> pixels;
+    for (std::uint16_t y = 0; y < area.h; y += 2)
+      for (std::uint16_t x = 0; x < area.w; x += 2)
+        pixels.push_back(At(std::uint16_t(area.x + x), std::uint16_t(area.y + y)));
+    return pixels;
+  };
+  const std::vector<TestScreen::Rgb> plain = toggles();
+  // The interface cell of the system options, then Escape.
+  const Sprite& back = AGG::GetICN(ICN::SPANBKG, 0);
+  ScriptedInput::Click((640 - back.GetWidth()) / 2 + 36 + 32, (480 - back.GetHeight()) / 2 + 267 + 32);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  Game::ShowSystemOptions();
+  ASSERT_TRUE(conf.ExtGameEvilInterface());
+  EXPECT_NE(toggles(), plain);
 }
 
 }  // namespace
