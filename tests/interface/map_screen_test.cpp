@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -455,6 +456,48 @@ TEST_F(AdventureTest, ChangingTheInterfaceLookRedrawsTheControlPanelInIt) {
   Game::ShowSystemOptions();
   ASSERT_TRUE(conf.ExtGameEvilInterface());
   EXPECT_NE(toggles(), plain);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdventureTest, HoldingTheRightButtonOnTheRadarOrTheStatusShowsItsHelp) {
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "texts are not recorded";
+  LoadMap(SmallMap());
+  OpenFog();
+  StartGame(640, 480);
+  Interface::StatusWindow::Get().Reset();
+  // clang-format off
+  const struct { Point at; void (*handle)(); const char* header; const char* text; } kHelp[] = {
+      {{550, 80},  [] { Interface::Radar::Get().QueueEventProcessing(); }, "World Map",
+       "A miniature view of the known world. Left click to move viewing area."},
+      {{550, 430}, [] { Interface::StatusWindow::Get().QueueEventProcessing(); }, "Status Window",
+       "This window provides information on the status of your hero or kingdom, and shows the date. Left click "
+       "here to cycle throungh these windows."},
+  };
+  // clang-format on
+  const Rect before = GameArea::Get().GetTilesRect();
+  for (const auto& help : kHelp) {
+    DrawnText::Clear();
+    ScriptedInput::MousePress(help.at.x, help.at.y, SDL_BUTTON_RIGHT);
+    ScriptedInput::MouseRelease(help.at.x, help.at.y, SDL_BUTTON_RIGHT);
+    LocalEvent& le = LocalEvent::Get();
+    while (VirtualSdl::Pending() != 0) {
+      le.HandleEvents(false);
+      help.handle();
+    }
+    EXPECT_TRUE(DrawnText::Find(help.header)) << help.header;
+    std::string joined;
+    for (const std::string& line : DrawnText::Strings()) joined += line + " ";
+    // The message wraps its text into lines: compare word by word.
+    std::istringstream wanted(help.text);
+    std::string word;
+    while (wanted >> word) EXPECT_NE(joined.find(word), std::string::npos) << help.header << ": " << word;
+  }
+  // Neither the help nor the right button moves the view.
+  EXPECT_EQ(GameArea::Get().GetTilesRect(), before);
+  EXPECT_EQ(Interface::StatusWindow::Get().GetState(), Interface::StatusWindow::STATUS_DAY);
 }
 
 }  // namespace
