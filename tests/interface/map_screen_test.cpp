@@ -501,3 +501,68 @@ TEST_F(AdventureTest, HoldingTheRightButtonOnTheRadarOrTheStatusShowsItsHelp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdventureTest, WindowTogglesWorkOnlyWithTheHiddenInterfaceAndAloneOnASmallScreen) {
+  LoadMap(SmallMap());
+  Settings& conf = Settings::Get();
+  // clang-format off
+  const struct { void (*toggle)(); bool (Settings::*shown)() const; void (Settings::*set)(bool); } kToggles[] = {
+      {Game::ToggleRadar,   &Settings::ShowRadar,   &Settings::SetShowRadar},
+      {Game::ToggleIcons,   &Settings::ShowIcons,   &Settings::SetShowIcons},
+      {Game::ToggleButtons, &Settings::ShowButtons, &Settings::SetShowButtons},
+      {Game::ToggleStatus,  &Settings::ShowStatus,  &Settings::SetShowStatus},
+  };
+  // clang-format on
+  const auto show_all = [&](bool shown) {
+    for (const auto& t : kToggles) (conf.*t.set)(shown);
+  };
+
+  // Classic: nothing to show or hide.
+  StartGame(640, 480);
+  show_all(false);
+  for (const auto& t : kToggles) t.toggle();
+  for (const auto& t : kToggles) EXPECT_FALSE((conf.*t.shown)()) << "classic";
+  EXPECT_FALSE(MapScreen::Get().GetRedraw());
+  const bool panel = conf.ShowControlPanel();
+  Game::ToggleControlPanel();
+  EXPECT_EQ(conf.ShowControlPanel(), panel);
+
+  // Hidden interface on a large screen: each toggle shows its window beside the others, then hides it.
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  StartGame(640, 480);
+  for (const auto& t : kToggles) {
+    show_all(true);
+    (conf.*t.set)(false);
+    t.toggle();
+    for (const auto& other : kToggles) EXPECT_TRUE((conf.*other.shown)());
+    MapScreen::Get().Redraw(0);
+    t.toggle();
+    EXPECT_FALSE((conf.*t.shown)());
+    EXPECT_TRUE(MapScreen::Get().GetRedraw());
+  }
+
+  // The small screen shows one window at a time.
+  const std::string config = (scratch_.Path() / "small.cfg").string();
+  std::filesystem::create_directories(scratch_.Path());
+  {
+    FILE* f = std::fopen(config.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("videomode = 320x240\n", f);
+    std::fclose(f);
+  }
+  ASSERT_TRUE(conf.Read(config));
+  conf.SetLocalPrefix(data_->Path().c_str());
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  ASSERT_TRUE(conf.SmallScreen());
+  StartGame(320, 240);
+  for (const auto& t : kToggles) {
+    show_all(true);
+    (conf.*t.set)(false);
+    t.toggle();
+    for (const auto& other : kToggles) EXPECT_EQ((conf.*other.shown)(), other.shown == t.shown);
+  }
+}
+
+}  // namespace
