@@ -331,6 +331,8 @@ int Game::LocalPlayerTurn(bool resumed) {
   Interface::Radar::Get().SetHide(false);
   Interface::StatusWindow::Get().Reset();
   Interface::GameArea::Get().SetUpdateCursor();
+  // The control panel is drawn only for a requested map redraw, and the whole screen is drawn here.
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
   Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
 
   if (focus.Type() != Focus::NONE) {

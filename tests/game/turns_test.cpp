@@ -8,14 +8,19 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
+#include "engine/display.h"
+#include "engine/local_event.h"
 #include "engine/surface.h"
 #include "game/adventure_commands.h"
 #include "game/delays.h"
 #include "game/focus.h"
 #include "game/game_loop.h"
+#include "game/game_main.h"
+#include "game/hot_keys.h"
 #include "game/match_outcome.h"
 #include "game/menu_states.h"
 #include "gui/cursor.h"
+#include "interface/control_panel.h"
 #include "interface/game_area.h"
 #include "interface/map_screen.h"
 #include "interface/radar.h"
@@ -504,3 +509,35 @@ TEST(MatchOutcomeText, FlagsSpreadOverSixPlaces) {
   EXPECT_EQ(Game::FlagRowOffset(0, 32, 1), 80);
 }
 }  // namespace
+
+TEST_F(Turns, AHideInterfaceTurnStartsWithTheControlPanelShown) {
+  Settings::Get().ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  LoadDefault();
+  // F12 compares the screen of the turn at the panel with the map alone there.
+  static std::size_t differ = 0;
+  differ = 0;
+  Game::Init(nullptr);
+  LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
+    if (sym != SDLK_F12) return;
+    const Rect panel = Interface::ControlPanel::Get().GetArea();
+    const auto pixels = [&panel] {
+      std::vector<TestScreen::Rgb> out;
+      for (std::uint16_t y = 0; y < panel.h; ++y)
+        for (std::uint16_t x = 0; x < panel.w; ++x)
+          out.push_back(TestScreen::PixelAt(Display::Get(), std::uint16_t(panel.x + x), std::uint16_t(panel.y + y)));
+      return out;
+    };
+    const std::vector<TestScreen::Rgb> shown = pixels();
+    Interface::MapScreen::Get().Redraw(0);
+    Interface::MapScreen::Get().Redraw(Interface::REDRAW_GAMEAREA);
+    const std::vector<TestScreen::Rgb> map_only = pixels();
+    for (std::size_t i = 0; i < shown.size(); ++i) differ += shown[i] != map_only[i];
+  });
+  ScriptedInput::Idle(3);
+  ScriptedInput::Key(SDLK_F12);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
+  LocalEvent::Get().SetGlobalFilterKeysEvents(Game::KeyboardGlobalFilter);
+  EXPECT_GT(differ, std::size_t(180 * 36 / 2));
+}
