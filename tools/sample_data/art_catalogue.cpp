@@ -583,7 +583,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"REDBACK",     1,  640,  480, PaintScreen,            ""},
     {"REDDEATH",   20,   64,   64, PaintEffect,            ""},
     {"REDFIRE",    20,   64,   64, PaintEffect,            ""},
-    {"REQBKG",      2,  320,  340, PaintPanel,             ""},
+    {"REQBKG",      2,  380,  360, PaintPanel,             ""},
     {"REQSBKG",     2,  360,  445, PaintPanel,             ""},
     {"REQUEST",    10,   60,   30, PaintToken,             ""},
     {"REQUESTS",   40,   40,   40, PaintRequests,          ""},
