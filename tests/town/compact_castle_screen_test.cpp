@@ -6,9 +6,11 @@
 #include <string>
 
 #include "actors/recruit_pair.h"
+#include "engine/display.h"
 #include "gui/answer.h"
 #include "rules/payments.h"
 #include "support/drawn_text.h"
+#include "support/test_screen.h"
 #include "town/castle_screen_fixture.h"
 #include "world/mp2.h"
 
@@ -365,4 +367,17 @@ TEST_F(CompactCastleTest, LeavingRescalesTheGuestsMovePointsToItsNewArmy) {
   ASSERT_EQ(hero.GetArmy().GetTroop(1).GetID(), Monster::PEASANT);
   EXPECT_LT(hero.GetMaxMovePoints(), fast);
   EXPECT_EQ(hero.GetMovePoints(), hero.GetMaxMovePoints());
+}
+
+TEST_F(CompactCastleTest, TheFundsBarLeavesTheLowerStripsCountsClear) {
+  // The lower strip ends 4 pixels below the funds bar's point, where its troop counts are written.
+  constexpr Point kBar{4, 100};
+  constexpr std::uint16_t kStripBottom = kBar.y + 4;
+  Display& display = Display::Get();
+  display.Fill(0);
+  RedrawFundsBar(kBar, BlueFunds());
+  TestScreen::Save("town_compact_funds_bar");
+  for (std::uint16_t y = 0; y < kStripBottom; ++y)
+    for (std::uint16_t x = 0; x < display.GetWidth(); ++x)
+      ASSERT_EQ(TestScreen::PixelAt(display, x, y), TestScreen::Rgb{}) << x << "," << y;
 }
