@@ -48,12 +48,6 @@ bool DrawnWrapped(const std::string& text) {
   for (const std::string& line : DrawnText::Strings()) all += line + " ";
   return all.find(text) != std::string::npos;
 }
-
-void MakeGuardian(Castle& castle, Heroes& hero) {
-  hero.SetModes(Heroes::GUARDIAN);
-  hero.SetCenter(Point(castle.GetCenter().x, static_cast<std::int16_t>(castle.GetCenter().y - 1)));
-  world.GetTiles(castle.GetIndex()).SetObject(MP2::OBJ_CASTLE);
-}
 }  // namespace
 
 // The castle screen's map and towns on a 320 x 240 display, where the whole visit runs on the compact screens.
@@ -216,18 +210,13 @@ TEST_F(CompactCastleTest, TheGuildSellsItsGuestASpellBook) {
 
 TEST_F(CompactCastleTest, TroopsMoveBetweenGuestAndGarrison) {
   Castle& castle = Town(Race::KNIGHT);
-  castle.SetBuildings(BUILD_CASTLE);
-  castle.GetGarrison().Clear();
-  castle.GetGarrison().JoinTroop(Monster(Monster::PIKEMAN), 5);
-  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  Heroes& hero = GuestOfAGarrison(castle, Monster::PIKEMAN, 5);
   Tap(Upper(0));
   Tap(Lower(1));
   Snapshot("compact_moved");
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
-  EXPECT_FALSE(castle.GetGarrison().GetTroop(0).isValid());
-  EXPECT_EQ(hero.GetArmy().GetTroop(1).GetID(), Monster::PIKEMAN);
-  EXPECT_EQ(hero.GetArmy().GetTroop(1).GetCount(), 5u);
+  ExpectGarrisonTroopWithTheGuest(castle, hero, Monster::PIKEMAN, 5);
 }
 
 TEST_F(CompactCastleTest, TheTroopDialogUpgradesAndDismissesAtOnce) {
@@ -306,20 +295,12 @@ TEST_F(CompactCastleTest, AHeroScreenLeavesBothStripsAndTheFundsDrawnAgain) {
 TEST_F(CompactCastleTest, TheGuestStandsGuardWithTheGarrison) {
   Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
   Castle& castle = Town(Race::KNIGHT);
-  castle.SetBuildings(BUILD_CASTLE);
-  castle.GetGarrison().Clear();
-  castle.GetGarrison().JoinTroop(Monster(Monster::ARCHER), 4);
-  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
-  const Point gate = castle.GetCenter();
+  Heroes& hero = GuestOfAGarrison(castle, Monster::ARCHER, 4);
   Tap(kGuardianPortrait);
   Snapshot("compact_guardian");
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
-  EXPECT_EQ(castle.GetHeroPair().guardian, &hero);
-  EXPECT_EQ(hero.GetCenter(), Point(gate.x, static_cast<std::int16_t>(gate.y - 1)));
-  EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_CASTLE);
-  EXPECT_FALSE(castle.GetGarrison().isValid());
-  EXPECT_EQ(hero.GetArmy().GetCountMonsters(Monster(Monster::ARCHER)), 4u);
+  ExpectGuardianWithTheGarrison(castle, hero, Monster::ARCHER, 4);
 }
 
 // The guardian come down keeps today's move points and leaves the garrison free to give away its last troop.
@@ -327,26 +308,15 @@ TEST_F(CompactCastleTest, TheGuardianComesDownWithTodaysMovePoints) {
   Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
   Settings::Get().ExtSetModes(Settings::HEROES_RECALCULATE_MOVEMENT);
   Castle& castle = Town(Race::KNIGHT);
-  castle.SetBuildings(BUILD_CASTLE);
-  castle.GetGarrison().Clear();
-  castle.GetGarrison().JoinTroop(Monster(Monster::ARCHER), 4);
-  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
-  hero.SetMovePoints(hero.GetMaxMovePoints());
-  hero.SaveMovePointsRatio();
-  const std::uint16_t half = static_cast<std::uint16_t>(hero.GetMaxMovePoints() / 2);
-  hero.SetMovePoints(half);
-  MakeGuardian(castle, hero);
-  ASSERT_EQ(castle.GetHeroPair().guardian, &hero);
+  Heroes& hero = GuestOfAGarrison(castle, Monster::ARCHER, 4);
+  const std::uint16_t half = GuardianWithHalfADay(castle, hero);
 
   Tap(kGuestPortrait);
   Tap(Upper(0));  // the garrison's only troop
   Tap(Lower(3));
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
-  EXPECT_EQ(castle.GetHeroPair().guest, &hero);
-  EXPECT_EQ(hero.GetCenter(), castle.GetCenter());
-  EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_HEROES);
-  EXPECT_EQ(hero.GetMovePoints(), half);
+  ExpectGuestAtTheGate(castle, hero, half);
   EXPECT_FALSE(castle.GetGarrison().isValid());
   EXPECT_EQ(hero.GetArmy().GetTroop(3).GetID(), Monster::ARCHER);
 }
