@@ -8,9 +8,11 @@
 #include "actors/recruit_pair.h"
 #include "engine/display.h"
 #include "gui/answer.h"
+#include "rules/mage_guild.h"
 #include "rules/payments.h"
 #include "support/drawn_text.h"
 #include "support/test_screen.h"
+#include "town/building_tile.h"
 #include "town/castle_screen_fixture.h"
 #include "world/mp2.h"
 
@@ -350,4 +352,36 @@ TEST_F(CompactCastleTest, TheFundsBarLeavesTheLowerStripsCountsClear) {
   for (std::uint16_t y = 0; y < kStripBottom; ++y)
     for (std::uint16_t x = 0; x < display.GetWidth(); ++x)
       ASSERT_EQ(TestScreen::PixelAt(display, x, y), TestScreen::Rgb{}) << x << "," << y;
+}
+
+// Help shows while the right button is held and buys, moves or changes nothing; the compact troop dialog stays
+// until it is closed.
+TEST_F(CompactCastleTest, RightPressesShowHelpWhileHeld) {
+  constexpr Point kFirstSpell{38, 205};
+  Castle& castle = Town(Race::WIZARD);
+  const std::uint32_t buildings = BUILD_CASTLE | BUILD_MAGEGUILD1 | DWELLING_MONSTER1;
+  castle.SetBuildings(buildings);
+  castle.GetGarrison().Clear();
+  castle.GetGarrison().JoinTroop(Monster(Monster::HALFLING), 5);
+  const Funds before = BlueFunds();
+  auto hold = [](const Point& at, const std::string& picture) {
+    ScriptedInput::MousePress(at.x, at.y, SDL_BUTTON_RIGHT);
+    Snapshot(picture);
+    ScriptedInput::MouseRelease(at.x, at.y, SDL_BUTTON_RIGHT);
+  };
+  hold(Upper(0), "compact_troop_help");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  Tap(kDwellingsButton);
+  hold(kSecondTile, "compact_tile_help");
+  Tap(kGuildButton);
+  hold(kFirstSpell, "compact_spell_help");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_EQ(castle.GetBuildings(), buildings);
+  EXPECT_EQ(BlueFunds(), before);
+  EXPECT_EQ(castle.GetGarrison().GetCountMonsters(Monster(Monster::HALFLING)), 5u);
+  EXPECT_NE(DrawnText::Find(Monster(Monster::HALFLING).GetName()), nullptr);
+  EXPECT_TRUE(DrawnWrapped(BuildingTile(castle, DWELLING_MONSTER2).GetDescription()));
+  const Spell spell = castle.GetMageGuild().GetSpells(1, false, 1).front();
+  EXPECT_TRUE(DrawnWrapped(spell.GetName()));
 }
