@@ -129,6 +129,7 @@ TEST_F(CompactCastleTest, TheCastleBoughtFromTheIconOpensTheBuildingScreensAtOnc
   town.SetModes(Castle::ALLOWCASTLE | Castle::BUILDTODAY);
   const Funds before = BlueFunds();
   Tap(kCastleIcon);
+  Snapshot("compact_buy_castle");
   ScriptedInput::Key(SDLK_RETURN);
   Tap(kDwellingsButton);
   Snapshot("compact_dwellings");
@@ -165,6 +166,7 @@ TEST_F(CompactCastleTest, EachBuildingScreenBuysItsTileAndGoesBackToTheTown) {
     Tap(c.button);
     if (c.race == Race::NECROMANCER) Snapshot("compact_buildings");
     Tap(c.tile);
+    if (c.race == Race::KNIGHT) Snapshot("compact_buy_dwelling");
     ScriptedInput::Key(SDLK_RETURN);
     ScriptedInput::Key(SDLK_ESCAPE);  // on the town screen again
     EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
@@ -384,4 +386,22 @@ TEST_F(CompactCastleTest, RightPressesShowHelpWhileHeld) {
   EXPECT_TRUE(DrawnWrapped(BuildingTile(castle, DWELLING_MONSTER2).GetDescription()));
   const Spell spell = castle.GetMageGuild().GetSpells(1, false, 1).front();
   EXPECT_TRUE(DrawnWrapped(spell.GetName()));
+}
+
+TEST_F(CompactCastleTest, TheShipyardLineOffersABoatOnlyWhereOneCanBeBought) {
+  constexpr Point kShipyardLine{250, 224};
+  Castle& castle = Town(Race::WARLOCK);  // inland: no boat can be bought
+  castle.SetBuildings(BUILD_CASTLE | BUILD_TAVERN | BUILD_SHIPYARD);
+  ASSERT_FALSE(castle.MayBuyBoat());
+  const Funds before = BlueFunds();
+  Tap(kTavernButton);
+  Tap(kShipyardLine);
+  Snapshot("compact_buy_boat");
+  ScriptedInput::Key(SDLK_RETURN);  // the disabled OK ignores it
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_NE(DrawnText::Find("Build a new ship:"), nullptr);
+  EXPECT_EQ(BlueFunds(), before);
+  EXPECT_FALSE(castle.HasBoat());
 }

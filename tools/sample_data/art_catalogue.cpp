@@ -622,7 +622,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"STELSKIN",   20,   64,   64, PaintEffect,            ""},
     {"STONBACK",    1,  144,   72, PaintPanel,             ""},
     {"STONBAKE",    1,  144,   72, PaintPanel,             ""},
-    {"STONEBAK",    1,  640,  480, PaintScreen,            ""},
+    {"STONEBAK",    1,  640,  480, PaintPanel,             ""},
     {"STONEBK2",    1,  640,  480, PaintScreen,            ""},
     {"STONSKIN",   20,   64,   64, PaintEffect,            ""},
     {"STORM",      24,   40,   40, PaintEffect,            ""},
