@@ -17,6 +17,7 @@
 #include "rules/funds.h"
 #include "rules/monster.h"
 #include "rules/race.h"
+#include "world/hero_path.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
 #include "world/world.h"
@@ -75,24 +76,27 @@ class CastleScreenTest : public AdventureTest {
     world.GetTiles(castle.GetIndex()).SetObject(MP2::OBJ_CASTLE);
   }
 
-  // The hero made the guardian with half of today's move points left over a ratio saved on an earlier, full day;
-  // answers that half.
+  // The hero made the guardian with half of today's move points left over a ratio saved on an earlier, full day,
+  // and a route planned from up there; answers that half.
   static std::uint16_t GuardianWithHalfADay(Castle& castle, Heroes& hero) {
     hero.SetMovePoints(hero.GetMaxMovePoints());
     hero.SaveMovePointsRatio();
     const auto half = static_cast<std::uint16_t>(hero.GetMaxMovePoints() / 2);
     hero.SetMovePoints(half);
     MakeGuardian(castle, hero);
+    hero.GetPath().emplace_back();
     EXPECT_EQ(castle.GetHeroPair().guardian, &hero);
     return half;
   }
 
-  // After the guardian came down: the guest at the gate, on the castle's tile, with the move points it had.
+  // After the guardian came down: the guest at the gate, on the castle's tile, with the move points it had and no
+  // route from its old tile.
   static void ExpectGuestAtTheGate(Castle& castle, Heroes& hero, std::uint16_t move_points) {
     EXPECT_EQ(castle.GetHeroPair().guest, &hero);
     EXPECT_EQ(hero.GetCenter(), castle.GetCenter());
     EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_HEROES);
     EXPECT_EQ(hero.GetMovePoints(), move_points);
+    EXPECT_TRUE(hero.GetPath().empty());
   }
 
   // After the guest went up to stand guard: the guardian one tile above the gate with the garrison's troop.
