@@ -44,25 +44,6 @@ Tiles* TileAt(std::int32_t x, std::int32_t y) {
   return &world.GetTiles(x + y * world.w());
 }
 
-std::uint8_t TownSpriteBlock(std::uint8_t race) {
-  switch (race) {
-    case Race::KNIGHT:
-      return 0;
-    case Race::BARBARIAN:
-      return 32;
-    case Race::SORCERESS:
-      return 64;
-    case Race::WARLOCK:
-      return 96;
-    case Race::WIZARD:
-      return 128;
-    case Race::NECROMANCER:
-      return 160;
-    default:
-      return 0;
-  }
-}
-
 struct ExpansionFrames {
   ICN::icn_t icn;
   std::uint8_t first;
@@ -355,6 +336,25 @@ void Tiles::RemoveJailSprite() {
     }
   }
   RemoveAddons(uniq);
+}
+
+std::uint8_t TownSpriteBlock(std::uint8_t race) {
+  switch (race) {
+    case Race::KNIGHT:
+      return 0;
+    case Race::BARBARIAN:
+      return 32;
+    case Race::SORCERESS:
+      return 64;
+    case Race::WARLOCK:
+      return 96;
+    case Race::WIZARD:
+      return 128;
+    case Race::NECROMANCER:
+      return 160;
+    default:
+      return 0;
+  }
 }
 
 void SetRandomCastleSprite(const Point& entrance, std::uint8_t race, bool castle_built) {
