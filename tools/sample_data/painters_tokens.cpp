@@ -217,17 +217,29 @@ Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintBattleBar(const SpriteFileSpec& file, int frame) {
-  // Buttons of the battle's control bar, and the troop count plates 10 to 14:
-  // plain, good spells, both kinds, bad spells.
+  // The battle's control strip, 640 wide: the full-height skip button on the
+  // right, auto above settings on the left, the status bar's two halves
+  // between them; then the troop count plates 10 to 14: plain, good spells,
+  // both kinds, bad spells.
   constexpr int kFirstPlate = 10;
+  constexpr int kStatusUpper = 8;
+  constexpr int kStatusWidth = 640 - 2 * 48;
   if (frame >= kFirstPlate) {
     static constexpr Canvas::Pixel kPlates[] = {kDarkBrown, kDarkBrown, kGreen, kOchre, kCrimson};
     Canvas c(30, 11, kPlates[std::min(frame - kFirstPlate, 4)]);
     c.Frame(0, 0, 30, 11, kTan);
     return Whole(std::move(c));
   }
-  Canvas c(file.width, file.height);
-  Paint::Button(c, 0, 0, file.width, file.height, CaptionOf(file, frame / 2), frame % 2 == 1, false);
+  const int half = file.height / 2;
+  if (frame >= kStatusUpper) {
+    Canvas c(kStatusWidth, half, kDarkBrown);
+    c.Frame(0, 0, kStatusWidth, half, kTan);
+    return Whole(std::move(c));
+  }
+  // Frames 0 to 3 are full height, the auto and settings buttons (4 to 7) half.
+  const int height = frame < 4 ? file.height : half;
+  Canvas c(file.width, height);
+  Paint::Button(c, 0, 0, file.width, height, CaptionOf(file, frame / 2), frame % 2 == 1, false);
   return Whole(std::move(c));
 }
 
