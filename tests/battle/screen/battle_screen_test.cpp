@@ -147,6 +147,21 @@ TEST_F(BattleScreenTest, TheFieldFillsA640By480DisplayAndHalvesOnASmallOne) {
   EXPECT_FALSE(Save("battle_screen_640").empty());
 }
 
+TEST_F(BattleScreenTest, TheFieldGivesBackTheWholeDisplayItCovered) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  Display::Get().Fill(Display::Get().MapRGB(0, 200, 100));
+  const TestScreen::Rgb green = TestScreen::PixelAt(Display::Get(), 0, 0);
+  // At 640 x 480 the frame around the field lies off the display, 16 pixels out on every side.
+  arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), right_.GetArmy(), -1, true);
+  ASSERT_NE(TestScreen::PixelAt(Display::Get(), 639, 479), green);
+  arena_.reset();
+  for (const auto& [x, y] : {std::pair{0, 0}, {639, 0}, {0, 479}, {639, 479}, {320, 240}})
+    EXPECT_EQ(TestScreen::PixelAt(Display::Get(), static_cast<uint16_t>(x), static_cast<uint16_t>(y)), green)
+        << x << ", " << y;
+}
+
 TEST_F(BattleScreenTest, ASmallScreenHasA320PixelFieldAndNoLog) {
   const std::string config = dir_.Write("tarvex.cfg", "videomode = 320x240\n").string();
   ASSERT_TRUE(Settings::Get().Read(config));
