@@ -6,12 +6,9 @@ set -euo pipefail
 build="$1"
 bin="$(cd "$build" && pwd)/tarvex"
 work=$(mktemp -d)
-display=":$((90 + RANDOM % 9))"
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/xvfb.sh"
+tarvex_start_xvfb 90
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$build/tarvex-sample-data" "$work/sample" >/dev/null
 

@@ -30,6 +30,9 @@ void ClampAtZero(Funds& funds) {
 
 // The last lost hero is offered again for this many days after the day of the loss.
 constexpr std::uint16_t kLostHeroDays = 6;
+
+// Room made for the castles of a kingdom in play; more may still be added.
+constexpr std::size_t kCastlesReserved = 15;
 }  // namespace
 
 Kingdom::Kingdom() = default;
@@ -55,7 +58,7 @@ void Kingdom::Init(std::uint8_t color) {
   if (Color::GetFromValue(color) == Color::NONE) return;
   SetModes(INGAME);
   heroes_.reserve(GetHeroLimit());
-  castles_.reserve(15);
+  castles_.reserve(kCastlesReserved);
   SetStartingResources();
 }
 
@@ -80,11 +83,7 @@ void Kingdom::SpendFunds(const Funds& funds) {
   ClampAtZero(resource_);
 }
 
-bool Kingdom::CanAfford(const Funds& payment) const {
-  return payment.wood <= resource_.wood && payment.mercury <= resource_.mercury && payment.ore <= resource_.ore &&
-         payment.sulfur <= resource_.sulfur && payment.crystal <= resource_.crystal && payment.gems <= resource_.gems &&
-         payment.gold <= resource_.gold;
-}
+bool Kingdom::CanAfford(const Funds& payment) const { return payment <= resource_; }
 
 void Kingdom::SetStartingResources() {
   const std::uint32_t row =

@@ -21,8 +21,10 @@ constexpr Resource::resource_t kMineResources[] = {Resource::WOOD,   Resource::O
                                                    Resource::SULFUR, Resource::CRYSTAL, Resource::GEMS,
                                                    Resource::GOLD};
 
-// Early wins: 32 gold and 8 artifact.
-constexpr std::uint16_t kEarlyWins[] = {32, 8};
+// The scenario's win codes that may end the game before the other kingdoms are beaten, in the order asked.
+constexpr std::uint16_t kWinsGold = 0x0020;
+constexpr std::uint16_t kWinsArtifact = 0x0008;
+constexpr std::uint16_t kEarlyWins[] = {kWinsGold, kWinsArtifact};
 
 bool isAfterFirstDay() { return world.GetDay() > 1; }
 

@@ -35,87 +35,18 @@ void ShowAndFlip() {
 
 ArtifactStrip::ArtifactStrip(Heroes* hero) : hero_(hero) {}
 
-void ArtifactStrip::SetSlotSprite(const Surface& sprite) {
-  slot_sprite_ = sprite;
-  area_.w = uint16_t(kColumns * slot_sprite_.GetWidth() + (kColumns - 1) * spacing_);
-  area_.h = uint16_t(2 * slot_sprite_.GetHeight() + spacing_);
-  if (selection_sprite_.GetPixelFormat() != nullptr)
-    selection_offset_ = Point(int16_t((slot_sprite_.GetWidth() - selection_sprite_.GetWidth()) / 2),
-                              int16_t((slot_sprite_.GetHeight() - selection_sprite_.GetHeight()) / 2));
-}
-
-void ArtifactStrip::SetSelectionSprite(const Surface& sprite) {
-  const bool shown = selection_.isVisible();
-  if (shown) selection_.Hide();
-  selection_sprite_ = sprite;
-  selection_.SetSprite(selection_sprite_);
-  if (isValid())
-    selection_offset_ = Point(int16_t((slot_sprite_.GetWidth() - selection_sprite_.GetWidth()) / 2),
-                              int16_t((slot_sprite_.GetHeight() - selection_sprite_.GetHeight()) / 2));
-  if (shown && HasSelection()) selection_.Show(SelectionPos(uint8_t(selected_)));
-}
-
-void ArtifactStrip::SetSpacing(uint8_t spacing) {
-  spacing_ = spacing;
-  if (!isValid()) return;
-  area_.w = uint16_t(kColumns * slot_sprite_.GetWidth() + (kColumns - 1) * spacing_);
-  area_.h = uint16_t(2 * slot_sprite_.GetHeight() + spacing_);
-}
-
-void ArtifactStrip::SetPos(int16_t x, int16_t y) {
-  const bool shown = selection_.isVisible();
-  if (shown) selection_.Hide();
-  area_.x = x;
-  area_.y = y;
-  const Point pos = HasSelection() ? SelectionPos(uint8_t(selected_)) : Point(x, y);
-  if (shown)
-    selection_.Show(pos);
-  else
-    selection_.Save(pos.x, pos.y, selection_.GetWidth(), selection_.GetHeight());
-}
-
-Rect ArtifactStrip::SlotRect(uint8_t slot) const {
-  const uint16_t w = slot_sprite_.GetWidth();
-  const uint16_t h = slot_sprite_.GetHeight();
-  const uint8_t row = slot / kColumns;
-  const uint8_t column = slot % kColumns;
-  return Rect(int16_t(area_.x + column * (w + spacing_)), int16_t(area_.y + row * (h + spacing_)), w, h);
-}
-
-Point ArtifactStrip::SelectionPos(uint8_t slot) const {
-  const Rect rect = SlotRect(slot);
-  const int16_t dy = (flags_ & SMALL_ICONS) ? 0 : selection_offset_.y;
-  return Point(int16_t(rect.x + selection_offset_.x), int16_t(rect.y + dy));
-}
-
-int8_t ArtifactStrip::GetSlotAt(const Point& point) const {
-  if (!isValid()) return -1;
-  for (uint8_t slot = 0; slot < kSlots; ++slot)
-    if (SlotRect(slot).Contains(point)) return int8_t(slot);
-  return -1;
-}
-
 void ArtifactStrip::Select(uint8_t slot) {
   if (!isValid() || slot >= kSlots) return;
-  selected_ = int8_t(slot);
-  selection_.Hide();
-  selection_.Show(SelectionPos(slot));
-}
-
-void ArtifactStrip::ClearSelection() {
-  selected_ = -1;
-  Cursor& cursor = Cursor::Get();
-  if (cursor.isVisible()) cursor.Hide();
-  selection_.Hide();
+  slots_.Select(slot);
 }
 
 void ArtifactStrip::Redraw(Surface& target) {
   if (!isValid()) return;
-  selection_.Hide();
+  slots_.HideSelection();
   const ArtifactBag& bag = hero_->GetArtifactBag();
   for (uint8_t slot = 0; slot < kSlots; ++slot) {
-    const Rect rect = SlotRect(slot);
-    target.Blit(slot_sprite_, rect.x, rect.y);
+    const Rect rect = slots_.SlotRect(slot);
+    target.Blit(slots_.GetSlotSprite(), rect.x, rect.y);
     if (slot >= bag.size() || !bag[slot].isValid()) continue;
     if (flags_ & SMALL_ICONS)
       target.Blit(AGG::GetICN(ICN::ARTFX, bag[slot].GetIndexSpriteFX()), int16_t(rect.x + kSmallInset),
@@ -123,7 +54,7 @@ void ArtifactStrip::Redraw(Surface& target) {
     else
       target.Blit(AGG::GetICN(ICN::ARTIFACT, bag[slot].GetIndexSprite()), rect.x, rect.y);
   }
-  if (HasSelection()) selection_.Show(SelectionPos(uint8_t(selected_)));
+  slots_.ShowSelection();
 }
 
 bool ArtifactStrip::AskTranscription(const Artifact& scroll) {
@@ -176,9 +107,9 @@ bool ArtifactStrip::QueueEventProcessing() {
   Cursor::Get().Hide();
 
   bool changed = false;
-  if (le.MouseClickLeft(area_)) {
-    if (HasSelection() && selected_ != int8_t(s)) {
-      std::swap(artifact, bag[uint8_t(selected_)]);
+  if (le.MouseClickLeft(GetArea())) {
+    if (HasSelection() && GetSelected() != int8_t(s)) {
+      std::swap(artifact, bag[uint8_t(GetSelected())]);
       changed = true;
       ClearSelection();
       Redraw(Display::Get());
@@ -193,7 +124,7 @@ bool ArtifactStrip::QueueEventProcessing() {
       artifact = Dialog::SelectArtifact(Artifact::UNKNOWN);
       changed = artifact.isValid();
     }
-  } else if (le.MousePressRight(area_)) {
+  } else if (le.MousePressRight(GetArea())) {
     ClearSelection();
     if (artifact.isValid()) {
       if (isEditMode()) {
@@ -211,17 +142,17 @@ bool ArtifactStrip::QueueEventProcessing() {
 bool ArtifactStrip::QueueEventProcessing(ArtifactStrip& other) {
   if (!isValid() || !other.isValid()) return false;
   LocalEvent& le = LocalEvent::Get();
-  if (le.MouseCursor(area_) && (HasSelection() || !other.HasSelection())) return QueueEventProcessing();
-  if (le.MouseCursor(other.area_) && (other.HasSelection() || !HasSelection())) return other.QueueEventProcessing();
+  if (le.MouseCursor(GetArea()) && (HasSelection() || !other.HasSelection())) return QueueEventProcessing();
+  if (le.MouseCursor(other.GetArea()) && (other.HasSelection() || !HasSelection())) return other.QueueEventProcessing();
 
   ArtifactStrip& source = HasSelection() ? *this : other;
   ArtifactStrip& target = HasSelection() ? other : *this;
   const int8_t slot = target.GetSlotAt(le.GetMouseCursor());
   if (slot < 0) return false;
-  Artifact& chosen = source.hero_->GetArtifactBag()[uint8_t(source.selected_)];
+  Artifact& chosen = source.hero_->GetArtifactBag()[uint8_t(source.GetSelected())];
   Artifact& artifact = target.hero_->GetArtifactBag()[uint8_t(slot)];
   Cursor::Get().Hide();
-  if (le.MouseClickLeft(target.area_)) {
+  if (le.MouseClickLeft(target.GetArea())) {
     if (chosen.GetID() != Artifact::MAGIC_BOOK && artifact.GetID() != Artifact::MAGIC_BOOK) {
       std::swap(chosen, artifact);
       source.ClearSelection();
@@ -232,7 +163,7 @@ bool ArtifactStrip::QueueEventProcessing(ArtifactStrip& other) {
       ShowAndFlip();
       return true;
     }
-  } else if (le.MousePressRight(target.area_)) {
+  } else if (le.MousePressRight(target.GetArea())) {
     source.ClearSelection();
     if (artifact.isValid()) Dialog::ArtifactMessage(artifact.GetName(), artifact.GetDescription(), artifact, 0);
   }

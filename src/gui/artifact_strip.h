@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/geometry.h"
-#include "engine/sprite_cursor.h"
 #include "engine/surface.h"
+#include "gui/slot_strip.h"
 
 class Heroes;
 class Artifact;
@@ -26,29 +26,32 @@ class ArtifactStrip {
   ArtifactStrip& operator=(const ArtifactStrip&) = delete;
 
   // Copies of their own: the cache may free its sprite files while the strip lives.
-  void SetSlotSprite(const Surface& sprite);
-  void SetSelectionSprite(const Surface& sprite);
+  void SetSlotSprite(const Surface& sprite) { slots_.SetSlotSprite(sprite); }
+  void SetSelectionSprite(const Surface& sprite) { slots_.SetSelectionSprite(sprite); }
   // Always 2 slot heights and the spacing high.
-  void SetSpacing(uint8_t spacing);
-  void SetPos(int16_t x, int16_t y);
+  void SetSpacing(uint8_t spacing) { slots_.SetSpacing(spacing); }
+  void SetPos(int16_t x, int16_t y) { slots_.SetPos(x, y); }
   void SetPos(const Point& pos) { SetPos(pos.x, pos.y); }
   void SetReadOnly() { flags_ |= READ_ONLY; }
-  void SetSmallIcons() { flags_ |= SMALL_ICONS; }
+  void SetSmallIcons() {
+    flags_ |= SMALL_ICONS;
+    slots_.SetSelectionAtTop();
+  }
   void SetEditMode() { flags_ |= EDIT_MODE; }
 
-  const Rect& GetArea() const { return area_; }
-  bool isValid() const { return slot_sprite_.GetPixelFormat() != nullptr; }
-  bool HasSelection() const { return selected_ >= 0; }
-  int8_t GetSelected() const { return selected_; }
+  const Rect& GetArea() const { return slots_.GetArea(); }
+  bool isValid() const { return slots_.HasSlotSprite(); }
+  bool HasSelection() const { return slots_.HasSelection(); }
+  int8_t GetSelected() const { return slots_.GetSelected(); }
   bool isReadOnly() const { return (flags_ & READ_ONLY) != 0; }
   bool isEditMode() const { return (flags_ & EDIT_MODE) != 0; }
   // 0 to 13, or -1 off the slots and without a slot sprite.
-  int8_t GetSlotAt(const Point& point) const;
+  int8_t GetSlotAt(const Point& point) const { return isValid() ? slots_.SlotAt(point) : -1; }
 
   // Ignored above 13 and without a slot sprite.
   void Select(uint8_t slot);
   // Hides a shown mouse cursor, so that the owner's loop redraws.
-  void ClearSelection();
+  void ClearSelection() { slots_.ClearSelection(); }
   void Redraw(Surface& target);
 
   // Once per pass while the mouse is over the strip; true when the bag changed.
@@ -57,19 +60,11 @@ class ArtifactStrip {
   bool QueueEventProcessing(ArtifactStrip& other);
 
  private:
-  Rect SlotRect(uint8_t slot) const;
-  Point SelectionPos(uint8_t slot) const;
   // The selected artifact clicked again; true when the bag may have changed.
   bool OpenSelected(Artifact& artifact);
   bool AskTranscription(const Artifact& scroll);
 
   Heroes* hero_;
-  Rect area_{-1, -1, 0, 0};
-  uint8_t spacing_ = 0;
-  int8_t selected_ = -1;
+  SlotStrip slots_{7, 2};  // two rows of seven
   uint8_t flags_ = 0;
-  Point selection_offset_{0, 0};
-  Surface slot_sprite_;
-  Surface selection_sprite_;
-  SpriteCursor selection_;
 };

@@ -18,7 +18,8 @@ constexpr int16_t kCountGap = 2;
 
 FundsPanel::FundsPanel(const Funds& funds, uint16_t width) : funds_(&funds) {
   const uint8_t items = funds.GetValidItems();
-  area_ = Rect(0, 0, width, items < 4 ? 45 : items < 7 ? 90 : 135);
+  const uint16_t rows = items <= kColumns ? 1 : items <= 2 * kColumns ? 2 : 3;
+  area_ = Rect(0, 0, width, uint16_t(rows * kRowStep));
 }
 
 void FundsPanel::SetPos(int16_t x, int16_t y) {

@@ -164,7 +164,8 @@ class ListBox {
     if (step == 0) return false;
     Cursor::Get().Hide();
     const int offset = le.GetMouseCursor().y - splitter_.GetArea().y;
-    const int index = std::clamp(offset * 100 / step, int(splitter_.GetMin()), int(splitter_.GetMax()));
+    const int index =
+        std::clamp(offset * SliderBar::kStepPerPixel / step, int(splitter_.GetMin()), int(splitter_.GetMax()));
     top_ = size_t(index);
     splitter_.MoveTo(uint16_t(index));
     return true;

@@ -99,7 +99,7 @@ void PlayersInfo::UpdateInfo(Players& players, const Point& opponents, const Poi
   for (size_t i = 0; i + 1 < size(); ++i) {
     const Rect& here = (*this)[i].class_area;
     const Rect& next = (*this)[i + 1].class_area;
-    const int gap = (next.x - here.x - here.w) / 2;
+    const int gap = next.x - here.x - here.w;
     (*this)[i].swap_area = Rect(int16_t(here.x + here.w + gap / 2 - kSwapLeft), int16_t(here.y + here.h + kSwapTop),
                                 button.GetWidth(), button.GetHeight());
   }

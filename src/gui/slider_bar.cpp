@@ -25,7 +25,7 @@ void SliderBar::SetArea(const Rect& track) {
 void SliderBar::SetRange(uint16_t min, uint16_t max) {
   min_ = min;
   max_ = max;
-  if (max != 0) step_ = max > min ? uint16_t(FreeLength() * 100 / (max - min)) : 0;
+  if (max != 0) step_ = max > min ? uint16_t(FreeLength() * kStepPerPixel / (max - min)) : 0;
   MoveTo(min);
 }
 
@@ -36,7 +36,7 @@ int SliderBar::FreeLength() const {
 }
 
 Point SliderBar::ThumbPos(uint16_t index) const {
-  int offset = int(index) * step_ / 100;
+  int offset = int(index) * step_ / kStepPerPixel;
   // More indexes than hundredths of a pixel leave no step: spread the range over the track directly.
   if (step_ == 0 && max_ > min_) offset = int(int64_t(index) * FreeLength() / (max_ - min_));
   if (vertical_) return Point(area_.x, int16_t(area_.y + offset));

@@ -10,6 +10,9 @@
 // min to max. It only draws and places the thumb; its owner turns the mouse into indexes.
 class SliderBar : public SpriteCursor {
  public:
+  // The step's unit: hundredths of a pixel.
+  static constexpr int kStepPerPixel = 100;
+
   SliderBar();
   // The thumb shown at the track's corner; range, index and step 0.
   SliderBar(const Surface& thumb, const Rect& track, bool vertical);

@@ -115,83 +115,27 @@ void TroopStrip::ClearArmy() {
   flags_ &= uint8_t(~KEEP_LAST_TROOP);
 }
 
-void TroopStrip::SetSlotSprite(const Surface& sprite) {
-  slot_sprite_ = sprite;
-  area_.w = uint16_t(kSlots * slot_sprite_.GetWidth() + (kSlots - 1) * spacing_);
-  area_.h = slot_sprite_.GetHeight();
-  if (selection_sprite_.GetPixelFormat() != nullptr)
-    selection_offset_ = Point(int16_t((slot_sprite_.GetWidth() - selection_sprite_.GetWidth()) / 2),
-                              int16_t((slot_sprite_.GetHeight() - selection_sprite_.GetHeight()) / 2));
-}
-
-void TroopStrip::SetSelectionSprite(const Surface& sprite) {
-  const bool shown = selection_.isVisible();
-  if (shown) selection_.Hide();
-  selection_sprite_ = sprite;
-  selection_.SetSprite(selection_sprite_);
-  if (slot_sprite_.GetPixelFormat() != nullptr)
-    selection_offset_ = Point(int16_t((slot_sprite_.GetWidth() - selection_sprite_.GetWidth()) / 2),
-                              int16_t((slot_sprite_.GetHeight() - selection_sprite_.GetHeight()) / 2));
-  if (shown && HasSelection()) selection_.Show(SelectionPos(uint8_t(selected_)));
-}
-
 void TroopStrip::SetSpacing(uint8_t spacing) {
-  spacing_ = spacing;
-  area_.w = uint16_t((kSlots - 1) * spacing_);
-  if (slot_sprite_.GetPixelFormat() != nullptr) area_.w = uint16_t(area_.w + kSlots * slot_sprite_.GetWidth());
-}
-
-void TroopStrip::SetPos(int16_t x, int16_t y) {
-  const bool shown = selection_.isVisible();
-  if (shown) selection_.Hide();
-  area_.x = x;
-  area_.y = y;
-  const Point pos = HasSelection() ? SelectionPos(uint8_t(selected_)) : Point(x, y);
-  if (shown)
-    selection_.Show(pos);
-  else
-    selection_.Save(pos.x, pos.y, selection_.GetWidth(), selection_.GetHeight());
+  slots_.SetSpacing(spacing);
+  if (!slots_.HasSlotSprite()) slots_.SetWidth(uint16_t((kSlots - 1) * spacing));  // as wide as its gaps
 }
 
 bool TroopStrip::isLastTroopKept() const {
   return (flags_ & KEEP_LAST_TROOP) != 0 && army_ != nullptr && army_->GetCount() == 1;
 }
 
-Rect TroopStrip::SlotRect(uint8_t slot) const {
-  const uint16_t w = slot_sprite_.GetWidth();
-  return Rect(int16_t(area_.x + slot * (w + spacing_)), area_.y, w, slot_sprite_.GetHeight());
-}
-
-Point TroopStrip::SelectionPos(uint8_t slot) const {
-  const int16_t y = (flags_ & SMALL_ICONS) ? area_.y : int16_t(area_.y + selection_offset_.y);
-  return Point(int16_t(area_.x + selection_offset_.x + slot * (slot_sprite_.GetWidth() + spacing_)), y);
-}
-
-int8_t TroopStrip::GetSlotAt(const Point& point) const {
-  if (!isValid()) return -1;
-  for (uint8_t slot = 0; slot < kSlots; ++slot)
-    if (SlotRect(slot).Contains(point)) return int8_t(slot);
-  return -1;
-}
+int8_t TroopStrip::GetSlotAt(const Point& point) const { return isValid() ? slots_.SlotAt(point) : -1; }
 
 void TroopStrip::Select(uint8_t slot) {
   if (!isValid() || slot >= kSlots) return;
-  selected_ = int8_t(slot);
-  selection_.Hide();
-  selection_.Show(SelectionPos(slot));
-}
-
-void TroopStrip::ClearSelection() {
-  selected_ = -1;
-  Cursor& cursor = Cursor::Get();
-  if (cursor.isVisible()) cursor.Hide();
-  selection_.Hide();
+  slots_.Select(slot);
 }
 
 void TroopStrip::DrawTroop(uint8_t slot, int16_t x, int16_t y, Surface& target) const {
   const Army::Troop& troop = army_->GetTroop(slot);
-  const uint16_t w = slot_sprite_.GetWidth();
-  const uint16_t h = slot_sprite_.GetHeight();
+  const Surface& slot_sprite = slots_.GetSlotSprite();
+  const uint16_t w = slot_sprite.GetWidth();
+  const uint16_t h = slot_sprite.GetHeight();
   const TextItem count(std::to_string(troop.GetCount()), Font::SMALL);
   if ((flags_ & SMALL_ICONS) == 0) {
     target.Blit(AGG::GetICN(ICN::STRIP, RaceBackground(troop.GetRace())), x, y);
@@ -201,7 +145,7 @@ void TroopStrip::DrawTroop(uint8_t slot, int16_t x, int16_t y, Surface& target) 
     return;
   }
   const bool corner = (flags_ & COUNT_IN_CORNER) != 0;
-  target.Blit(slot_sprite_, x, y);
+  target.Blit(slot_sprite, x, y);
   const Sprite& icon = AGG::GetICN(ICN::MONS32, troop.GetSpriteIndex());
   const int16_t lift = corner ? kCornerIconBottom : kSmallIconBottom;
   target.Blit(icon, int16_t(x + (w - icon.GetWidth()) / 2), int16_t(y + h - lift - icon.GetHeight()));
@@ -214,16 +158,16 @@ void TroopStrip::DrawTroop(uint8_t slot, int16_t x, int16_t y, Surface& target) 
 
 void TroopStrip::Redraw(Surface& target) {
   if (!isValid()) return;
-  selection_.Hide();
+  slots_.HideSelection();
   for (uint8_t slot = 0; slot < kSlots; ++slot) {
-    const Rect rect = SlotRect(slot);
+    const Rect rect = slots_.SlotRect(slot);
     const Army::Troop& troop = army_->GetTroop(slot);
     if (troop.isValid())
       DrawTroop(slot, rect.x, rect.y, target);
     else
-      target.Blit(slot_sprite_, rect.x, rect.y);
+      target.Blit(slots_.GetSlotSprite(), rect.x, rect.y);
   }
-  if (HasSelection()) selection_.Show(SelectionPos(uint8_t(selected_)));
+  slots_.ShowSelection();
 }
 
 void TroopStrip::SplitTroop(Army& from, uint8_t i, Army& to, uint8_t j) {
@@ -316,9 +260,9 @@ bool TroopStrip::QueueEventProcessing(std::string* status) {
     // The answer stays false after a split: the strip has redrawn itself.
     Drag(uint8_t(pressed));
     le.ResetPressLeft();
-  } else if (le.MouseClickLeft(area_)) {
+  } else if (le.MouseClickLeft(GetArea())) {
     if (HasSelection()) {
-      const uint8_t q = uint8_t(selected_);
+      const uint8_t q = uint8_t(GetSelected());
       Army::Troop& chosen = army_->GetTroop(q);
       if (q == s) {
         changed = ViewSelected(s);
@@ -339,7 +283,7 @@ bool TroopStrip::QueueEventProcessing(std::string* status) {
     } else if (isEditMode() && !troop.isValid()) {
       changed = EditEmptySlot(s);
     }
-  } else if (le.MousePressRight(area_)) {
+  } else if (le.MousePressRight(GetArea())) {
     if (troop.isValid()) {
       ClearSelection();
       if (isEditMode() && !isLastTroopKept()) {
@@ -349,7 +293,7 @@ bool TroopStrip::QueueEventProcessing(std::string* status) {
         Dialog::TroopInfo(troop, Dialog::TROOP_INFO_POPUP);
       }
     } else if (HasSelection()) {
-      SplitTroop(*army_, uint8_t(selected_), *army_, s);
+      SplitTroop(*army_, uint8_t(GetSelected()), *army_, s);
       ClearSelection();
       Redraw(Display::Get());
       changed = true;
@@ -365,8 +309,8 @@ bool TroopStrip::QueueEventProcessing(TroopStrip& other, std::string* status) {
   if (!isValid() || !other.isValid()) return false;
   LocalEvent& le = LocalEvent::Get();
   const Point& mouse = le.GetMouseCursor();
-  if (le.MouseCursor(area_) && (HasSelection() || !other.HasSelection())) return QueueEventProcessing(status);
-  if (le.MouseCursor(other.area_) && (other.HasSelection() || !HasSelection()))
+  if (le.MouseCursor(GetArea()) && (HasSelection() || !other.HasSelection())) return QueueEventProcessing(status);
+  if (le.MouseCursor(other.GetArea()) && (other.HasSelection() || !HasSelection()))
     return other.QueueEventProcessing(status);
 
   TroopStrip& source = HasSelection() ? *this : other;
@@ -375,9 +319,9 @@ bool TroopStrip::QueueEventProcessing(TroopStrip& other, std::string* status) {
   if (slot < 0) return false;
   Cursor::Get().Hide();
   bool changed = false;
-  if (le.MouseClickLeft(target.area_))
+  if (le.MouseClickLeft(target.GetArea()))
     changed = source.PairClick(target, uint8_t(slot));
-  else if (le.MousePressRight(target.area_))
+  else if (le.MousePressRight(target.GetArea()))
     changed = source.PairPressRight(target, uint8_t(slot));
   if (status) source.MakePairStatus(target, uint8_t(slot), *status);
   ShowAndFlip();
@@ -385,7 +329,7 @@ bool TroopStrip::QueueEventProcessing(TroopStrip& other, std::string* status) {
 }
 
 bool TroopStrip::PairClick(TroopStrip& target, uint8_t slot) {
-  Army::Troop& chosen = army_->GetTroop(uint8_t(selected_));
+  Army::Troop& chosen = army_->GetTroop(uint8_t(GetSelected()));
   Army::Troop& troop = target.army_->GetTroop(slot);
   const bool keep = isLastTroopKept();
   bool changed = false;
@@ -418,7 +362,7 @@ bool TroopStrip::PairPressRight(TroopStrip& target, uint8_t slot) {
     Dialog::TroopInfo(troop, Dialog::TROOP_INFO_POPUP);
     return false;
   }
-  if (!isReadOnly()) SplitTroop(*army_, uint8_t(selected_), *target.army_, slot);
+  if (!isReadOnly()) SplitTroop(*army_, uint8_t(GetSelected()), *target.army_, slot);
   ClearSelection();
   target.ClearSelection();
   Display& display = Display::Get();
@@ -429,12 +373,12 @@ bool TroopStrip::PairPressRight(TroopStrip& target, uint8_t slot) {
 
 void TroopStrip::MakeStatus(uint8_t slot, std::string& status) const {
   if (!isValid() || slot >= kSlots) return;
-  const Army::Troop* chosen = HasSelection() ? &army_->GetTroop(uint8_t(selected_)) : nullptr;
-  StatusText(chosen, selected_ == int8_t(slot), army_->GetTroop(slot), status);
+  const Army::Troop* chosen = HasSelection() ? &army_->GetTroop(uint8_t(GetSelected())) : nullptr;
+  StatusText(chosen, GetSelected() == int8_t(slot), army_->GetTroop(slot), status);
 }
 
 void TroopStrip::MakePairStatus(const TroopStrip& target, uint8_t slot, std::string& status) const {
   if (!isValid() || !target.isValid() || slot >= kSlots) return;
-  const Army::Troop* chosen = HasSelection() ? &army_->GetTroop(uint8_t(selected_)) : nullptr;
+  const Army::Troop* chosen = HasSelection() ? &army_->GetTroop(uint8_t(GetSelected())) : nullptr;
   StatusText(chosen, false, target.army_->GetTroop(slot), status);
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/geometry.h"
-#include "engine/sprite_cursor.h"
 #include "engine/surface.h"
+#include "gui/slot_strip.h"
 
 class Army;
 class Castle;
@@ -33,23 +33,26 @@ class TroopStrip {
   void ClearArmy();
   // Copies of their own, as for the selection sprite: the cache may free its sprite files while
   // the strip lives. The slot sprite sets the strip's size and the selection's offset.
-  void SetSlotSprite(const Surface& sprite);
-  void SetSelectionSprite(const Surface& sprite);
+  void SetSlotSprite(const Surface& sprite) { slots_.SetSlotSprite(sprite); }
+  void SetSelectionSprite(const Surface& sprite) { slots_.SetSelectionSprite(sprite); }
   void SetSpacing(uint8_t spacing);
-  void SetPos(int16_t x, int16_t y);
+  void SetPos(int16_t x, int16_t y) { slots_.SetPos(x, y); }
   void SetPos(const Point& pos) { SetPos(pos.x, pos.y); }
   void SetReadOnly() { flags_ |= READ_ONLY; }
-  void SetSmallIcons() { flags_ |= SMALL_ICONS; }
+  void SetSmallIcons() {
+    flags_ |= SMALL_ICONS;
+    slots_.SetSelectionAtTop();
+  }
   void SetKeepLastTroop() { flags_ |= KEEP_LAST_TROOP; }
   void SetCountInCorner() { flags_ |= COUNT_IN_CORNER; }
   void SetEditMode() { flags_ |= EDIT_MODE; }
   // The town whose dwellings allow upgrades; may be null.
   void SetUpgradeCastle(const Castle* castle) { upgrade_castle_ = castle; }
 
-  const Rect& GetArea() const { return area_; }
-  bool isValid() const { return army_ != nullptr && slot_sprite_.GetPixelFormat() != nullptr; }
-  bool HasSelection() const { return selected_ >= 0; }
-  int8_t GetSelected() const { return selected_; }
+  const Rect& GetArea() const { return slots_.GetArea(); }
+  bool isValid() const { return army_ != nullptr && slots_.HasSlotSprite(); }
+  bool HasSelection() const { return slots_.HasSelection(); }
+  int8_t GetSelected() const { return slots_.GetSelected(); }
   bool isReadOnly() const { return (flags_ & READ_ONLY) != 0; }
   bool isEditMode() const { return (flags_ & EDIT_MODE) != 0; }
   // The flag is set and the army has exactly one valid troop.
@@ -64,7 +67,7 @@ class TroopStrip {
   // Ignored without army or slot sprite and above slot 4.
   void Select(uint8_t slot);
   // Hides a shown mouse cursor, so that the owner's loop redraws.
-  void ClearSelection();
+  void ClearSelection() { slots_.ClearSelection(); }
   void Redraw(Surface& target);
 
   // Once per pass while the mouse is over the strip; true when the army changed.
@@ -83,8 +86,6 @@ class TroopStrip {
   void MakePairStatus(const TroopStrip& target, uint8_t slot, std::string& status) const;
 
  private:
-  Rect SlotRect(uint8_t slot) const;
-  Point SelectionPos(uint8_t slot) const;
   void DrawTroop(uint8_t slot, int16_t x, int16_t y, Surface& target) const;
   // The troop dialog of the selected troop and what its answer asks for.
   bool ViewSelected(uint8_t slot);
@@ -94,13 +95,7 @@ class TroopStrip {
   bool PairPressRight(TroopStrip& target, uint8_t slot);
 
   Army* army_ = nullptr;
-  Rect area_{-1, -1, 0, 0};
-  uint8_t spacing_ = 0;
-  int8_t selected_ = -1;
+  SlotStrip slots_{5, 1};  // one row of five
   uint8_t flags_ = 0;
-  Point selection_offset_{0, 0};
-  Surface slot_sprite_;
-  Surface selection_sprite_;
-  SpriteCursor selection_;
   const Castle* upgrade_castle_ = nullptr;
 };

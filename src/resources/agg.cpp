@@ -152,16 +152,15 @@ void Cache::LoadICN(ICN::icn_t icn, uint16_t index, bool reflect) {
   const Sprite* sprites = reflect ? row.mirrored.get() : row.normal.get();
   if (sprites && (index >= row.count || sprites[index].isValid())) return;
 
-  const bool halve = Settings::Get().SmallScreen() && ICN::NeedMinify(icn, index);
   if (ICN::isGenerated(icn))
     BuildGeneratedICN(icn, index, reflect);
   else
     LoadICNChunkSprite(icn, index, reflect);
 
-  if (halve && index < row.count) {
-    Sprite* built = reflect ? row.mirrored.get() : row.normal.get();
-    built[index].ScaleMinifyByTwo();
-  }
+  // An index that turns out to lie past the file's end was decoded as sprite 0, and halved as that.
+  if (index >= row.count) index = 0;
+  Sprite& built = (reflect ? row.mirrored : row.normal)[index];
+  if (built.isValid() && Settings::Get().SmallScreen() && ICN::NeedMinify(icn, index)) built.ScaleMinifyByTwo();
   if (registry_on_ && std::find(registry_.begin(), registry_.end(), icn) == registry_.end()) registry_.push_back(icn);
 }
 

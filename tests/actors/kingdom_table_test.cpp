@@ -11,6 +11,7 @@
 #include "rules/payments.h"
 #include "rules/race.h"
 #include "world/events.h"
+#include "world/file_info.h"
 #include "world/mp2.h"
 
 namespace {
@@ -165,6 +166,37 @@ TEST(KingdomDay, TheStartingHeroBelowTheCastleMovesIn) {
   EXPECT_EQ(hero->GetColor(), Color::BLUE);
   EXPECT_TRUE(hero->Modes(Heroes::PATROL));
   EXPECT_EQ(hero->GetPatrolCenter(), castle.GetCenter());
+}
+
+TEST(KingdomDay, ACastleOnTheBottomRowGetsAFreemanAndNoStrangerMovesIn) {
+  GrassMap(36);
+  struct StartWithHeroes {
+    StartWithHeroes() { Settings::Get().CurrentFileInfo().with_heroes = true; }
+    ~StartWithHeroes() { Settings::Get().CurrentFileInfo().with_heroes = false; }
+  } scenario;
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  kingdom.Init(Color::BLUE);
+  Castle& bottom = world.GetCastles().Add(std::make_unique<Castle>(20, 35, Race::WARLOCK));
+  bottom.ChangeColor(Color::BLUE);
+  bottom.SetBuildings(BUILD_CASTLE);
+  kingdom.AddCastle(&bottom);
+  kingdom.PlaceStartingHero();  // no row below the castle: nobody to look for there
+  ASSERT_EQ(kingdom.GetHeroes().size(), 1u);
+  EXPECT_EQ(kingdom.GetHeroes().front()->GetCenter(), bottom.GetCenter());
+
+  Kingdom& red = world.GetKingdom(Color::RED);
+  red.Init(Color::RED);
+  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(5, 5, Race::KNIGHT));
+  castle.ChangeColor(Color::RED);
+  castle.SetBuildings(BUILD_CASTLE);
+  red.AddCastle(&castle);
+  Heroes* stranger = world.GetHeroesByID(Heroes::TYRO);
+  ASSERT_TRUE(stranger->Recruit(Color::BLUE, Point(5, 6)));
+  red.PlaceStartingHero();
+  EXPECT_EQ(stranger->GetCenter(), Point(5, 6));
+  EXPECT_EQ(stranger->GetColor(), Color::BLUE);
+  ASSERT_EQ(red.GetHeroes().size(), 1u);
+  EXPECT_NE(red.GetHeroes().front(), stranger);
 }
 
 TEST(KingdomDay, HeroesAddTheirGoldArtifactsAndPayTheTaxLienInTheIncome) {

@@ -28,7 +28,7 @@ class CompactMenusTest : public DialogTest {
     map.Header().computers[2] = 1;
     map.Header().name = name;
     const std::vector<std::uint8_t> bytes = map.Bytes();
-    dir_->Write("maps/" + name + ".mp2", DialogFixture::AsText(bytes));
+    dir_->Write("maps/" + name + ".mp2", FlowFixture::AsText(bytes));
   }
   // The top-left corner of an entry's text, found by a first run that quits.
   Point EntryAt(int (*menu)(), const std::string& text) {

@@ -11,6 +11,7 @@
 #include "engine/display.h"
 #include "engine/error.h"
 #include "engine/local_event.h"
+#include "game/flow_fixture.h"
 #include "game/game_main.h"
 #include "gui/cursor.h"
 #include "resources/agg.h"
@@ -21,24 +22,13 @@
 #include "support/test_screen.h"
 #include "support/virtual_sdl.h"
 
-namespace DialogFixture {
-using Bytes = std::vector<std::uint8_t>;
-inline std::string_view AsText(const Bytes& bytes) {
-  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-inline const Bytes& SampleArchive() {
-  static const Bytes archive = SampleData::BuildBaseArchive();
-  return archive;
-}
-}  // namespace DialogFixture
-
 // A program directory with the sample archive, a 640 x 480 screen of one colour, default settings
 // with the hot keys in place, the input at rest and the cursor in its wait look.
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::make_unique<TempProgramDir>();
-    dir_->Write("data/ostrand.agg", DialogFixture::AsText(DialogFixture::SampleArchive()));
+    dir_->Write("data/ostrand.agg", FlowFixture::AsText(FlowFixture::SampleArchive()));
     Settings::Get() = Settings();
     Screen(640, 480);
     ScriptedInput::Reset();

@@ -93,6 +93,7 @@ TEST_F(ArtifactStripTest, DrawsEachArtifactOnItsSlot) {
   ArtifactStrip small(&other_hero_);
   small.SetSmallIcons();
   Arrange(small, kOtherTop);
+  small.Select(3);
   small.Redraw(Display::Get());
   SavePicture("artifact_strip");
 
@@ -101,9 +102,12 @@ TEST_F(ArtifactStripTest, DrawsEachArtifactOnItsSlot) {
   const Point nine(kLeft + 2 * (kSlot + kSpacing), kTop + kSlot + kSpacing);
   EXPECT_EQ(At(nine.x, nine.y), Ink(ICN::ARTIFACT, Artifact(Artifact::GOLDEN_GOOSE).GetIndexSprite()));
   EXPECT_EQ(At(nine.x + 2, nine.y + 2), Ink(selection_));
+  EXPECT_NE(At(nine.x + 2, nine.y + 1), Ink(selection_));  // centred in the slot's height
   const int16_t three = kLeft + 3 * (kSlot + kSpacing);
   EXPECT_EQ(At(three, kOtherTop), Ink(slot_));
   EXPECT_EQ(At(three + 1, kOtherTop + 1), Ink(ICN::ARTFX, Artifact(Artifact::GOLDEN_GOOSE).GetIndexSpriteFX()));
+  // Small icons put the selection on the slot's top edge.
+  EXPECT_EQ(At(three + 2, kOtherTop), Ink(selection_));
 }
 
 TEST_F(ArtifactStripTest, KeepsItsSpritesWhenTheCacheFreesTheFiles) {
@@ -167,11 +171,16 @@ TEST_F(ArtifactStripTest, EditModeRemovesAndOffersTheList) {
   ArtifactStrip plain(&hero_);
   Arrange(plain, kTop);
   Put(4, Artifact::GOLDEN_GOOSE);
+  DrawnText::Clear();
   RightPress(Slot(4));
   bool changed = false;
   RunScript([&] { changed = plain.QueueEventProcessing() || changed; });
   EXPECT_FALSE(changed);
   EXPECT_EQ(Held(4), Artifact::GOLDEN_GOOSE);
+  // The popup names the artifact.
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find(Artifact(Artifact::GOLDEN_GOOSE).GetName()), nullptr);
+  }
 }
 
 class TranscribingTest : public ArtifactStripTest {

@@ -129,5 +129,15 @@ TEST_F(MessageDialog, TheFundsBoxKeepsARowForButtonsAndLeavesThePointer) {
 
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(Dialog::FundsMessage("Gold", "You find gold.", Funds(Resource::GOLD, 500), Answer::OK), Answer::OK);
+
+  // A small screen closes the gaps to 5 pixels.
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  DrawnText::Clear();
+  ScriptedInput::Idle();
+  Dialog::FundsMessage("Gold", "You find gold.", Funds(Resource::GOLD, 500), 0);
+  ASSERT_EQ(DrawnText::All().size(), 3u);
+  const int header_height = Font::GetLineHeight(DrawnText::All()[0].font);
+  EXPECT_EQ(DrawnText::All()[1].y, DrawnText::All()[0].y + header_height + 5);
 }
 }  // namespace

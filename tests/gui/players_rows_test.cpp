@@ -60,7 +60,8 @@ TEST_F(PlayersRowsTest, CentresTheEntriesAndPutsTheSwapButtonsBetweenThem) {
     EXPECT_EQ(rows_[i].class_area, Rect(kFlagX[i], kClasses.y, kFlagWidth, kFlagHeight)) << i;
   }
   // Halfway across the 40-pixel gap less 5, 11 below the race row; none after the last.
-  EXPECT_EQ(rows_[0].swap_area, Rect(kFlagX[0] + kFlagWidth + 10 - 5, kClasses.y + kFlagHeight + 11, 16, 16));
+  EXPECT_EQ(rows_[0].swap_area, Rect(kFlagX[0] + kFlagWidth + 20 - 5, kClasses.y + kFlagHeight + 11, 16, 16));
+  EXPECT_EQ(rows_[1].swap_area, Rect(kFlagX[1] + kFlagWidth + 20 - 5, kClasses.y + kFlagHeight + 11, 16, 16));
   EXPECT_EQ(rows_[2].swap_area, Rect(-1, -1, 0, 0));
   EXPECT_EQ(rows_.GetFromOpponentClick(Flag(1)), Players::Get(Color::GREEN));
   EXPECT_EQ(rows_.GetFromClassClick(Race(2)), Players::Get(Color::RED));

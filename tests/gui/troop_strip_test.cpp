@@ -286,9 +286,13 @@ TEST_F(TroopStripTest, AReadOnlyStripOnlyShowsItsTroops) {
   EXPECT_EQ(Held(army_, 0), Pair(Monster::PEASANT, 1));
   EXPECT_EQ(Held(army_, 3), Pair(0, 0));
 
+  DrawnText::Clear();
   RightPress(Slot(1));
   EXPECT_FALSE(Run(strip_));
   EXPECT_EQ(Held(army_, 1), Pair(Monster::ARCHER, 3));
+  if (DrawnText::isRecording()) {
+    EXPECT_NE(DrawnText::Find("Archers"), nullptr);  // the popup of the troop
+  }
 }
 
 TEST_F(TroopStripTest, EditModeRemovesTroopsButTheKeptLastOne) {

@@ -220,6 +220,22 @@ TEST_F(AggCache, SmallScreensHalveTheBattleSprites) {
   EXPECT_EQ(cursor.x, -7);
 }
 
+TEST_F(AggCache, OnSmallScreensAnIndexPastTheEndGivesTheHalvedSpriteZero) {
+  const IcnSprite big{-7, 5, 8, 8, {0xC8, 9, 0x00, 0xC8, 9, 0x80}};
+  WriteBase(ArchiveBuilder().Add("AELEM.ICN", IcnFile({big})));
+  ASSERT_TRUE(OpenCache());
+  Settings& conf = Settings::Get();
+  ASSERT_TRUE(conf.Read(dir_.Write("small.cfg", "videomode = 320x240\n").string()));
+  testing::internal::CaptureStderr();
+  const Sprite& past_end = cache_->GetICN(ICN::AELEM, 5, false);  // the file's first request
+  const Sprite& first = cache_->GetICN(ICN::AELEM, 0, false);
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(conf.Read(dir_.Write("auto.cfg", "videomode = auto\n").string()));
+  EXPECT_EQ(&past_end, &first);
+  EXPECT_EQ(first.GetWidth(), 4);
+  EXPECT_EQ(first.x, -3);
+}
+
 TEST_F(AggCache, ShadowsShowOnlyInFilesWithAnAlphaChannel) {
   TestScreen::Use(640, 480);
   Surface::SetDefaultDepth(32);

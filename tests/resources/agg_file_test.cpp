@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/archive_builder.h"
 #include "support/program_dir.h"
 
@@ -85,6 +87,19 @@ TEST(AggFile, ARecordOutsideTheFileAnswersFalseAndTheArchiveStaysUsable) {
   EXPECT_EQ(out, Bytes{0xEE});
   EXPECT_TRUE(file.isGood());
   EXPECT_EQ(ReadChunk(file, "GOOD.ICN"), (Bytes{7, 8}));
+}
+
+TEST(AggFile, AShortReadAnswersFalseAndTheArchiveStaysUsable) {
+  TempProgramDir dir;
+  AGG::File file;
+  const std::string path = WriteArchive(dir, ArchiveBuilder().Add("A", {1, 2}).Add("B", {3, 4, 5, 6}).Text());
+  ASSERT_TRUE(file.Open(path));
+  std::filesystem::resize_file(path, 2 + 2 * 12 + 2 + 1);  // the file loses the end of B after opening
+  Bytes out{0xEE};
+  EXPECT_FALSE(file.Read("B", out));
+  EXPECT_EQ(out, Bytes{0xEE});
+  EXPECT_TRUE(file.isGood());
+  EXPECT_EQ(ReadChunk(file, "A"), (Bytes{1, 2}));
 }
 
 TEST(AggFile, KeepsTheLastChunkInMemory) {

@@ -30,7 +30,7 @@ class TestCommander : public HeroBase {
   Army& GetArmy() override { return army_; }
   std::uint16_t GetMaxSpellPoints() const override { return 0; }
   std::uint8_t GetSecondarySkillLevel(std::uint8_t skill) const override { return skill == skill_ ? level : 0; }
-  std::uint32_t GetSecondarySkillValue(std::uint8_t) const override { return 0; }
+  std::uint32_t GetSecondarySkillValue(std::uint8_t skill) const override { return skill == skill_ ? value : 0; }
   void AfterBattle() override { ++after_battles; }
   void BeforeBattle() override { ++before_battles; }
   Castle* inCastle() override { return nullptr; }
@@ -49,6 +49,7 @@ class TestCommander : public HeroBase {
   std::uint8_t control = 1;
   bool present = true;
   std::uint8_t level = 0;
+  std::uint32_t value = 0;  // of the one skill set
   int before_battles = 0;
   int after_battles = 0;
 

@@ -189,6 +189,16 @@ TEST_F(SampleDataFiles, GlyphsSitOnTheBaselineAndDescendersBelowIt) {
   EXPECT_EQ(y_height, x_height + m.descent);
 }
 
+TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {
+  // Auto over settings at the left, the two status halves, skip at the right: one row of 640 x 36. The soft-wait
+  // skip and wait buttons, stacked in skip's place, are built from the auto button at half skip's height.
+  const Sprite& skip = cache_->GetICN(ICN::TEXTBAR, 0, false);
+  for (const uint16_t half : {4, 6, 8, 9})
+    EXPECT_EQ(cache_->GetICN(ICN::TEXTBAR, half, false).GetHeight() * 2, skip.GetHeight()) << half;
+  EXPECT_EQ(cache_->GetICN(ICN::TEXTBAR, 8, false).GetWidth() + 2 * skip.GetWidth(), 640);
+  EXPECT_EQ(cache_->GetICN(ICN::BTN_BATTLE_SKIP, 0, false).GetHeight() * 2, skip.GetHeight());
+}
+
 TEST_F(SampleDataFiles, TileSetsHaveTheirExactLengths) {
   const struct {
     TIL::til_t til;

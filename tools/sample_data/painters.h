@@ -85,6 +85,11 @@ Sprite PaintTradingPost(const SpriteFileSpec& file, int frame);
 Sprite PaintEffectIcon(const SpriteFileSpec& file, int frame);
 Sprite PaintLuckMorale(const SpriteFileSpec& file, int frame);
 Sprite PaintCellFrame(const SpriteFileSpec& file, int frame);
+// The battle's dialogs: the settings' speed pictures and toggles (CSPANEL), the commander's colour panels and
+// buttons (VIEWGEN), and the results' animated pictures.
+Sprite PaintBattleSettingsParts(const SpriteFileSpec& file, int frame);
+Sprite PaintCommanderOptionsParts(const SpriteFileSpec& file, int frame);
+Sprite PaintBattleResultPicture(const SpriteFileSpec& file, int frame);
 
 // Towns and the obelisk puzzle.
 Sprite PaintTownBackground(const SpriteFileSpec& file, int frame);
@@ -109,6 +114,8 @@ namespace Paint {
 void Panel(Canvas& c, int x, int y, int w, int h, bool evil);
 // A raised button with its caption; sunken and shifted when pressed.
 void Button(Canvas& c, int x, int y, int w, int h, std::string_view caption, bool pressed, bool evil);
+// A button's caption alone, centred in (x, y, w, h).
+void Caption(Canvas& c, int x, int y, int w, int h, std::string_view caption, bool pressed, bool evil);
 // A rounded token in a colour with a caption, the frame number under it.
 void Token(Canvas& c, Canvas::Pixel colour, std::string_view caption, int number);
 // One of eight directions (0 up, clockwise) as an arrow centred at (cx, cy).

@@ -77,7 +77,12 @@ void Button(Canvas& c, int x, int y, int w, int h, std::string_view caption, boo
   const Theme& t = evil ? kButtonEvil : kButtonGood;
   c.FillRect(x, y, w, h, t.rim);
   c.Bevel(x + 1, y + 1, w - 2, h - 2, pressed ? t.texture : t.face, t.light, t.dark, pressed);
+  Caption(c, x, y, w, h, caption, pressed, evil);
+}
+
+void Caption(Canvas& c, int x, int y, int w, int h, std::string_view caption, bool pressed, bool evil) {
   if (caption.empty()) return;
+  const Theme& t = evil ? kButtonEvil : kButtonGood;
   const int shift = pressed ? 1 : 0;
   const int size = std::clamp(h / 2, 8, 15);
   c.TextCentred(x + 3 + shift, y + 1 + shift, w - 6, h - 2, caption, kBlack, size, true);
@@ -438,8 +443,22 @@ Sprite PaintStrip(const SpriteFileSpec& file, int frame) {
     Paint::Panel(c, 0, 0, file.width, file.height, false);
     return Whole(std::move(c));
   }
-  // The army and artifact slots: 82 x 93 troop cells, smaller icons after.
-  Canvas c(frame <= 4 ? 82 : 41, frame <= 4 ? 93 : 53, kDeepBrown);
+  // 82 x 93 troop cells: the selection (a frame drawn over the troop), the slot, the empty hero
+  // place and the race backgrounds; then the empty guest army over five cells, and the frame
+  // around a background 6 pixels inside it.
+  constexpr int kCellWidth = 82, kCellHeight = 93, kSelection = 1, kNoGuestArmy = 11, kInset = 6;
+  if (frame == kSelection) {
+    Canvas c(kCellWidth, kCellHeight);
+    c.Frame(0, 0, c.Width(), c.Height(), kYellow, 2);
+    return Whole(std::move(c));
+  }
+  int w = kCellWidth, h = kCellHeight;
+  if (frame == kNoGuestArmy) w = 5 * kCellWidth + 4 * 6;
+  if (frame > kNoGuestArmy) {
+    w += 2 * kInset;
+    h += 2 * kInset;
+  }
+  Canvas c(w, h, kDeepBrown);
   c.Frame(0, 0, c.Width(), c.Height(), kOchre, 2);
   c.Hatch(2, 2, c.Width() - 4, c.Height() - 4, kDarkBrown, 5);
   return Whole(std::move(c));

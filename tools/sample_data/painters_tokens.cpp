@@ -151,14 +151,15 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintSkill(const SpriteFileSpec& file, int frame) {
-  // A secondary skill's picture with its name; a frame without a skill is the plain ground.
+  // A secondary skill's picture with its name; a frame without a skill is the plain ground. The small
+  // picture has no room for the name: the hero screens write the level digit into its lower half.
   const bool mini = file.name == "MINISS";
   Canvas c(file.width, file.height, kDarkSlate);
   c.Frame(0, 0, file.width, file.height, kOchre);
   const std::string name = SkillBySprite(mini, frame);
   if (!name.empty()) {
     c.Disc(file.width / 2, file.height / 3, file.width / 5, Paint::HashColour(name));
-    Label(c, file.height / 2, file.height / 2, name);
+    if (!mini) Label(c, file.height / 2, file.height / 2, name);
   }
   return Whole(std::move(c));
 }
@@ -217,29 +218,38 @@ Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintBattleBar(const SpriteFileSpec& file, int frame) {
-  // The battle's control strip, 640 wide: the full-height skip button on the
-  // right, auto above settings on the left, the status bar's two halves
-  // between them; then the troop count plates 10 to 14: plain, good spells,
-  // both kinds, bad spells.
+  // The battle's control bar: skip at full height (0, 1), a spare pair (2, 3), auto and settings at half
+  // height, stacked at the left (4 to 7), the two halves of the status bar between them and skip (8, 9),
+  // and the troop count plates 10 to 14: plain, good spells, both kinds, bad spells.
+  constexpr int kHalfHeight = 18;
+  constexpr int kBattleWidth = 640;
+  constexpr int kFirstHalf = 4;
+  constexpr int kFirstStatus = 8;
   constexpr int kFirstPlate = 10;
-  constexpr int kStatusUpper = 8;
-  constexpr int kStatusWidth = 640 - 2 * 48;
+  // The cache builds the half-height skip button from rows 8 to 21 of the skip button: its caption sits there.
+  constexpr int kSkipCaptionY = 6;
   if (frame >= kFirstPlate) {
     static constexpr Canvas::Pixel kPlates[] = {kDarkBrown, kDarkBrown, kGreen, kOchre, kCrimson};
     Canvas c(30, 11, kPlates[std::min(frame - kFirstPlate, 4)]);
     c.Frame(0, 0, 30, 11, kTan);
     return Whole(std::move(c));
   }
-  const int half = file.height / 2;
-  if (frame >= kStatusUpper) {
-    Canvas c(kStatusWidth, half, kDarkBrown);
-    c.Frame(0, 0, kStatusWidth, half, kTan);
+  if (frame >= kFirstStatus) {
+    const int status_width = kBattleWidth - 2 * file.width;  // between the buttons at either end
+    Canvas c(status_width, kHalfHeight);
+    Paint::Panel(c, 0, 0, status_width, kHalfHeight, false);
     return Whole(std::move(c));
   }
-  // Frames 0 to 3 are full height, the auto and settings buttons (4 to 7) half.
-  const int height = frame < 4 ? file.height : half;
-  Canvas c(file.width, height);
-  Paint::Button(c, 0, 0, file.width, height, CaptionOf(file, frame / 2), frame % 2 == 1, false);
+  const bool pressed = frame % 2 == 1;
+  const std::string_view caption = CaptionOf(file, frame / 2);
+  if (frame >= kFirstHalf) {
+    Canvas c(file.width, kHalfHeight);
+    Paint::Button(c, 0, 0, file.width, kHalfHeight, caption, pressed, false);
+    return Whole(std::move(c));
+  }
+  Canvas c(file.width, file.height);
+  Paint::Button(c, 0, 0, file.width, file.height, "", pressed, false);
+  Paint::Caption(c, 0, kSkipCaptionY, file.width, kHalfHeight, caption, pressed, false);
   return Whole(std::move(c));
 }
 
