@@ -41,6 +41,7 @@
 #include "rules/heading.h"
 #include "rules/monster.h"
 #include "rules/players.h"
+#include "world/conditions.h"
 #include "world/events.h"
 #include "world/hero_path.h"
 #include "world/maps.h"
@@ -307,7 +308,7 @@ void Game::LostTownWarning(int& result) {
   if (days == 0) AGG::PlayMusic(MUS::TRACK31, false);
   ColorMessage(color, text);
   if (days == 0) {
-    MatchOutcome::Get().SetResult(MatchOutcome::LOSS_ALL);
+    MatchOutcome::Get().SetResult(Maps::LOSS_ALL);
     result = MAINMENU;
   }
 }

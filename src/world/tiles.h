@@ -12,6 +12,10 @@ class Heroes;
 class Monster;
 class Surface;
 
+namespace Game::IO {
+struct Access;
+}  // namespace Game::IO
+
 namespace Maps {
 // One sprite placed on a tile. All sprites of one map object share its uniq.
 struct TilesAddon {
@@ -55,6 +59,8 @@ FogSprite GetFogSprite(std::uint16_t fogged_neighbours, std::int32_t index);
 
 // One tile of the adventure map: ground, object code, quantity bytes, fog and two ordered sprite lists.
 class Tiles {
+  friend struct Game::IO::Access;
+
  public:
   Tiles() = default;
 

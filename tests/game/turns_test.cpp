@@ -29,6 +29,7 @@
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
+#include "world/conditions.h"
 #include "world/file_info.h"
 #include "world/hero_path.h"
 #include "world/tiles.h"
@@ -304,7 +305,7 @@ TEST_F(Turns, AVictoryAtTheStartOfTheTurnKeepsItsResult) {
   MatchOutcome::Get().Reset();
   Blue().SetDaysWithoutTown(0);
   EXPECT_EQ(Game::LocalPlayerTurn(false), Game::HIGHSCORES);
-  EXPECT_EQ(MatchOutcome::Get().GetResult(), MatchOutcome::WINS_ALL);
+  EXPECT_EQ(MatchOutcome::Get().GetResult(), Maps::WINS_ALL);
   EXPECT_FALSE(Shown("banished"));
 }
 
@@ -477,7 +478,7 @@ TEST(MatchOutcomeText, TimeLimitNamesARealDayOfTheCalendar) {
   for (const Row& row : rows) {
     Settings::Get().CurrentFileInfo().loss1 = row.days;
     std::string text;
-    MatchOutcome::ConditionDescription(MatchOutcome::LOSS_TIME, text);
+    MatchOutcome::ConditionDescription(Maps::LOSS_TIME, text);
     EXPECT_EQ(text, row.text) << row.days;
   }
   Settings::Get() = Settings();
@@ -485,15 +486,14 @@ TEST(MatchOutcomeText, TimeLimitNamesARealDayOfTheCalendar) {
 
 TEST(MatchOutcomeText, ConditionsAndMessages) {
   std::string text;
-  MatchOutcome::ConditionDescription(MatchOutcome::WINS_SIDE, text);
+  MatchOutcome::ConditionDescription(Maps::WINS_SIDE, text);
   EXPECT_EQ(text, "Defeat all enemy heroes and towns.");
-  MatchOutcome::ConditionDescription(MatchOutcome::WINS_GOLD | MatchOutcome::WINS_ALL, text);
+  MatchOutcome::ConditionDescription(Maps::WINS_GOLD | Maps::WINS_ALL, text);
   EXPECT_EQ(text.rfind("Accumulate ", 0), 0u);
   EXPECT_NE(text.find(", or you may win by defeating all enemy heroes"), std::string::npos);
   EXPECT_STREQ(MatchOutcome::ConditionName(0x40), "None");
-  EXPECT_EQ(MatchOutcome::VictoryText(MatchOutcome::WINS_ALL), "");
-  EXPECT_EQ(MatchOutcome::DefeatText(MatchOutcome::LOSS_TIME),
-            "You have failed to complete your quest in time.\nAll is lost.");
+  EXPECT_EQ(MatchOutcome::VictoryText(Maps::WINS_ALL), "");
+  EXPECT_EQ(MatchOutcome::DefeatText(Maps::LOSS_TIME), "You have failed to complete your quest in time.\nAll is lost.");
 }
 
 TEST(MatchOutcomeText, FlagsSpreadOverSixPlaces) {
