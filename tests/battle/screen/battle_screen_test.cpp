@@ -636,6 +636,22 @@ TEST_F(BattleScreenTest, TheFieldAnimationsPlayToTheirEnd) {
   EXPECT_EQ(A(0).GetAnimationState(), Battle2::AS_IDLE);
 }
 
+TEST_F(BattleScreenTest, AnEarthquakeRaisesDustOverEachPartItHit) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Settings::Get().SetBattleSpeed(10);
+  Game::UpdateBattleDelays();
+  Open();
+  // At full speed the 18 shaking steps take about 90 passes; the window closes while the dust rises.
+  ScriptedInput::Idle(140);
+  ScriptedInput::CloseWindow();
+  EXPECT_THROW(View().AnimateEarthquake({Battle2::TARGET_WALL1}), Error::Exception);
+  const Point wall = Battle2::Catapult::GetTargetPosition(Battle2::TARGET_WALL1);
+  const TestScreen::Rgb dust = TestScreen::PixelAt(Display::Get(), wall.x, wall.y);
+  View().DrawAll();
+  EXPECT_NE(TestScreen::PixelAt(Display::Get(), wall.x, wall.y), dust) << "dust over the wall";
+}
+
 TEST_F(BattleScreenTest, ASiegeDrawsTheCastleAndItsBridge) {
   Scenario map(36);
   map.Castle(Color::RED, {5, 5});
