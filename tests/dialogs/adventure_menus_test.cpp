@@ -38,7 +38,7 @@ TEST_F(AdventureMenusTest, FirstButtonAndExitAnswer) {
       Key(SDLK_ESCAPE);
     }
     EXPECT_EQ(c.file_menu ? Dialog::GameFileMenu() : Dialog::AdventureActionsMenu(false), c.answer);
-    EXPECT_TRUE(ScreenRestored());
+    EXPECT_TRUE(ScreenWhollyRestored());
     EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
   }
 }
@@ -46,10 +46,10 @@ TEST_F(AdventureMenusTest, FirstButtonAndExitAnswer) {
 TEST_F(AdventureMenusTest, ClosingTheWindowThrowsFromBothPanels) {
   CloseWindow();
   EXPECT_THROW(Dialog::GameFileMenu(), Error::Exception);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   Reset();
   CloseWindow();
   EXPECT_THROW(Dialog::AdventureActionsMenu(true), Error::Exception);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
 }

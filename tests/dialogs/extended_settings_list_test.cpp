@@ -66,7 +66,7 @@ TEST_F(ExtendedSettingsTest, AClickTogglesAtOnceAndOnlyOkSavesTheOptions) {
   EXPECT_NE(conf.ExtGameRewriteConfirm(), rewrite) << "a cancelled toggle stays";
   EXPECT_NE(conf.ExtGameRememberLastFocus(), focus);
   EXPECT_FALSE(OptionsWritten());
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 
   Reset();
   ClickAt(Row(0));
@@ -110,6 +110,6 @@ TEST_F(ExtendedSettingsTest, ThePageKeysReachTheLaterOptions) {
 TEST_F(ExtendedSettingsTest, ClosingTheWindowUnwindsAndRestores) {
   CloseWindow();
   EXPECT_THROW(Dialog::ExtendedSettingsList(false), Error::Exception);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_FALSE(OptionsWritten());
 }

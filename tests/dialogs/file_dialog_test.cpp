@@ -55,7 +55,7 @@ TEST_F(FileDialogTest, SavingWithoutGamesOffersNewgame) {
     EXPECT_TRUE(Drawn("File to Save:"));
     EXPECT_TRUE(Drawn("newgame"));
   }
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
 
 TEST_F(FileDialogTest, LoadingFromAnEmptyListIgnoresReady) {
@@ -170,7 +170,7 @@ TEST_F(FileDialogTest, ClosingTheWindowUnwindsAndRestores) {
   std::string result;
   CloseWindow();
   EXPECT_THROW(Dialog::ChooseFile("File to Load:", files, result, false), Error::Exception);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
 
 TEST_F(FileDialogTest, SmallScreensShowFiveRowsInAShortDialog) {
@@ -186,5 +186,5 @@ TEST_F(FileDialogTest, SmallScreensShowFiveRowsInAShortDialog) {
   if (DrawnText::isRecording()) {
     EXPECT_TRUE(Drawn("e"));
   }
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }

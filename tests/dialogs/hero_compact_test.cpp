@@ -48,7 +48,7 @@ TEST_F(CompactHeroTest, ShowsTheHeroAndClosesOnExit) {
   Snapshot("compact_hero_screen");
   ClickAt(kExit);
   EXPECT_EQ(hero_->ShowScreen(false, false), Answer::CANCEL);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   if (DrawnText::isRecording()) {
     EXPECT_EQ(TextAt("Lord Kilburn the Knight ( Level 1 )"), Point(73, 9));
     EXPECT_TRUE(Drawn(std::to_string(hero_->GetAttack())));
@@ -155,16 +155,16 @@ TEST_F(CompactHeroTest, TheCompactMeetingExchangesTroopsAndArtifacts) {
   EXPECT_EQ(Held(other.GetArmy(), 2), std::make_pair(int(Monster::ARCHER), 4u));
   EXPECT_EQ(hero_->GetArtifactBag()[0].GetID(), Artifact::UNKNOWN);
   EXPECT_EQ(theirs[4].GetID(), Artifact::THUNDER_MACE_OF_DOMINION);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 
   Reset();
   Key(SDLK_RETURN);
   hero_->MeetingDialog(other);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
 
 TEST_F(CompactHeroTest, ClosingTheWindowUnwindsAndRestores) {
   CloseWindow();
   EXPECT_THROW(hero_->ShowScreen(false, false), Error::Exception);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }

@@ -40,7 +40,7 @@ TEST_F(HeroScreenTest, ShowsTheHeroAndClosesOnExit) {
   Snapshot("hero_screen");
   Key(SDLK_ESCAPE);
   EXPECT_EQ(hero_->ShowScreen(false, false), Answer::CANCEL);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   if (DrawnText::isRecording()) {
     EXPECT_TRUE(Drawn("Lord Kilburn the Knight ( Level 1 )"));
     for (const char* label : {"Attack Skill", "Defense Skill", "Spell Power", "Knowledge"})
@@ -164,7 +164,7 @@ TEST_F(HeroScreenTest, AFadedOpeningStillRestoresTheScreen) {
   Key(SDLK_ESCAPE);
   EXPECT_EQ(hero_->ShowScreen(false, true), Answer::CANCEL);
   Settings::Get().ExtResetModes(Settings::GAME_USE_FADE);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
 
 TEST_F(HeroScreenTest, StatusLineNamesWhatIsUnderTheMouse) {

@@ -33,7 +33,7 @@ TEST_F(InputTextTest, StartsEmptyAndTakesTypedKeys) {
     EXPECT_TRUE(Drawn("Your Name"));
     EXPECT_TRUE(Drawn("abc_"));
   }
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
 }
 
@@ -54,7 +54,7 @@ TEST_F(InputTextTest, ClosingTheWindowUnwindsAndRestores) {
   Key(SDLK_z);
   CloseWindow();
   EXPECT_THROW(Dialog::InputText("Your Name", text), Error::Exception);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
 }
 
@@ -132,5 +132,5 @@ TEST_F(InputNumberTest, TypedDigitsAndCancelWritesZero) {
   Key(SDLK_ESCAPE);
   EXPECT_FALSE(Dialog::InputNumber("Count", 1, 100, value));
   EXPECT_EQ(value, 0u);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
