@@ -51,17 +51,9 @@ TEST_F(HeroScreenTest, ShowsTheHeroAndClosesOnExit) {
 }
 
 TEST_F(HeroScreenTest, StepsToAnotherHeroOnlyWhenThereIsOne) {
-  struct Case {
-    const char* what;
-    bool second_hero;
-    bool read_only;
-    Answer::answer_t answer;
-  };
-  for (const Case& c : {Case{"alone", false, false, Answer::CANCEL}, Case{"two heroes", true, false, Answer::NEXT},
-                        Case{"read-only", true, true, Answer::CANCEL}}) {
+  for (const StepCase& c : kStepCases) {
     SCOPED_TRACE(c.what);
-    if (c.second_hero && world.GetKingdom(Color::BLUE).GetHeroes().size() < 2)
-      Hire(Heroes::SIRGALLANTH, Color::BLUE, Point(9, 9), Monster::PEASANT, 1);
+    if (c.second_hero) HireSecondHero();
     Reset();
     ClickAt(kNextButton);
     ClickAt(kPrevButton);
@@ -104,31 +96,17 @@ TEST_F(HeroScreenTest, AGuestOfACastleCannotBeDismissed) {
 }
 
 TEST_F(HeroScreenTest, MovesTroopsAndArtifacts) {
-  hero_->GetArmy().JoinTroop(Monster(Monster::ARCHER), 4);
-  ArtifactBag& bag = hero_->GetArtifactBag();
-  bag.assign(bag.size(), Artifact(Artifact::UNKNOWN));
-  bag[0] = Artifact(Artifact::THUNDER_MACE_OF_DOMINION);
-  ClickAt(ArmySlot(0));
-  ClickAt(ArmySlot(1));
-  ClickAt(ArtifactSlot(0));
-  ClickAt(ArtifactSlot(3));
-  Key(SDLK_ESCAPE);
+  GiveTroopsAndMace(*hero_);
+  ScriptSwaps(ArmySlot(0), ArmySlot(1), ArtifactSlot(0), ArtifactSlot(3));
   EXPECT_EQ(hero_->ShowScreen(false, false), Answer::CANCEL);
-  EXPECT_EQ(Held(hero_->GetArmy(), 0), std::make_pair(int(Monster::ARCHER), 4u));
-  EXPECT_EQ(Held(hero_->GetArmy(), 1), std::make_pair(int(Monster::PEASANT), 10u));
-  EXPECT_EQ(bag[0].GetID(), Artifact::UNKNOWN);
-  EXPECT_EQ(bag[3].GetID(), Artifact::THUNDER_MACE_OF_DOMINION);
+  ExpectSwapped(*hero_, true);
 
   // Read-only, nothing can be picked up.
+  GiveTroopsAndMace(*hero_);
   Reset();
-  ClickAt(ArmySlot(0));
-  ClickAt(ArmySlot(1));
-  ClickAt(ArtifactSlot(3));
-  ClickAt(ArtifactSlot(0));
-  Key(SDLK_ESCAPE);
+  ScriptSwaps(ArmySlot(0), ArmySlot(1), ArtifactSlot(0), ArtifactSlot(3));
   EXPECT_EQ(hero_->ShowScreen(true, false), Answer::CANCEL);
-  EXPECT_EQ(Held(hero_->GetArmy(), 0), std::make_pair(int(Monster::ARCHER), 4u));
-  EXPECT_EQ(bag[3].GetID(), Artifact::THUNDER_MACE_OF_DOMINION);
+  ExpectSwapped(*hero_, false);
 }
 
 TEST_F(HeroScreenTest, FormationButtonsSetTheFormation) {
