@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actors/castle.h"
+#include "dialogs/hero_indicators.h"
 #include "gui/answer.h"
 #include "hero_dialog_fixture.h"
 #include "rules/artifact.h"
@@ -195,4 +196,40 @@ TEST_F(HeroScreenTest, SkillHelpAddsTheCurrentModifiers) {
       0u)
       << help;
   EXPECT_NE(help.find(Artifact(Artifact::THUNDER_MACE_OF_DOMINION).GetName()), std::string::npos) << help;
+}
+
+TEST_F(HeroScreenTest, ARightPressExplainsWhileHeldAndChangesNothing) {
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "the boxes are found by their texts";
+  struct Case {
+    const char* what;
+    Point at;
+    std::string header;
+    const char* text;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"attack",      {196, 60}, "Attack Skill",      "Your attack skill is a bonus added to each creature's attack skill."},
+      {"knowledge",   {460, 60}, "Knowledge",         "Under normal cirumstances, a hero is limited to 10 spell points"},
+      {"spread",      kSpreadButton, "Spread Formation", "with at least one empty space between each army."},
+      {"morale",      {530, 47}, MoraleBadge::GetTitle(hero_->GetMorale()),    "Current Modifiers:"},
+      {"experience",  {532, 100}, "Level 1",          "Current experience 0 Next level 1000."},
+  };
+  // clang-format on
+  hero_->GetArmy().SetCombatFormat(Army::FORMAT_GROUPED);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    DrawnText::Clear();
+    MouseMove(c.at.x, c.at.y);
+    MousePress(c.at.x, c.at.y, SDL_BUTTON_RIGHT);
+    if (c.at == kSpreadButton) Snapshot("hero_screen_right_press");
+    Idle();
+    MouseRelease(c.at.x, c.at.y, SDL_BUTTON_RIGHT);
+    Key(SDLK_ESCAPE);  // the screen, not a box: a box with buttons would take it
+    EXPECT_EQ(hero_->ShowScreen(false, false), Answer::CANCEL);
+    EXPECT_TRUE(Drawn(c.header));
+    EXPECT_TRUE(DrawnWrapped(c.text));
+  }
+  EXPECT_EQ(hero_->GetArmy().GetCombatFormat(), Army::FORMAT_GROUPED);
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
