@@ -134,3 +134,25 @@ TEST_F(InputNumberTest, TypedDigitsAndCancelWritesZero) {
   EXPECT_EQ(value, 0u);
   EXPECT_TRUE(ScreenWhollyRestored());
 }
+
+TEST_F(InputNumberTest, SmallScreensTakeTheShorterFrame) {
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  uint32_t value = 3;
+  Key(SDLK_7);
+  Snapshot("input_number_small");
+  Key(SDLK_RETURN);
+  ASSERT_TRUE(Dialog::InputNumber("Move how many troops?", 1, 50, value));
+  EXPECT_EQ(value, 37u);
+  EXPECT_TRUE(ScreenWhollyRestored());
+
+  Reset();
+  std::string text;
+  Key(SDLK_o);
+  Key(SDLK_k);
+  Snapshot("input_text_small");
+  Key(SDLK_RETURN);
+  EXPECT_TRUE(Dialog::InputText("Your Name", text));
+  EXPECT_EQ(text, "ok");
+  EXPECT_TRUE(ScreenWhollyRestored());
+}
