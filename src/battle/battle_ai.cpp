@@ -90,7 +90,8 @@ void AIChooseBattleSpell(Battle2::Battlefield& arena, const Battle2::Stats& troo
                          const Battle2::Stats* enemy) {
   using namespace Battle2;
   const HeroBase* commander = troop.GetCommander();
-  if (troop.Modes(SPELL_BERSERKER) || !commander || commander->Modes(HeroBase::SPELLCAST) ||
+  // A hypnotized troop acts for the other side, whose turn may not spend its own commander's book.
+  if (troop.Modes(SPELL_BERSERKER | SPELL_HYPNOTIZE) || !commander || commander->Modes(HeroBase::SPELLCAST) ||
       !commander->HasSpellBook() || arena.isDisableCastSpell(Spell(Spell::NONE), nullptr))
     return;
   Army* own_army = troop.GetArmy();
@@ -173,7 +174,8 @@ std::uint16_t AIBattleDestination(Battle2::Battlefield& arena, const Battle2::St
 
   if (troop.isBreathAttack() && troop.isWide()) {
     std::vector<std::uint16_t> enemies;
-    arena.GetArmyPositions(arena.GetOppositeColor(troop.GetArmyColor()), enemies);
+    // The side it fights for now: a hypnotized breather lines up its own army's troops.
+    arena.GetArmyPositions(arena.GetOppositeColor(troop.GetColor()), enemies);
     std::vector<std::uint16_t> lines;
     for (const std::uint16_t first : enemies) {
       for (const std::uint16_t second : enemies) {

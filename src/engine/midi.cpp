@@ -34,12 +34,6 @@ void DumpBytes(std::span<const uint8_t> bytes) {
     std::fprintf(stderr, " 0x%02x:", bytes[i]);
   }
 }
-
-// A variable-length quantity at the reader's position; false when it runs past the end.
-bool ReadQuantity(ByteReader& reader, uint32_t& value) {
-  const uint8_t used = MidiEvent::UnpackDelta(reader.Rest(), value);
-  return used != 0 && reader.Skip(used);
-}
 }  // namespace
 
 MidiChunk::MidiChunk(const char* id, std::span<const uint8_t> data) : data_(data.begin(), data.end()) {
@@ -169,6 +163,11 @@ uint8_t MidiEvent::UnpackDelta(std::span<const uint8_t> in, uint32_t& value) {
   return 5;
 }
 
+bool MidiEvent::ReadQuantity(ByteReader& reader, uint32_t& value) {
+  const uint8_t used = UnpackDelta(reader.Rest(), value);
+  return used != 0 && reader.Skip(used);
+}
+
 MTrk::MTrk(std::span<const uint8_t> data) {
   ByteReader reader(data);
   size_t start = 0;
@@ -176,7 +175,7 @@ MTrk::MTrk(std::span<const uint8_t> data) {
   while (reader.Remaining() > 0) {
     start = reader.Position();
     uint32_t delta = 0;
-    if (!ReadQuantity(reader, delta)) {
+    if (!MidiEvent::ReadQuantity(reader, delta)) {
       truncated = true;
       break;
     }
@@ -194,7 +193,7 @@ MTrk::MTrk(std::span<const uint8_t> data) {
       const size_t body = reader.Position();
       const uint8_t type = reader.ReadU8();
       uint32_t length = 0;
-      truncated = !reader.isValid() || !ReadQuantity(reader, length) || !reader.Skip(length);
+      truncated = !reader.isValid() || !MidiEvent::ReadQuantity(reader, length) || !reader.Skip(length);
       if (truncated) break;
       if (status == kMetaEvent && type == kMetaEndOfTrack) {
         AddEvent(MidiEvent(delta, status, data.subspan(body, reader.Position() - body)));

@@ -70,6 +70,8 @@ class MidiEvent {
   static uint8_t PackDelta(std::span<uint8_t, 4> out, uint32_t value);
   // Bytes used (up to 5), or 0 when the quantity runs past the end of in.
   static uint8_t UnpackDelta(std::span<const uint8_t> in, uint32_t& value);
+  // The quantity at the reader's position, stepped over; false when it runs past the end.
+  static bool ReadQuantity(ByteReader& reader, uint32_t& value);
 
  private:
   uint32_t delta_ = 0;

@@ -6,9 +6,15 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "engine/sdl_system.h"
@@ -29,6 +35,8 @@ struct Control {
   std::mutex mutex;
   bool stop = false;
   pid_t group = 0;
+  // A shell that ended while a stop was asked for: what it started may still live in its group.
+  pid_t ended_group = 0;
   std::atomic<bool> finished{false};
 
   bool StopRequested() {
@@ -84,7 +92,42 @@ int RunOnce(const std::string& command) {
   }
   std::lock_guard lock(control.mutex);
   control.group = 0;
+  if (control.stop) control.ended_group = pid;
   return status;
+}
+
+// Whether a process of the group still runs. Members that have already ended may stay in the
+// group as zombies until the system reaps them, so they are told apart through /proc; without
+// /proc every member counts as running.
+bool GroupRuns(pid_t group) {
+  if (::kill(-group, 0) != 0) return false;
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::directory_iterator entry("/proc", error);
+  if (error) return true;
+  for (; entry != fs::directory_iterator(); entry.increment(error)) {
+    if (error) return true;
+    const std::string name = entry->path().filename().string();
+    if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+    std::ifstream in(entry->path() / "stat");
+    const std::string stat{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The command name in brackets may hold blanks; the state, parent and group follow it.
+    const size_t name_end = stat.rfind(')');
+    if (name_end == std::string::npos) continue;
+    std::istringstream fields(stat.substr(name_end + 1));
+    char state = 0;
+    long parent = 0;
+    long member_of = 0;
+    if (fields >> state >> parent >> member_of && member_of == group && state != 'Z' && state != 'X') return true;
+  }
+  return false;
+}
+
+// Right after its shell was reaped the group id is still unused by others: it stays reserved while
+// any member lives. Members get the grace left to end by themselves, then they are killed.
+void EndGroup(pid_t group, std::chrono::steady_clock::time_point deadline) {
+  while (GroupRuns(group) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kStopPoll);
+  if (GroupRuns(group)) ::kill(-group, SIGKILL);
 }
 }  // namespace
 
@@ -128,6 +171,8 @@ void Music::Reset() {
   if (!control.finished) control.Signal(SIGKILL);
   music.Wait();
   std::lock_guard lock(control.mutex);
+  if (control.ended_group > 0) EndGroup(control.ended_group, deadline);
+  control.ended_group = 0;
   control.stop = false;
 }
 

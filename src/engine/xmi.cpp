@@ -47,11 +47,6 @@ bool SkipSize(ByteReader& reader) {
   return false;
 }
 
-bool ReadQuantity(ByteReader& reader, uint32_t& value) {
-  const uint8_t used = MidiEvent::UnpackDelta(reader.Rest(), value);
-  return used != 0 && reader.Skip(used);
-}
-
 // A note-off still to be written, at an absolute tick.
 struct meta_t {
   uint8_t command = 0;
@@ -148,7 +143,7 @@ void MTrk::ImportXmiEVNT(const MidiChunk& evnt) {
     }
     if (status >= 0xF0) {
       uint32_t length = 0;
-      if (!reader.Skip(1) || !ReadQuantity(reader, length) || !reader.Skip(length)) break;
+      if (!reader.Skip(1) || !MidiEvent::ReadQuantity(reader, length) || !reader.Skip(length)) break;
       continue;
     }
     const uint8_t kind = status & 0xF0;
@@ -157,7 +152,7 @@ void MTrk::ImportXmiEVNT(const MidiChunk& evnt) {
     if (!reader.isValid()) break;
     if (kind == kNoteOn || kind == kNoteOff) {
       uint32_t duration = 0;
-      if (!ReadQuantity(reader, duration)) break;
+      if (!MidiEvent::ReadQuantity(reader, duration)) break;
       writer.Write(now, status, data);
       // The note-off of the note's own channel, also for a note given as 0x8n.
       writer.AddNoteOff(kNoteOff | (status & 0x0F), data[0], now + duration);

@@ -25,7 +25,7 @@ struct Decided {
   std::vector<std::uint16_t> types;
   std::uint16_t move_to = kNoCell;
   std::uint16_t attacked = 0;  // the defender's id
-  std::uint8_t spell = 0;
+  std::uint8_t spell = 0;      // of the first cast queued
 };
 
 Decided Decide(Battlefield& arena, Stats& troop) {
@@ -41,7 +41,7 @@ Decided Decide(Battlefield& arena, Stats& troop) {
     } else if (command.GetType() == CMD_ATTACK) {
       command.GetU16(word);
       command.GetU16(decided.attacked);
-    } else if (command.GetType() == CMD_CAST) {
+    } else if (command.GetType() == CMD_CAST && decided.spell == 0) {
       command.GetU8(decided.spell);
     }
   }
@@ -108,6 +108,44 @@ TEST(BattleAI, CommanderCastsOncePreferringTheMassForm) {
   field.attacker_hero.ResetModes(HeroBase::SPELLCAST);
   field.A(0).SetModes(SPELL_BERSERKER);
   EXPECT_EQ(Decide(arena, field.A(0)).spell, 0) << "a berserk troop never makes its commander cast";
+  // A hypnotized troop fights for the other side: it may not spend its own commander's book, not even to lift
+  // its own spell.
+  field.attacker_hero.Knows({Spell::DISPEL_MAGIC});
+  field.A(0).ResetModes(SPELL_BERSERKER);
+  field.A(0).SetModes(SPELL_HYPNOTIZE);
+  EXPECT_EQ(Decide(arena, field.A(0)).spell, 0) << "a hypnotized troop never makes its commander cast";
+}
+
+TEST(BattleAI, TheCommandersSpellFollowsTheOrderOfTheRules) {
+  struct Row {
+    const char* rule;
+    std::uint32_t enemy;
+    bool beside;  // the enemy stands next to the acting swordsmen
+    bool cursed;  // the swordsmen are cursed
+    std::initializer_list<Spell::spell_t> known;
+    Spell::spell_t cast;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"a cursed own troop first",      Monster::PEASANT,      false, true,  {Spell::CURSE, Spell::DISPEL_MAGIC},       Spell::DISPEL_MAGIC},
+      {"a dragon to fight",             Monster::GREEN_DRAGON, true,  false, {Spell::CURSE, Spell::DRAGON_SLAYER},      Spell::DRAGON_SLAYER},
+      {"an enemy to fight is cursed",   Monster::PEASANT,      true,  false, {Spell::DRAGON_SLAYER, Spell::CURSE},      Spell::CURSE},
+      {"haste before shield",           Monster::ARCHER,       false, false, {Spell::SHIELD, Spell::HASTE},             Spell::HASTE},
+      {"shield against shooters",       Monster::ARCHER,       false, false, {Spell::LIGHTNING_BOLT, Spell::SHIELD},    Spell::SHIELD},
+      {"holy words against undead",     Monster::SKELETON,     false, false, {Spell::LIGHTNING_BOLT, Spell::HOLY_SHOUT}, Spell::HOLY_SHOUT},
+      {"else a bolt at anybody",        Monster::PEASANT,      false, false, {Spell::LIGHTNING_BOLT},                   Spell::LIGHTNING_BOLT},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    Field field({Troops(Monster::SWORDSMAN, 10)}, {Troops(row.enemy, 5)});
+    field.WithAttackerHero();
+    field.attacker_hero.Knows(row.known);
+    Battlefield& arena = field.Build();
+    Field::Place(field.A(0), 22, false);
+    Field::Place(field.D(0), row.beside ? 23 : 76, true);
+    if (row.cursed) field.A(0).SetModes(SPELL_CURSE);
+    EXPECT_EQ(Decide(arena, field.A(0)).spell, row.cast) << row.rule;
+  }
 }
 
 TEST(BattleAI, AttackValueWeighsTheTarget) {
@@ -178,6 +216,28 @@ TEST(BattleAI, BreatherLinesUpTwoEnemies) {
   ASSERT_FALSE(positions.empty());
   const std::uint16_t target = AIBattleDestination(arena, dragon, positions);
   EXPECT_TRUE(target == 57 || target == 60) << target;
+}
+
+TEST(BattleAI, AHypnotizedBreatherLinesUpItsNewEnemies) {
+  Field field({Troops(Monster::RED_DRAGON, 2), Troops(Monster::PEASANT, 20), Troops(Monster::PEASANT, 20)},
+              {Troops(Monster::PEASANT, 20), Troops(Monster::PEASANT, 20)});
+  Battlefield& arena = field.Build();
+  Stats& dragon = field.A(0);
+  dragon.SetModes(SPELL_HYPNOTIZE);
+  Field::Place(dragon, 5, true);
+  Field::Place(field.A(1), 58, false);
+  Field::Place(field.A(2), 59, false);
+  Field::Place(field.D(0), 25, true);
+  Field::Place(field.D(1), 26, true);
+  Board& board = arena.GetBoard();
+  board.Reset();
+  board.SetEnemyQuality(dragon);
+  board.SetPositionQuality(dragon);
+  std::vector<std::uint16_t> positions;
+  arena.GetPassableQualityPositions(dragon, positions);
+  ASSERT_FALSE(positions.empty());
+  const std::uint16_t target = AIBattleDestination(arena, dragon, positions);
+  EXPECT_TRUE(target == 57 || target == 60) << "behind its own army's troops, which it now fights: " << target;
 }
 
 TEST(BattleAI, BerserkShooterAmongNeutralsShootsItsOwnSide) {

@@ -145,6 +145,19 @@ TEST_F(SiegeTest, TheBridgeFollowsTheCastlesTroops) {
   EXPECT_TRUE(bridge.MustOpenFor(attacker, 50)) << "stepping out of the castle lowers it for anybody";
   EXPECT_FALSE(bridge.isPassableFor(0x01));
   EXPECT_TRUE(bridge.isPassableFor(0x04));
+  // An attacker inside the walls, or one hypnotized to the castle's side, finds the two cells open.
+  Field::Place(attacker, 47, false);
+  bridge.SetPassableFor(attacker);
+  EXPECT_FALSE(arena.GetBoard()[49].isPassable(false));
+  Field::Place(attacker, 53, false);
+  bridge.SetPassableFor(attacker);
+  EXPECT_TRUE(arena.GetBoard()[49].isPassable(false)) << "from inside the walls";
+  Field::Place(attacker, 39, false);
+  attacker.SetModes(SPELL_HYPNOTIZE);
+  bridge.SetPassableFor(attacker);
+  EXPECT_TRUE(arena.GetBoard()[50].isPassable(false));
+  EXPECT_TRUE(bridge.MustOpenFor(attacker, 50)) << "a hypnotized enemy lowers it as the castle's own";
+  attacker.ResetModes(SPELL_HYPNOTIZE);
 
   arena.SetCastleTargetValue(TARGET_BRIDGE, 0);
   EXPECT_TRUE(bridge.isDestroyed());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_hero.h"
+#include "battle/battlefield.h"
+#include "battle/field_fixture.h"
 #include "battle/stats.h"
 #include "battle/target_info.h"
 #include "rules/artifact.h"
@@ -200,4 +202,16 @@ TEST(TroopSpells, ResurrectionsBringCreaturesBackForTheBattleOrForGood) {
   hero.GetArmy().BattleQuit();
   EXPECT_EQ(hero.GetArmy().GetTroop(0).GetCount(), 5u);
   EXPECT_EQ(hero.GetArmy().GetTroop(1).GetCount(), 0u);
+}
+
+TEST(TroopSpells, ARaisedStackLeavesTheGraveyard) {
+  Field field({Army::Troop(Monster(Monster::ARCHER), 20)}, {Army::Troop(Monster(Monster::PEASANT), 5)});
+  Battle2::Battlefield& arena = field.Build();
+  Stats& archers = field.A(0);
+  const std::uint16_t cell = archers.GetPosition();
+  archers.TakeDamage(1000);
+  ASSERT_EQ(arena.GetLastTroopFromGraveyard(cell), &archers);
+  EXPECT_EQ(archers.ApplySpellRestore(Spell::RESURRECT_TRUE, 2, nullptr), 10u);
+  EXPECT_TRUE(archers.isValid());
+  EXPECT_EQ(arena.GetLastTroopFromGraveyard(cell), nullptr) << "a living stack lies in no grave";
 }

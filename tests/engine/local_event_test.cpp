@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/error.h"
+#include "engine/mixer.h"
 #include "support/scripted_input.h"
 #include "support/virtual_sdl.h"
 
@@ -228,4 +229,42 @@ TEST_F(LocalEventTest, EachPassSleepsOneMillisecond) {
   Pass();
   le.HandleEvents(false);
   EXPECT_EQ(VirtualSdl::Now(), start + 1);
+}
+
+TEST_F(LocalEventTest, MinimisingPausesTheSoundsAndSlowsTheLoop) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  Mixer::Init();
+  if (!Mixer::isValid()) GTEST_SKIP() << "no audio device: " << SDL_GetError();
+  Mixer::SetChannels(2);
+  const std::vector<uint8_t> sample(64, 0);
+  ASSERT_EQ(Mixer::PlayRAW(sample.data(), 64, 1, true), 1);
+
+  const auto active = [](uint8_t state, bool gain) {
+    SDL_Event event{};
+    event.type = SDL_ACTIVEEVENT;
+    event.active.state = state;
+    event.active.gain = gain;
+    ScriptedInput::Event(event);
+  };
+  const auto pass_ms = [this] {
+    const uint32_t start = VirtualSdl::Now();
+    Pass();
+    return VirtualSdl::Now() - start;
+  };
+  active(SDL_APPINPUTFOCUS, false);  // only the focus: nothing happens
+  EXPECT_EQ(pass_ms(), 1u);
+  EXPECT_TRUE(Mixer::isPlaying(1));
+
+  active(SDL_APPACTIVE, false);
+  EXPECT_EQ(pass_ms(), 100u);
+  EXPECT_TRUE(Mixer::isPaused(1));
+  EXPECT_EQ(pass_ms(), 100u);
+
+  active(SDL_APPACTIVE | SDL_APPINPUTFOCUS, true);
+  EXPECT_EQ(pass_ms(), 1u);
+  EXPECT_TRUE(Mixer::isPaused(1));  // nothing resumes by itself
+
+  Mixer::Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

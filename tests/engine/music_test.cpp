@@ -131,3 +131,27 @@ TEST_F(MusicTest, QuotedPathReachesThePlayerAsOneWord) {
 }
 
 TEST(MusicThread, RefusesANullRecord) { EXPECT_EQ(callbackPlayMusic(nullptr), -1); }
+
+TEST_F(MusicTest, ResetStopsWhatTheShellLeavesBehind) {
+  // The shell dies of the polite signal at once; the player it waits for obeys it too, or ignores it.
+  const struct {
+    const char* player;
+    bool within_grace;
+  } cases[] = {
+      {"sh -c 'sleep 30'", true},
+      {"sh -c \"trap '' TERM; sleep 30\"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.player);
+    fs::remove(dir_ / "pid");
+    const std::string command = "echo $$ > " + Path("pid") + "; " + c.player + "; true";
+    Music::Play(command.c_str(), false);
+    ASSERT_TRUE(WaitFor([&] { return Lines(dir_ / "pid") == 1; }));
+    const pid_t group = std::stoi(ReadText(dir_ / "pid"));
+    std::this_thread::sleep_for(100ms);
+    const auto started = std::chrono::steady_clock::now();
+    Music::Reset();
+    EXPECT_EQ(std::chrono::steady_clock::now() - started < 900ms, c.within_grace);
+    EXPECT_TRUE(WaitFor([&] { return !GroupExists(group); }));
+  }
+}

@@ -20,6 +20,7 @@
 #include "rules/race.h"
 #include "sample_data/sample_maps.h"
 #include "support/program_dir.h"
+#include "world/conditions.h"
 #include "world/file_info.h"
 #include "world/hero_path.h"
 #include "world/mp2.h"
@@ -155,7 +156,7 @@ TEST_F(SampleMaps, SmallMapObjectsMeanWhatTheyShow) {
   EXPECT_EQ(world.GetUltimateArtifactIndex(), At(18, 26));
 
   // Taking the red town wins, and so does defeating every enemy.
-  EXPECT_EQ(info.ConditionWins(), MatchOutcome::WINS_TOWN | MatchOutcome::WINS_ALL);
+  EXPECT_EQ(info.ConditionWins(), Maps::WINS_TOWN | Maps::WINS_ALL);
   const Castle* target = world.GetCastle(info.WinsMapsIndexObject());
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(target->GetColor(), Color::RED);

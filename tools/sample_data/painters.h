@@ -85,6 +85,11 @@ Sprite PaintTradingPost(const SpriteFileSpec& file, int frame);
 Sprite PaintEffectIcon(const SpriteFileSpec& file, int frame);
 Sprite PaintLuckMorale(const SpriteFileSpec& file, int frame);
 Sprite PaintCellFrame(const SpriteFileSpec& file, int frame);
+// The battle's dialogs: the settings' speed pictures and toggles (CSPANEL), the commander's colour panels and
+// buttons (VIEWGEN), and the results' animated pictures.
+Sprite PaintBattleSettingsParts(const SpriteFileSpec& file, int frame);
+Sprite PaintCommanderOptionsParts(const SpriteFileSpec& file, int frame);
+Sprite PaintBattleResultPicture(const SpriteFileSpec& file, int frame);
 
 // Towns and the obelisk puzzle.
 Sprite PaintTownBackground(const SpriteFileSpec& file, int frame);

@@ -146,3 +146,63 @@ Sprite PaintCellFrame(const SpriteFileSpec& file, int) {
   return Whole(std::move(c));
 }
 }  // namespace SampleData
+
+namespace SampleData {
+namespace {
+// The six player colours, in colour-index order.
+constexpr std::array<Canvas::Pixel, 6> kPlayerInks{kBlue, kGreen, kRed, kYellow, kOrange, kPurple};
+}  // namespace
+
+Sprite PaintBattleSettingsParts(const SpriteFileSpec& file, int frame) {
+  // The speed pictures slow, normal and fast (0 to 2), filling the panel above the toggles, and the three toggle
+  // buttons (8 to 13), released and pressed, side by side under it.
+  constexpr int kSpeedWidth = 240, kSpeedHeight = 100, kToggleSize = 72;
+  constexpr std::array<std::string_view, 3> kSpeeds{"Slow", "Normal", "Fast"};
+  constexpr std::array<std::string_view, 3> kToggles{"Grid", "Moves", "Cursor"};
+  if (frame < 3) {
+    Canvas c(kSpeedWidth, kSpeedHeight, kDeepBrown);
+    c.Frame(0, 0, kSpeedWidth, kSpeedHeight, kTan, 2);
+    const int bars = frame + 1;
+    for (int bar = 0; bar < bars; ++bar) c.FillRect(70 + bar * 36, 20, 24, 40, kGold);
+    c.TextCentred(0, 62, kSpeedWidth, 14, kSpeeds[frame], kParchment, 9);
+    return Whole(std::move(c));
+  }
+  if (frame >= 8 && frame < 14)
+    return ButtonSprite(file, kToggleSize, kToggleSize, kToggles[(frame - 8) / 2], frame % 2 == 1);
+  return PaintToken(file, frame);
+}
+
+Sprite PaintCommanderOptionsParts(const SpriteFileSpec& file, int frame) {
+  // The commander's figures lie on a panel of the side's colour (1 to 6), under the window's title; the cast,
+  // retreat, surrender and cancel buttons (9 to 16), released and pressed, fill the bottom row.
+  constexpr int kPanelWidth = 114, kPanelHeight = 100, kButtonWidth = 55, kButtonHeight = 36;
+  constexpr std::array<std::string_view, 4> kCaptions{"Cast", "Retreat", "Yield", "Cancel"};
+  if (frame >= 1 && frame <= 6) {
+    Canvas c(kPanelWidth, kPanelHeight, kNearBlack);
+    c.Frame(0, 0, kPanelWidth, kPanelHeight, kPlayerInks[frame - 1], 3);
+    return Whole(std::move(c));
+  }
+  if (frame >= 9 && frame <= 16)
+    return ButtonSprite(file, kButtonWidth, kButtonHeight, kCaptions[(frame - 9) / 2], frame % 2 == 0);
+  return PaintToken(file, frame);
+}
+
+Sprite PaintBattleResultPicture(const SpriteFileSpec& file, int frame) {
+  // The scene (0) fills the window's top between its borders; every later frame is a burst that grows inside it,
+  // placed by its offset from the scene's corner.
+  constexpr int kSceneWidth = 226, kSceneHeight = 130, kBurst = 44;
+  const Canvas::Pixel ink = Paint::HashColour(file.name);
+  if (frame == 0) {
+    Canvas c(kSceneWidth, kSceneHeight, kDeepNavy);
+    c.FillRect(0, kSceneHeight * 2 / 3, kSceneWidth, kSceneHeight / 3, kForest);
+    c.Frame(0, 0, kSceneWidth, kSceneHeight, kTan, 2);
+    c.TextCentred(0, 4, kSceneWidth, 14, file.name, kParchment, 9);
+    return Whole(std::move(c));
+  }
+  Canvas c(kBurst, kBurst);
+  const int r = 4 + (frame % 9) * 2;
+  c.Disc(kBurst / 2, kBurst / 2, r, ink);
+  if (r > 6) c.Disc(kBurst / 2, kBurst / 2, r - 3, frame % 2 ? kWhite : Canvas::kShadow);
+  return {std::move(c), static_cast<int16_t>((kSceneWidth - kBurst) / 2), static_cast<int16_t>(40)};
+}
+}  // namespace SampleData

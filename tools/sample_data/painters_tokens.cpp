@@ -316,7 +316,9 @@ Sprite PaintPuzzle(const SpriteFileSpec&, int frame) {
   Canvas c(x1 - x0, y1 - y0, kDarkSlate);
   c.Frame(0, 0, c.Width(), c.Height(), kNearBlack);
   c.Disc(c.Width() / 2, c.Height() / 2, 6, kSlate);
-  return {std::move(c), static_cast<int16_t>(x0), static_cast<int16_t>(y0)};
+  // The screen draws each piece 16 pixels up and left of its offsets: the offsets allow for that frame.
+  constexpr int kFrame = 16;
+  return {std::move(c), static_cast<int16_t>(x0 + kFrame), static_cast<int16_t>(y0 + kFrame)};
 }
 
 }  // namespace SampleData

@@ -29,6 +29,32 @@ namespace {
 constexpr int kVictoryMusic = 29;
 constexpr int kDefeatMusic = 30;
 
+// The results window, relative to its corner, on a normal and on a small screen.
+struct ResultsLayout {
+  std::uint16_t height;  // 0: the window sprite's own
+  int text_y;
+  int casualties_y;
+  int attacker_y;
+  int attacker_losses_y;
+  int attacker_none_y;
+  int defender_y;
+  int defender_losses_y;
+  int defender_none_y;
+  int ok_y;
+};
+// clang-format off
+//                                  height text  title  attacker: head losses none  defender: head losses none  ok
+constexpr ResultsLayout kResultsNormal{0,   175,  270,            285,  303,   300,           345,  363,   360, 410};
+constexpr ResultsLayout kResultsSmall {224, 20,   58,             70,   83,    80,            120,  138,   135, 176};
+// clang-format on
+constexpr int kResultsMargin = 25;  // the text and the losses start here
+constexpr int kResultsLineWidth = 270;
+constexpr int kResultsOkX = 121;
+constexpr Point kResultsPicture{47, 36};
+// Rows of the window sprite that a small screen shows: a band from its middle under its top edge.
+constexpr std::int16_t kSmallBandTop = 232;
+constexpr std::uint16_t kSmallEdgeHeight = 30;
+
 ICN::icn_t Pick(ICN::icn_t normal, ICN::icn_t evil) { return Settings::Get().ExtGameEvilInterface() ? evil : normal; }
 
 // A window centred on the display over the screen it saved; the destructor puts the screen back.
@@ -332,39 +358,37 @@ void Battle2::Screen::ShowResultsDialog(const Outcome& outcome) {
 
   const Sprite& back = AGG::GetICN(Pick(ICN::WINLOSE, ICN::WINLOSEE), 0);
   const bool small = settings.SmallScreen();
-  const std::uint16_t height = small ? 224 : back.GetHeight();
-  CentredWindow window(back.GetWidth(), height);
+  const ResultsLayout& layout = small ? kResultsSmall : kResultsNormal;
+  CentredWindow window(back.GetWidth(), layout.height ? layout.height : back.GetHeight());
   const Rect& area = window.Area();
   if (small) {
-    Display::Get().Blit(back, Rect(0, 232, back.GetWidth(), 224), area.x, area.y);
-    Display::Get().Blit(back, Rect(0, 0, back.GetWidth(), 30), area.x, area.y);
+    Display::Get().Blit(back, Rect(0, kSmallBandTop, back.GetWidth(), layout.height), area.x, area.y);
+    Display::Get().Blit(back, Rect(0, 0, back.GetWidth(), kSmallEdgeHeight), area.x, area.y);
   } else {
     Display::Get().Blit(back, area.x, area.y);
   }
   auto draw_picture = [&](std::uint16_t frame) {
     const Sprite& sprite = AGG::GetICN(picture, frame);
-    Display::Get().Blit(sprite, window.At(47 + sprite.x, 36 + sprite.y));
+    Display::Get().Blit(sprite, window.At(kResultsPicture.x + sprite.x, kResultsPicture.y + sprite.y));
   };
   if (!small && picture != ICN::UNKNOWN) {
     draw_picture(0);
     draw_picture(1);
   }
-  TextBlock(text, Font::NORMAL, 270).Blit(window.At(25, small ? 20 : 175));
+  TextBlock(text, Font::NORMAL, kResultsLineWidth).Blit(window.At(kResultsMargin, layout.text_y));
   const int centre = area.x + area.w / 2;
-  CentreText(_("Battlefield Casualties"), Font::SMALL, centre, area.y + (small ? 58 : 270));
-  CentreText(_("Attacker"), Font::SMALL, centre, area.y + (small ? 70 : 285));
-  if (attacker_losses.isValid())
-    attacker_losses.DrawMons32Line(window.At(25, small ? 83 : 303).x, window.At(25, small ? 83 : 303).y, 270, 0,
-                                   attacker_losses.Size(), false);
-  else
-    CentreText(_("None"), Font::SMALL, centre, area.y + (small ? 80 : 300));
-  CentreText(_("Defender"), Font::SMALL, centre, area.y + (small ? 120 : 345));
-  if (defender_losses.isValid())
-    defender_losses.DrawMons32Line(window.At(25, small ? 138 : 363).x, window.At(25, small ? 138 : 363).y, 270, 0,
-                                   defender_losses.Size(), false);
-  else
-    CentreText(_("None"), Font::SMALL, centre, area.y + (small ? 135 : 360));
-  SpriteButton ok(window.At(121, small ? 176 : 410), Pick(ICN::WINCMBTB, ICN::WINCMBBE), 0, 1);
+  CentreText(_("Battlefield Casualties"), Font::SMALL, centre, area.y + layout.casualties_y);
+  auto draw_losses = [&](const std::string& side, const Army& losses, int side_y, int losses_y, int none_y) {
+    CentreText(side, Font::SMALL, centre, area.y + side_y);
+    const Point at = window.At(kResultsMargin, losses_y);
+    if (losses.isValid())
+      losses.DrawMons32Line(at.x, at.y, kResultsLineWidth, 0, losses.Size(), false);
+    else
+      CentreText(_("None"), Font::SMALL, centre, area.y + none_y);
+  };
+  draw_losses(_("Attacker"), attacker_losses, layout.attacker_y, layout.attacker_losses_y, layout.attacker_none_y);
+  draw_losses(_("Defender"), defender_losses, layout.defender_y, layout.defender_losses_y, layout.defender_none_y);
+  SpriteButton ok(window.At(kResultsOkX, layout.ok_y), Pick(ICN::WINCMBTB, ICN::WINCMBBE), 0, 1);
   ok.Redraw();
   Show();
 
