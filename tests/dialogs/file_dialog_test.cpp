@@ -188,3 +188,19 @@ TEST_F(FileDialogTest, SmallScreensShowFiveRowsInAShortDialog) {
   }
   EXPECT_TRUE(ScreenWhollyRestored());
 }
+
+TEST_F(FileDialogTest, ANameTypedOnTheVirtualKeyboardIsTheOneSaved) {
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  ASSERT_TRUE(Settings::Get().PocketPC());
+  std::vector<Maps::FileInfo> files = Files({"a.sav", "b.sav"});
+  std::string result;
+  const Sprite& back = AGG::GetICN(ICN::REQBKG, 0);
+  const int16_t left = int16_t((320 - back.GetWidth()) / 2);
+  Click(left + 175, 8 + 148 + 8);  // the name line, which shows "a"
+  Click(91, 61);                   // x on the keyboard
+  Click(261, 44);                  // its return
+  Key(SDLK_RETURN);
+  ASSERT_TRUE(Dialog::ChooseFile("File to Save:", files, result, true));
+  EXPECT_EQ(result, Folder() + "/ax.sav") << "not the highlighted a.sav";
+}
