@@ -291,22 +291,15 @@ void Tiles::UpdateAbandonedMineSprite() {
 }
 
 void Tiles::RemoveObjectSprite() {
+  if (MP2::isPickupObject(mp2_object_)) {
+    if (const TilesAddon* sprite = FindObjectAddon(mp2_object_)) {
+      const std::uint32_t uniq = sprite->uniq;
+      RemoveUniqAt(maps_index_, Heading::LEFT, uniq);
+      RemoveAddons(uniq);
+    }
+    return;
+  }
   switch (mp2_object_) {
-    case MP2::OBJ_WATERCHEST:
-    case MP2::OBJ_TREASURECHEST:
-    case MP2::OBJ_CAMPFIRE:
-    case MP2::OBJ_GENIELAMP:
-    case MP2::OBJ_RESOURCE:
-    case MP2::OBJ_ARTIFACT:
-    case MP2::OBJ_FLOTSAM:
-    case MP2::OBJ_SHIPWRECKSURVIVOR:
-    case MP2::OBJ_BOTTLE:
-      if (const TilesAddon* sprite = FindObjectAddon(mp2_object_)) {
-        const std::uint32_t uniq = sprite->uniq;
-        RemoveUniqAt(maps_index_, Heading::LEFT, uniq);
-        RemoveAddons(uniq);
-      }
-      break;
     case MP2::OBJ_BARRIER:
       RemoveBarrierSprite();
       break;

@@ -213,6 +213,10 @@ class Screen : public BattleView {
   // One frame of a blocking animation: waits for the delay, redraws, flips. False once the loop must stop.
   bool WaitFrame(std::uint8_t delay);
   void Redraw();
+  // One frame: the whole field, then the sprite at (x, y) without its offset.
+  void RedrawWith(const Sprite& sprite, std::int16_t x, std::int16_t y);
+  // Where a spell's sprite goes over a troop: its head cell's middle, or the front edge of a two-cell troop.
+  Point GetSpellSpritePoint(const Stats& troop, const Sprite& sprite, bool mirror) const;
   void PlaySound(int m82) const;
   // Outlines and grey copies of a troop's idle frame, plain and mirrored: built once per troop.
   struct TroopContours {

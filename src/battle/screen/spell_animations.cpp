@@ -132,13 +132,14 @@ void Battle2::Screen::AnimateSpellCast(const Spell& spell, std::uint16_t cell, c
         const Sprite& sprite = AGG::GetICN(row.icn, frame);
         Display::Get().Blit(sprite, static_cast<std::int16_t>(pos.x + pos.w / 2 + sprite.x),
                             static_cast<std::int16_t>(pos.y + pos.h / 2 + sprite.y));
-      } else {
+      } else if (row.effect != Effect::AT_CELL) {
+        // Placed as on a single troop: at a two-cell troop's front, a shield turned with its bearer.
         for (const TargetInfo& target : targets) {
           if (!target.defender) continue;
-          const Rect& at = arena_.GetBoard()[target.defender->GetPosition()].GetPos();
-          const Sprite& sprite = AGG::GetICN(row.icn, frame);
-          Display::Get().Blit(sprite, static_cast<std::int16_t>(at.x + at.w / 2 + sprite.x),
-                              static_cast<std::int16_t>(at.y + at.h / 2 + sprite.y));
+          const bool mirror = row.icn == ICN::SHIELD && target.defender->isFacingLeft();
+          const Sprite& sprite = AGG::GetICN(row.icn, frame, mirror);
+          const Point at = GetSpellSpritePoint(*target.defender, sprite, mirror);
+          Display::Get().Blit(sprite, at.x, at.y);
         }
       }
       Cursor::Get().Show();
@@ -154,6 +155,15 @@ void Battle2::Screen::AnimateSpellCast(const Spell& spell, std::uint16_t cell, c
   if (!first) return;
   if (spell.isResurrect()) {
     PlaySound(sound);
+    // The fallen troop rises: its death plays backwards.
+    if (!first->isValid()) {
+      first->ReverseAnimation();
+      while (!first->isAnimationDone() && WaitFrame(Game::BATTLE_SPELL_DELAY)) {
+        first->StepAnimation(false);
+        Redraw();
+      }
+      first->ReverseAnimation();
+    }
     AnimateSpellOnTroop(*first, ICN::YINYANG, M82::UNKNOWN, false);
     return;
   }
@@ -285,11 +295,7 @@ void Battle2::Screen::AnimateMagicArrow(Stats& troop) {
   PlaySound(M82::MAGCAROW);
   for (const Point& point : points) {
     if (!WaitFrame(Game::BATTLE_MISSILE_DELAY)) break;
-    Cursor::Get().Hide();
-    DrawAll();
-    Display::Get().Blit(sprite, point.x, point.y);
-    Cursor::Get().Show();
-    Display::Get().Flip();
+    RedrawWith(sprite, point.x, point.y);
   }
 }
 
@@ -352,8 +358,9 @@ void Battle2::Screen::AnimateElementalStorm(std::vector<TargetInfo>& targets) {
   Cursor::Get().SetTheme(Cursor::WAR_NONE);
   current_ = nullptr;
   PlaySound(M82::GetFromSpell(Spell::ELEMENTAL_STORM));
+  // The damage comes after the cast: every target the spell reaches flinches.
   for (TargetInfo& target : targets)
-    if (target.defender && target.damage) target.defender->StartAnimation(AS_WNCE);
+    if (target.defender) target.defender->StartAnimation(AS_WNCE);
   const std::uint16_t count = AGG::GetSpriteCount(ICN::STORM);
   for (int pass = 0; pass < 5; ++pass)
     for (std::uint16_t frame = 0; frame < count && WaitFrame(Game::BATTLE_SPELL_DELAY); ++frame) {
@@ -368,7 +375,7 @@ void Battle2::Screen::AnimateElementalStorm(std::vector<TargetInfo>& targets) {
       Cursor::Get().Show();
       Display::Get().Flip();
       for (TargetInfo& target : targets)
-        if (target.defender && target.damage) target.defender->StepAnimation(false);
+        if (target.defender) target.defender->StepAnimation(false);
     }
   for (TargetInfo& target : targets)
     if (target.defender) target.defender->StartAnimation(AS_IDLE);
@@ -380,8 +387,9 @@ void Battle2::Screen::AnimateColdRing(std::uint16_t cell, std::vector<TargetInfo
   Cursor::Get().SetTheme(Cursor::WAR_NONE);
   current_ = nullptr;
   PlaySound(M82::GetFromSpell(Spell::COLD_RING));
+  // The damage comes after the cast: every target the spell reaches flinches.
   for (TargetInfo& target : targets)
-    if (target.defender && target.damage) target.defender->StartAnimation(AS_WNCE);
+    if (target.defender) target.defender->StartAnimation(AS_WNCE);
   for (std::uint16_t frame = 0; frame < AGG::GetSpriteCount(ICN::COLDRING) && WaitFrame(Game::BATTLE_SPELL_DELAY);
        ++frame) {
     Cursor::Get().Hide();
@@ -395,7 +403,7 @@ void Battle2::Screen::AnimateColdRing(std::uint16_t cell, std::vector<TargetInfo
     Cursor::Get().Show();
     Display::Get().Flip();
     for (TargetInfo& target : targets)
-      if (target.defender && target.damage) target.defender->StepAnimation(false);
+      if (target.defender) target.defender->StepAnimation(false);
   }
   for (TargetInfo& target : targets)
     if (target.defender) target.defender->StartAnimation(AS_IDLE);
