@@ -8,3 +8,6 @@ class BorderedWindow;
 // in the standard frame, filled with stone. The window saves the screen under it and puts it back when destroyed.
 // Returns the inner area.
 Rect OpenCompactWindow(BorderedWindow& window);
+
+// The middle of the title picture over the whole display, behind the compact menus and the compact scenario list.
+void DrawCompactTitlePicture();
