@@ -30,3 +30,12 @@ Rect OpenTownWindow(BorderedWindow& window) {
   display.Blit(AGG::GetICN(ICN::STONEBAK, 0), area.x, area.y);
   return area;
 }
+
+void DrawCompactTitlePicture() {
+  Display& display = Display::Get();
+  const Sprite& title = AGG::GetICN(ICN::HEROES, 0);
+  display.Blit(title,
+               Rect(static_cast<std::int16_t>((title.GetWidth() - display.GetWidth()) / 2), 0, display.GetWidth(),
+                    display.GetHeight()),
+               0, 0);
+}

@@ -98,6 +98,17 @@ class DialogTest : public ::testing::Test {
       if (!(TestScreen::PixelAt(display, uint16_t(p.x), uint16_t(p.y)) == kGround)) return false;
     return true;
   }
+  // A whole screen back as before: every pixel of the ground colour, the cursor hidden. What the test itself
+  // drew there may be left out.
+  static ::testing::AssertionResult ScreenWhollyRestored(const Rect& drawn_by_test = Rect()) {
+    Cursor::Get().Hide();
+    const Display& display = Display::Get();
+    for (uint16_t y = 0; y < display.GetHeight(); ++y)
+      for (uint16_t x = 0; x < display.GetWidth(); ++x)
+        if (!(TestScreen::PixelAt(display, x, y) == kGround) && !drawn_by_test.Contains(Point(int16_t(x), int16_t(y))))
+          return ::testing::AssertionFailure() << "a mark left at " << x << ", " << y;
+    return ::testing::AssertionSuccess();
+  }
   // The picture of the display for a person to look at, taken while the dialog runs: the script's
   // F12 key saves the screen as it stands when the key arrives.
   static void Snapshot(const std::string& name) {

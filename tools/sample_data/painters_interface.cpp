@@ -399,13 +399,19 @@ Sprite PaintMessageBox(const SpriteFileSpec& file, int frame) {
       {kHalf,     kTop,    true,  false, false},  // 0 top right
       {kHalf + 1, kBand,   false, false, false},  // 1 band right
       {kHalf,     kBottom, false, true,  false},  // 2 bottom right
-      {kHalf,     kBand,   false, false, false},  // 3 spare band
+      {kHalf,     kBand,   false, false, false},  // 3 the text input's field
       {kHalf,     kTop,    true,  false, true},   // 4 top left
       {kHalf,     kBand,   false, false, true},   // 5 band left
       {kHalf,     kBottom, false, true,  true},   // 6 bottom left
   };
   // clang-format on
   const Piece& p = kPieces[std::clamp(frame, 0, 6)];
+  constexpr int kField = 3;
+  if (frame == kField) {
+    Canvas field(p.w, p.h, kNearBlack);
+    field.Frame(0, 0, p.w, p.h, t.light);
+    return Whole(std::move(field));
+  }
   Canvas c(p.w, p.h, t.face);
   for (int yy = 5; yy < p.h; yy += 9) c.FillRect(0, yy, p.w, 1, t.texture);
   const int edge_x = p.left ? 0 : p.w - 8;

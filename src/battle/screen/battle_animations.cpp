@@ -378,9 +378,7 @@ void Battle2::Screen::AnimateSpellOnTroop(Stats& troop, int icn, int m82, bool w
     const Point at = GetSpellSpritePoint(troop, sprite, mirror);
     Cursor::Get().Hide();
     DrawAll();
-    if (file == ICN::SPARKS)
-      Display::Get().DrawLine(Point(static_cast<std::int16_t>(area.x + area.w / 2), area.y), at,
-                              Display::Get().MapRGB(255, 255, 0));
+    if (file == ICN::SPARKS) DrawBoltLine(Point(static_cast<std::int16_t>(area.x + area.w / 2), area.y), at);
     Display::Get().Blit(sprite, at.x, at.y);
     Cursor::Get().Show();
     Display::Get().Flip();
