@@ -156,6 +156,3 @@ std::uint8_t Castle::GetBuildingCount() const {
   }
   return static_cast<std::uint8_t>(std::popcount(building_ & mask));
 }
-
-// The built-in tables always apply: the loader reads nothing.
-void Castle::UpdateBuildingStats(const std::string&) {}

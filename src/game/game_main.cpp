@@ -31,6 +31,7 @@
 #include "rules/payments.h"
 #include "rules/skill.h"
 #include "rules/spell.h"
+#include "town/building_tile.h"
 
 namespace {
 constexpr int kExitOk = 0;
@@ -154,7 +155,7 @@ void Game::LoadExternalStats(Settings& conf) {
       {"monsters.xml",  Monster::UpdateStats},
       {"spells.xml",    Spell::UpdateStats},
       {"artifacts.xml", Artifact::UpdateStats},
-      {"buildings.xml", Castle::UpdateBuildingStats},
+      {"buildings.xml", BuildingTile::LoadCostTable},
       {"payments.xml",  Payments::UpdateStats},
       {"profits.xml",   Profits::UpdateStats},
       {"skills.xml",    Skill::UpdateStats},

@@ -136,6 +136,8 @@ BuildingTile::BuildingTile(const Castle& castle, std::uint32_t building) : castl
   }
 }
 
+void BuildingTile::LoadCostTable(const std::string&) {}
+
 std::uint32_t BuildingTile::GetSpriteIndex(std::uint32_t building) {
   for (const sprite_index_t& row : kSpriteIndexes)
     if (row.building == building) return row.index;

@@ -22,6 +22,8 @@ class BuildingTile {
 
   // The picture of a building in the race's build sprite file.
   static std::uint32_t GetSpriteIndex(std::uint32_t building);
+  // The alternative price file: the built-in price list always applies, so nothing is read.
+  static void LoadCostTable(const std::string& path);
 
   std::uint32_t GetBuilding() const { return building_; }
   const Rect& GetArea() const { return area_; }
