@@ -77,6 +77,8 @@ constexpr uint16_t kRefusalFrame   = 12;  // of TOWNWIND
 constexpr Point    kStatusBar{0, 461};
 constexpr int16_t  kStatusY        = 472;
 constexpr Point    kExitButton{554, 428};
+constexpr uint16_t kExitUp         = 0;   // of SWAPBTN
+constexpr uint16_t kExitDown       = 1;
 
 constexpr uint8_t  kSpreadFormat   = 1;
 constexpr uint8_t  kGroupedFormat  = 0;
@@ -147,7 +149,8 @@ BuildScreenDialog::BuildScreenDialog(Castle& castle) : castle_(castle) {
   heroes_ = BuildScreen::HeroesForHire(castle);
   portraits_ = {Offset(kFirstHero, origin_), Offset(kSecondHero, origin_)};
   selection_.SetSprite(AGG::GetICN(ICN::HSICONS, kSelectionFrame));
-  exit_ = SpriteButton(int16_t(origin_.x + kExitButton.x), int16_t(origin_.y + kExitButton.y), ICN::SWAPBTN, 0, 1);
+  exit_ = SpriteButton(int16_t(origin_.x + kExitButton.x), int16_t(origin_.y + kExitButton.y), ICN::SWAPBTN, kExitUp,
+                       kExitDown);
   Redraw();
 }
 

@@ -57,6 +57,8 @@ constexpr std::int16_t kStatusCentreY = 472;
 constexpr std::uint8_t kStripSpacing = 6;
 // STRIP frames.
 constexpr std::uint16_t kBandFrame = 0, kSelectionFrame = 1, kSlotFrame = 2, kNoGuestFrame = 3, kNoGuestArmy = 11;
+// SWAPBTN frames: the released exit button also closes the resource panel.
+constexpr std::uint16_t kExitUp = 0, kExitDown = 1;
 // SMALLBAR frames.
 constexpr std::uint16_t kStatusBarFrame = 0, kPrevUp = 1, kPrevDown = 2, kNextUp = 3, kNextDown = 4;
 // The guest who was hired in the build screen rises out of the lower band.
@@ -226,7 +228,7 @@ CastleScreen::CastleScreen(Castle& castle, bool readonly)
   guest_strip_.Redraw(display);
 
   Castle::DrawResourcePanel(origin_);
-  exit_ = SpriteButton(At(origin_, kExitButton), ICN::SWAPBTN, 0, 1);
+  exit_ = SpriteButton(At(origin_, kExitButton), ICN::SWAPBTN, kExitUp, kExitDown);
 
   cache_.emplace(castle_, origin_);
   tavern_rect_ = castle_.GetRace() == Race::NECROMANCER ? RectOf(BUILD_SHRINE) : RectOf(BUILD_TAVERN);
@@ -546,7 +548,7 @@ void CastleScreen::RiseHiredGuest() {
   Surface band(kGuestBand.w, kGuestBand.h);
   band.SetDefaultColorKey();
   band.Blit(AGG::GetICN(ICN::STRIP, kBandFrame), kGuestBand, 0, 0);
-  band.Blit(hero.GetPortraitSprite(0), kGuestBandPortrait);
+  band.Blit(hero.GetPortraitSprite(HeroBase::PORT_BIG), kGuestBandPortrait);
   RebindStrips();
   guest_strip_.SetPos(kGuestBandStrip);
   guest_strip_.Redraw(band);
@@ -741,7 +743,7 @@ void Castle::DrawResourcePanel(const Point& origin) {
     count.Blit(static_cast<std::int16_t>(at.x + (icon.GetWidth() - count.GetWidth()) / 2),
                static_cast<std::int16_t>(corner.y + row.text_y));
   }
-  display.Blit(AGG::GetICN(ICN::SWAPBTN, 0), corner + kPanelPlate);
+  display.Blit(AGG::GetICN(ICN::SWAPBTN, kExitUp), corner + kPanelPlate);
 }
 
 std::uint32_t Castle::ShowScreen(bool readonly) {
