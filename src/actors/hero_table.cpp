@@ -51,7 +51,6 @@ constexpr std::array<RaceRange, 6> kRaceRanges = {{
 // clang-format on
 
 constexpr Heroes::heroes_t kLastDrawn = Heroes::CELIA;
-constexpr std::uint16_t kDeveloperMode = 0xC000;
 
 }  // namespace
 
@@ -64,7 +63,7 @@ void HeroTable::Clear() { heroes_.clear(); }
 void HeroTable::Init() {
   if (!heroes_.empty()) Clear();
   const bool expansion = Settings::Get().ExpansionData();
-  const bool developer = Settings::isDebug(kDeveloperMode, 2);
+  const bool developer = Settings::isDebug(DBG_DEVMODE, 2);
   for (std::uint32_t position = 0; position < Heroes::kCount; ++position) {
     Heroes::heroes_t id = static_cast<Heroes::heroes_t>(position);
     if (id >= Heroes::SOLMYR && id <= Heroes::JARKONAS && !expansion) id = Heroes::UNKNOWN;

@@ -25,6 +25,52 @@ std::uint64_t CountDeaths(const Army& army) {
   return deaths;
 }
 
+// The rounds until the battle ends.
+void PlayRounds(Battle2::Battlefield& arena, const Army& attacker, const Army& defender, Battle2::Outcome& outcome) {
+  std::uint16_t quiet_rounds = 0;
+  std::uint64_t deaths = CountDeaths(attacker) + CountDeaths(defender);
+  for (std::uint16_t round = 1; !outcome.isEnded(); ++round) {
+    arena.RunRound(round, outcome);
+    if (outcome.isEnded() || arena.HasScreen()) continue;
+    const std::uint64_t now = CountDeaths(attacker) + CountDeaths(defender);
+    quiet_rounds = now == deaths ? static_cast<std::uint16_t>(quiet_rounds + 1) : 0;
+    deaths = now;
+    // Without a screen nobody would ever end a stalemate (two Trolls healing fully each round).
+    if (quiet_rounds >= kStalemateRounds) {
+      outcome.attacker_result = Battle2::OUTCOME_RETREAT | Battle2::OUTCOME_LOSS;
+      if (defender.isValid()) outcome.defender_result = Battle2::OUTCOME_WIN;
+    }
+  }
+}
+
+// Each side earns the experience of the creatures the other side lost.
+void CountExperience(const Army& attacker, const Army& defender, Battle2::Outcome& outcome) {
+  Army attacker_losses;
+  Army defender_losses;
+  attacker.CopyKilledTo(attacker_losses);
+  defender.CopyKilledTo(defender_losses);
+  outcome.attacker_experience = defender_losses.GetExperienceValue();
+  outcome.defender_experience = attacker_losses.GetExperienceValue();
+}
+
+// What the winning commander takes: the beaten hero's artifacts unless it fled or paid, what Eagle Eye learns of the
+// spells cast in the battle, and the skeletons of Necromancy.
+void TakeSpoils(Army& winner, Army* loser, std::uint8_t loser_result, std::uint32_t loser_dead,
+                const SpellList& used_spells) {
+  HeroBase* winner_commander = winner.GetCommander();
+  HeroBase* loser_commander = loser ? loser->GetCommander() : nullptr;
+  const bool show = isHuman(winner);
+  if (winner_commander && loser_commander &&
+      !(loser_result & (Battle2::OUTCOME_RETREAT | Battle2::OUTCOME_SURRENDER)) && isHero(winner_commander) &&
+      isHero(loser_commander))
+    Battle2::PickupArtifactsAction(*winner_commander, *loser_commander, show);
+  if (winner_commander && loser_commander &&
+      winner_commander->GetSecondarySkillLevel(Skill::Secondary::EAGLE_EYE) != 0 && isHero(loser_commander))
+    Battle2::EagleEyeSkillAction(*winner_commander, used_spells, show);
+  if (winner_commander && winner_commander->GetSecondarySkillLevel(Skill::Secondary::NECROMANCY) != 0)
+    Battle2::NecromancySkillAction(winner, loser_dead, show);
+}
+
 }  // namespace
 
 Battle2::Outcome Battle2::RunBattle(Army& attacker, Army& defender, std::int32_t map_index) {
@@ -43,20 +89,7 @@ Battle2::Outcome Battle2::RunBattle(Army& attacker, Army& defender, std::int32_t
   {
     Battlefield arena(attacker, defender, map_index, local);
 
-    std::uint16_t quiet_rounds = 0;
-    std::uint64_t deaths = CountDeaths(attacker) + CountDeaths(defender);
-    for (std::uint16_t round = 1; !outcome.isEnded(); ++round) {
-      arena.RunRound(round, outcome);
-      if (outcome.isEnded() || arena.HasScreen()) continue;
-      const std::uint64_t now = CountDeaths(attacker) + CountDeaths(defender);
-      quiet_rounds = now == deaths ? static_cast<std::uint16_t>(quiet_rounds + 1) : 0;
-      deaths = now;
-      // Without a screen nobody would ever end a stalemate (two Trolls healing fully each round).
-      if (quiet_rounds >= kStalemateRounds) {
-        outcome.attacker_result = OUTCOME_RETREAT | OUTCOME_LOSS;
-        if (defender.isValid()) outcome.defender_result = OUTCOME_WIN;
-      }
-    }
+    PlayRounds(arena, attacker, defender, outcome);
     outcome.Complete(attacker.isValid(), defender.isValid());
 
     AGG::ResetSounds();
@@ -68,14 +101,7 @@ Battle2::Outcome Battle2::RunBattle(Army& attacker, Army& defender, std::int32_t
                                                              : nullptr;
     const std::uint8_t loser_result = loser == &attacker ? outcome.attacker_result : outcome.defender_result;
 
-    if (winner && loser) {
-      Army attacker_losses;
-      Army defender_losses;
-      attacker.CopyKilledTo(attacker_losses);
-      defender.CopyKilledTo(defender_losses);
-      outcome.attacker_experience = defender_losses.GetExperienceValue();
-      outcome.defender_experience = attacker_losses.GetExperienceValue();
-    }
+    if (winner && loser) CountExperience(attacker, defender, outcome);
 
     if (local) {
       arena.ShowEnd();
@@ -87,19 +113,7 @@ Battle2::Outcome Battle2::RunBattle(Army& attacker, Army& defender, std::int32_t
     attacker.BattleQuit();
     defender.BattleQuit();
 
-    if (winner) {
-      HeroBase* winner_commander = winner->GetCommander();
-      HeroBase* loser_commander = loser ? loser->GetCommander() : nullptr;
-      const bool show = isHuman(*winner);
-      if (winner_commander && loser_commander && !(loser_result & (OUTCOME_RETREAT | OUTCOME_SURRENDER)) &&
-          isHero(winner_commander) && isHero(loser_commander))
-        PickupArtifactsAction(*winner_commander, *loser_commander, show);
-      if (winner_commander && loser_commander &&
-          winner_commander->GetSecondarySkillLevel(Skill::Secondary::EAGLE_EYE) != 0 && isHero(loser_commander))
-        EagleEyeSkillAction(*winner_commander, arena.GetUsedSpells(), show);
-      if (winner_commander && winner_commander->GetSecondarySkillLevel(Skill::Secondary::NECROMANCY) != 0)
-        NecromancySkillAction(*winner, loser_dead, show);
-    }
+    if (winner) TakeSpoils(*winner, loser, loser_result, loser_dead, arena.GetUsedSpells());
 
     if (isHero(attacker.GetCommander()) && (!attacker.isValid() || (outcome.attacker_result & OUTCOME_RETREAT)))
       attacker.Reset(false);

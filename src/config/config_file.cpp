@@ -26,18 +26,10 @@ std::uint8_t LowByte(int value) { return static_cast<std::uint8_t>(value); }
 
 const char* OnOff(bool on) { return on ? "on" : "off"; }
 
-}  // namespace
-
-bool Settings::Read(const std::string& path) {
-  Tiny::Config config;
-  config.SetSeparator('=');
-  config.SetComment('#');
-  if (!config.Load(path.c_str())) return false;
-
-  // "debug = 0" to "debug = 9" pick one of these words instead of the number itself.
+// "debug = 1" to "debug = 9" pick one of these words instead of the number itself, "debug = 0" the default word.
+std::uint16_t DebugWord(int value, std::uint16_t default_word) {
   // clang-format off
   static constexpr std::uint16_t kDebugPresets[] = {
-      kDefaultDebug,
       0x0008,  // engine 2
       0x0028,  // engine 2, game 2
       0x0088,  // engine 2, battle 2
@@ -49,11 +41,42 @@ bool Settings::Read(const std::string& path) {
       0x3FFC,  // engine to route at 3
   };
   // clang-format on
-  if (const Tiny::Entry* entry = config.Find("debug")) {
-    const int value = entry->GetInt();
-    debug_ = value >= 0 && value < static_cast<int>(std::size(kDebugPresets)) ? kDebugPresets[value]
-                                                                              : static_cast<std::uint16_t>(value);
-  }
+  if (value == 0) return default_word;
+  if (value > 0 && value <= static_cast<int>(std::size(kDebugPresets))) return kDebugPresets[value - 1];
+  return static_cast<std::uint16_t>(value);
+}
+
+// "W x H" in any case, "auto" for the desktop's size (0 x 0), the default mode for anything else.
+Size ParseVideoMode(const char* text) {
+  const std::string value = String::Lower(text);
+  if (const std::size_t x = value.find('x'); x != std::string::npos)
+    return Size{static_cast<std::uint16_t>(String::ToInt(value.substr(0, x))),
+                static_cast<std::uint16_t>(String::ToInt(value.substr(x + 1)))};
+  if (value == "auto") return Size{0, 0};
+  return kDefaultVideoMode;
+}
+
+// The handheld's pointer: its offset, the tap that stands for a right click and the rotation fix.
+void ReadPointerKeys(const Tiny::Config& config) {
+  LocalEvent& event = LocalEvent::Get();
+  if (const Tiny::Entry* entry = config.Find("pointer offset x"))
+    event.SetMouseOffsetX(static_cast<std::int16_t>(entry->GetInt()));
+  if (const Tiny::Entry* entry = config.Find("pointer offset y"))
+    event.SetMouseOffsetY(static_cast<std::int16_t>(entry->GetInt()));
+  if (const Tiny::Entry* entry = config.Find("tap delay"))
+    event.SetTapDelayForRightClick(static_cast<std::uint32_t>(entry->GetInt()));
+  if (const char* text = config.GetText("pointer rotate fix")) System::SetEnvironment("GAPI_POINTER_FIX", text);
+}
+
+}  // namespace
+
+bool Settings::Read(const std::string& path) {
+  Tiny::Config config;
+  config.SetSeparator('=');
+  config.SetComment('#');
+  if (!config.Load(path.c_str())) return false;
+
+  if (const Tiny::Entry* entry = config.Find("debug")) debug_ = DebugWord(entry->GetInt(), kDefaultDebug);
 
   // clang-format off
   static constexpr struct {
@@ -138,27 +161,8 @@ bool Settings::Read(const std::string& path) {
 
   if (const char* text = config.GetText("videodriver")) video_driver_ = text;
 
-  if (PocketPC()) {
-    LocalEvent& event = LocalEvent::Get();
-    if (const Tiny::Entry* entry = config.Find("pointer offset x"))
-      event.SetMouseOffsetX(static_cast<std::int16_t>(entry->GetInt()));
-    if (const Tiny::Entry* entry = config.Find("pointer offset y"))
-      event.SetMouseOffsetY(static_cast<std::int16_t>(entry->GetInt()));
-    if (const Tiny::Entry* entry = config.Find("tap delay"))
-      event.SetTapDelayForRightClick(static_cast<std::uint32_t>(entry->GetInt()));
-    if (const char* text = config.GetText("pointer rotate fix")) System::SetEnvironment("GAPI_POINTER_FIX", text);
-  }
-
-  if (const char* text = config.GetText("videomode")) {
-    video_mode_ = kDefaultVideoMode;
-    const std::string value = String::Lower(text);
-    if (const std::size_t x = value.find('x'); x != std::string::npos) {
-      video_mode_.w = static_cast<std::uint16_t>(String::ToInt(value.substr(0, x)));
-      video_mode_.h = static_cast<std::uint16_t>(String::ToInt(value.substr(x + 1)));
-    } else if (value == "auto") {
-      video_mode_ = Size{0, 0};
-    }
-  }
+  if (PocketPC()) ReadPointerKeys(config);
+  if (const char* text = config.GetText("videomode")) video_mode_ = ParseVideoMode(text);
 
   // Unicode text is not drawn: the key only opens the font and language keys above.
   SetFlag(FLAG_UNICODE, false);

@@ -50,6 +50,7 @@ constexpr int16_t  kGridTitleAbove = 15;
 constexpr Point    kHeldGrid{0, 190};
 constexpr Point    kOfferGrid{138, 190};
 constexpr uint16_t kFrameHeight   = 260;
+constexpr int16_t  kSelectionInset = 2;    // the selection frame's corner from its cell's
 
 enum tradpost_frame_t : uint16_t {
   TRADE_ARROW = 0, TRADE_TRACK = 1, TRADE_THUMB = 2, TRADE_MINUS = 3, TRADE_MINUS_PRESSED = 4, TRADE_PLUS = 5,
@@ -59,6 +60,8 @@ enum tradpost_frame_t : uint16_t {
 constexpr int16_t  kTextY          = 30;
 constexpr uint16_t kTextHeight     = 100;
 constexpr int16_t  kBackAbove      = 15;
+constexpr int16_t  kBackMargin     = 5;    // left and right of the trade area
+constexpr int16_t  kTrackLeft      = 2;    // the track picture from the centred position
 constexpr uint16_t kBackHeight     = 160;
 constexpr int16_t  kPictureSide    = 70;   // the resources' centres from the middle
 constexpr int16_t  kPictureBottom  = 115;
@@ -108,6 +111,10 @@ void DrawCellText(const std::string& text, int16_t x, int16_t y) {
   item.Blit(int16_t(x + (kCellSize - item.GetWidth()) / 2), int16_t(y + kCellTextY));
 }
 
+Point CellAt(const Point& grid, size_t k) {
+  return Point(int16_t(grid.x + kGridCells[k].x), int16_t(grid.y + kGridCells[k].y));
+}
+
 void DrawGridTitle(const char* title, const Point& origin) {
   const TextItem item(title, Font::SMALL);
   item.Blit(int16_t(origin.x + (kGridWidth - item.GetWidth()) / 2), int16_t(origin.y - kGridTitleAbove));
@@ -153,7 +160,8 @@ std::uint32_t TradeIndexAt(int offset, std::uint32_t range, int free_length) {
 
 TradeWindowGUI::TradeWindowGUI(const Rect& area)
     : area_(area),
-      back_(int16_t(area.x - 5), int16_t(area.y + kBackAbove), uint16_t(area.w + 10), kBackHeight),
+      back_(int16_t(area.x - kBackMargin), int16_t(area.y + kBackAbove), uint16_t(area.w + 2 * kBackMargin),
+            kBackHeight),
       icn_(TradeIcn()) {
   const uint16_t exit_width = AGG::GetICN(icn_, TRADE_EXIT).GetWidth();
   trade_ = SpriteButton(int16_t(area.x + (area.w - exit_width) / 2), int16_t(area.y + kTradeButtonY), icn_,
@@ -184,25 +192,39 @@ void TradeWindowGUI::ShowOffer(std::uint32_t source, std::uint32_t target, std::
   buy_text_.Hide();
   back_.Restore();
   const Rect text_rect(area_.x, int16_t(area_.y + kTextY), area_.w, kTextHeight);
-  Display& display = Display::Get();
   if (source == target || (max == 0 && target != Resource::GOLD)) {
-    TextBlock(_("You have received quite a bargain. I expect to make no profit on the deal. Can I interest you in "
-                "any of my other wares?"),
-              Font::NORMAL, text_rect);
+    ShowNoDeal(text_rect);
+  } else {
+    Display& display = Display::Get();
+    const Sprite& track = AGG::GetICN(icn_, TRADE_TRACK);
+    display.Blit(track, int16_t(area_.x + (area_.w - track.GetWidth()) / 2 - kTrackLeft), int16_t(area_.y + kTrackY));
+    slider_.SetRange(0, uint16_t(std::min(target == Resource::GOLD ? held : max, kMaxTradeIndex)));
+    slider_.Show();
+    TextBlock(OfferText(source, target, TradeRate(source, target, from_trading_post)), Font::NORMAL, text_rect);
+    DrawPair(source, target);
     for (SpriteButton* button : {&trade_, &minus_, &plus_}) {
-      button->Press();
-      button->SetDisabled(true);
+      button->SetDisabled(false);
+      button->Release();
+      button->Redraw();
     }
-    Cursor::Get().Show();
-    display.Flip();
-    return;
+    ShowQuantities(sell, buy);
   }
-  const Sprite& track = AGG::GetICN(icn_, TRADE_TRACK);
-  display.Blit(track, int16_t(area_.x + (area_.w - track.GetWidth()) / 2 - 2), int16_t(area_.y + kTrackY));
-  slider_.SetRange(0, uint16_t(std::min(target == Resource::GOLD ? held : max, kMaxTradeIndex)));
-  slider_.Show();
+  Cursor::Get().Show();
+  Display::Get().Flip();
+}
 
-  TextBlock(OfferText(source, target, TradeRate(source, target, from_trading_post)), Font::NORMAL, text_rect);
+void TradeWindowGUI::ShowNoDeal(const Rect& text_rect) {
+  TextBlock(_("You have received quite a bargain. I expect to make no profit on the deal. Can I interest you in "
+              "any of my other wares?"),
+            Font::NORMAL, text_rect);
+  for (SpriteButton* button : {&trade_, &minus_, &plus_}) {
+    button->Press();
+    button->SetDisabled(true);
+  }
+}
+
+void TradeWindowGUI::DrawPair(std::uint32_t source, std::uint32_t target) {
+  Display& display = Display::Get();
   const int16_t middle = int16_t(area_.x + area_.w / 2);
   const Sprite& from = AGG::GetICN(ICN::RESOURCE, Resource::GetIndexSprite(source));
   const Sprite& to = AGG::GetICN(ICN::RESOURCE, Resource::GetIndexSprite(target));
@@ -214,15 +236,6 @@ void TradeWindowGUI::ShowOffer(std::uint32_t source, std::uint32_t target, std::
   display.Blit(arrow, int16_t(middle - arrow.GetWidth() / 2), int16_t(area_.y + kArrowY));
   const TextItem qty(_("Qty to trade"), Font::SMALL);
   qty.Blit(int16_t(middle - qty.GetWidth() / 2), int16_t(area_.y + kQtyY));
-
-  for (SpriteButton* button : {&trade_, &minus_, &plus_}) {
-    button->SetDisabled(false);
-    button->Release();
-    button->Redraw();
-  }
-  ShowQuantities(sell, buy);
-  Cursor::Get().Show();
-  display.Flip();
 }
 
 void TradeWindowGUI::ShowQuantities(std::uint32_t sell, std::uint32_t buy) {
@@ -245,9 +258,10 @@ void DrawHeldCell(const Surface& sprite, std::int16_t x, std::int16_t y, std::in
 
 void DrawHeldGrid(const Point& origin, const Funds& funds) {
   const ICN::icn_t icn = TradeIcn();
-  for (size_t k = 0; k < kGridKinds.size(); ++k)
-    DrawHeldCell(AGG::GetICN(icn, uint16_t(kFirstCellFrame + k)), int16_t(origin.x + kGridCells[k].x),
-                 int16_t(origin.y + kGridCells[k].y), funds.Get(kGridKinds[k]));
+  for (size_t k = 0; k < kGridKinds.size(); ++k) {
+    const Point cell = CellAt(origin, k);
+    DrawHeldCell(AGG::GetICN(icn, uint16_t(kFirstCellFrame + k)), cell.x, cell.y, funds.Get(kGridKinds[k]));
+  }
 }
 
 void DrawOfferCell(const Surface& sprite, std::int16_t x, std::int16_t y, bool with_rates, std::uint32_t source,
@@ -261,9 +275,11 @@ void DrawOfferCell(const Surface& sprite, std::int16_t x, std::int16_t y, bool w
 
 void DrawOfferGrid(const Point& origin, bool with_rates, bool from_trading_post, std::uint32_t source) {
   const ICN::icn_t icn = TradeIcn();
-  for (size_t k = 0; k < kGridKinds.size(); ++k)
-    DrawOfferCell(AGG::GetICN(icn, uint16_t(kFirstCellFrame + k)), int16_t(origin.x + kGridCells[k].x),
-                  int16_t(origin.y + kGridCells[k].y), with_rates, source, kGridKinds[k], from_trading_post);
+  for (size_t k = 0; k < kGridKinds.size(); ++k) {
+    const Point cell = CellAt(origin, k);
+    DrawOfferCell(AGG::GetICN(icn, uint16_t(kFirstCellFrame + k)), cell.x, cell.y, with_rates, source, kGridKinds[k],
+                  from_trading_post);
+  }
 }
 
 namespace {
@@ -329,9 +345,7 @@ class MarketplaceDialog {
     title.Blit(int16_t(area.x + (area.w - title.GetWidth()) / 2), area.y);
     return area;
   }
-  static Rect CellRect(const Point& grid, size_t k) {
-    return Rect(int16_t(grid.x + kGridCells[k].x), int16_t(grid.y + kGridCells[k].y), kCellSize, kCellSize);
-  }
+  static Rect CellRect(const Point& grid, size_t k) { return Rect(CellAt(grid, k), kCellSize, kCellSize); }
   uint32_t Rate() const { return TradeRate(source_, target_, from_trading_post_); }
   void UpdateMax() {
     const uint32_t rate = Rate();
@@ -339,7 +353,7 @@ class MarketplaceDialog {
   }
   static void Place(SpriteCursor& frame, const Rect& cell) {
     frame.Hide();
-    frame.Show(int16_t(cell.x - 2), int16_t(cell.y - 2));
+    frame.Show(int16_t(cell.x - kSelectionInset), int16_t(cell.y - kSelectionInset));
   }
   void RedrawOffers() {
     const bool shown = target_frame_.isVisible();
@@ -355,10 +369,8 @@ class MarketplaceDialog {
     UpdateMax();
     Place(source_frame_, CellRect(held_grid_, k));
     RedrawOffers();
-    if (target_ != Resource::UNKNOWN) trade_.ShowOffer(source_, target_, max_, held_, 0, 0, from_trading_post_);
-    Cursor::Get().Show();
-    Display::Get().Flip();
-    buy_ = sell_ = 0;
+    if (target_ != Resource::UNKNOWN) ShowNewOffer();
+    FinishChoice();
   }
   void ChooseTarget(size_t k) {
     Cursor::Get().Hide();
@@ -367,8 +379,13 @@ class MarketplaceDialog {
     Place(target_frame_, CellRect(offer_grid_, k));
     if (source_ != Resource::UNKNOWN) {
       RedrawOffers();
-      trade_.ShowOffer(source_, target_, max_, held_, 0, 0, from_trading_post_);
+      ShowNewOffer();
     }
+    FinishChoice();
+  }
+  // A new pair starts at a quantity of nothing.
+  void ShowNewOffer() { trade_.ShowOffer(source_, target_, max_, held_, 0, 0, from_trading_post_); }
+  void FinishChoice() {
     Cursor::Get().Show();
     Display::Get().Flip();
     buy_ = sell_ = 0;
@@ -410,28 +427,24 @@ class MarketplaceDialog {
     buy_ = sell_ = 0;
   }
   void Less() {
-    const uint32_t rate = Rate();
-    if (target_ == Resource::GOLD) {
-      buy_ -= rate;
-      sell_ -= 1;
-    } else {
-      buy_ -= 1;
-      sell_ -= rate;
-    }
+    Step(false);
     trade_.slider_.StepBack();
-    trade_.ShowQuantities(sell_, buy_);
-    Display::Get().Flip();
+    ShowStep();
   }
   void More() {
-    const uint32_t rate = Rate();
-    if (target_ == Resource::GOLD) {
-      buy_ += rate;
-      sell_ += 1;
-    } else {
-      buy_ += 1;
-      sell_ += rate;
-    }
+    Step(true);
     trade_.slider_.StepForward();
+    ShowStep();
+  }
+  // One unit of the side that is not gold, and the rate's worth of the other.
+  void Step(bool more) {
+    const uint32_t rate = Rate();
+    uint32_t& units = target_ == Resource::GOLD ? sell_ : buy_;
+    uint32_t& priced = target_ == Resource::GOLD ? buy_ : sell_;
+    units = more ? units + 1 : units - 1;
+    priced = more ? priced + rate : priced - rate;
+  }
+  void ShowStep() {
     trade_.ShowQuantities(sell_, buy_);
     Display::Get().Flip();
   }

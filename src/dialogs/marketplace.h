@@ -51,6 +51,11 @@ class TradeWindowGUI {
   SliderBar slider_;
 
  private:
+  // The closing text, with the buttons pressed and off.
+  void ShowNoDeal(const Rect& text_rect);
+  // The two resources with the arrow between them and the slider's caption.
+  void DrawPair(std::uint32_t source, std::uint32_t target);
+
   Rect area_;
   Background back_;
   ICN::icn_t icn_;

@@ -49,6 +49,9 @@
 #include "world/world.h"
 
 namespace {
+constexpr std::uint8_t kScrollDirections[] = {Interface::GameArea::SCROLL_LEFT, Interface::GameArea::SCROLL_RIGHT,
+                                              Interface::GameArea::SCROLL_TOP, Interface::GameArea::SCROLL_BOTTOM};
+
 Rect ScrollArea(std::uint8_t scroll) {
   const Interface::MapScreen& screen = Interface::MapScreen::Get();
   switch (scroll) {
@@ -174,8 +177,7 @@ void RunHotKey(int& result) {
 void EdgeScroll() {
   LocalEvent& le = LocalEvent::Get();
   const bool tap = Settings::Get().ExtPocketTapMode();
-  for (std::uint8_t scroll : {Interface::GameArea::SCROLL_LEFT, Interface::GameArea::SCROLL_RIGHT,
-                              Interface::GameArea::SCROLL_TOP, Interface::GameArea::SCROLL_BOTTOM}) {
+  for (const std::uint8_t scroll : kScrollDirections) {
     const Rect area = ScrollArea(scroll);
     if (le.MouseCursor(area) && (!tap || le.MousePressLeft())) {
       Interface::GameArea::Get().SetScroll(scroll);
@@ -191,8 +193,7 @@ bool ScrollStep() {
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
   LocalEvent& le = LocalEvent::Get();
-  for (std::uint8_t scroll : {Interface::GameArea::SCROLL_LEFT, Interface::GameArea::SCROLL_RIGHT,
-                              Interface::GameArea::SCROLL_TOP, Interface::GameArea::SCROLL_BOTTOM})
+  for (const std::uint8_t scroll : kScrollDirections)
     if (le.MouseCursor(ScrollArea(scroll))) {
       cursor.SetTheme(Interface::GameArea::Get().GetScrollCursor());
       break;
@@ -232,6 +233,137 @@ void PanelsAndGameArea(int& result) {
   if (PanelsQueueEventProcessing(result)) return;
   Interface::GameArea& area = Interface::GameArea::Get();
   if (!area.NeedScroll() && LocalEvent::Get().MouseCursor(area.GetArea())) area.QueueEventProcessing();
+}
+// The view, the music and the looping sounds at the start of a human turn, around the focus it opens on.
+void ShowTurnStart() {
+  const Settings& conf = Settings::Get();
+  Cursor& cursor = Cursor::Get();
+  Game::Focus& focus = Game::Focus::Get();
+  cursor.Hide();
+  if (conf.ExtGameRememberLastFocus())
+    focus.Reset(focus.GetHeroes() != nullptr ? Game::Focus::PREFER_HEROES : Game::Focus::PREFER_CASTLE);
+  else
+    focus.Reset(Game::Focus::FIRST_AWAKE_HERO);
+  if (Heroes* hero = focus.GetHeroes(); hero != nullptr && hero->GetPath().isValid()) hero->GetPath().Show();
+
+  Interface::Radar::Get().SetHide(false);
+  Interface::StatusWindow::Get().Reset();
+  Interface::GameArea::Get().SetUpdateCursor();
+  // The control panel is drawn only for a requested map redraw, and the whole screen is drawn here.
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
+  Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
+
+  if (focus.Type() != Game::Focus::NONE) {
+    const std::int32_t index = Maps::GetIndexFromAbsPoint(focus.GetCenter());
+    if (index >= 0) AGG::PlayMusic(MUS::GetFromGround(world.GetTiles(index).GetGround()), true);
+  }
+  Game::UpdateLoopSounds();
+  cursor.Show();
+  Display::Get().Flip();
+}
+
+// Input, scrolling, the focused hero's steps and the map's animation, until the turn ends or the game does.
+void RunTurnLoop(int& result, bool autohide_status) {
+  LocalEvent& le = LocalEvent::Get();
+  Cursor& cursor = Cursor::Get();
+  while (result == Game::TURN_RUNS) {
+    le.HandleEvents();
+
+    if (autohide_status && Game::DelayExpired(Game::AUTOHIDE_STATUS_DELAY)) {
+      Game::ToggleStatus();
+      autohide_status = false;
+    }
+
+    if (le.KeyPress()) RunHotKey(result);
+    if (result != Game::TURN_RUNS) break;
+
+    EdgeScroll();
+    PanelsAndGameArea(result);
+    if (result != Game::TURN_RUNS) break;
+
+    if (ScrollStep()) continue;
+
+    HeroStep(result);
+
+    if (Game::DelayExpired(Game::MAPS_DELAY)) {
+      Maps::IncreaseAnimationTick();
+      Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
+    }
+
+    if (Interface::MapScreen::Get().GetRedraw())
+      RedrawAndFlip(0);
+    else if (!cursor.isVisible()) {
+      cursor.Show();
+      Display::Get().Flip();
+    }
+  }
+}
+
+// The last-town warning, the hidden route of the focused hero and the end-of-day autosave.
+void FinishTurn() {
+  const Settings& conf = Settings::Get();
+  const Kingdom& kingdom = world.GetCurrentKingdom();
+  if (!kingdom.GetHeroes().empty() && kingdom.GetCastles().empty() &&
+      kingdom.GetDaysWithoutTown() > Game::GetGameOverLostDays())
+    Game::ColorMessage(static_cast<std::uint8_t>(conf.CurrentColor()),
+                       _("%{color} player, you have lost your last town. If you do not conquer another town in next "
+                         "week, you will be eliminated."));
+  Game::Focus& focus = Game::Focus::Get();
+  if (Heroes* hero = focus.GetHeroes()) {
+    hero->GetPath().Hide();
+    focus.SetRedraw();
+  }
+  if (conf.ExtGameAutosaveOn() && !conf.ExtGameAutosaveBeginOfDay()) Game::Save(Game::AutosavePath());
+}
+
+// The screen and the caches made ready for the first day of a new game or the day of a loaded one.
+void PrepareRounds() {
+  Game::FitVideoModeToMap();
+  // The video mode may have changed since the last game: the screen lays out its panels again.
+  Interface::MapScreen::Get().Reset();
+  AIReset();
+  MatchOutcome::Get().Reset();
+
+  Cursor::Get().Hide();
+  AGG::FreeRegisteredICNs();
+  AGG::SetICNRegistry(false);
+  AGG::ResetSounds();
+
+  Interface::GameArea::Get().Build();
+  if (Settings::Get().LoadedGame()) Game::Focus::ResetAll(Game::Focus::CLEAR);
+  Game::Focus::ResetAll(Game::Focus::FIRST_AWAKE_HERO);
+
+  Interface::IconsPanel::Get().ResetIcons(Interface::ICON_ANY);
+  Interface::Radar::Get().Build();
+  Interface::MapScreen::Get().Redraw(Interface::REDRAW_ICONS | Interface::REDRAW_BUTTONS | Interface::REDRAW_BORDER);
+  Interface::IconsPanel::Get().HideIcons(Interface::ICON_ANY);
+}
+
+// Hot seat: the map without icons or a current colour behind the message that calls the next player.
+void HandOverTo(std::uint8_t color) {
+  Cursor::Get().Hide();
+  Settings::Get().SetCurrentColor(Color::NONE);
+  Interface::IconsPanel::Get().HideIcons(Interface::ICON_ANY);
+  Interface::StatusWindow::Get().Reset();
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_STATUS |
+                                        Interface::REDRAW_ICONS);
+  RedrawAndFlip(0);
+  Game::ColorMessage(color, _("%{color} player's turn"));
+}
+
+// The computer's turn shows in the status window, under the wait cursor.
+void ShowComputerTurn() {
+  Settings& conf = Settings::Get();
+  Interface::StatusWindow::Get().Reset();
+  Interface::StatusWindow::Get().SetState(Interface::StatusWindow::STATUS_AITURN);
+  if (conf.SmallScreen() && !conf.ShowStatus()) {
+    conf.SetShowStatus(true);
+    Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_STATUS);
+  }
+  Cursor& cursor = Cursor::Get();
+  cursor.Hide();
+  cursor.SetTheme(Cursor::WAIT);
+  RedrawAndFlip(0);
 }
 }  // namespace
 
@@ -315,34 +447,10 @@ void Game::LostTownWarning(int& result) {
 
 int Game::LocalPlayerTurn(bool resumed) {
   Settings& conf = Settings::Get();
-  Cursor& cursor = Cursor::Get();
-  LocalEvent& le = LocalEvent::Get();
   Kingdom& kingdom = world.GetCurrentKingdom();
-  Focus& focus = Focus::Get();
   int result = TURN_RUNS;
 
-  cursor.Hide();
-  if (conf.ExtGameRememberLastFocus())
-    focus.Reset(focus.GetHeroes() != nullptr ? Focus::PREFER_HEROES : Focus::PREFER_CASTLE);
-  else
-    focus.Reset(Focus::FIRST_AWAKE_HERO);
-  if (Heroes* hero = focus.GetHeroes(); hero != nullptr && hero->GetPath().isValid()) hero->GetPath().Show();
-
-  Interface::Radar::Get().SetHide(false);
-  Interface::StatusWindow::Get().Reset();
-  Interface::GameArea::Get().SetUpdateCursor();
-  // The control panel is drawn only for a requested map redraw, and the whole screen is drawn here.
-  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
-  Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
-
-  if (focus.Type() != Focus::NONE) {
-    const std::int32_t index = Maps::GetIndexFromAbsPoint(focus.GetCenter());
-    if (index >= 0) AGG::PlayMusic(MUS::GetFromGround(world.GetTiles(index).GetGround()), true);
-  }
-  Game::UpdateLoopSounds();
-  cursor.Show();
-  Display::Get().Flip();
-
+  ShowTurnStart();
   if (!resumed) {
     if (world.GetWeek() > 1 && world.isFirstDayOfWeek()) ShowNewWeekMessage();
     ShowDatedEvents();
@@ -363,76 +471,15 @@ int Game::LocalPlayerTurn(bool resumed) {
     }
   }
 
-  while (result == TURN_RUNS) {
-    le.HandleEvents();
-
-    if (autohide_status && Game::DelayExpired(Game::AUTOHIDE_STATUS_DELAY)) {
-      ToggleStatus();
-      autohide_status = false;
-    }
-
-    if (le.KeyPress()) RunHotKey(result);
-    if (result != TURN_RUNS) break;
-
-    EdgeScroll();
-    PanelsAndGameArea(result);
-    if (result != TURN_RUNS) break;
-
-    if (ScrollStep()) continue;
-
-    HeroStep(result);
-
-    if (Game::DelayExpired(Game::MAPS_DELAY)) {
-      Maps::IncreaseAnimationTick();
-      Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
-    }
-
-    if (Interface::MapScreen::Get().GetRedraw())
-      RedrawAndFlip(0);
-    else if (!cursor.isVisible()) {
-      cursor.Show();
-      Display::Get().Flip();
-    }
-  }
-
+  RunTurnLoop(result, autohide_status);
   if (result != TURN_ENDED) return result;
-
-  if (!kingdom.GetHeroes().empty() && kingdom.GetCastles().empty() &&
-      kingdom.GetDaysWithoutTown() > Game::GetGameOverLostDays())
-    ColorMessage(static_cast<std::uint8_t>(conf.CurrentColor()),
-                 _("%{color} player, you have lost your last town. If you do not conquer another town in next week, "
-                   "you will be eliminated."));
-  if (Heroes* hero = focus.GetHeroes()) {
-    hero->GetPath().Hide();
-    focus.SetRedraw();
-  }
-  if (conf.ExtGameAutosaveOn() && !conf.ExtGameAutosaveBeginOfDay()) Game::Save(AutosavePath());
+  FinishTurn();
   return TURN_ENDED;
 }
 
 int Game::RunRounds() {
   Settings& conf = Settings::Get();
-  Cursor& cursor = Cursor::Get();
-
-  Game::FitVideoModeToMap();
-  // The video mode may have changed since the last game: the screen lays out its panels again.
-  Interface::MapScreen::Get().Reset();
-  AIReset();
-  MatchOutcome::Get().Reset();
-
-  cursor.Hide();
-  AGG::FreeRegisteredICNs();
-  AGG::SetICNRegistry(false);
-  AGG::ResetSounds();
-
-  Interface::GameArea::Get().Build();
-  if (conf.LoadedGame()) Focus::ResetAll(Focus::CLEAR);
-  Focus::ResetAll(Focus::FIRST_AWAKE_HERO);
-
-  Interface::IconsPanel::Get().ResetIcons(Interface::ICON_ANY);
-  Interface::Radar::Get().Build();
-  Interface::MapScreen::Get().Redraw(Interface::REDRAW_ICONS | Interface::REDRAW_BUTTONS | Interface::REDRAW_BORDER);
-  Interface::IconsPanel::Get().HideIcons(Interface::ICON_ANY);
+  PrepareRounds();
 
   bool resume = conf.LoadedGame();
   int result = TURN_ENDED;
@@ -460,30 +507,13 @@ int Game::RunRounds() {
       kingdom.RefreshHeroRoutes();
 
       if (kingdom.GetControl() == Game::CONTROL_HUMAN) {
-        if (conf.isGameType(Game::TYPE_HOTSEAT)) {
-          cursor.Hide();
-          conf.SetCurrentColor(Color::NONE);
-          Interface::IconsPanel::Get().HideIcons(Interface::ICON_ANY);
-          Interface::StatusWindow::Get().Reset();
-          Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_STATUS |
-                                                Interface::REDRAW_ICONS);
-          RedrawAndFlip(0);
-          ColorMessage(player->color, _("%{color} player's turn"));
-        }
+        if (conf.isGameType(Game::TYPE_HOTSEAT)) HandOverTo(player->color);
         Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_ICONS);
         Interface::IconsPanel::Get().ShowIcons(Interface::ICON_ANY);
         conf.SetCurrentColor(player->color);
         result = LocalPlayerTurn(resumed_turn);
       } else {
-        Interface::StatusWindow::Get().Reset();
-        Interface::StatusWindow::Get().SetState(Interface::StatusWindow::STATUS_AITURN);
-        if (conf.SmallScreen() && !conf.ShowStatus()) {
-          conf.SetShowStatus(true);
-          Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_STATUS);
-        }
-        cursor.Hide();
-        cursor.SetTheme(Cursor::WAIT);
-        RedrawAndFlip(0);
+        ShowComputerTurn();
         AIKingdomTurn(kingdom);
       }
 
@@ -495,7 +525,7 @@ int Game::RunRounds() {
     SDL_Delay(kDayPassPause);
   }
 
-  Focus::ResetAll(Focus::CLEAR);
+  Game::Focus::ResetAll(Game::Focus::CLEAR);
   Display& display = Display::Get();
   display.Fill(display.MapRGB(0, 0, 0));
   return result == TURN_ENDED ? QUITGAME : result;

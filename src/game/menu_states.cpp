@@ -1,5 +1,6 @@
 #include "game/menu_states.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "config/settings.h"
@@ -11,72 +12,50 @@
 
 namespace {
 constexpr std::uint16_t kBattleOnlyMapSize = 10;
+
+// The screen of each menu state but the test modes, which take the test's number.
+struct MenuHandler {
+  int state;
+  int (*run)();
+};
+// clang-format off
+constexpr MenuHandler kMenuHandlers[] = {
+    {Game::MAINMENU,       Game::MainMenu},
+    {Game::NEWGAME,        Game::NewGame},
+    {Game::LOADGAME,       Game::LoadGame},
+    {Game::HIGHSCORES,     Game::HighScores},
+    {Game::CREDITS,        Game::Credits},
+    {Game::NEWSTANDARD,    Game::NewStandard},
+    {Game::NEWCAMPAIGN,    Game::NewCampaign},
+    {Game::NEWMULTI,       Game::NewMulti},
+    {Game::NEWHOTSEAT,     Game::NewHotSeat},
+    {Game::NEWNETWORK,     Game::NewNetwork},
+    {Game::NEWBATTLEONLY,  Game::NewBattleOnly},
+    {Game::LOADSTANDARD,   Game::LoadStandard},
+    {Game::LOADCAMPAIGN,   Game::LoadCampaign},
+    {Game::LOADMULTI,      Game::LoadMulti},
+    {Game::SCENARIOINFO,   Game::ScenarioInfo},
+    {Game::SELECTSCENARIO, Game::SelectScenario},
+    {Game::STARTGAME,      Game::RunRounds},
+};
+// clang-format on
 }  // namespace
 
 void Game::RunMenuStates(int first, std::uint8_t test) {
   int state = first;
   while (state != QUITGAME) {
-    switch (state) {
-      case MAINMENU:
-        state = MainMenu();
-        break;
-      case NEWGAME:
-        state = NewGame();
-        break;
-      case LOADGAME:
-        state = LoadGame();
-        break;
-      case HIGHSCORES:
-        state = HighScores();
-        break;
-      case CREDITS:
-        state = Credits();
-        break;
-      case NEWSTANDARD:
-        state = NewStandard();
-        break;
-      case NEWCAMPAIGN:
-        state = NewCampaign();
-        break;
-      case NEWMULTI:
-        state = NewMulti();
-        break;
-      case NEWHOTSEAT:
-        state = NewHotSeat();
-        break;
-      case NEWNETWORK:
-        state = NewNetwork();
-        break;
-      case NEWBATTLEONLY:
-        state = NewBattleOnly();
-        break;
-      case LOADSTANDARD:
-        state = LoadStandard();
-        break;
-      case LOADCAMPAIGN:
-        state = LoadCampaign();
-        break;
-      case LOADMULTI:
-        state = LoadMulti();
-        break;
-      case SCENARIOINFO:
-        state = ScenarioInfo();
-        break;
-      case SELECTSCENARIO:
-        state = SelectScenario();
-        break;
-      case STARTGAME:
-        state = RunRounds();
-        break;
-      case TESTING:
-        state = Testing(test);
-        break;
-      default:
-        // No handler returns another value; ending is safer than looping on it.
-        std::fprintf(stderr, "menu state %d has no screen\n", state);
-        state = QUITGAME;
-        break;
+    if (state == TESTING) {
+      state = Testing(test);
+      continue;
     }
+    const auto* handler = std::ranges::find(kMenuHandlers, state, &MenuHandler::state);
+    if (handler != std::end(kMenuHandlers)) {
+      state = handler->run();
+      continue;
+    }
+    // No handler returns another value; ending is safer than looping on it.
+    std::fprintf(stderr, "menu state %d has no screen\n", state);
+    state = QUITGAME;
   }
 }
 

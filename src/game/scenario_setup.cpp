@@ -40,6 +40,12 @@ constexpr std::int16_t kDifficultyNameY = 70;
 constexpr Point kPanelOffset(204, 32);
 constexpr Point kRatingOffset(166, 383);
 constexpr Point kSelectOffset(309, 45);
+constexpr Point kOkOffset(31, 380);
+constexpr Point kCancelOffset(287, 380);
+// The compact panel's buttons: from its middle and from its bottom edge.
+constexpr std::int16_t kSmallOkFromMiddle = -160, kSmallCancelFromMiddle = 60, kSmallButtonsAbove = 30;
+// NGEXTRA frames, released and pressed.
+constexpr std::uint16_t kSelectUp = 64, kSelectDown = 65, kOkUp = 66, kOkDown = 67, kCancelUp = 68, kCancelDown = 69;
 constexpr Point kBackgroundBox(24, 94);
 
 // Anchors from the panel's corner, full screen and small screen.
@@ -121,14 +127,15 @@ ScenarioSetup::ScenarioSetup(std::vector<Maps::FileInfo> maps)
     levels_[i] = Rect(Add(panel_, layout_.levels[i]), frame.GetWidth(), frame.GetHeight());
   level_cursor_.SetSprite(frame);
   if (small_) {
-    ok_ = SpriteButton(std::int16_t(panel_.x + panel_.w / 2 - 160), std::int16_t(panel_.y + panel_.h - 30),
-                       ICN::NGEXTRA, 66, 67);
-    cancel_ = SpriteButton(std::int16_t(panel_.x + panel_.w / 2 + 60), std::int16_t(panel_.y + panel_.h - 30),
-                           ICN::NGEXTRA, 68, 69);
+    const auto middle = std::int16_t(panel_.x + panel_.w / 2);
+    const auto buttons_y = std::int16_t(panel_.y + panel_.h - kSmallButtonsAbove);
+    ok_ = SpriteButton(std::int16_t(middle + kSmallOkFromMiddle), buttons_y, ICN::NGEXTRA, kOkUp, kOkDown);
+    cancel_ =
+        SpriteButton(std::int16_t(middle + kSmallCancelFromMiddle), buttons_y, ICN::NGEXTRA, kCancelUp, kCancelDown);
   } else {
-    select_ = SpriteButton(Add(panel_, kSelectOffset), ICN::NGEXTRA, 64, 65);
-    ok_ = SpriteButton(Add(panel_, Point(31, 380)), ICN::NGEXTRA, 66, 67);
-    cancel_ = SpriteButton(Add(panel_, Point(287, 380)), ICN::NGEXTRA, 68, 69);
+    select_ = SpriteButton(Add(panel_, kSelectOffset), ICN::NGEXTRA, kSelectUp, kSelectDown);
+    ok_ = SpriteButton(Add(panel_, kOkOffset), ICN::NGEXTRA, kOkUp, kOkDown);
+    cancel_ = SpriteButton(Add(panel_, kCancelOffset), ICN::NGEXTRA, kCancelUp, kCancelDown);
   }
 
   Settings& conf = Settings::Get();

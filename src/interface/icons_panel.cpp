@@ -32,6 +32,15 @@ constexpr int kFirstRowY = 176, kMiddleRowY = 208, kLastRowY = 272;
 constexpr std::uint16_t kEmptySlot = 1;
 constexpr std::uint16_t kThumb = 4;
 constexpr std::uint16_t kBuiltToday = 24;
+// A hero's icon: the mobility bar, the small portrait and the mana bar on a black ground, then the marks beside the
+// portrait, from the icon's corner.
+constexpr std::uint16_t kHeroIconWidth = 46, kHeroIconHeight = 22, kHeroBarWidth = 7;
+constexpr std::int16_t kHeroPortraitX = 8, kManaBarGap = 9;
+constexpr Point kBoatMarkAt{35, -1};
+constexpr std::uint16_t kGuardianMark = 11;  // of MISC6
+constexpr Point kGuardianMarkAt{38, 0};
+constexpr std::uint16_t kSleeperMark = 14;  // of MISC4, under the mark above it
+constexpr Point kSleeperMarkAt{36, -2};
 
 ICN::icn_t ScrollFile() { return Settings::Get().ExtGameEvilInterface() ? ICN::SCROLLE : ICN::SCROLL; }
 ICN::icn_t LocatorsFile() { return Settings::Get().ExtGameEvilInterface() ? ICN::LOCATORE : ICN::LOCATORS; }
@@ -225,30 +234,31 @@ void CastleIcons::HandleItemPressRight(Castle*& item) {
 void RedrawHeroesIcon(const Heroes& hero, std::int16_t x, std::int16_t y) {
   Display& display = Display::Get();
   const std::uint32_t blue = display.MapRGB(15, 30, 120);
-  display.FillRect(display.MapRGB(0, 0, 0), Rect(x, y, 46, 22));
-  display.FillRect(blue, Rect(x, y, 7, 22));
+  display.FillRect(display.MapRGB(0, 0, 0), Rect(x, y, kHeroIconWidth, kHeroIconHeight));
+  display.FillRect(blue, Rect(x, y, kHeroBarWidth, kHeroIconHeight));
   const Sprite& mobility = AGG::GetICN(ICN::MOBILITY, hero.GetMobilityBarFrame());
   display.Blit(mobility, x, static_cast<std::int16_t>(y + mobility.y));
-  const Sprite& portrait = hero.GetPortraitSprite(2);
-  display.Blit(portrait, static_cast<std::int16_t>(x + 8), y);
-  const auto mana_x = static_cast<std::int16_t>(x + portrait.GetWidth() + 9);
-  display.FillRect(blue, Rect(mana_x, y, 7, 22));
+  const Sprite& portrait = hero.GetPortraitSprite(HeroBase::PORT_SMALL);
+  display.Blit(portrait, static_cast<std::int16_t>(x + kHeroPortraitX), y);
+  const auto mana_x = static_cast<std::int16_t>(x + portrait.GetWidth() + kManaBarGap);
+  display.FillRect(blue, Rect(mana_x, y, kHeroBarWidth, kHeroIconHeight));
   const Sprite& mana = AGG::GetICN(ICN::MANA, hero.GetManaBarFrame());
   display.Blit(mana, mana_x, static_cast<std::int16_t>(y + mana.y));
 
   int mark_height = 0;
   if (hero.Modes(Heroes::SHIPMASTER)) {
     const Sprite& boat = AGG::GetICN(ICN::BOAT_MARK, 0);
-    display.Blit(boat, static_cast<std::int16_t>(x + 35), static_cast<std::int16_t>(y - 1));
+    display.Blit(boat, static_cast<std::int16_t>(x + kBoatMarkAt.x), static_cast<std::int16_t>(y + kBoatMarkAt.y));
     mark_height = boat.GetHeight();
   } else if (hero.Modes(Heroes::GUARDIAN)) {
-    const Sprite& guard = AGG::GetICN(ICN::MISC6, 11);
-    display.Blit(guard, static_cast<std::int16_t>(x + 38), y);
+    const Sprite& guard = AGG::GetICN(ICN::MISC6, kGuardianMark);
+    display.Blit(guard, static_cast<std::int16_t>(x + kGuardianMarkAt.x),
+                 static_cast<std::int16_t>(y + kGuardianMarkAt.y));
     mark_height = guard.GetHeight();
   }
   if (hero.Modes(Heroes::SLEEPER))
-    display.Blit(AGG::GetICN(ICN::MISC4, 14), static_cast<std::int16_t>(x + 36),
-                 static_cast<std::int16_t>(y + mark_height - 2));
+    display.Blit(AGG::GetICN(ICN::MISC4, kSleeperMark), static_cast<std::int16_t>(x + kSleeperMarkAt.x),
+                 static_cast<std::int16_t>(y + mark_height + kSleeperMarkAt.y));
 }
 
 void RedrawCastleIcon(const Castle& castle, std::int16_t x, std::int16_t y) {

@@ -73,10 +73,70 @@ constexpr std::array<Overlay, 11> kBattleOnlyButton = {{
 constexpr std::array<uint16_t, ICN::UNKNOWN - ICN::kFirstGenerated> kCounts = {
     145, 8, 8, 8, 2, 2, 96, 96, 2, 2, 2, 2, 2, 1,
 };
+// The source frames of the animated objects and the palette indexes that their frames cycle.
+constexpr std::array<uint16_t, 3> kStonelithsFrames = {116, 119, 122};  // of OBJNMUL2
+constexpr uint8_t  kStonelithsGlow      = 238;
+constexpr uint16_t kFountainFrame       = 15;   // of OBJNMUL2
+constexpr uint8_t  kFountainFirstColour = 232, kFountainLastColour = 239;
+constexpr uint16_t kTreasureChestFrame  = 19;   // of OBJNRSRC
+constexpr uint16_t kTreasureFlashFrame  = 1;
+// The first source frame of each generated button, added to its own frame.
+constexpr uint16_t kBattleButtonBase    = 4;    // of TEXTBAR
+constexpr uint16_t kWaitIconBase        = 8;    // of ADVBTNS
+constexpr Rect     kWaitIconPart{5, 4, 28, 28};
+constexpr int16_t  kWaitIconTop         = 2;
+constexpr uint16_t kScenarioConfigBase  = 11;   // of SYSTEM
+constexpr uint16_t kBattleOnlyBase      = 2;    // of BTNNEWGM
+constexpr uint16_t kBoatMarkBase        = 28;   // of ADVMCO, halved
 // clang-format on
 
 void ApplyRecolor(Sprite& sprite, std::span<const Recolor> recolor) {
   for (const Recolor& change : recolor) sprite.ChangeColorIndex(change.from, change.to);
+}
+
+// One sprite of a generated button or mark: a sprite of another file with parts of others drawn over it.
+void BuildButton(Cache& cache, ICN::icn_t icn, Sprite& sprite, uint16_t index) {
+  auto overlay = [&](std::span<const Overlay> parts) {
+    for (const Overlay& part : parts)
+      sprite.Blit(cache.GetICN(part.icn, index + part.plus, false), part.part, part.dx, part.dy);
+  };
+  switch (icn) {
+    case ICN::BTN_BATTLE_SKIP:
+      cache.LoadICNSprite(sprite, ICN::TEXTBAR, index + kBattleButtonBase, false);
+      overlay(kSkipButton);
+      break;
+    case ICN::BTN_BATTLE_WAIT: {
+      cache.LoadICNSprite(sprite, ICN::TEXTBAR, index + kBattleButtonBase, false);
+      overlay(kWaitButton);
+      Surface icon(kWaitIconPart.w, kWaitIconPart.h, false);
+      icon.Blit(cache.GetICN(ICN::ADVBTNS, index + kWaitIconBase, false), kWaitIconPart, 0, 0);
+      Surface half;
+      Surface::ScaleMinifyByTwo(half, icon, false);
+      sprite.Blit(half, int16_t((sprite.GetWidth() - half.GetWidth()) / 2), kWaitIconTop);
+      break;
+    }
+    case ICN::BTN_WELL_MAX:
+      cache.LoadICNSprite(sprite, ICN::WELLXTRA, index, false);
+      overlay(kWellButton);
+      break;
+    case ICN::BTN_SCENARIO_CONFIG:
+      cache.LoadICNSprite(sprite, ICN::SYSTEM, index + kScenarioConfigBase, false);
+      overlay(kScenarioConfigButton);
+      break;
+    case ICN::BTN_BATTLE_ONLY:
+      cache.LoadICNSprite(sprite, ICN::BTNNEWGM, index + kBattleOnlyBase, false);
+      overlay(kBattleOnlyButton);
+      break;
+    case ICN::BOAT_MARK: {
+      cache.LoadICNSprite(sprite, ICN::ADVMCO, index + kBoatMarkBase, false);
+      Surface half;
+      Surface::ScaleMinifyByTwo(half, sprite, false);
+      sprite.Swap(half);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 }  // namespace
@@ -100,11 +160,6 @@ void Cache::BuildGeneratedICN(ICN::icn_t icn, uint16_t index, bool reflect) {
       finish(sprites[j], j);
     }
   };
-  auto overlay = [&](Sprite& sprite, std::span<const Overlay> parts) {
-    for (const Overlay& part : parts)
-      sprite.Blit(GetICN(part.icn, index + part.plus, false), part.part, part.dx, part.dy);
-  };
-
   switch (icn) {
     case ICN::ROUTE_LATER:
       whole(ICN::ROUTE, [](Sprite& sprite, uint16_t) { ApplyRecolor(sprite, kRouteLater); });
@@ -112,20 +167,20 @@ void Cache::BuildGeneratedICN(ICN::icn_t icn, uint16_t index, bool reflect) {
     case ICN::STONELITHS1:
     case ICN::STONELITHS2:
     case ICN::STONELITHS3: {
-      constexpr std::array<uint16_t, 3> kSources = {116, 119, 122};
       const bool slow = icn == ICN::STONELITHS1;
-      from_one(ICN::OBJNMUL2, kSources[icn - ICN::STONELITHS1],
-               [slow](Sprite& sprite, uint16_t j) { sprite.ChangeColorIndex(238, 238 + (slow ? j / 2 : j)); });
+      from_one(ICN::OBJNMUL2, kStonelithsFrames[icn - ICN::STONELITHS1], [slow](Sprite& sprite, uint16_t j) {
+        sprite.ChangeColorIndex(kStonelithsGlow, kStonelithsGlow + (slow ? j / 2 : j));
+      });
       return;
     }
     case ICN::FOUNTAIN:
-      from_one(ICN::OBJNMUL2, 15, [](Sprite& sprite, uint16_t j) {
-        for (uint32_t k = 232; k <= 239; ++k) sprite.ChangeColorIndex(k, k - j);
+      from_one(ICN::OBJNMUL2, kFountainFrame, [](Sprite& sprite, uint16_t j) {
+        for (uint32_t k = kFountainFirstColour; k <= kFountainLastColour; ++k) sprite.ChangeColorIndex(k, k - j);
       });
       return;
     case ICN::TREASURE_CHEST:
-      from_one(ICN::OBJNRSRC, 19, [](Sprite& sprite, uint16_t j) {
-        if (j == 1) ApplyRecolor(sprite, kTreasureFlash);
+      from_one(ICN::OBJNRSRC, kTreasureChestFrame, [](Sprite& sprite, uint16_t j) {
+        if (j == kTreasureFlashFrame) ApplyRecolor(sprite, kTreasureFlash);
       });
       return;
     case ICN::FONT_YELLOW:
@@ -137,46 +192,7 @@ void Cache::BuildGeneratedICN(ICN::icn_t icn, uint16_t index, bool reflect) {
       break;
   }
 
-  if (index >= count) return;
-  Sprite& sprite = sprites[index];
-  switch (icn) {
-    case ICN::BTN_BATTLE_SKIP:
-      LoadICNSprite(sprite, ICN::TEXTBAR, index + 4, false);
-      overlay(sprite, kSkipButton);
-      break;
-    case ICN::BTN_BATTLE_WAIT: {
-      LoadICNSprite(sprite, ICN::TEXTBAR, index + 4, false);
-      overlay(sprite, kWaitButton);
-      constexpr uint16_t kIconSize = 28;
-      Surface icon(kIconSize, kIconSize, false);
-      icon.Blit(GetICN(ICN::ADVBTNS, index + 8, false), Rect(5, 4, kIconSize, kIconSize), 0, 0);
-      Surface half;
-      Surface::ScaleMinifyByTwo(half, icon, false);
-      sprite.Blit(half, int16_t((sprite.GetWidth() - half.GetWidth()) / 2), 2);
-      break;
-    }
-    case ICN::BTN_WELL_MAX:
-      LoadICNSprite(sprite, ICN::WELLXTRA, index, false);
-      overlay(sprite, kWellButton);
-      break;
-    case ICN::BTN_SCENARIO_CONFIG:
-      LoadICNSprite(sprite, ICN::SYSTEM, index + 11, false);
-      overlay(sprite, kScenarioConfigButton);
-      break;
-    case ICN::BTN_BATTLE_ONLY:
-      LoadICNSprite(sprite, ICN::BTNNEWGM, index + 2, false);
-      overlay(sprite, kBattleOnlyButton);
-      break;
-    case ICN::BOAT_MARK: {
-      LoadICNSprite(sprite, ICN::ADVMCO, index + 28, false);
-      Surface half;
-      Surface::ScaleMinifyByTwo(half, sprite, false);
-      sprite.Swap(half);
-      break;
-    }
-    default:
-      break;
-  }
+  if (index < count) BuildButton(*this, icn, sprites[index], index);
 }
 
 }  // namespace AGG

@@ -8,7 +8,6 @@
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
-#include "config/settings.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
 #include "engine/sprite_cursor.h"
@@ -78,11 +77,12 @@ constexpr uint16_t kRefusalFrame   = 12;  // of TOWNWIND
 constexpr Point    kStatusBar{0, 461};
 constexpr int16_t  kStatusY        = 472;
 constexpr Point    kExitButton{554, 428};
+constexpr uint16_t kExitUp         = 0;   // of SWAPBTN
+constexpr uint16_t kExitDown       = 1;
 
 constexpr uint8_t  kSpreadFormat   = 1;
 constexpr uint8_t  kGroupedFormat  = 0;
 
-constexpr uint16_t kTextWidth      = 245;
 constexpr uint16_t kPortraitFrame  = 4;  // of SURRENDR
 constexpr Point    kPortraitInFrame{5, 5};
 // clang-format on
@@ -149,7 +149,8 @@ BuildScreenDialog::BuildScreenDialog(Castle& castle) : castle_(castle) {
   heroes_ = BuildScreen::HeroesForHire(castle);
   portraits_ = {Offset(kFirstHero, origin_), Offset(kSecondHero, origin_)};
   selection_.SetSprite(AGG::GetICN(ICN::HSICONS, kSelectionFrame));
-  exit_ = SpriteButton(int16_t(origin_.x + kExitButton.x), int16_t(origin_.y + kExitButton.y), ICN::SWAPBTN, 0, 1);
+  exit_ = SpriteButton(int16_t(origin_.x + kExitButton.x), int16_t(origin_.y + kExitButton.y), ICN::SWAPBTN, kExitUp,
+                       kExitDown);
   Redraw();
 }
 
@@ -379,12 +380,12 @@ Answer::answer_t Castle::ConfirmRecruitHero(Heroes* hero) {
   if (!hero) return Answer::CANCEL;
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
-  const uint16_t u = Settings::Get().SmallScreen() ? 5 : 10;
+  const uint16_t u = PurchaseButtons::Spacing();
 
   const TextItem title(_("Recruit Hero"), Font::NORMAL);
-  TextBlock text(BuildScreen::RecruitHeroText(*hero), Font::NORMAL, kTextWidth);
+  TextBlock text(BuildScreen::RecruitHeroText(*hero), Font::NORMAL, PurchaseButtons::kTextWidth);
   const Funds price = Payments::RecruitHero(hero->GetLevel());
-  FundsPanel panel(price, kTextWidth);
+  FundsPanel panel(price, PurchaseButtons::kTextWidth);
   const Sprite& portrait_frame = AGG::GetICN(ICN::SURRENDR, kPortraitFrame);
 
   Answer::answer_t answer = Answer::CANCEL;
@@ -409,13 +410,7 @@ Answer::answer_t Castle::ConfirmRecruitHero(Heroes* hero) {
     cursor.Show();
     display.Flip();
 
-    LocalEvent& le = LocalEvent::Get();
-    while (le.HandleEvents()) {
-      if (const std::optional<bool> chosen = choice.QueueEventProcessing()) {
-        if (*chosen) answer = Answer::OK;
-        break;
-      }
-    }
+    if (choice.Choose()) answer = Answer::OK;
     cursor.Hide();
   }
   return answer;

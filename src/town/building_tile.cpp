@@ -77,10 +77,9 @@ constexpr Point         kCaptainMarkAt{65, 60};
 constexpr int16_t       kBarY            = 58;
 constexpr int16_t       kNameCentre      = 68;
 constexpr int16_t       kNameY           = 59;
-constexpr uint16_t      kTextWidth       = 245;
+constexpr int16_t       kDialogNameY     = 58;  // below the top of the tile frame
 constexpr uint16_t      kSpacing         = 10;
 constexpr uint16_t      kSpacingSmall    = 5;
-constexpr int16_t       kDialogNameY     = 58;  // below the top of the tile frame
 constexpr uint16_t      kOkUp = 1, kOkDown = 2, kCancelUp = 3, kCancelDown = 4;  // of SYSTEM
 // clang-format on
 
@@ -88,7 +87,15 @@ constexpr std::uint32_t kDwellings = DWELLING_MONSTER1 | DWELLING_MONSTER2 | DWE
                                      DWELLING_MONSTER5 | DWELLING_MONSTER6 | DWELLING_UPGRADE2 | DWELLING_UPGRADE3 |
                                      DWELLING_UPGRADE4 | DWELLING_UPGRADE5 | DWELLING_UPGRADE6 | DWELLING_UPGRADE7;
 
-uint16_t Spacing() { return Settings::Get().SmallScreen() ? kSpacingSmall : kSpacing; }
+// The popup stays while the right button is held; the hot keys still answer it.
+bool HoldPopup() {
+  LocalEvent& le = LocalEvent::Get();
+  while (le.HandleEvents() && le.MousePressRight()) {
+    if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY)) return true;
+    if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT)) return false;
+  }
+  return false;
+}
 
 // A race outside the six has no sprite file: nothing is drawn for it.
 void BlitPicture(ICN::icn_t icn, std::uint16_t frame, std::int16_t x, std::int16_t y) {
@@ -252,16 +259,16 @@ void BuildingTile::ShowBuiltMessage(bool with_ok) const {
 bool BuildingTile::DialogBuyBuilding(bool buttons) const {
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
-  const uint16_t u = Spacing();
+  const uint16_t u = PurchaseButtons::Spacing();
   const std::uint8_t race = castle_.GetRace();
 
-  TextBlock description(description_, Font::NORMAL, kTextWidth);
+  TextBlock description(description_, Font::NORMAL, PurchaseButtons::kTextWidth);
   const std::string requirements = GetRequirementsText();
-  TextBlock requirement_list(requirements, Font::NORMAL, kTextWidth);
+  TextBlock requirement_list(requirements, Font::NORMAL, PurchaseButtons::kTextWidth);
   const TextItem requires_title(_("Requires:"), Font::NORMAL);
   const TextItem name(GetName(), Font::SMALL);
   const Funds price = Payments::BuyBuilding(race, building_);
-  FundsPanel panel(price, kTextWidth);
+  FundsPanel panel(price, PurchaseButtons::kTextWidth);
   const Sprite& tile_frame = AGG::GetICN(ICN::BLDGXTRA, kTileFrame);
 
   uint16_t height = uint16_t(tile_frame.GetHeight() + description.GetArea().h + panel.GetArea().h + 3 * u);
@@ -300,23 +307,7 @@ bool BuildingTile::DialogBuyBuilding(bool buttons) const {
     cursor.Show();
     display.Flip();
 
-    LocalEvent& le = LocalEvent::Get();
-    while (le.HandleEvents()) {
-      if (choice) {
-        if (const std::optional<bool> chosen = choice->QueueEventProcessing()) {
-          answer = *chosen;
-          break;
-        }
-        continue;
-      }
-      // The popup: it closes with the right button, and the hot keys still answer.
-      if (!le.MousePressRight()) break;
-      if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY)) {
-        answer = true;
-        break;
-      }
-      if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT)) break;
-    }
+    answer = choice ? choice->Choose() : HoldPopup();
     cursor.Hide();
   }
   return answer;
@@ -334,6 +325,8 @@ PurchaseButtons::PurchaseButtons(const Rect& box, bool allowed) {
   }
 }
 
+std::uint16_t PurchaseButtons::Spacing() { return Settings::Get().SmallScreen() ? kSpacingSmall : kSpacing; }
+
 void PurchaseButtons::Redraw() {
   ok_.Redraw();
   cancel_.Redraw();
@@ -347,4 +340,11 @@ std::optional<bool> PurchaseButtons::QueueEventProcessing() {
     return true;
   if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) || le.MouseClickLeft(cancel_.GetArea())) return false;
   return std::nullopt;
+}
+
+bool PurchaseButtons::Choose() {
+  LocalEvent& le = LocalEvent::Get();
+  while (le.HandleEvents())
+    if (const std::optional<bool> chosen = QueueEventProcessing()) return *chosen;
+  return false;
 }

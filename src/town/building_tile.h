@@ -63,11 +63,17 @@ class BuildingTile {
 // pressed and does nothing while the purchase is refused.
 class PurchaseButtons {
  public:
+  // The width of a purchase box's texts and price, and the gap between its parts.
+  static constexpr std::uint16_t kTextWidth = 245;
+  static std::uint16_t Spacing();
+
   PurchaseButtons(const Rect& box, bool allowed);
   void Redraw();
   // One pass of the box's loop: true for OK or "default ready" while allowed, false for CANCEL or "default exit",
   // nothing otherwise.
   std::optional<bool> QueueEventProcessing();
+  // Passes until a choice: true for OK; false for CANCEL or when the events end.
+  bool Choose();
 
  private:
   SpriteButton ok_;

@@ -1,5 +1,6 @@
 #include "town/castle_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -56,6 +57,10 @@ constexpr std::int16_t kStatusCentreY = 472;
 constexpr std::uint8_t kStripSpacing = 6;
 // STRIP frames.
 constexpr std::uint16_t kBandFrame = 0, kSelectionFrame = 1, kSlotFrame = 2, kNoGuestFrame = 3, kNoGuestArmy = 11;
+// SWAPBTN frames: the released exit button also closes the resource panel.
+constexpr std::uint16_t kExitUp = 0, kExitDown = 1;
+// SMALLBAR frames.
+constexpr std::uint16_t kStatusBarFrame = 0, kPrevUp = 1, kPrevDown = 2, kNextUp = 3, kNextDown = 4;
 // The guest who was hired in the build screen rises out of the lower band.
 constexpr Rect  kGuestBand{0, 98, 552, 107};
 constexpr Point kGuestBandAt{0, 356};
@@ -144,17 +149,26 @@ class CastleScreen {
  private:
   // One pass of input: the screen's answer, 0 to go on.
   std::uint32_t Pass();
+  void PlaceBottomBar();
+  void PlaceStrips();
   void ProcessStrips();
   void ExchangeHeroes();
   void RebindStrips();
   void OpenHeroScreen(Heroes& hero);
   // At most one building takes a left click in a pass.
   void ClickBuildings();
+  // A left click on a building of the town row: its own screen, or its description where it has none or the
+  // screen is read-only.
+  void Visit(std::uint32_t building);
   void PressBuildings();
   void UpdateStatus();
+  // The status line for what lies under the pointer, the date over nothing.
+  std::string StatusText() const;
 
   void BuyFromBuildScreen();
   void BuyCastle();
+  void BuyBoat();
+  void OpenMageGuild();
   void RecruitAt(std::uint32_t dwelling);
   void RiseHiredGuest();
   // After a dialog that may have spent or recruited: the garrison, the funds and a held exit button.
@@ -164,7 +178,13 @@ class CastleScreen {
 
   bool isBuilt(std::uint32_t building) const { return castle_.isBuild(building); }
   const Rect& RectOf(std::uint32_t building) const { return cache_->GetRect(building); }
-  const std::string& Description(std::uint32_t building) const;
+  // The Shrine of a Necromancer town stands where the others have their Tavern.
+  const Rect& AreaOf(std::uint32_t building) const {
+    return building == BUILD_SHRINE || building == BUILD_TAVERN ? tavern_rect_ : RectOf(building);
+  }
+  // The building's description, with its count filled in for those that name one.
+  std::string TextOf(std::uint32_t building) const;
+  Rect GuardianSlot() const;
 
   Castle& castle_;
   const bool readonly_;
@@ -200,34 +220,15 @@ CastleScreen::CastleScreen(Castle& castle, bool readonly)
   date_ = CastleDialog::DateText();
   if (Settings::Get().ExtGameUseFade()) display.Fade(0);
 
-  const Sprite& prev_sprite = AGG::GetICN(ICN::SMALLBAR, 1);
-  const Sprite& bar = AGG::GetICN(ICN::SMALLBAR, 0);
-  prev_ = SpriteButton(origin_.x, static_cast<std::int16_t>(origin_.y + kBottomBar), ICN::SMALLBAR, 1, 2);
-  const auto bar_x = static_cast<std::int16_t>(origin_.x + prev_sprite.GetWidth());
-  display.Blit(bar, bar_x, static_cast<std::int16_t>(origin_.y + kBottomBar));
-  status_.SetCenter(static_cast<std::int16_t>(bar_x + bar.GetWidth() / 2),
-                    static_cast<std::int16_t>(origin_.y + kStatusCentreY));
-  next_ = SpriteButton(static_cast<std::int16_t>(bar_x + bar.GetWidth()),
-                       static_cast<std::int16_t>(origin_.y + kBottomBar), ICN::SMALLBAR, 3, 4);
-
+  PlaceBottomBar();
   castle_.DrawPortraits(heroes_, origin_);
-  for (TroopStrip* strip : {&garrison_, &guest_strip_}) {
-    strip->SetSlotSprite(AGG::GetICN(ICN::STRIP, kSlotFrame));
-    strip->SetSelectionSprite(AGG::GetICN(ICN::STRIP, kSelectionFrame));
-    strip->SetSpacing(kStripSpacing);
-    strip->SetUpgradeCastle(&castle_);
-  }
-  garrison_.SetPos(At(origin_, kGarrisonStrip));
-  guest_strip_.SetPos(At(origin_, kGuestStrip));
-  guest_strip_.SetKeepLastTroop();
-  if (readonly_) garrison_.SetReadOnly();
-  RebindStrips();
+  PlaceStrips();
   if (heroes_.guest) heroes_.guest->SaveMovePointsRatio();
   garrison_.Redraw(display);
   guest_strip_.Redraw(display);
 
   Castle::DrawResourcePanel(origin_);
-  exit_ = SpriteButton(At(origin_, kExitButton), ICN::SWAPBTN, 0, 1);
+  exit_ = SpriteButton(At(origin_, kExitButton), ICN::SWAPBTN, kExitUp, kExitDown);
 
   cache_.emplace(castle_, origin_);
   tavern_rect_ = castle_.GetRace() == Race::NECROMANCER ? RectOf(BUILD_SHRINE) : RectOf(BUILD_TAVERN);
@@ -249,14 +250,45 @@ CastleScreen::CastleScreen(Castle& castle, bool readonly)
   cursor.Show();
 }
 
+void CastleScreen::PlaceBottomBar() {
+  const Sprite& prev_sprite = AGG::GetICN(ICN::SMALLBAR, kPrevUp);
+  const Sprite& bar = AGG::GetICN(ICN::SMALLBAR, kStatusBarFrame);
+  const auto bar_y = static_cast<std::int16_t>(origin_.y + kBottomBar);
+  prev_ = SpriteButton(origin_.x, bar_y, ICN::SMALLBAR, kPrevUp, kPrevDown);
+  const auto bar_x = static_cast<std::int16_t>(origin_.x + prev_sprite.GetWidth());
+  Display::Get().Blit(bar, bar_x, bar_y);
+  status_.SetCenter(static_cast<std::int16_t>(bar_x + bar.GetWidth() / 2),
+                    static_cast<std::int16_t>(origin_.y + kStatusCentreY));
+  next_ = SpriteButton(static_cast<std::int16_t>(bar_x + bar.GetWidth()), bar_y, ICN::SMALLBAR, kNextUp, kNextDown);
+}
+
+void CastleScreen::PlaceStrips() {
+  for (TroopStrip* strip : {&garrison_, &guest_strip_}) {
+    strip->SetSlotSprite(AGG::GetICN(ICN::STRIP, kSlotFrame));
+    strip->SetSelectionSprite(AGG::GetICN(ICN::STRIP, kSelectionFrame));
+    strip->SetSpacing(kStripSpacing);
+    strip->SetUpgradeCastle(&castle_);
+  }
+  garrison_.SetPos(At(origin_, kGarrisonStrip));
+  guest_strip_.SetPos(At(origin_, kGuestStrip));
+  guest_strip_.SetKeepLastTroop();
+  if (readonly_) garrison_.SetReadOnly();
+  RebindStrips();
+}
+
 CastleScreen::~CastleScreen() {
   if (heroes_.guest && Settings::Get().ExtHeroesRecalculateMovement()) heroes_.guest->RescaleMovePoints();
 }
 
-const std::string& CastleScreen::Description(std::uint32_t building) const {
-  for (std::size_t i = 0; i < std::size(kCountedBuildings); ++i)
-    if (kCountedBuildings[i] == building) return descriptions_[i];
-  return descriptions_.front();
+std::string CastleScreen::TextOf(std::uint32_t building) const {
+  const auto* counted = std::ranges::find(kCountedBuildings, building);
+  if (counted != std::end(kCountedBuildings)) return descriptions_[counted - std::begin(kCountedBuildings)];
+  return Castle::GetBuildingDescription(building, castle_.GetRace());
+}
+
+Rect CastleScreen::GuardianSlot() const {
+  const Sprite& crest = AGG::GetICN(ICN::CREST, 0);
+  return At(origin_, Rect(kGuardianSlot, crest.GetWidth(), crest.GetHeight()));
 }
 
 void CastleScreen::RebindStrips() {
@@ -297,8 +329,7 @@ std::uint32_t CastleScreen::Pass() {
 
   ProcessStrips();
 
-  const Rect guardian_slot =
-      At(origin_, Rect(kGuardianSlot, AGG::GetICN(ICN::CREST, 0).GetWidth(), AGG::GetICN(ICN::CREST, 0).GetHeight()));
+  const Rect guardian_slot = GuardianSlot();
   const Rect guest_slot = At(origin_, kGuestSlot);
   if (!readonly_) {
     if (Settings::Get().ExtCastleAllowGuardians() &&
@@ -387,71 +418,80 @@ void CastleScreen::RedrawAfterPurchase(bool garrison) {
 
 void CastleScreen::ClickBuildings() {
   LocalEvent& le = LocalEvent::Get();
-  auto clicked = [&](std::uint32_t building, const Rect& rect) { return isBuilt(building) && le.MouseClickLeft(rect); };
-  const std::uint8_t race = castle_.GetRace();
-
-  if (clicked(BUILD_THIEVESGUILD, RectOf(BUILD_THIEVESGUILD))) {
-    Dialog::ThievesGuild(false);
-  } else if (clicked(BUILD_SHRINE, tavern_rect_)) {
-    Message(castle_, BUILD_SHRINE, Castle::GetBuildingDescription(BUILD_SHRINE, race), Answer::OK);
-  } else if (clicked(BUILD_TAVERN, tavern_rect_)) {
-    Castle::ShowTavern();
-  } else if (!readonly_ && clicked(BUILD_SHIPYARD, RectOf(BUILD_SHIPYARD))) {
-    Cursor::Get().Hide();
-    if (Dialog::BuyBoat(castle_.MayBuyBoat()) == Answer::OK) {
-      castle_.BuyBoat();
-      RedrawAfterPurchase(false);
-    }
-  } else if (clicked(BUILD_WELL, RectOf(BUILD_WELL))) {
-    if (readonly_) {
-      Message(castle_, BUILD_WELL, Description(BUILD_WELL), Answer::OK);
-    } else {
-      castle_.ShowWell();
-      RedrawAfterPurchase(true);
-    }
-  } else if (clicked(BUILD_STATUE, RectOf(BUILD_STATUE))) {
-    Message(castle_, BUILD_STATUE, Description(BUILD_STATUE), Answer::OK);
-  } else if (clicked(BUILD_MARKETPLACE, RectOf(BUILD_MARKETPLACE))) {
-    if (readonly_) {
-      Message(castle_, BUILD_MARKETPLACE, Castle::GetBuildingDescription(BUILD_MARKETPLACE, race), Answer::OK);
-    } else {
-      Cursor::Get().Hide();
-      Dialog::Marketplace(false);
-      RedrawAfterPurchase(false);
-    }
-  } else if (clicked(BUILD_WEL2, RectOf(BUILD_WEL2))) {
-    Message(castle_, BUILD_WEL2, Description(BUILD_WEL2), Answer::OK);
-  } else if (clicked(BUILD_MOAT, RectOf(BUILD_MOAT))) {
-    Message(castle_, BUILD_MOAT, Castle::GetBuildingDescription(BUILD_MOAT, race), Answer::OK);
-  } else if (clicked(BUILD_SPEC, RectOf(BUILD_SPEC))) {
-    Message(castle_, BUILD_SPEC, Description(BUILD_SPEC), Answer::OK);
-  } else if (clicked(BUILD_CASTLE, RectOf(BUILD_CASTLE))) {
-    if (readonly_)
-      Message(castle_, BUILD_CASTLE, Description(BUILD_CASTLE), Answer::OK);
-    else
-      BuyFromBuildScreen();
+  auto clicked = [&](std::uint32_t building) { return isBuilt(building) && le.MouseClickLeft(AreaOf(building)); };
+  const auto* row = std::ranges::find_if(kStatusBuildings, [&](std::uint32_t building) {
+    // A read-only screen sells no boat: the click goes on to the buildings after the shipyard.
+    return !(readonly_ && building == BUILD_SHIPYARD) && clicked(building);
+  });
+  if (row != std::end(kStatusBuildings)) {
+    Visit(*row);
+  } else if (clicked(BUILD_CASTLE)) {
+    Visit(BUILD_CASTLE);
   } else if (!isBuilt(BUILD_CASTLE) && le.MouseClickLeft(RectOf(BUILD_TENT))) {
     if (readonly_)
-      Message(castle_, BUILD_CASTLE, Description(BUILD_CASTLE), Answer::OK);
+      Message(castle_, BUILD_CASTLE, TextOf(BUILD_CASTLE), Answer::OK);
     else
       BuyCastle();
-  } else if (clicked(BUILD_CAPTAIN, RectOf(BUILD_CAPTAIN))) {
-    Message(castle_, BUILD_CAPTAIN, Castle::GetBuildingDescription(BUILD_CAPTAIN, race), Answer::OK);
+  } else if (clicked(BUILD_CAPTAIN)) {
+    Visit(BUILD_CAPTAIN);
   } else if (guild_rect_ && le.MouseClickLeft(*guild_rect_)) {
-    if (heroes_.guest && !heroes_.guest->HasSpellBook()) {
-      if (heroes_.guest->BuySpellBook(&castle_, 0)) RedrawAfterPurchase(true);
-    } else {
-      castle_.ShowMageGuild();
-    }
+    OpenMageGuild();
   } else {
     for (const std::uint32_t dwelling : kDwellings)
-      if (!readonly_ && clicked(dwelling, RectOf(dwelling))) {
+      if (!readonly_ && clicked(dwelling)) {
         RecruitAt(dwelling);
         return;
       }
     return;
   }
   ShowAndFlip();
+}
+
+void CastleScreen::Visit(std::uint32_t building) {
+  switch (building) {
+    case BUILD_THIEVESGUILD:
+      Dialog::ThievesGuild(false);
+      return;
+    case BUILD_TAVERN:
+      Castle::ShowTavern();
+      return;
+    case BUILD_SHIPYARD:
+      BuyBoat();
+      return;
+    case BUILD_WELL:
+      if (readonly_) break;
+      castle_.ShowWell();
+      RedrawAfterPurchase(true);
+      return;
+    case BUILD_MARKETPLACE:
+      if (readonly_) break;
+      Cursor::Get().Hide();
+      Dialog::Marketplace(false);
+      RedrawAfterPurchase(false);
+      return;
+    case BUILD_CASTLE:
+      if (readonly_) break;
+      BuyFromBuildScreen();
+      return;
+    default:
+      break;
+  }
+  Message(castle_, building, TextOf(building), Answer::OK);
+}
+
+void CastleScreen::BuyBoat() {
+  Cursor::Get().Hide();
+  if (Dialog::BuyBoat(castle_.MayBuyBoat()) != Answer::OK) return;
+  castle_.BuyBoat();
+  RedrawAfterPurchase(false);
+}
+
+void CastleScreen::OpenMageGuild() {
+  if (heroes_.guest && !heroes_.guest->HasSpellBook()) {
+    if (heroes_.guest->BuySpellBook(&castle_, 0)) RedrawAfterPurchase(true);
+  } else {
+    castle_.ShowMageGuild();
+  }
 }
 
 void CastleScreen::RecruitAt(std::uint32_t dwelling) {
@@ -508,7 +548,7 @@ void CastleScreen::RiseHiredGuest() {
   Surface band(kGuestBand.w, kGuestBand.h);
   band.SetDefaultColorKey();
   band.Blit(AGG::GetICN(ICN::STRIP, kBandFrame), kGuestBand, 0, 0);
-  band.Blit(hero.GetPortraitSprite(0), kGuestBandPortrait);
+  band.Blit(hero.GetPortraitSprite(HeroBase::PORT_BIG), kGuestBandPortrait);
   RebindStrips();
   guest_strip_.SetPos(kGuestBandStrip);
   guest_strip_.Redraw(band);
@@ -533,104 +573,45 @@ void CastleScreen::RiseHiredGuest() {
 
 void CastleScreen::PressBuildings() {
   LocalEvent& le = LocalEvent::Get();
-  const std::uint8_t race = castle_.GetRace();
-  auto pressed = [&](std::uint32_t building, const Rect& rect) {
-    return isBuilt(building) && le.MousePressRight(rect);
-  };
-  auto plain = [&](std::uint32_t building) { return std::string(Castle::GetBuildingDescription(building, race)); };
-
-  if (pressed(BUILD_THIEVESGUILD, RectOf(BUILD_THIEVESGUILD)))
-    Message(castle_, BUILD_THIEVESGUILD, plain(BUILD_THIEVESGUILD), 0);
-  else if (pressed(BUILD_SHRINE, tavern_rect_))
-    Message(castle_, BUILD_SHRINE, plain(BUILD_SHRINE), 0);
-  else if (pressed(BUILD_TAVERN, tavern_rect_))
-    Message(castle_, BUILD_TAVERN, plain(BUILD_TAVERN), 0);
-  else if (pressed(BUILD_SHIPYARD, RectOf(BUILD_SHIPYARD)))
-    Message(castle_, BUILD_SHIPYARD, plain(BUILD_SHIPYARD), 0);
-  else if (pressed(BUILD_WELL, RectOf(BUILD_WELL)))
-    Message(castle_, BUILD_WELL, Description(BUILD_WELL), 0);
-  else if (pressed(BUILD_STATUE, RectOf(BUILD_STATUE)))
-    Message(castle_, BUILD_STATUE, Description(BUILD_STATUE), 0);
-  else if (pressed(BUILD_MARKETPLACE, RectOf(BUILD_MARKETPLACE)))
-    Message(castle_, BUILD_MARKETPLACE, plain(BUILD_MARKETPLACE), 0);
-  else if (pressed(BUILD_WEL2, RectOf(BUILD_WEL2)))
-    Message(castle_, BUILD_WEL2, Description(BUILD_WEL2), 0);
-  else if (pressed(BUILD_MOAT, RectOf(BUILD_MOAT)))
-    Message(castle_, BUILD_MOAT, plain(BUILD_MOAT), 0);
-  else if (pressed(BUILD_SPEC, RectOf(BUILD_SPEC)))
-    Message(castle_, BUILD_SPEC, Description(BUILD_SPEC), 0);
-  else if (pressed(BUILD_CASTLE, RectOf(BUILD_CASTLE)))
-    Message(castle_, BUILD_CASTLE, Description(BUILD_CASTLE), 0);
-  else if (!isBuilt(BUILD_CASTLE) && le.MousePressRight(RectOf(BUILD_TENT)))
-    Message(castle_, BUILD_TENT, plain(BUILD_TENT), 0);
-  else if (pressed(BUILD_CAPTAIN, RectOf(BUILD_CAPTAIN)))
-    Message(castle_, BUILD_CAPTAIN, plain(BUILD_CAPTAIN), 0);
-  else if (guild_rect_ && le.MousePressRight(*guild_rect_))
-    Message(castle_, castle_.GetMageGuildBuilding(), plain(castle_.GetMageGuildBuilding()), 0);
-  else {
-    for (const std::uint32_t dwelling : kDwellings)
-      if (pressed(dwelling, RectOf(dwelling))) {
-        Dialog::DwellingInfo(Monster(race, castle_.GetCurrentDwelling(dwelling)),
-                             castle_.GetDwellingAvailable(dwelling));
-        break;
-      }
-  }
+  auto pressed = [&](std::uint32_t building) { return isBuilt(building) && le.MousePressRight(AreaOf(building)); };
+  auto show = [&](std::uint32_t building) { Message(castle_, building, TextOf(building), 0); };
+  for (const std::uint32_t building : kStatusBuildings)
+    if (pressed(building)) return show(building);
+  if (pressed(BUILD_CASTLE)) return show(BUILD_CASTLE);
+  if (!isBuilt(BUILD_CASTLE) && le.MousePressRight(RectOf(BUILD_TENT))) return show(BUILD_TENT);
+  if (pressed(BUILD_CAPTAIN)) return show(BUILD_CAPTAIN);
+  if (guild_rect_ && le.MousePressRight(*guild_rect_)) return show(castle_.GetMageGuildBuilding());
+  for (const std::uint32_t dwelling : kDwellings)
+    if (pressed(dwelling)) {
+      Dialog::DwellingInfo(Monster(castle_.GetRace(), castle_.GetCurrentDwelling(dwelling)),
+                           castle_.GetDwellingAvailable(dwelling));
+      return;
+    }
 }
 
-void CastleScreen::UpdateStatus() {
+void CastleScreen::UpdateStatus() { status_.SetText(StatusText()); }
+
+std::string CastleScreen::StatusText() const {
   LocalEvent& le = LocalEvent::Get();
-  const Rect guardian_slot =
-      At(origin_, Rect(kGuardianSlot, AGG::GetICN(ICN::CREST, 0).GetWidth(), AGG::GetICN(ICN::CREST, 0).GetHeight()));
-  std::string text = date_;
-  auto over = [&](std::uint32_t building, const Rect& rect) { return isBuilt(building) && le.MouseCursor(rect); };
-  auto found = [&]() -> bool {
-    if (le.MouseCursor(garrison_.GetArea()) || (heroes_.guest && le.MouseCursor(guest_strip_.GetArea()))) {
-      text = strip_status_;
-      return true;
-    }
-    if (le.MouseCursor(exit_.GetArea())) {
-      text = isBuilt(BUILD_CASTLE) ? _("Exit castle") : _("Exit town");
-      return true;
-    }
-    if (le.MouseCursor(prev_.GetArea())) {
-      text = _("Show previous town");
-      return true;
-    }
-    if (le.MouseCursor(next_.GetArea())) {
-      text = _("Show next town");
-      return true;
-    }
-    if ((heroes_.guardian && le.MouseCursor(guardian_slot)) ||
-        (heroes_.guest && le.MouseCursor(At(origin_, kGuestSlot)))) {
-      text = _("View Hero");
-      return true;
-    }
-    for (const std::uint32_t building : kStatusBuildings) {
-      const Rect& rect = building == BUILD_SHRINE || building == BUILD_TAVERN ? tavern_rect_ : RectOf(building);
-      if (over(building, rect)) {
-        text = Castle::GetBuildingName(building, castle_.GetRace());
-        return true;
-      }
-    }
-    const std::uint32_t castle_or_tent = isBuilt(BUILD_CASTLE) ? BUILD_CASTLE : BUILD_TENT;
-    for (const std::uint32_t building : {castle_or_tent, std::uint32_t(BUILD_CAPTAIN)})
-      if (over(building, RectOf(building))) {
-        text = Castle::GetBuildingName(building, castle_.GetRace());
-        return true;
-      }
-    if (guild_rect_ && le.MouseCursor(*guild_rect_)) {
-      text = Castle::GetBuildingName(castle_.GetMageGuildBuilding(), castle_.GetRace());
-      return true;
-    }
-    for (const std::uint32_t dwelling : kDwellings)
-      if (over(dwelling, RectOf(dwelling))) {
-        text = Monster(CastleDialog::DwellingMonster(castle_, dwelling)).GetName();
-        return true;
-      }
-    return false;
-  };
-  found();
-  status_.SetText(text);
+  if (le.MouseCursor(garrison_.GetArea()) || (heroes_.guest && le.MouseCursor(guest_strip_.GetArea())))
+    return strip_status_;
+  if (le.MouseCursor(exit_.GetArea())) return isBuilt(BUILD_CASTLE) ? _("Exit castle") : _("Exit town");
+  if (le.MouseCursor(prev_.GetArea())) return _("Show previous town");
+  if (le.MouseCursor(next_.GetArea())) return _("Show next town");
+  if ((heroes_.guardian && le.MouseCursor(GuardianSlot())) ||
+      (heroes_.guest && le.MouseCursor(At(origin_, kGuestSlot))))
+    return _("View Hero");
+  auto over = [&](std::uint32_t building) { return isBuilt(building) && le.MouseCursor(AreaOf(building)); };
+  const std::uint8_t race = castle_.GetRace();
+  for (const std::uint32_t building : kStatusBuildings)
+    if (over(building)) return Castle::GetBuildingName(building, race);
+  const std::uint32_t castle_or_tent = isBuilt(BUILD_CASTLE) ? BUILD_CASTLE : BUILD_TENT;
+  for (const std::uint32_t building : {castle_or_tent, std::uint32_t(BUILD_CAPTAIN)})
+    if (over(building)) return Castle::GetBuildingName(building, race);
+  if (guild_rect_ && le.MouseCursor(*guild_rect_)) return Castle::GetBuildingName(castle_.GetMageGuildBuilding(), race);
+  for (const std::uint32_t dwelling : kDwellings)
+    if (over(dwelling)) return Monster(CastleDialog::DwellingMonster(castle_, dwelling)).GetName();
+  return date_;
 }
 }  // namespace
 
@@ -762,7 +743,7 @@ void Castle::DrawResourcePanel(const Point& origin) {
     count.Blit(static_cast<std::int16_t>(at.x + (icon.GetWidth() - count.GetWidth()) / 2),
                static_cast<std::int16_t>(corner.y + row.text_y));
   }
-  display.Blit(AGG::GetICN(ICN::SWAPBTN, 0), corner + kPanelPlate);
+  display.Blit(AGG::GetICN(ICN::SWAPBTN, kExitUp), corner + kPanelPlate);
 }
 
 std::uint32_t Castle::ShowScreen(bool readonly) {

@@ -128,6 +128,16 @@ bool RecruitAtPanel(Castle& castle, std::uint32_t dwelling) {
   const std::uint32_t count = Dialog::RecruitMonsters(monster, castle.GetDwellingAvailable(dwelling));
   return count && castle.RecruitFromDwelling(dwelling, count);
 }
+
+// The whole offer of the well, bought after the player's yes; true when it was.
+bool BuyAll(Castle& castle) {
+  const CastleDialog::WellOffer offer = CastleDialog::MakeWellOffer(castle);
+  if (Dialog::FundsMessage(_("Buy Monsters:"), offer.text, offer.total, Answer::YES | Answer::NO) != Answer::YES)
+    return false;
+  CastleDialog::BuyWellOffer(castle, offer);
+  return true;
+}
+
 }  // namespace
 
 namespace CastleDialog {
@@ -148,6 +158,7 @@ WellOffer MakeWellOffer(const Castle& castle) {
 void BuyWellOffer(Castle& castle, const WellOffer& offer) {
   for (const WellPurchase& purchase : offer.purchases) castle.RecruitFromDwelling(purchase.dwelling, purchase.count);
 }
+
 }  // namespace CastleDialog
 
 std::uint16_t Castle::CountAffordableRecruits(std::uint32_t dwelling, const Funds& already, Funds& cost) const {
@@ -211,14 +222,7 @@ void Castle::ShowWell() {
       break;
     if (!Settings::Get().ExtCastleAllowBuyFromWell()) continue;
 
-    bool changed = false;
-    if (le.MouseClickLeft(buy_all.GetArea())) {
-      const CastleDialog::WellOffer offer = CastleDialog::MakeWellOffer(*this);
-      if (Dialog::FundsMessage(_("Buy Monsters:"), offer.text, offer.total, Answer::YES | Answer::NO) == Answer::YES) {
-        CastleDialog::BuyWellOffer(*this, offer);
-        changed = true;
-      }
-    }
+    bool changed = le.MouseClickLeft(buy_all.GetArea()) && BuyAll(*this);
     for (const WellPanel& panel : kPanels) {
       if (!isBuild(panel.dwelling) || !le.MouseClickLeft(Rect(origin + panel.click, panel.click.w, panel.click.h)))
         continue;

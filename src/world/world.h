@@ -28,6 +28,10 @@ namespace Game::IO {
 struct Access;
 }  // namespace Game::IO
 
+namespace MP2 {
+struct ScenarioFile;
+}
+
 namespace Maps {
 class Tiles;
 }
@@ -209,7 +213,10 @@ class World {
  private:
   World();
 
-  // Scenario loading: a counted block bound to a tile (-1: none), the fixes of each tile.
+  // Scenario loading: the tiles with their sprites, the towns and the objects that can be captured, a counted block
+  // bound to a tile (-1: none), the fixes of each tile, the heroes that the victory and loss conditions name.
+  void LoadTiles(MP2::ScenarioFile& file);
+  void LoadTowns(const MP2::ScenarioFile& file);
   void LoadBlock(std::int32_t tile_index, std::span<const std::uint8_t> block);
   void LoadCastle(Maps::Tiles& tile, std::span<const std::uint8_t> block);
   void LoadHero(Maps::Tiles& tile, std::span<const std::uint8_t> block);
@@ -217,6 +224,7 @@ class World {
   // True when the tile marks the ultimate artifact's place.
   bool FixTile(Maps::Tiles& tile);
   void HideUltimateArtifact();
+  void FindConditionHeroes();
 
   // The tables belong to the world; their types live with the actors.
   struct TableDeleter {

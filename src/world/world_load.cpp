@@ -16,6 +16,7 @@
 #include "rules/color.h"
 #include "rules/monster.h"
 #include "rules/race.h"
+#include "world/conditions.h"
 #include "world/events.h"
 #include "world/ground.h"
 #include "world/maps.h"
@@ -35,7 +36,6 @@ constexpr std::size_t kDatedEventMarker = 42;
 // Sprites per colour of the map heroes.
 constexpr std::uint8_t kHeroSpritesPerColor = 7;
 constexpr std::uint8_t kKingdomRaceSlot = 6;
-constexpr std::int32_t kDebugHero = 71;
 constexpr std::uint8_t kUltimateArtifactClass = 8;
 constexpr std::int32_t kUltimateMargin = 5;
 
@@ -49,6 +49,18 @@ std::uint8_t JailRace(std::uint8_t code) {
 std::int32_t IndexOf(const MP2::ObjectEntry& entry, std::uint16_t width) { return entry.x + entry.y * width; }
 
 bool isOnMap(const MP2::ObjectEntry& entry, std::uint16_t width) { return entry.x < width && entry.y < width; }
+
+// The map object of an entry of the scenario's list of mines and other places a hero can capture; OBJ_ZERO for
+// any other kind.
+std::uint32_t CapturedObject(std::uint8_t kind) {
+  if (kind == MP2::ENTRY_SAWMILL) return MP2::OBJ_SAWMILL;
+  if (kind == MP2::ENTRY_ALCHEMYLAB) return MP2::OBJ_ALCHEMYLAB;
+  if (kind >= MP2::ENTRY_MINE_FIRST && kind <= MP2::ENTRY_MINE_LAST) return MP2::OBJ_MINES;
+  if (kind == MP2::ENTRY_LIGHTHOUSE) return MP2::OBJ_LIGHTHOUSE;
+  if (kind == MP2::ENTRY_DRAGONCITY) return MP2::OBJ_DRAGONCITY;
+  if (kind == MP2::ENTRY_ABANDONEDMINE) return MP2::OBJ_ABANDONEDMINE;
+  return MP2::OBJ_ZERO;
+}
 
 std::string BlockMapText(std::span<const std::uint8_t> block, std::size_t offset) {
   return Game::TranslateMapText(MP2::BlockText(block, offset).c_str());
@@ -71,46 +83,8 @@ void World::LoadScenario(const std::string& path) {
   AGG::LoadTIL(TIL::GROUND32);
   uniq0 = file->uniq;
   size_ = Size(file->width, file->width);
-  const std::uint16_t width = file->width;
-
-  tiles_.resize(file->tiles.size());
-  for (std::size_t i = 0; i < tiles_.size(); ++i) {
-    Maps::Tiles& tile = tiles_[i];
-    const MP2::TileRecord& record = file->tiles[i];
-    tile.Init(static_cast<std::int32_t>(i), record);
-    for (const MP2::AddonRecord* addon : file->TakeAddonChain(record.index_addon)) {
-      tile.AddLevel1Addon(*addon);
-      tile.AddLevel2Addon(*addon);
-    }
-    tile.SortAddons();
-  }
-
-  for (const MP2::ObjectEntry& town : file->towns) {
-    if (town.isEmpty() || !isOnMap(town, width)) continue;
-    const std::uint8_t kind = town.kind % MP2::kTownCastleFlag;
-    if (kind <= MP2::kTownRandomRace)
-      castles_->Add(std::make_unique<Castle>(town.x, town.y, kind < MP2::kTownRandomRace ? RaceOfSlot(kind) : 0));
-    captured_objects_[IndexOf(town, width)] = {MP2::OBJ_CASTLE, Color::NONE};
-  }
-
-  for (const MP2::ObjectEntry& entry : file->resource_objects) {
-    if (entry.isEmpty() || !isOnMap(entry, width)) continue;
-    std::uint32_t object = MP2::OBJ_ZERO;
-    if (entry.kind == MP2::ENTRY_SAWMILL)
-      object = MP2::OBJ_SAWMILL;
-    else if (entry.kind == MP2::ENTRY_ALCHEMYLAB)
-      object = MP2::OBJ_ALCHEMYLAB;
-    else if (entry.kind >= MP2::ENTRY_MINE_FIRST && entry.kind <= MP2::ENTRY_MINE_LAST)
-      object = MP2::OBJ_MINES;
-    else if (entry.kind == MP2::ENTRY_LIGHTHOUSE)
-      object = MP2::OBJ_LIGHTHOUSE;
-    else if (entry.kind == MP2::ENTRY_DRAGONCITY)
-      object = MP2::OBJ_DRAGONCITY;
-    else if (entry.kind == MP2::ENTRY_ABANDONEDMINE)
-      object = MP2::OBJ_ABANDONEDMINE;
-    if (object != MP2::OBJ_ZERO) captured_objects_[IndexOf(entry, width)] = {object, Color::NONE};
-  }
-
+  LoadTiles(*file);
+  LoadTowns(*file);
   for (const MP2::ScenarioBlock& block : file->blocks) LoadBlock(block.tile, block.bytes);
 
   rumors_.push_back(_("Newer versions of this game may be out: ask where you found it."));
@@ -121,30 +95,62 @@ void World::LoadScenario(const std::string& path) {
 
   kingdoms_->AssignHeroes(*heroes_);
   kingdoms_->AssignCastles(*castles_);
-
-  const Settings& conf = Settings::Get();
-  if (conf.ConditionWins() & 4) {
-    const Heroes* hero = GetHeroes(conf.WinsMapsIndexObject());
-    win_hero_ = hero != nullptr ? hero->GetId() : Heroes::UNKNOWN;
-  }
-  if (conf.ConditionLoss() & 1024) {
-    const Heroes* hero = GetHeroes(conf.LossMapsIndexObject());
-    loss_hero_ = hero != nullptr ? hero->GetId() : Heroes::UNKNOWN;
-  }
-
+  FindConditionHeroes();
   kingdoms_->PlaceStartingHeroes();
 
-  if (Settings::isDebug(0xC000, 2)) {
+  if (Settings::isDebug(DBG_DEVMODE, 2)) {
     const Kingdom& kingdom = GetCurrentKingdom();
     if (!kingdom.GetCastles().empty()) {
       const Castle& castle = *kingdom.GetCastles().front();
       const Point below(castle.GetCenter().x, static_cast<std::int16_t>(castle.GetCenter().y + 1));
-      GetHeroesByID(kDebugHero)->Recruit(castle.GetColor(), below);
+      GetHeroesByID(Heroes::DEBUG_HERO)->Recruit(castle.GetColor(), below);
     }
   }
 
   if (!ultimate_marked) HideUltimateArtifact();
   if (Maps::isValidAbsIndex(ultimate_artifact_)) Game::DrawPuzzlePicture(ultimate_artifact_, *puzzle_surface_);
+}
+
+void World::LoadTiles(MP2::ScenarioFile& file) {
+  tiles_.resize(file.tiles.size());
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    Maps::Tiles& tile = tiles_[i];
+    const MP2::TileRecord& record = file.tiles[i];
+    tile.Init(static_cast<std::int32_t>(i), record);
+    for (const MP2::AddonRecord* addon : file.TakeAddonChain(record.index_addon)) {
+      tile.AddLevel1Addon(*addon);
+      tile.AddLevel2Addon(*addon);
+    }
+    tile.SortAddons();
+  }
+}
+
+void World::LoadTowns(const MP2::ScenarioFile& file) {
+  const std::uint16_t width = file.width;
+  for (const MP2::ObjectEntry& town : file.towns) {
+    if (town.isEmpty() || !isOnMap(town, width)) continue;
+    const std::uint8_t kind = town.kind % MP2::kTownCastleFlag;
+    if (kind <= MP2::kTownRandomRace)
+      castles_->Add(std::make_unique<Castle>(town.x, town.y, kind < MP2::kTownRandomRace ? RaceOfSlot(kind) : 0));
+    captured_objects_[IndexOf(town, width)] = {MP2::OBJ_CASTLE, Color::NONE};
+  }
+  for (const MP2::ObjectEntry& entry : file.resource_objects) {
+    if (entry.isEmpty() || !isOnMap(entry, width)) continue;
+    const std::uint32_t object = CapturedObject(entry.kind);
+    if (object != MP2::OBJ_ZERO) captured_objects_[IndexOf(entry, width)] = {object, Color::NONE};
+  }
+}
+
+void World::FindConditionHeroes() {
+  const Settings& conf = Settings::Get();
+  if (conf.ConditionWins() & Maps::WINS_HERO) {
+    const Heroes* hero = GetHeroes(conf.WinsMapsIndexObject());
+    win_hero_ = hero != nullptr ? hero->GetId() : Heroes::UNKNOWN;
+  }
+  if (conf.ConditionLoss() & Maps::LOSS_HERO) {
+    const Heroes* hero = GetHeroes(conf.LossMapsIndexObject());
+    loss_hero_ = hero != nullptr ? hero->GetId() : Heroes::UNKNOWN;
+  }
 }
 
 void World::LoadBlock(std::int32_t tile_index, std::span<const std::uint8_t> block) {
