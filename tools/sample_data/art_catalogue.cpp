@@ -871,7 +871,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"X_LOC1",    112,   32,   32, PaintMapObject,         ""},
     {"X_LOC2",    112,   32,   32, PaintMapObject,         ""},
     {"X_LOC3",    112,   32,   32, PaintMapObject,         ""},
-    {"XPRIMARY",    4,   80,   92, PaintToken,             "Attack|Defense|Power|Knowledge"},
+    {"XPRIMARY",    8,   44,   56, PaintArenaSkill,        "Attack|Defense|Power|Knowledge"},
     {"Y-BFLG32",   45,   16,   16, PaintFlag,              ""},
     {"Y-FLAG32",   45,   16,   16, PaintFlag,              ""},
     {"YINYANG",    20,   64,   64, PaintEffect,            ""},
