@@ -49,7 +49,7 @@ TEST_F(TroopInfoTest, UpgradeIsAskedAndAnsweredOnlyOnYes) {
   EXPECT_EQ(TroopInfo(troop, TROOP_INFO_BUTTONS | TROOP_INFO_UPGRADE), Answer::UPGRADE);
   EXPECT_LE(VirtualSdl::Pending(), 2u);  // the release of the answering key
   EXPECT_TRUE(DrawnWrapped("Your troops can be upgraded, but it will cost you dearly. Do you wish to upgrade them?"));
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_FALSE(Cursor::Get().isVisible());
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::POINTER);
 }
@@ -67,7 +67,7 @@ TEST_F(TroopInfoTest, DismissAsksAndExitCancels) {
   DrawnText::Clear();
   ClickAt(ExitButton());
   EXPECT_EQ(TroopInfo(troop, TROOP_INFO_BUTTONS), Answer::CANCEL);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
 
 TEST_F(TroopInfoTest, RefusedButtonsAskNothing) {
@@ -103,7 +103,25 @@ TEST_F(TroopInfoTest, APopupShowsPlainValuesUntilTheRightButtonIsReleased) {
   const Point attack = TextAt("Attack:");
   const Point defense = TextAt("Defense:");
   EXPECT_EQ(defense.y - attack.y, 18);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
+}
+
+// The widest values: a shooter's extra row, the fastest speed's name, a hasted stack's in battle.
+TEST_F(TroopInfoTest, TheLongestStatisticsStayInsideTheWindow) {
+  for (const bool in_battle : {false, true})
+    for (const Monster::monster_t monster : {Monster::ARCHER, Monster::CHAMPION}) {
+      SCOPED_TRACE(testing::Message() << Monster(monster).GetName() << (in_battle ? " in battle" : ""));
+      Reset();
+      Army::Troop troop(Monster(monster), 10);
+      if (in_battle) {
+        ASSERT_TRUE(troop.BattleInit());
+        troop.GetBattleStats()->SetModes(Battle2::SPELL_HASTE);
+      }
+      Key(SDLK_ESCAPE);
+      EXPECT_EQ(TroopInfo(troop, TROOP_INFO_BUTTONS | TROOP_INFO_DISMISS_DISABLED), Answer::CANCEL);
+      EXPECT_TRUE(ScreenWhollyRestored());
+      if (in_battle) troop.BattleQuit();
+    }
 }
 
 TEST_F(TroopInfoTest, InBattleTheStackCountsAndNoUpgradeIsOffered) {
@@ -116,6 +134,7 @@ TEST_F(TroopInfoTest, InBattleTheStackCountsAndNoUpgradeIsOffered) {
   EXPECT_TRUE(Drawn("Shots Left:"));
   EXPECT_TRUE(Drawn("Hit Points Left:"));
   EXPECT_TRUE(Drawn(std::to_string(Monster(Monster::ARCHER).GetHitPoints())));
+  EXPECT_TRUE(ScreenWhollyRestored());
   troop.BattleQuit();
 }
 

@@ -21,7 +21,8 @@ Sprite ButtonSprite(const SpriteFileSpec& file, int w, int h, std::string_view c
 }  // namespace
 
 Sprite PaintTroopWindow(const SpriteFileSpec& file, int frame) {
-  // 0 the window, then Dismiss (1, 2), Exit (3, 4) and Upgrade (5, 6), released and pressed.
+  // 0 the window, then Dismiss (1, 2), Exit (3, 4) and Upgrade (5, 6), released and pressed. The window
+  // is wide enough for the statistics right of x 415 and centres its left half on x 140.
   constexpr std::array<std::string_view, 3> kCaptions{"Dismiss", "Exit", "Upgrade"};
   if (frame == 0) {
     Canvas c(file.width, file.height);
