@@ -216,3 +216,28 @@ TEST_F(TroopInfoTest, EffectIconsKeepTheirOrderAroundTheCentre) {
   EXPECT_EQ(TestScreen::PixelAt(display, uint16_t(left - 2), 103), kGround);
   troop.BattleQuit();
 }
+
+// The row of effect icons ends where the buttons begin: the last of three is not under Exit.
+TEST_F(TroopInfoTest, EffectIconsStayClearOfTheButtons) {
+  Army::Troop troop(Monster(Monster::ARCHER), 10);
+  ASSERT_TRUE(troop.BattleInit());
+  troop.GetBattleStats()->SetModes(Battle2::SPELL_BLESS | Battle2::SPELL_SHIELD | Battle2::SPELL_SLOW);
+  static const Sprite* slow = nullptr;
+  static Point probe;
+  static TestScreen::Rgb probed;
+  slow = &AGG::GetICN(ICN::SPELLINF, 1);
+  const uint16_t total = uint16_t(3 * (slow->GetWidth() + 4) - 4);  // the sample's icons are of one size
+  probe = Point(int16_t(WindowCorner().x + 400 - total / 2 + total - 2),
+                int16_t(WindowCorner().y + 210 + slow->GetHeight() - 2));
+  LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
+    if (sym == SDLK_F12) probed = TestScreen::PixelAt(Display::Get(), uint16_t(probe.x), uint16_t(probe.y));
+  });
+  LocalEvent::Get().SetGlobalFilter(true);
+  Key(SDLK_F12);
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(TroopInfo(troop, TROOP_INFO_BUTTONS | TROOP_INFO_DISMISS_DISABLED), Answer::CANCEL);
+  const TestScreen::Rgb icon =
+      TestScreen::PixelAt(*slow, uint16_t(slow->GetWidth() - 2), uint16_t(slow->GetHeight() - 2));
+  EXPECT_TRUE(std::abs(probed.r - icon.r) < 8 && std::abs(probed.g - icon.g) < 8 && std::abs(probed.b - icon.b) < 8);
+  troop.BattleQuit();
+}

@@ -615,7 +615,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"SPANEL",     18,   64,   64, PaintPanel,             ""},
     {"SPARKS",     20,   64,   64, PaintEffect,            ""},
     {"SPELCO",     39,   32,   32, PaintSpellCursor,       ""},
-    {"SPELLINF",   15,   20,   20, PaintEffectIcon,        ""},
+    {"SPELLINF",   15,   20,   12, PaintEffectIcon,        ""},
     {"SPELLINL",    4,   64,   48, PaintToken,             ""},
     {"SPELLS",     60,   40,   40, PaintSpell,             ""},
     {"SPRITE",     60,   44,   60, PaintCreature,          ""},

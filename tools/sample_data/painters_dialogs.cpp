@@ -120,10 +120,11 @@ Sprite PaintTradingPost(const SpriteFileSpec& file, int frame) {
   }
 }
 
-Sprite PaintEffectIcon(const SpriteFileSpec&, int frame) {
-  Canvas c(20, 20, Paint::HashColour("effect", static_cast<uint32_t>(frame)));
-  c.Frame(0, 0, 20, 20, kWhite);
-  c.TextCentred(0, 0, 20, 20, std::to_string(frame), kWhite, 8, true);
+Sprite PaintEffectIcon(const SpriteFileSpec& file, int frame) {
+  // Low enough that the troop window's row of them ends where its buttons begin.
+  Canvas c(file.width, file.height, Paint::HashColour("effect", static_cast<uint32_t>(frame)));
+  c.Frame(0, 0, file.width, file.height, kWhite);
+  c.TextCentred(0, 0, file.width, file.height, std::to_string(frame), kWhite, 8, true);
   return Whole(std::move(c));
 }
 
