@@ -6,6 +6,7 @@
 
 namespace {
 constexpr std::uint16_t kWidth = 320, kHeight = 224;
+constexpr std::uint16_t kTownWidth = 640, kTownHeight = 480;
 constexpr std::int16_t kBorder = 16;
 }  // namespace
 
@@ -16,6 +17,17 @@ Rect OpenCompactWindow(BorderedWindow& window) {
   window.DrawStandardFrame();
   const Rect& area = window.GetInnerArea();
   display.Blit(AGG::GetICN(ICN::STONEBAK, 0), Rect(0, 0, kWidth, kHeight), area.x, area.y);
+  return area;
+}
+
+Rect OpenTownWindow(BorderedWindow& window) {
+  Display& display = Display::Get();
+  window.Place(static_cast<std::int16_t>((display.GetWidth() - kTownWidth - 2 * kBorder) / 2),
+               static_cast<std::int16_t>((display.GetHeight() - kTownHeight - 2 * kBorder) / 2), kTownWidth,
+               kTownHeight);
+  window.DrawStandardFrame();
+  const Rect& area = window.GetInnerArea();
+  display.Blit(AGG::GetICN(ICN::STONEBAK, 0), area.x, area.y);
   return area;
 }
 
