@@ -20,7 +20,7 @@ TEST_F(ChoiceDialogs, TheBoatIsOfferedAtItsPrice) {
   EXPECT_TRUE(Drawn("1000"));
   EXPECT_TRUE(Drawn("10"));
   Cursor::Get().Hide();  // shown again over the restored screen
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 
   Key(SDLK_ESCAPE);
   EXPECT_EQ(Dialog::BuyBoat(true), Answer::CANCEL);
@@ -31,7 +31,7 @@ TEST_F(ChoiceDialogs, ARefusedBoatCanOnlyBeCancelled) {
   Key(SDLK_ESCAPE);
   EXPECT_EQ(Dialog::BuyBoat(false), Answer::CANCEL);
   Cursor::Get().Hide();
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
 
 TEST_F(ChoiceDialogs, GoldOrExperienceAnswersForTheGold) {
@@ -43,7 +43,7 @@ TEST_F(ChoiceDialogs, GoldOrExperienceAnswersForTheGold) {
   EXPECT_TRUE(Drawn("1000"));
   EXPECT_TRUE(Cursor::Get().isVisible());
   Cursor::Get().Hide();
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 
   Key(SDLK_ESCAPE);
   EXPECT_FALSE(Dialog::GoldOrExperience("", "Keep it?", 1500, 1000));
@@ -68,7 +68,7 @@ TEST_F(ChoiceDialogs, TheArenaOffersTheFourSkillsAttackFirst) {
   for (const char* name : {"Attack", "Defense", "Power", "Knowledge"}) EXPECT_TRUE(Drawn(name)) << name;
   EXPECT_TRUE(Cursor::Get().isVisible());
   Cursor::Get().Hide();
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
 }
 

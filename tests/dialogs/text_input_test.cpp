@@ -58,6 +58,22 @@ TEST_F(InputTextTest, ClosingTheWindowUnwindsAndRestores) {
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
 }
 
+TEST_F(InputTextTest, TheEvilLookRestoresTheScreenToo) {
+  Settings::Get().SetExtGameEvilInterface(true);
+  std::string text;
+  Key(SDLK_e);
+  Snapshot("input_text_evil");
+  Key(SDLK_RETURN);
+  EXPECT_TRUE(Dialog::InputText("Your Name", text));
+  EXPECT_TRUE(ScreenWhollyRestored());
+
+  Reset();
+  uint32_t value = 0;
+  Key(SDLK_RETURN);
+  EXPECT_TRUE(Dialog::InputNumber("Count", 0, 9, value));
+  EXPECT_TRUE(ScreenWhollyRestored());
+}
+
 using InputNumberTest = DialogTest;
 
 TEST_F(InputNumberTest, NormalisesTheRangeAndTheStartValue) {

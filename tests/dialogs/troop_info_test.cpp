@@ -49,7 +49,7 @@ TEST_F(TroopInfoTest, UpgradeIsAskedAndAnsweredOnlyOnYes) {
   EXPECT_EQ(TroopInfo(troop, TROOP_INFO_BUTTONS | TROOP_INFO_UPGRADE), Answer::UPGRADE);
   EXPECT_LE(VirtualSdl::Pending(), 2u);  // the release of the answering key
   EXPECT_TRUE(DrawnWrapped("Your troops can be upgraded, but it will cost you dearly. Do you wish to upgrade them?"));
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_FALSE(Cursor::Get().isVisible());
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::POINTER);
 }
@@ -67,7 +67,7 @@ TEST_F(TroopInfoTest, DismissAsksAndExitCancels) {
   DrawnText::Clear();
   ClickAt(ExitButton());
   EXPECT_EQ(TroopInfo(troop, TROOP_INFO_BUTTONS), Answer::CANCEL);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
 
 TEST_F(TroopInfoTest, RefusedButtonsAskNothing) {
@@ -103,7 +103,25 @@ TEST_F(TroopInfoTest, APopupShowsPlainValuesUntilTheRightButtonIsReleased) {
   const Point attack = TextAt("Attack:");
   const Point defense = TextAt("Defense:");
   EXPECT_EQ(defense.y - attack.y, 18);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
+}
+
+// The widest values: a shooter's extra row, the fastest speed's name, a hasted stack's in battle.
+TEST_F(TroopInfoTest, TheLongestStatisticsStayInsideTheWindow) {
+  for (const bool in_battle : {false, true})
+    for (const Monster::monster_t monster : {Monster::ARCHER, Monster::CHAMPION}) {
+      SCOPED_TRACE(testing::Message() << Monster(monster).GetName() << (in_battle ? " in battle" : ""));
+      Reset();
+      Army::Troop troop(Monster(monster), 10);
+      if (in_battle) {
+        ASSERT_TRUE(troop.BattleInit());
+        troop.GetBattleStats()->SetModes(Battle2::SPELL_HASTE);
+      }
+      Key(SDLK_ESCAPE);
+      EXPECT_EQ(TroopInfo(troop, TROOP_INFO_BUTTONS | TROOP_INFO_DISMISS_DISABLED), Answer::CANCEL);
+      EXPECT_TRUE(ScreenWhollyRestored());
+      if (in_battle) troop.BattleQuit();
+    }
 }
 
 TEST_F(TroopInfoTest, InBattleTheStackCountsAndNoUpgradeIsOffered) {
@@ -116,6 +134,7 @@ TEST_F(TroopInfoTest, InBattleTheStackCountsAndNoUpgradeIsOffered) {
   EXPECT_TRUE(Drawn("Shots Left:"));
   EXPECT_TRUE(Drawn("Hit Points Left:"));
   EXPECT_TRUE(Drawn(std::to_string(Monster(Monster::ARCHER).GetHitPoints())));
+  EXPECT_TRUE(ScreenWhollyRestored());
   troop.BattleQuit();
 }
 
@@ -195,5 +214,30 @@ TEST_F(TroopInfoTest, EffectIconsKeepTheirOrderAroundTheCentre) {
                    TestScreen::PixelAt(slow, 3, 3)));
   EXPECT_FALSE(near(TestScreen::PixelAt(bless, 3, 3), TestScreen::PixelAt(slow, 3, 3)));
   EXPECT_EQ(TestScreen::PixelAt(display, uint16_t(left - 2), 103), kGround);
+  troop.BattleQuit();
+}
+
+// The row of effect icons ends where the buttons begin: the last of three is not under Exit.
+TEST_F(TroopInfoTest, EffectIconsStayClearOfTheButtons) {
+  Army::Troop troop(Monster(Monster::ARCHER), 10);
+  ASSERT_TRUE(troop.BattleInit());
+  troop.GetBattleStats()->SetModes(Battle2::SPELL_BLESS | Battle2::SPELL_SHIELD | Battle2::SPELL_SLOW);
+  static const Sprite* slow = nullptr;
+  static Point probe;
+  static TestScreen::Rgb probed;
+  slow = &AGG::GetICN(ICN::SPELLINF, 1);
+  const uint16_t total = uint16_t(3 * (slow->GetWidth() + 4) - 4);  // the sample's icons are of one size
+  probe = Point(int16_t(WindowCorner().x + 400 - total / 2 + total - 2),
+                int16_t(WindowCorner().y + 210 + slow->GetHeight() - 2));
+  LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
+    if (sym == SDLK_F12) probed = TestScreen::PixelAt(Display::Get(), uint16_t(probe.x), uint16_t(probe.y));
+  });
+  LocalEvent::Get().SetGlobalFilter(true);
+  Key(SDLK_F12);
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(TroopInfo(troop, TROOP_INFO_BUTTONS | TROOP_INFO_DISMISS_DISABLED), Answer::CANCEL);
+  const TestScreen::Rgb icon =
+      TestScreen::PixelAt(*slow, uint16_t(slow->GetWidth() - 2), uint16_t(slow->GetHeight() - 2));
+  EXPECT_TRUE(std::abs(probed.r - icon.r) < 8 && std::abs(probed.g - icon.g) < 8 && std::abs(probed.b - icon.b) < 8);
   troop.BattleQuit();
 }

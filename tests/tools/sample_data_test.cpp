@@ -83,7 +83,7 @@ constexpr struct { ICN::icn_t icn; uint16_t frames; } kNeededFrames[] = {
     {ICN::SURRENDR,   5}, {ICN::CATAPULT,  10}, {ICN::CASTLEK,   44}, {ICN::CASTBKGK,   5}, {ICN::CMBTHROK,  20},
     {ICN::CMBTCAPK,   9}, {ICN::HEROFL00,   5}, {ICN::TWNNMAGE,  30}, {ICN::TWNKBOAT,  10}, {ICN::CSTLKNGT,  31},
     {ICN::REQUESTS,  40}, {ICN::EDITBTNS,  33}, {ICN::TAVWIN,    22}, {ICN::SPANEL,    18}, {ICN::TRADPOST,  19},
-    {ICN::EXPMRL,     5}, {ICN::LISTBOX,   11}, {ICN::HISCORE,    7},
+    {ICN::EXPMRL,     5}, {ICN::LISTBOX,   11}, {ICN::HISCORE,    7}, {ICN::XPRIMARY,   8},
 };
 // clang-format on
 

@@ -71,6 +71,7 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame);
 Sprite PaintMineMark(const SpriteFileSpec& file, int frame);
 Sprite PaintSpell(const SpriteFileSpec& file, int frame);
 Sprite PaintSkill(const SpriteFileSpec& file, int frame);
+Sprite PaintArenaSkill(const SpriteFileSpec& file, int frame);
 Sprite PaintPortrait(const SpriteFileSpec& file, int frame);
 
 // The battle.

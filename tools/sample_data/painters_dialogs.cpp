@@ -21,7 +21,8 @@ Sprite ButtonSprite(const SpriteFileSpec& file, int w, int h, std::string_view c
 }  // namespace
 
 Sprite PaintTroopWindow(const SpriteFileSpec& file, int frame) {
-  // 0 the window, then Dismiss (1, 2), Exit (3, 4) and Upgrade (5, 6), released and pressed.
+  // 0 the window, then Dismiss (1, 2), Exit (3, 4) and Upgrade (5, 6), released and pressed. The window
+  // is wide enough for the statistics right of x 415 and centres its left half on x 140.
   constexpr std::array<std::string_view, 3> kCaptions{"Dismiss", "Exit", "Upgrade"};
   if (frame == 0) {
     Canvas c(file.width, file.height);
@@ -119,10 +120,11 @@ Sprite PaintTradingPost(const SpriteFileSpec& file, int frame) {
   }
 }
 
-Sprite PaintEffectIcon(const SpriteFileSpec&, int frame) {
-  Canvas c(20, 20, Paint::HashColour("effect", static_cast<uint32_t>(frame)));
-  c.Frame(0, 0, 20, 20, kWhite);
-  c.TextCentred(0, 0, 20, 20, std::to_string(frame), kWhite, 8, true);
+Sprite PaintEffectIcon(const SpriteFileSpec& file, int frame) {
+  // Low enough that the troop window's row of them ends where its buttons begin.
+  Canvas c(file.width, file.height, Paint::HashColour("effect", static_cast<uint32_t>(frame)));
+  c.Frame(0, 0, file.width, file.height, kWhite);
+  c.TextCentred(0, 0, file.width, file.height, std::to_string(frame), kWhite, 8, true);
   return Whole(std::move(c));
 }
 

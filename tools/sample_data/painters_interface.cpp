@@ -385,27 +385,31 @@ Sprite PaintShingleAnimation(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintMessageBox(const SpriteFileSpec& file, int frame) {
-  // The message box is 306 wide: a top of 100 rows, bands of which rows 10 to
-  // 19 repeat, and a bottom of 80 rows; the text area starts at (36, 64).
-  constexpr int kHalf = 153, kTop = 100, kBand = 30, kBottom = 80;
+  // The message box is 306 wide: a top of 100 rows (89 in the evil look), bands of which rows 10 to
+  // 19 repeat, and a bottom of 80 rows; the text area starts at (36, 64), or (36, 53).
+  constexpr int kHalf = 153, kTop = 100, kTopEvil = 89, kBand = 30, kBottom = 80;
   const bool evil = Paint::isEvil(file);
+  const int top_rows = evil ? kTopEvil : kTop;
   const Theme& t = ThemeOf(evil);
   struct Piece {
     int w, h;
     bool top, bottom, left;
   };
+  // The standard look draws the right band one pixel left of the left band's end, the evil look
+  // right beside it: either way the box stays 306 wide.
+  const int band_right = evil ? kHalf : kHalf + 1;
   // clang-format off
-  static constexpr Piece kPieces[7] = {
-      {kHalf,     kTop,    true,  false, false},  // 0 top right
-      {kHalf + 1, kBand,   false, false, false},  // 1 band right
-      {kHalf,     kBottom, false, true,  false},  // 2 bottom right
-      {kHalf,     kBand,   false, false, false},  // 3 the text input's field
-      {kHalf,     kTop,    true,  false, true},   // 4 top left
-      {kHalf,     kBand,   false, false, true},   // 5 band left
-      {kHalf,     kBottom, false, true,  true},   // 6 bottom left
+  const Piece pieces[7] = {
+      {kHalf,      top_rows, true,  false, false},  // 0 top right
+      {band_right, kBand,    false, false, false},  // 1 band right
+      {kHalf,      kBottom,  false, true,  false},  // 2 bottom right
+      {kHalf,      kBand,    false, false, false},  // 3 the text input's field
+      {kHalf,      top_rows, true,  false, true},   // 4 top left
+      {kHalf,      kBand,    false, false, true},   // 5 band left
+      {kHalf,      kBottom,  false, true,  true},   // 6 bottom left
   };
   // clang-format on
-  const Piece& p = kPieces[std::clamp(frame, 0, 6)];
+  const Piece& p = pieces[std::clamp(frame, 0, 6)];
   constexpr int kField = 3;
   if (frame == kField) {
     Canvas field(p.w, p.h, kNearBlack);

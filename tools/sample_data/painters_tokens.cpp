@@ -172,6 +172,20 @@ Sprite PaintSkill(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintArenaSkill(const SpriteFileSpec& file, int frame) {
+  // The arena's four primary skills, attack to knowledge, then the same four chosen: a gold rim. Four
+  // with their gaps fit the message box's text area.
+  constexpr int kSkills = 4;
+  const int skill = std::clamp(frame, 0, 2 * kSkills - 1) % kSkills;
+  const bool chosen = frame >= kSkills;
+  const std::string_view name = CaptionOf(file, skill);
+  Canvas c(file.width, file.height, kDarkSlate);
+  c.Frame(0, 0, file.width, file.height, chosen ? kGold : kOchre, chosen ? 3 : 1);
+  c.Disc(file.width / 2, file.height / 3, file.width / 4, Paint::HashColour(name));
+  Label(c, file.height * 2 / 3 - 4, 12, std::string(name.substr(0, 3)));
+  return Whole(std::move(c));
+}
+
 Sprite PaintMineMark(const SpriteFileSpec& file, int frame) {
   // The mark over a mine's entrance that tells its kind: ore, sulfur,
   // crystal, gems, gold; 5 is the abandoned mine's.

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/battle_hero.h"
 #include "battle/battlefield.h"
@@ -43,6 +45,25 @@ Point WindowOrigin(ICN::icn_t icn, int shift = 0, int height = 0) {
 
 Point Plus(Point origin, int x, int y) {
   return Point(static_cast<std::int16_t>(origin.x + x), static_cast<std::int16_t>(origin.y + y));
+}
+
+// The first pixel of the display, cursor hidden, that differs from the picture before; empty when none does.
+std::string FirstMark(const std::vector<TestScreen::Rgb>& before) {
+  Cursor::Get().Hide();
+  const Display& display = Display::Get();
+  for (std::uint16_t y = 0; y < display.GetHeight(); ++y)
+    for (std::uint16_t x = 0; x < display.GetWidth(); ++x)
+      if (!(TestScreen::PixelAt(display, x, y) == before[std::size_t(y) * display.GetWidth() + x]))
+        return std::to_string(x) + ", " + std::to_string(y);
+  return "";
+}
+std::vector<TestScreen::Rgb> Pixels() {
+  Cursor::Get().Hide();
+  const Display& display = Display::Get();
+  std::vector<TestScreen::Rgb> pixels;
+  for (std::uint16_t y = 0; y < display.GetHeight(); ++y)
+    for (std::uint16_t x = 0; x < display.GetWidth(); ++x) pixels.push_back(TestScreen::PixelAt(display, x, y));
+  return pixels;
 }
 }  // namespace
 
@@ -318,5 +339,41 @@ TEST_F(BattleDialogsTest, TheResultsShowTheCasualtiesOnANormalAndASmallScreen) {
       EXPECT_NE(DrawnText::Find("None"), nullptr) << "the defender lost nothing";
     }
     arena_.reset();
+  }
+}
+
+// Every dialog puts back each pixel of the battlefield it covered, its help messages included.
+TEST_F(BattleDialogsTest, EveryDialogLeavesTheBattlefieldAsItWas) {
+  BattleHero captain(Color::BLUE, HeroBase::TYPE_CAPTAIN);
+  captain.control = Game::CONTROL_HUMAN;
+  captain.Troops({{Monster::PEASANT, 10}});
+  BattleHero enemy(Color::RED, HeroBase::TYPE_CAPTAIN);
+  enemy.Troops({{Monster::ARCHER, 5}});
+  Open(captain, enemy.GetArmy());
+  const std::vector<TestScreen::Rgb> before = Pixels();
+  const Point help = Plus(WindowOrigin(ICN::VGENBKG), 35, 152);
+  Battle2::Outcome outcome;
+  outcome.attacker_result = Battle2::OUTCOME_WIN;
+  outcome.defender_result = Battle2::OUTCOME_LOSS;
+  struct Case {
+    const char* dialog;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"settings", [] { Battle2::DialogSettings(); }},
+      {"hero options", [&] { Battle2::DialogHeroOptions(*arena_, captain); }},
+      {"opponent's options", [&] { Battle2::DialogHeroOptions(*arena_, enemy); }},
+      {"surrender", [&] { Battle2::DialogSurrender(enemy, 500); }},
+      {"results", [&] { View().ShowResults(outcome); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    ScriptedInput::MouseMove(help.x, help.y);
+    ScriptedInput::MousePress(help.x, help.y, SDL_BUTTON_RIGHT);
+    ScriptedInput::MouseRelease(help.x, help.y, SDL_BUTTON_RIGHT);
+    ScriptedInput::Key(SDLK_ESCAPE);
+    c.run();
+    EXPECT_EQ(FirstMark(before), "");
+    ScriptedInput::Reset();
   }
 }
