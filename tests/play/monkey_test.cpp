@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -57,11 +58,13 @@ constexpr unsigned kDefaultSeed = 20261229;
 constexpr std::uint64_t kShortRound = 30000;
 constexpr int kShortCloses = 3;
 // A close falls somewhere in the first this many events of a run.
-constexpr std::uint64_t kCloseWithin = 2500;
+constexpr std::uint64_t kCloseWithin = 8000;
 // Sleeping this long (virtual ms) without asking for input is a hang: no screen waits ten minutes.
 constexpr std::uint32_t kSleepLimit = 10 * 60 * 1000;
 // Real seconds without a poll before the watchdog calls it a hang.
 constexpr auto kWallLimit = std::chrono::seconds(300);
+// The computer's turn only looks at input to keep the window alive: this many passes in one turn is a hang.
+constexpr std::uint64_t kComputerPassLimit = 100000;
 constexpr std::size_t kStackDepth = 64;
 constexpr int kHighestDescriptor = 1024;
 // A dialog's texts mark its window; clicks fall this far around them too, for the buttons below.
@@ -178,6 +181,7 @@ class Monkey {
   Monkey& operator=(const Monkey&) = delete;
 
   std::uint64_t Events() const { return events_; }
+  Screen ScreenNow() const { return screen_; }
   bool Closed() const { return closed_; }
   void Report(std::ostream& out) const {
     for (int screen = 0; screen < kScreenCount; ++screen)
@@ -192,6 +196,11 @@ class Monkey {
     ++polls_;
     if (closed_) return;
     const Screen screen = CurrentScreen();
+    computer_passes_ = screen == COMPUTER ? computer_passes_ + 1 : 0;
+    if (computer_passes_ > kComputerPassLimit) {
+      ADD_FAILURE() << "the computer's turn runs on past " << kComputerPassLimit << " passes at event " << events_;
+      close_at_ = 0;
+    }
     if (screen != screen_) window_ = Rect();
     screen_ = screen;
     NoteWindow();
@@ -249,6 +258,8 @@ class Monkey {
     const SDLKey key = !hot_keys_.empty() && Roll(5) < 2 ? hot_keys_[std::size_t(Roll(int(hot_keys_.size())))]
                                                          : kKeys[Roll(int(std::size(kKeys)))];
     if (screen_ == ADVENTURE && key == SDLK_ESCAPE && Roll(4) != 0) return SDLK_SPACE;
+    // The menus lead back into a game more often than out of the program.
+    if (screen_ == MENU && (key == SDLK_ESCAPE || key == SDLK_q) && Roll(4) != 0) return SDLK_n;
     return key;
   }
 
@@ -337,6 +348,7 @@ class Monkey {
   std::array<std::uint64_t, kScreenCount> per_screen_{};
   Rect window_;
   bool closed_ = false;
+  std::uint64_t computer_passes_ = 0;
   std::atomic<bool> stop_{false};
   std::thread watchdog_;
 };
@@ -385,7 +397,8 @@ bool Runs(long pid) {
 
 // The program from its main menu, a new standard game on the first scenario, and random input until the
 // close point; the process ends as the program's would.
-[[noreturn]] void RunUntilClosed(unsigned seed, std::uint64_t close_at) {
+// The screen that took the close is added to the log.
+[[noreturn]] void RunUntilClosed(unsigned seed, std::uint64_t close_at, const fs::path& log) {
   // The test framework's pipes stay with this process: a player left behind must not hold them open.
   for (int fd = 3; fd < kHighestDescriptor; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
   ScriptedInput::Reset();
@@ -398,6 +411,8 @@ bool Runs(long pid) {
     char name[] = "tarvex";
     char* argv[] = {name, nullptr};
     status = Game::Main(1, argv);
+    std::ofstream(log, std::ios::app) << (monkey.Closed() ? kScreenNames[monkey.ScreenNow()] : "quit before the close")
+                                      << "\n";
   }
   std::exit(status);
 }
@@ -502,8 +517,13 @@ TEST_F(MonkeyTest, ClosingTheWindowAtAnyPointEndsTheProgramCleanly) {
     const std::uint64_t close_at = random() % kCloseWithin;
     const unsigned run_seed = unsigned(random());
     std::cout << "run " << run << ": " << mode.w << "x" << mode.h << ", closed after " << close_at << " events\n";
-    EXPECT_EXIT(RunUntilClosed(run_seed, close_at), testing::ExitedWithCode(0), "") << "run " << run;
+    EXPECT_EXIT(RunUntilClosed(run_seed, close_at, data_.Path() / "closes"), testing::ExitedWithCode(0), "")
+        << "run " << run;
   }
+  std::map<std::string, int> closed_on;
+  std::ifstream log(data_.Path() / "closes");
+  for (std::string screen; std::getline(log, screen);) ++closed_on[screen];
+  for (const auto& [screen, count] : closed_on) std::cout << "closes, " << screen << ": " << count << "\n";
   std::ifstream list(data_.Path() / "players");
   int players = 0;
   for (long pid = 0; list >> pid; ++players) EXPECT_FALSE(Runs(pid)) << "music player " << pid << " still runs";
