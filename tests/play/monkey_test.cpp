@@ -447,20 +447,27 @@ class MonkeyTest : public ::testing::Test {
     RandomOptions(random);
     ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
     Game::Init(nullptr);
-    conf.SetAIMoveSpeed(0);
+    // The computer's walks are mostly skipped, so that its turns leave room for the human's.
+    conf.SetAIMoveSpeed(random() % 4 == 0 ? std::uint8_t(random() % 11) : 0);
+    conf.SetHeroesMoveSpeed(std::uint8_t(random() % 11));
+    conf.SetBattleSpeed(std::uint8_t(random() % 11));
 
     const std::vector<fs::path> maps = SampleMaps(data_.Path());
     const fs::path& map = maps[random() % maps.size()];
     ASSERT_TRUE(conf.LoadFileMaps(map.string()));
+    // One human, or on a map for more than one now and then two at one seat.
     const std::uint8_t humans = conf.CurrentFileInfo().GetHumanColors();
-    const std::uint8_t human = humans & -humans;
+    const std::uint8_t first = humans & -humans;
+    const std::uint8_t others = humans & ~first;
+    const bool hot_seat = others != 0 && random() % 3 == 0;
+    const std::uint8_t seated = hot_seat ? std::uint8_t(first | (others & -others)) : first;
     for (const auto& player : conf.GetPlayers())
-      player->SetControl(player->color == human ? Game::CONTROL_HUMAN : Game::CONTROL_AI);
+      player->SetControl((player->color & seated) != 0 ? Game::CONTROL_HUMAN : Game::CONTROL_AI);
     conf.GetPlayers().SetStartGame();
-    conf.SetGameType(Game::TYPE_STANDARD);
+    conf.SetGameType(hot_seat ? Game::TYPE_HOTSEAT : Game::TYPE_STANDARD);
     world.LoadScenario(conf.MapsFile());
     MatchOutcome::Get().Reset();
-    std::cout << map.filename().string() << " at " << mode.w << "x" << mode.h << "\n";
+    std::cout << map.filename().string() << " at " << mode.w << "x" << mode.h << (hot_seat ? ", hot seat" : "") << "\n";
   }
 
   TempProgramDir data_;
