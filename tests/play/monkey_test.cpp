@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -32,6 +33,7 @@
 #include "dialogs/extended_settings_list.h"
 #include "engine/display.h"
 #include "engine/error.h"
+#include "engine/music.h"
 #include "engine/surface.h"
 #include "game/delays.h"
 #include "game/focus.h"
@@ -387,12 +389,8 @@ std::string WritePlayer(const TempProgramDir& dir) {
 
 // Whether the process still runs; an ended one that nobody has reaped yet does not.
 bool Runs(long pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  const std::string stat{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::size_t name_end = stat.rfind(')');
-  if (name_end == std::string::npos || name_end + 2 >= stat.size()) return false;
-  const char state = stat[name_end + 2];
-  return state != 'Z' && state != 'X';
+  const std::optional<Music::ProcessState> process = Music::ReadProcessState("/proc/" + std::to_string(pid) + "/stat");
+  return process && process->state != 'Z' && process->state != 'X';
 }
 
 // The program from its main menu, a new standard game on the first scenario, and random input until the
