@@ -10,14 +10,14 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/sdl_system.h"
+#include "engine/system.h"
 
 extern char** environ;
 
@@ -109,16 +109,8 @@ bool GroupRuns(pid_t group) {
     if (error) return true;
     const std::string name = entry->path().filename().string();
     if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
-    std::ifstream in(entry->path() / "stat");
-    const std::string stat{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    // The command name in brackets may hold blanks; the state, parent and group follow it.
-    const size_t name_end = stat.rfind(')');
-    if (name_end == std::string::npos) continue;
-    std::istringstream fields(stat.substr(name_end + 1));
-    char state = 0;
-    long parent = 0;
-    long member_of = 0;
-    if (fields >> state >> parent >> member_of && member_of == group && state != 'Z' && state != 'X') return true;
+    const std::optional<Music::ProcessState> process = Music::ReadProcessState((entry->path() / "stat").string());
+    if (process && process->group == group && process->state != 'Z' && process->state != 'X') return true;
   }
   return false;
 }
@@ -177,6 +169,20 @@ void Music::Reset() {
 }
 
 int Music::Volume(int16_t) { return 0; }
+
+std::optional<Music::ProcessState> Music::ReadProcessState(const std::string& stat_path) {
+  std::vector<uint8_t> bytes;
+  if (!System::LoadFile(bytes, stat_path)) return std::nullopt;
+  const std::string stat(bytes.begin(), bytes.end());
+  // The command name in brackets may hold blanks; the state, parent and group follow it.
+  const size_t name_end = stat.rfind(')');
+  if (name_end == std::string::npos) return std::nullopt;
+  std::istringstream fields(stat.substr(name_end + 1));
+  ProcessState process;
+  long parent = 0;
+  if (!(fields >> process.state >> parent >> process.group)) return std::nullopt;
+  return process;
+}
 
 std::string Music::QuoteForShell(std::string_view text) {
   std::string quoted = "'";

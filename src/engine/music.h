@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@ bool isPlaying();
 void Reset();
 // The external player keeps its own volume.
 int Volume(int16_t volume);
+
+// A process's state letter and process group, from its /proc/<pid>/stat file; nothing when the file
+// cannot be read, as when the process ended between the open and the read.
+struct ProcessState {
+  char state = 0;
+  long group = 0;
+};
+std::optional<ProcessState> ReadProcessState(const std::string& stat_path);
 
 // The text as one word for the shell: in single quotes, each quote inside written as '\''.
 std::string QuoteForShell(std::string_view text);

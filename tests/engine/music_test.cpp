@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -154,4 +155,14 @@ TEST_F(MusicTest, ResetStopsWhatTheShellLeavesBehind) {
     EXPECT_EQ(std::chrono::steady_clock::now() - started < 900ms, c.within_grace);
     EXPECT_TRUE(WaitFor([&] { return !GroupExists(group); }));
   }
+}
+
+TEST(ProcessState, IsReadFromTheStatFileAndIsNothingWhenTheReadFails) {
+  const std::optional<Music::ProcessState> self = Music::ReadProcessState("/proc/self/stat");
+  ASSERT_TRUE(self.has_value());
+  EXPECT_EQ(self->state, 'R');
+  EXPECT_EQ(self->group, long(::getpgrp()));
+  EXPECT_FALSE(Music::ReadProcessState((fs::temp_directory_path() / "tarvex-no-such-process/stat").string()));
+  // A directory opens but cannot be read, as the file of a process that ended after the open: no throw.
+  EXPECT_FALSE(Music::ReadProcessState(fs::temp_directory_path().string()));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 // An event of type SDL_NOEVENT in the script marks the end of a pass: the poll
@@ -15,6 +16,9 @@ struct Script {
   uint8_t mouse_buttons = 0;
   uint32_t idle_polls = 0;
   uint32_t idle_limit = 100000;
+  std::function<void()> source;
+  uint32_t last_poll = 0;
+  uint32_t sleep_limit = 0;
 };
 
 Script& State() {
@@ -26,10 +30,20 @@ Script& State() {
 extern "C" {
 uint32_t __wrap_SDL_GetTicks() { return State().now; }
 
-void __wrap_SDL_Delay(uint32_t ms) { State().now += ms; }
+void __wrap_SDL_Delay(uint32_t ms) {
+  Script& script = State();
+  script.now += ms;
+  if (script.sleep_limit != 0 && script.now - script.last_poll > script.sleep_limit) {
+    ADD_FAILURE() << "the game slept " << script.now - script.last_poll << " ms without asking for input";
+    script.last_poll = script.now;
+    throw std::runtime_error("the game hangs");
+  }
+}
 
 int __wrap_SDL_PollEvent(SDL_Event* event) {
   Script& script = State();
+  script.last_poll = script.now;
+  if (script.events.empty() && script.source) script.source();
   if (script.events.empty()) {
     if (++script.idle_polls > script.idle_limit) {
       ADD_FAILURE() << "the input script ran dry";
@@ -83,6 +97,8 @@ void Advance(uint32_t ms) { State().now += ms; }
 void Push(const SDL_Event& event) { State().events.push_back(event); }
 size_t Pending() { return State().events.size(); }
 void SetIdleLimit(uint32_t polls) { State().idle_limit = polls; }
+void SetSource(std::function<void()> source) { State().source = std::move(source); }
+void SetSleepLimit(uint32_t ms) { State().sleep_limit = ms; }
 
 void SetPointer(int x, int y) {
   State().mouse_x = x;

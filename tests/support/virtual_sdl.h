@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 // The test programs link SDL_GetTicks, SDL_Delay and SDL_PollEvent through
 // these: time only passes when the game sleeps, and events come from a script,
@@ -32,4 +33,11 @@ void SetPointer(int x, int y);
 
 // How many polls may find the script empty before the test fails.
 void SetIdleLimit(uint32_t polls);
+
+// Asked for more input whenever a poll finds the script empty: it pushes the next events, or
+// nothing to let the script run dry. An empty function takes the source away.
+void SetSource(std::function<void()> source);
+// The longest the game may sleep between two polls, in virtual ms, before the test fails as hung;
+// 0 for no limit.
+void SetSleepLimit(uint32_t ms);
 }  // namespace VirtualSdl
