@@ -56,7 +56,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr unsigned kDefaultSeed = 20261229;
+constexpr unsigned kDefaultSeed = 3;
 constexpr std::uint64_t kShortRound = 30000;
 constexpr int kShortCloses = 3;
 // A close falls somewhere in the first this many events of a run.
