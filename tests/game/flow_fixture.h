@@ -53,6 +53,7 @@ class FlowTest : public ::testing::Test {
     TestScreen::Use(640, 480);
     ScriptedInput::Reset();
     Settings& conf = Settings::Get();
+    conf = Settings();
     conf.SetLocalPrefix(dir_->Path().c_str());
     // Whatever an earlier test of the program chose, this one plays silent at 640 x 480.
     ASSERT_TRUE(conf.Read(dir_->Write("tarvex.cfg", "videomode = 640x480\nsound = off\nmusic = off\n").string()));
