@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -32,16 +33,9 @@ class ActionTest : public GuiTest {
  public:
   // The sample data's whole archive as the base archive beside the toolkit's, so that what a handler draws
   // after its message (the map, the panels, a battle) finds its sprites; the toolkit's archive overrides it.
-  static void OpenSymbolArchive() {
-    static bool opened = false;
-    if (opened) return;
-    static TempProgramDir dir;  // the cache keeps the file open for the whole program
-    dir.Write("data/ostrand.agg", FlowFixture::AsText(FlowFixture::SampleArchive()));
-    const std::string previous = Settings::Get().LocalPrefix();
-    Settings::Get().SetLocalPrefix(dir.Path().c_str());
-    AGG::Cache::Get().ReadDataDir();
-    Settings::Get().SetLocalPrefix(previous.c_str());
-    opened = true;
+  void OpenArchives() override {
+    dir_.Write("data/ostrand.agg", FlowFixture::AsText(FlowFixture::SampleArchive()));
+    GuiTest::OpenArchives();
   }
 
   // The addon byte of a sprite file.
@@ -52,12 +46,14 @@ class ActionTest : public GuiTest {
   }
 
  protected:
+  static constexpr unsigned kProgramSeed = 1;  // the generator's seed before any is given
   static constexpr std::uint16_t kSize = 20;
   static constexpr std::uint16_t kGrass = 60;
   static constexpr std::uint16_t kWater = 16;
 
   void SetUp() override {
-    OpenSymbolArchive();
+    // A won battle may bring a level and a random skill: every test draws from the generator as a program starts it.
+    std::srand(kProgramSeed);
     GuiTest::SetUp();
     Players& players = Settings::Get().GetPlayers();
     players.Init(Color::BLUE | Color::RED | Color::YELLOW);

@@ -16,7 +16,7 @@ constexpr std::uint32_t kDwellings = DWELLING_MONSTER1 | DWELLING_MONSTER2 | DWE
 }  // namespace
 
 TEST(CastleBuilding, ATownMayOnlyBuildItsCastleAndOnlyWhenAllowed) {
-  ResetCastleWorld();
+  GrassMap(36);
   Castle town(5, 5, Race::KNIGHT);
   BlueCastle(town, BUILD_TENT | DWELLING_MONSTER1);
   EXPECT_EQ(town.CheckBuildingPurchase(BUILD_CASTLE), Castle::PURCHASE_CASTLE_BANNED);

@@ -91,7 +91,7 @@ TEST(Castle, BuildingCountLeavesOutUpgradesTentAndTheNecromancerTavern) {
 }
 
 TEST(Castle, DebugDumpEndsEveryLine) {
-  ResetCastleWorld();
+  GrassMap(36);
   Castle castle(5, 5, Race::WARLOCK);
   castle.SetName("Grim");
   castle.SetBuildings(BUILD_CASTLE | BUILD_WELL);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "actors/castle.h"
@@ -119,6 +120,7 @@ TEST(Attack, BreathGoesThroughToTheNextCellWhoeverStandsThere) {
 }
 
 TEST(Attack, AHydraBitesEveryEnemyAroundItAndDrawsNoRetaliation) {
+  std::srand(1);  // the damage is drawn: from the generator as a program starts it
   BattleHero left(Color::BLUE);
   BattleHero right(Color::RED);
   left.Troops({{Monster::HYDRA, 1}, {Monster::PEASANT, 10}});

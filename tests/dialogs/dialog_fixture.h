@@ -17,6 +17,7 @@
 #include "resources/agg.h"
 #include "sample_data/sample_archive.h"
 #include "support/drawn_text.h"
+#include "support/game_cache.h"
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
@@ -48,6 +49,7 @@ class DialogTest : public ::testing::Test {
     Screen(640, 480);
     ScriptedInput::Reset();
     Settings::Get().SetLocalPrefix(dir_->Path().c_str());
+    ResetGameCache();
     ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
     Game::Init(nullptr);
     Cursor::Get().SetTheme(Cursor::WAIT, true);

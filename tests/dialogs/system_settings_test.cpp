@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialog_fixture.h"
+#include "world/world.h"
 
 using namespace ScriptedInput;
 
@@ -23,7 +24,19 @@ void ClickCell(int cell, int times = 1) {
 constexpr int kSound = 0, kHeroSpeed = 3, kAISpeed = 4, kScroll = 5, kInterface = 6;
 }  // namespace
 
-using SystemSettingsTest = DialogTest;
+// The panel over a small blank map, as in a game: the sound, once on, is tuned to what lies around the focus.
+class SystemSettingsTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    world.CreateBlank(kMapSize, kMapSize);
+  }
+  void TearDown() override {
+    world.Clear();
+    DialogTest::TearDown();
+  }
+  static constexpr uint16_t kMapSize = 20;
+};
 
 TEST_F(SystemSettingsTest, CellsStepTheirSettingsAndReportTheGroups) {
   Settings& conf = Settings::Get();

@@ -447,7 +447,7 @@ TEST(Surface, DisplayFormatKeepsOpaquePixelsOpaque) {
 }
 
 TEST(Surface, DisplayFormatWithoutAVideoModeKeepsThePicture) {
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  TestScreen::Close();
   Surface s = Filled(4, 3, 10, 200, 30);
   s.SetDisplayFormat();
   EXPECT_EQ(s.GetWidth(), 4);

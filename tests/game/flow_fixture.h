@@ -12,6 +12,7 @@
 #include "resources/agg.h"
 #include "rules/color.h"
 #include "sample_data/sample_archive.h"
+#include "support/game_cache.h"
 #include "support/program_dir.h"
 #include "support/scenario_builder.h"
 #include "support/scripted_input.h"
@@ -52,9 +53,11 @@ class FlowTest : public ::testing::Test {
     TestScreen::Use(640, 480);
     ScriptedInput::Reset();
     Settings& conf = Settings::Get();
+    conf = Settings();
     conf.SetLocalPrefix(dir_->Path().c_str());
     // Whatever an earlier test of the program chose, this one plays silent at 640 x 480.
     ASSERT_TRUE(conf.Read(dir_->Write("tarvex.cfg", "videomode = 640x480\nsound = off\nmusic = off\n").string()));
+    ResetGameCache();
     ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
     Game::Init(nullptr);
   }

@@ -31,6 +31,7 @@
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
+#include "support/game_cache.h"
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
@@ -58,6 +59,7 @@ class Turns : public ::testing::Test {
     Surface::SetDefaultDepth(32);
     Settings::Get() = Settings();
     Settings::Get().SetLocalPrefix(data_->Path().c_str());
+    ResetGameCache();
     ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
     ScriptedInput::Reset();
     DrawnText::Clear();

@@ -88,30 +88,23 @@ inline ArchiveBuilder Archive() {
   return archive;
 }
 
-// True when the bars' sprite files are the ones read: this archive went in as the expansion
-// before any other, as it does whenever a test runs on its own or the bars' tests come first.
-inline bool Open() {
-  static bool opened = false;
-  if (opened) return true;
-  static TempProgramDir dir;  // the cache keeps the file open for the whole program
+// Writes the bars' archive into a program directory and opens it in the game's cache as the
+// expansion archive.
+inline void Open(const TempProgramDir& dir) {
   dir.Write("data/ostrandx.agg", Archive().Text());
   const std::string previous = Settings::Get().LocalPrefix();
   Settings::Get().SetLocalPrefix(dir.Path().c_str());
   AGG::Cache::Get().ReadDataDir();
   Settings::Get().SetLocalPrefix(previous.c_str());
   const auto strip = AGG::Cache::Get().ViewChunk("STRIP.ICN");
-  opened = strip && Bytes(strip->begin(), strip->end()) == StripFile();
-  return opened;
+  ASSERT_TRUE(strip && Bytes(strip->begin(), strip->end()) == StripFile()) << "the bars' archive did not open";
 }
 }  // namespace BarsArchive
 
 // The toolkit's screen and settings over the bars' archive.
 class BarsTest : public GuiTest {
  protected:
-  void SetUp() override {
-    if (!BarsArchive::Open()) GTEST_SKIP() << "another test opened the toolkit's archive first; run this one alone";
-    GuiTest::SetUp();
-  }
+  void OpenArchives() override { BarsArchive::Open(dir_); }
   // Saves the display as a picture and prints where it went.
   static void SavePicture(const std::string& name) {
     const std::string path = TestScreen::Save(name);

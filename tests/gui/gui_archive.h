@@ -13,6 +13,7 @@
 #include "resources/agg.h"
 #include "support/archive_builder.h"
 #include "support/drawn_text.h"
+#include "support/game_cache.h"
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
@@ -118,21 +119,16 @@ inline ArchiveBuilder Archive() {
   return archive;
 }
 
-inline void Open() {
-  static bool opened = false;
-  if (opened) return;
-  static TempProgramDir dir;  // the cache keeps the file open for the whole program
-  const ArchiveBuilder archive = Archive();
-  // As the expansion archive, whose chunks come first whatever base archive another test of the
-  // program opened in the cache.
-  dir.Write("data/ostrandx.agg", archive.Text());
+// Writes the toolkit's archive into a program directory and opens it in the game's cache as the
+// expansion archive, whose chunks come before those of any base archive opened beside it.
+inline void Open(const TempProgramDir& dir) {
+  dir.Write("data/ostrandx.agg", Archive().Text());
   const std::string previous = Settings::Get().LocalPrefix();
   Settings::Get().SetLocalPrefix(dir.Path().c_str());
   AGG::Cache::Get().ReadDataDir();
   Settings::Get().SetLocalPrefix(previous.c_str());
   const auto font = AGG::Cache::Get().ViewChunk("FONT.ICN");
-  ASSERT_TRUE(font && font->size() == Font(false).size()) << "another test opened an expansion archive first";
-  opened = true;
+  ASSERT_TRUE(font && font->size() == Font(false).size()) << "the toolkit's archive did not open";
 }
 }  // namespace GuiArchive
 
@@ -148,7 +144,8 @@ class GuiTest : public ::testing::Test {
     // Pictures at the display's depth keep the palette's colours and full opacity exactly.
     previous_depth_ = Surface::GetDefaultDepth();
     Surface::SetDefaultDepth(32);
-    GuiArchive::Open();
+    ResetGameCache();
+    OpenArchives();
     Settings::Get() = Settings();
     ScriptedInput::Reset();
     Screen(640, 480);
@@ -161,6 +158,9 @@ class GuiTest : public ::testing::Test {
     ScriptedInput::Reset();
     Surface::SetDefaultDepth(previous_depth_);
   }
+
+  // The archives that the test's sprites come from, opened in the game's cache.
+  virtual void OpenArchives() { GuiArchive::Open(dir_); }
 
   Display& Screen(uint16_t w, uint16_t h) {
     Cursor::Get().Hide();

@@ -21,6 +21,7 @@
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
+#include "support/game_cache.h"
 #include "support/program_dir.h"
 #include "support/scenario_builder.h"
 #include "support/scripted_input.h"
@@ -47,6 +48,7 @@ class AdventureTest : public ::testing::Test {
     Surface::SetDefaultDepth(32);
     Settings::Get() = Settings();
     Settings::Get().SetLocalPrefix(data_->Path().c_str());
+    ResetGameCache();
     ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
     ScriptedInput::Reset();
     DrawnText::Clear();

@@ -21,6 +21,7 @@
 #include "rules/color.h"
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
+#include "support/game_cache.h"
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
@@ -39,6 +40,7 @@ TEST(ComputerConquest, TheComputerDefeatsAHumanWhoOnlyEndsHisTurns) {
   Settings& conf = Settings::Get();
   conf = Settings();
   conf.SetLocalPrefix(data.Path().c_str());
+  ResetGameCache();
   ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
   ScriptedInput::Reset();
   Cursor::Get().Hide();

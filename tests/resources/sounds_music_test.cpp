@@ -16,6 +16,7 @@
 #include "engine/music.h"
 #include "resources/agg.h"
 #include "resources/mus.h"
+#include "support/game_cache.h"
 #include "support/program_dir.h"
 
 namespace {
@@ -98,6 +99,7 @@ class SoundsMusic : public testing::Test {
     locked_ = true;
     Mixer::SetChannels(8);
     Configure("ext");
+    ResetGameCache();
     ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
   }
 

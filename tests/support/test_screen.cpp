@@ -10,7 +10,25 @@
 #include "engine/surface.h"
 
 namespace TestScreen {
+namespace {
+// Closes the display after the test that opened it, its fixture gone: the next test starts
+// without a window and with a black screen, as a test run on its own does.
+class CloseAfterEachTest : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) Close();
+  }
+};
+
+void CloseAfterThisTest() {
+  [[maybe_unused]] static const bool watching = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new CloseAfterEachTest);
+    return true;
+  }();
+}
+}  // namespace
+
 Display& Use(uint16_t w, uint16_t h) {
+  CloseAfterThisTest();
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     ADD_FAILURE() << "SDL video: " << SDL_GetError();
@@ -20,6 +38,12 @@ Display& Use(uint16_t w, uint16_t h) {
   Display& display = Display::Get();
   display.ReadVideoSurface();
   return display;
+}
+
+void Close() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL freed its video surface: the display lets go of it too.
+  Display::Get().ReadVideoSurface();
 }
 
 std::string Save(const std::string& name) {

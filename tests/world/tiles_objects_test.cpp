@@ -11,6 +11,7 @@
 
 namespace {
 TEST(MapObjectSetUp, RandomArtifactGetsItsFrameAndItsShadow) {
+  Settings::Get().SetExpansionData(false);  // the base game's artifacts and their levels
   TileMap map(4);
   for (int i = 0; i < 20; ++i) {
     map.Object({2, 1}, MP2::OBJ_RNDARTIFACT2).Sprite({2, 1}, SpriteSet::kArtifacts, 169, 7);

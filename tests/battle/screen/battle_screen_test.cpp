@@ -26,6 +26,7 @@
 #include "rules/players.h"
 #include "sample_data/sample_archive.h"
 #include "support/drawn_text.h"
+#include "support/game_cache.h"
 #include "support/program_dir.h"
 #include "support/scenario_builder.h"
 #include "support/scripted_input.h"
@@ -83,6 +84,7 @@ class BattleScreenTest : public ::testing::Test {
                std::string(reinterpret_cast<const char*>(SampleArchive().data()), SampleArchive().size()));
     Settings::Get() = Settings();
     Settings::Get().SetLocalPrefix(dir_.Path().c_str());
+    ResetGameCache();
     ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
     Game::HotKeysDefaults();
     Game::InitDelays();
