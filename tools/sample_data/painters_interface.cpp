@@ -293,6 +293,27 @@ Sprite PaintRecruitButtons(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintHighScoreParts(const SpriteFileSpec& file, int frame) {
+  constexpr int kButtonW = 110, kButtonH = 40;
+  constexpr int kExitW = 26, kExitH = 70;
+  constexpr int kTitleW = 540, kTitleH = 34;
+  if (frame == 6) {
+    Canvas c(kTitleW, kTitleH);
+    Paint::Panel(c, 0, 0, kTitleW, kTitleH, false);
+    c.TextCentred(0, 0, kTitleW, kTitleH, CaptionOf(file, 3), kWhite, 16, true);
+    return Whole(std::move(c));
+  }
+  const bool pressed = frame % 2 == 1;
+  if (frame >= 4) {
+    Canvas c(kExitW, kExitH);
+    Paint::Button(c, 0, 0, kExitW, kExitH, CaptionOf(file, 2), pressed, false);
+    return Whole(std::move(c));
+  }
+  Canvas c(kButtonW, kButtonH);
+  Paint::Button(c, 0, 0, kButtonW, kButtonH, CaptionOf(file, frame / 2), pressed, false);
+  return Whole(std::move(c));
+}
+
 Sprite PaintSystemButtons(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
   const bool evil = Paint::isEvil(file);
