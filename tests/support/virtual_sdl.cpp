@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 // An event of type SDL_NOEVENT in the script marks the end of a pass: the poll
@@ -15,6 +16,7 @@ struct Script {
   uint8_t mouse_buttons = 0;
   uint32_t idle_polls = 0;
   uint32_t idle_limit = 100000;
+  std::function<void()> when_dry;
 };
 
 Script& State() {
@@ -30,6 +32,7 @@ void __wrap_SDL_Delay(uint32_t ms) { State().now += ms; }
 
 int __wrap_SDL_PollEvent(SDL_Event* event) {
   Script& script = State();
+  if (script.events.empty() && script.when_dry) script.when_dry();
   if (script.events.empty()) {
     if (++script.idle_polls > script.idle_limit) {
       ADD_FAILURE() << "the input script ran dry";
@@ -83,6 +86,7 @@ void Advance(uint32_t ms) { State().now += ms; }
 void Push(const SDL_Event& event) { State().events.push_back(event); }
 size_t Pending() { return State().events.size(); }
 void SetIdleLimit(uint32_t polls) { State().idle_limit = polls; }
+void SetWhenDry(std::function<void()> refill) { State().when_dry = std::move(refill); }
 
 uint8_t MouseState(int* x, int* y) {
   if (x) *x = State().mouse_x;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 // The test programs link SDL_GetTicks, SDL_Delay and SDL_PollEvent through
 // these: time only passes when the game sleeps, and events come from a script,
@@ -30,4 +31,9 @@ uint8_t MouseState(int* x, int* y);
 
 // How many polls may find the script empty before the test fails.
 void SetIdleLimit(uint32_t polls);
+
+// Called by a poll that finds the script empty, before that poll counts as idle: a test that plays
+// as a person does watches the game there and pushes the next input once it is ready for it.
+// Reset drops it.
+void SetWhenDry(std::function<void()> refill);
 }  // namespace VirtualSdl
