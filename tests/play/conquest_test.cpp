@@ -149,7 +149,7 @@ TEST_F(ConquestTest, AKnightBuildsFightsSavesLoadsAndTakesTheEnemyTown) {
             saved_at = aldwin().GetCenter();
             ScriptedInput::Key(SDLK_RETURN);
           })
-      .Then("a step away from where the game was saved", key(SDLK_RIGHT))
+      .Then("a step away from where the game was saved", [&] { ClickTileTwice(saved_at + Point(0, 1)); })
       .Then("load the saved game", standing,
             [&] {
               moved_to = aldwin().GetCenter();

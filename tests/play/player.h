@@ -59,6 +59,8 @@ class Player {
   std::size_t next_ = 0;
   std::uint32_t waiting_since_ = 0;
   std::uint32_t last_act_ = 0;
+  bool dry_ = false;
+  std::uint32_t dry_since_ = 0;
   std::function<std::string()> describe_;
 };
 
@@ -111,6 +113,14 @@ inline Player& Player::Pause(std::string what, std::uint32_t ms) {
 inline void Player::WhenDry() {
   const std::uint32_t now = VirtualSdl::Now();
   if (next_ >= steps_.size()) return;
+  // Input goes in only once the game has waited a moment with nothing to do: a route search also looks at the
+  // queue now and then, and would swallow it.
+  if (!dry_) {
+    dry_ = true;
+    dry_since_ = now;
+    return;
+  }
+  if (now == dry_since_) return;
   if (waiting_since_ == 0) waiting_since_ = now;
   Step& step = steps_[next_];
   if (step.repeat) {
@@ -121,6 +131,7 @@ inline void Player::WhenDry() {
     }
     if (now - last_act_ < PlayLimits::kRepeatPause && last_act_ != 0) return;
     last_act_ = now;
+    dry_ = false;
     step.act();
   } else {
     if (now - waiting_since_ < step.pause) return;
@@ -136,6 +147,7 @@ inline void Player::WhenDry() {
     ++next_;
     waiting_since_ = 0;
     last_act_ = 0;
+    dry_ = false;
     step.act();
     DrawnText::Clear();
     return;
