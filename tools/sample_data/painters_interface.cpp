@@ -721,7 +721,9 @@ Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame) {
     const std::string_view name = frame == 58   ? "Random"
                                   : frame == 76 ? "Multi"
                                                 : kRaceNames[frame - (race_free ? 51 : 70)];
-    Paint::Token(c, Paint::HashColour(name), name.substr(0, 5), -1);
+    // The token's text shrinks to fit; only the longest name is cut short.
+    constexpr std::size_t kLongestWhole = 9;
+    Paint::Token(c, Paint::HashColour(name), name.size() > kLongestWhole ? name.substr(0, 5) : name, -1);
     if (race_free) c.Frame(0, 0, kFlagW, kFlagH, kGold, 2);
     return Whole(std::move(c));
   }
