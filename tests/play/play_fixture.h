@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,16 +108,15 @@ class PlayTest : public ::testing::Test {
 
   static std::uint8_t ObjectAt(Point tile) { return world.GetTiles(tile.x + tile.y * world.w()).GetObject(); }
 
+  // A hero of one of the kingdoms the tests play; a hero no kingdom holds ends the test.
   static Heroes& HeroNamed(const std::string& name) {
-    for (Heroes* hero : world.GetKingdom(Color::BLUE).GetHeroes())
-      if (hero->GetName() == name) return *hero;
-    for (const auto& kingdom_color : {Color::GREEN, Color::RED})
-      for (Heroes* hero : world.GetKingdom(kingdom_color).GetHeroes())
+    for (const std::uint8_t color : {Color::BLUE, Color::GREEN, Color::RED})
+      for (Heroes* hero : world.GetKingdom(color).GetHeroes())
         if (hero->GetName() == name) return *hero;
     throw std::runtime_error("no hero " + name);
   }
 
-  // The battle a hero of the colour fights now, read off its troops; null when none.
+  // The battle the hero fights now, read off his troops; null when none.
   static Battle2::Battlefield* BattleOf(const Heroes& hero) {
     const Army& army = hero.GetArmy();
     for (std::uint8_t slot = 0; slot < army.Size(); ++slot)

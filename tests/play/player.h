@@ -54,6 +54,7 @@ class Player {
     std::uint32_t pause = 0;
   };
   void WhenDry();
+  [[noreturn]] void Fail(const Step& step) const;
 
   std::vector<Step> steps_;
   std::size_t next_ = 0;
@@ -110,9 +111,15 @@ inline Player& Player::Pause(std::string what, std::uint32_t ms) {
   return *this;
 }
 
+inline void Player::Fail(const Step& step) const {
+  ADD_FAILURE() << "step " << next_ << " waited in vain: " << step.what << "\nshown:" << Play::ShownSoFar() << "\n"
+                << (describe_ ? describe_() : std::string());
+  throw std::runtime_error("the game never got to: " + step.what);
+}
+
 inline void Player::WhenDry() {
-  const std::uint32_t now = VirtualSdl::Now();
   if (next_ >= steps_.size()) return;
+  const std::uint32_t now = VirtualSdl::Now();
   // Input goes in only once the game has waited a moment with nothing to do: a route search also looks at the
   // queue now and then, and would swallow it.
   if (!dry_) {
@@ -122,41 +129,27 @@ inline void Player::WhenDry() {
   }
   if (now == dry_since_) return;
   if (waiting_since_ == 0) waiting_since_ = now;
-  Step& step = steps_[next_];
+  const Step& step = steps_[next_];
+  if (now - waiting_since_ > PlayLimits::kPatience) Fail(step);
   if (step.repeat) {
     if (step.ready()) {
       ++next_;
       waiting_since_ = 0;
+      last_act_ = 0;
       return;
     }
-    if (now - last_act_ < PlayLimits::kRepeatPause && last_act_ != 0) return;
+    if (last_act_ != 0 && now - last_act_ < PlayLimits::kRepeatPause) return;
     last_act_ = now;
     dry_ = false;
     step.act();
-  } else {
-    if (now - waiting_since_ < step.pause) return;
-    if (!step.ready()) {
-      if (now - waiting_since_ > PlayLimits::kPatience) {
-        ADD_FAILURE() << "step " << next_ << " waited in vain: " << step.what << "\nshown:" << Play::ShownSoFar()
-                      << "\n"
-                      << (describe_ ? describe_() : std::string());
-        throw std::runtime_error("the game never got to: " + step.what);
-      }
-      return;
-    }
-    ++next_;
-    waiting_since_ = 0;
-    last_act_ = 0;
-    dry_ = false;
-    step.act();
-    DrawnText::Clear();
     return;
   }
-  if (now - waiting_since_ > PlayLimits::kPatience) {
-    ADD_FAILURE() << "step " << next_ << " never got done: " << step.what << "\nshown:" << Play::ShownSoFar() << "\n"
-                  << (describe_ ? describe_() : std::string());
-    throw std::runtime_error("the game never got done with: " + step.what);
-  }
+  if (now - waiting_since_ < step.pause || !step.ready()) return;
+  ++next_;
+  waiting_since_ = 0;
+  dry_ = false;
+  step.act();
+  DrawnText::Clear();
 }
 
 inline bool Play::Shown(std::string_view part) {
