@@ -63,7 +63,7 @@ class ConquestTest : public PlayTest {};
 TEST_F(ConquestTest, AKnightBuildsFightsSavesLoadsAndTakesTheEnemyTown) {
   WriteMap("conquest.mp2", Conquest());
   Start(640, 480, kSeed);
-  Player player;
+  PlayScript player;
   std::uint32_t gold_before_pickup = 0, gold_after_pickup = 0;
   bool results_seen = false;
   Point saved_at, moved_to, loaded_at;

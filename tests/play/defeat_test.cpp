@@ -59,7 +59,7 @@ TEST_F(DefeatTest, TheLostHeroEndsTheGameAndTheNextScenarioStartsAfresh) {
   WriteMap("last_stand.mp2", LastStand());
   WriteMap("second_wind.mp2", SecondWind());
   Start(640, 480, kSeed);
-  Player player;
+  PlayScript player;
   bool auto_battle = false;
   std::uint32_t first_gold = 0, second_gold = 0;
   Point second_start;

@@ -32,7 +32,7 @@ class HotSeatTest : public PlayTest {};
 TEST_F(HotSeatTest, EachTurnIsHandedOverToItsPlayerByName) {
   WriteMap("neighbours.mp2", Neighbours());
   Start(640, 480, kSeed);
-  Player player;
+  PlayScript player;
   std::vector<std::string> handovers;
   std::vector<std::string> focus_of_turn;
   const auto key = [](SDLKey k) { return [k] { ScriptedInput::Key(k); }; };

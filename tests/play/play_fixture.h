@@ -20,7 +20,7 @@
 #include "game/game_main.h"
 #include "game/menu_states.h"
 #include "gui/cursor.h"
-#include "play/player.h"
+#include "play/play_script.h"
 #include "resources/agg.h"
 #include "rules/army.h"
 #include "rules/color.h"

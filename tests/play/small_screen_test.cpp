@@ -39,7 +39,7 @@ TEST_F(SmallScreenTest, AShortGameOnAHandheldScreen) {
   WriteMap("pocket.mp2", Pocket());
   Start(320, 240, kSeed);
   ASSERT_TRUE(Settings::Get().SmallScreen());
-  Player player;
+  PlayScript player;
   Point walked_to;
   const auto key = [](SDLKey k) { return [k] { ScriptedInput::Key(k); }; };
   const auto aldwin = []() -> Heroes& { return HeroNamed("Aldwin"); };

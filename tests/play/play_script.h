@@ -19,24 +19,24 @@
 // A person at the controls of a whole game: a list of steps taken in order, each when the game has taken all
 // the input so far and shows what the step waits for. The player reads the screen (the texts drawn, where things
 // stand) and answers with keys and clicks; a step that waits too long fails the test and names itself.
-class Player {
+class PlayScript {
  public:
   using Ready = std::function<bool()>;
   using Act = std::function<void()>;
 
-  Player();
-  ~Player();
-  Player(const Player&) = delete;
-  Player& operator=(const Player&) = delete;
+  PlayScript();
+  ~PlayScript();
+  PlayScript(const PlayScript&) = delete;
+  PlayScript& operator=(const PlayScript&) = delete;
 
   // A step taken once, as soon as ready says so.
-  Player& Then(std::string what, Ready ready, Act act);
+  PlayScript& Then(std::string what, Ready ready, Act act);
   // A step taken once, as soon as the game waits for input.
-  Player& Then(std::string what, Act act);
+  PlayScript& Then(std::string what, Act act);
   // A step that lets the game run on its own for a while: an animation, a fade.
-  Player& Pause(std::string what, std::uint32_t ms);
+  PlayScript& Pause(std::string what, std::uint32_t ms);
   // A step repeated while the game waits for input, every so often, until done says so.
-  Player& Until(std::string what, Ready done, Act act);
+  PlayScript& Until(std::string what, Ready done, Act act);
 
   // What a failure reports of the game besides the texts shown.
   void Describe(std::function<std::string()> describe) { describe_ = std::move(describe); }
@@ -84,40 +84,40 @@ inline constexpr std::uint32_t kRepeatPause = 250;
 inline constexpr std::int16_t kTile = 32;
 }  // namespace PlayLimits
 
-inline Player::Player() {
+inline PlayScript::PlayScript() {
   DrawnText::Clear();
   VirtualSdl::SetWhenDry([this] { WhenDry(); });
 }
 
-inline Player::~Player() { VirtualSdl::SetWhenDry(nullptr); }
+inline PlayScript::~PlayScript() { VirtualSdl::SetWhenDry(nullptr); }
 
-inline Player& Player::Then(std::string what, Ready ready, Act act) {
+inline PlayScript& PlayScript::Then(std::string what, Ready ready, Act act) {
   steps_.push_back({std::move(what), std::move(ready), std::move(act), false});
   return *this;
 }
 
-inline Player& Player::Then(std::string what, Act act) {
+inline PlayScript& PlayScript::Then(std::string what, Act act) {
   return Then(
       std::move(what), [] { return true; }, std::move(act));
 }
 
-inline Player& Player::Until(std::string what, Ready done, Act act) {
+inline PlayScript& PlayScript::Until(std::string what, Ready done, Act act) {
   steps_.push_back({std::move(what), std::move(done), std::move(act), true});
   return *this;
 }
 
-inline Player& Player::Pause(std::string what, std::uint32_t ms) {
+inline PlayScript& PlayScript::Pause(std::string what, std::uint32_t ms) {
   steps_.push_back({std::move(what), [] { return true; }, [] {}, false, ms});
   return *this;
 }
 
-inline void Player::Fail(const Step& step) const {
+inline void PlayScript::Fail(const Step& step) const {
   ADD_FAILURE() << "step " << next_ << " waited in vain: " << step.what << "\nshown:" << Play::ShownSoFar() << "\n"
                 << (describe_ ? describe_() : std::string());
   throw std::runtime_error("the game never got to: " + step.what);
 }
 
-inline void Player::WhenDry() {
+inline void PlayScript::WhenDry() {
   if (next_ >= steps_.size()) return;
   const std::uint32_t now = VirtualSdl::Now();
   // Input goes in only once the game has waited a moment with nothing to do: a route search also looks at the
