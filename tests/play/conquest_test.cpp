@@ -132,7 +132,8 @@ TEST_F(ConquestTest, AKnightBuildsFightsSavesLoadsAndTakesTheEnemyTown) {
             ScriptedInput::Key(SDLK_RETURN);
           })
       .Then(
-          "the band fades away", [] { return ObjectAt(kPeasants) != MP2::OBJ_MONSTER; }, [] {})
+          "the band fades away", [] { return ObjectAt(kPeasants) != MP2::OBJ_MONSTER; },
+          [] { TestScreen::Save("play_after_battle"); })
       .Until(
           "the second day", [] { return world.GetDay() == 2 && TurnOf(Color::BLUE); },
           [] {
