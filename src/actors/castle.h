@@ -26,9 +26,15 @@ namespace CastleDialog {
 class BuildingCache;
 }
 
+namespace Game::IO {
+struct Access;
+}  // namespace Game::IO
+
 // A town or castle of the adventure map. A "castle" has BUILD_CASTLE, a "town" lacks it and holds the Tent. The
 // World's CastleList owns every castle; the captain and the garrison point back at it, so it is never copied.
 class Castle : public Maps::Position, public BitModes {
+  friend struct Game::IO::Access;
+
  public:
   enum flags_t : std::uint32_t {
     ALLOWCASTLE = 0x02,  // the town may build the castle building

@@ -278,28 +278,31 @@ void HeroBase::ChargeSpellCost(const Spell& spell) {
   if (moves != 0) move_points_ = move_points_ > moves ? static_cast<std::uint16_t>(move_points_ - moves) : 0;
 }
 
-std::int8_t HeroBase::GetAttackModifiers(std::string* text) const {
-  int sum = SumArtifactModifiers(AttackTable(), *this, text);
-  if (const Castle* castle = CurrentCastle()) sum += castle->GetAttackModifier(text);
+namespace {
+// A primary skill's modifiers: the artifacts the commander carries, then the castle it stands in (may be null).
+std::int8_t PrimaryModifiers(const HeroBase& commander, const Castle* castle,
+                             const std::vector<ArtifactModifier>& table,
+                             std::int8_t (Castle::*castle_modifier)(std::string*) const, std::string* text) {
+  int sum = SumArtifactModifiers(table, commander, text);
+  if (castle) sum += (castle->*castle_modifier)(text);
   return static_cast<std::int8_t>(sum);
+}
+}  // namespace
+
+std::int8_t HeroBase::GetAttackModifiers(std::string* text) const {
+  return PrimaryModifiers(*this, CurrentCastle(), AttackTable(), &Castle::GetAttackModifier, text);
 }
 
 std::int8_t HeroBase::GetDefenseModifiers(std::string* text) const {
-  int sum = SumArtifactModifiers(DefenseTable(), *this, text);
-  if (const Castle* castle = CurrentCastle()) sum += castle->GetDefenseModifier(text);
-  return static_cast<std::int8_t>(sum);
+  return PrimaryModifiers(*this, CurrentCastle(), DefenseTable(), &Castle::GetDefenseModifier, text);
 }
 
 std::int8_t HeroBase::GetPowerModifiers(std::string* text) const {
-  int sum = SumArtifactModifiers(PowerTable(), *this, text);
-  if (const Castle* castle = CurrentCastle()) sum += castle->GetPowerModifier(text);
-  return static_cast<std::int8_t>(sum);
+  return PrimaryModifiers(*this, CurrentCastle(), PowerTable(), &Castle::GetPowerModifier, text);
 }
 
 std::int8_t HeroBase::GetKnowledgeModifiers(std::string* text) const {
-  int sum = SumArtifactModifiers(KnowledgeTable(), *this, text);
-  if (const Castle* castle = CurrentCastle()) sum += castle->GetKnowledgeModifier(text);
-  return static_cast<std::int8_t>(sum);
+  return PrimaryModifiers(*this, CurrentCastle(), KnowledgeTable(), &Castle::GetKnowledgeModifier, text);
 }
 
 std::int8_t HeroBase::GetLuckModifiers(bool sailing, std::string* text) const {

@@ -15,9 +15,15 @@ class Army;
 class Castle;
 class Sprite;
 
+namespace Game::IO {
+struct Access;
+}  // namespace Game::IO
+
 // The commander an army knows its leader by: a hero on the map or a castle's captain. It keeps what both share:
 // primary skills, a tile, modes, spell and move points, the spell book and the artifact bag.
 class HeroBase : public Skill::Primary, public Maps::Position, public BitModes {
+  friend struct Game::IO::Access;
+
  public:
   // What Skill::Primary::GetType answers.
   enum type_t : std::uint8_t {

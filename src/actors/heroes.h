@@ -34,10 +34,16 @@ enum scope_t : std::uint8_t {
 };
 }
 
+namespace Game::IO {
+struct Access;
+}  // namespace Game::IO
+
 // A hero of the adventure map: a commander with a name and one of the 73 identities, a kingdom, experience,
 // secondary skills, an army, a route and the objects it has visited. The World's hero table owns every hero.
 // Army, route and troops point back at the hero, so a hero is never copied.
 class Heroes : public HeroBase {
+  friend struct Game::IO::Access;
+
  public:
   // clang-format off
   enum heroes_t : std::uint8_t {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "actors/hero_frames.h"
 #include "actors/heroes.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
@@ -24,23 +25,9 @@ constexpr int kPixelsPerFrame = 4;
 constexpr std::uint8_t kFadeStep = 10;
 constexpr std::uint8_t kFadeOpaque = 250;
 
-// The first frame of a direction's walking cycle in the body, flag and froth files; mirrored directions share it.
+// A sprite file's walking frames for the hero's heading; the top's for no heading.
 std::uint16_t WalkBase(std::uint16_t direction) {
-  switch (direction) {
-    case Heading::TOP_LEFT:
-    case Heading::TOP_RIGHT:
-      return 9;
-    case Heading::LEFT:
-    case Heading::RIGHT:
-      return 18;
-    case Heading::BOTTOM_LEFT:
-    case Heading::BOTTOM_RIGHT:
-      return 27;
-    case Heading::BOTTOM:
-      return 36;
-    default:
-      return 0;
-  }
+  return static_cast<std::uint16_t>(std::max(0, WalkCycleStart(direction)));
 }
 
 // The shadow files draw every direction, never mirrored.

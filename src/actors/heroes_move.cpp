@@ -1,6 +1,7 @@
 #include <array>
 
 #include "actors/castle.h"
+#include "actors/hero_frames.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
@@ -64,27 +65,6 @@ bool isStandingFrame(std::uint8_t index) {
   return index < Heroes::kFirstTurnFrame && index % Heroes::kFramesPerCycle == 0;
 }
 
-// The first frame of a direction's walking cycle, which is also its standing pose; -1 for no direction.
-int CycleBase(std::uint16_t direction) {
-  switch (direction) {
-    case Heading::TOP:
-      return 0;
-    case Heading::TOP_LEFT:
-    case Heading::TOP_RIGHT:
-      return 9;
-    case Heading::LEFT:
-    case Heading::RIGHT:
-      return 18;
-    case Heading::BOTTOM_LEFT:
-    case Heading::BOTTOM_RIGHT:
-      return 27;
-    case Heading::BOTTOM:
-      return 36;
-    default:
-      return -1;
-  }
-}
-
 // clang-format off
 // Footstep sounds by ground, one row per move-speed group.
 struct WalkSounds {
@@ -118,7 +98,7 @@ void Heroes::SetMoving(bool on) {
     return;
   }
   ResetModes(MOVING);
-  const int base = CycleBase(direction_);
+  const int base = WalkCycleStart(direction_);
   if (base >= 0) sprite_index_ = static_cast<std::uint8_t>(base);
 }
 
@@ -258,7 +238,7 @@ void Heroes::AngleStep(std::uint16_t target) {
   const TurnFrames* arrival = FindTurnFrames(next);
   if (arrival && sprite_index_ == (clockwise ? arrival->arrive_cw : arrival->arrive_ccw)) {
     direction_ = next;
-    sprite_index_ = static_cast<std::uint8_t>(CycleBase(next));
+    sprite_index_ = static_cast<std::uint8_t>(WalkCycleStart(next));
   }
 }
 
@@ -287,4 +267,24 @@ void Heroes::PlayWalkSound(std::uint16_t ground) const {
 void Heroes::ActOnObjectWithFocus(std::int32_t index) {
   if (color_ == Settings::Get().CurrentColor()) Interface::ShowHeroAtWork(*this);
   ActOnObject(index);
+}
+
+int WalkCycleStart(std::uint16_t direction) {
+  switch (direction) {
+    case Heading::TOP:
+      return 0;
+    case Heading::TOP_LEFT:
+    case Heading::TOP_RIGHT:
+      return 9;
+    case Heading::LEFT:
+    case Heading::RIGHT:
+      return 18;
+    case Heading::BOTTOM_LEFT:
+    case Heading::BOTTOM_RIGHT:
+      return 27;
+    case Heading::BOTTOM:
+      return 36;
+    default:
+      return -1;
+  }
 }

@@ -76,14 +76,20 @@ void StartVideo(Settings& conf) {
 
 // From the archives to the end of the menu loop; the exit status.
 int RunGame(Settings& conf, int test, char** argv) {
-  LocalEvent::Get().GetMouseCursor();
+  const Point mouse = LocalEvent::Get().GetMouseCursor();
   ZSurface icon;
   if (Game::LoadWindowIcon(icon)) Display::SetIcon(icon);
   if (!AGG::Cache::Get().ReadDataDir()) {
     Game::ShowMissingDataScreen();
     return kExitFailure;
   }
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor& cursor = Cursor::Get();
+  cursor.SetTheme(Cursor::POINTER);
+  // A pointer moved while the cursor is hidden is not followed: the cursor starts where the mouse is,
+  // placed while shown and hidden again before anything is presented.
+  cursor.Show();
+  cursor.MoveTo(mouse.x, mouse.y);
+  cursor.Hide();
   AGG::SetICNRegistry(true);
   Game::Init(argv);
   Game::RunMenuStates(test != 0 ? Game::TESTING : Game::MAINMENU, std::uint8_t(test));

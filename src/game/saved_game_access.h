@@ -20,39 +20,41 @@ namespace Skill {
 class Primary;
 }
 
+namespace Game::IO {
 // The saved game stores, exactly as they are, fields that their classes keep to themselves and set
-// only through game rules (a level-up, a recruit). These references are for the saved-game reader
-// and writer alone.
-namespace Game::IO::Access {
-std::uint8_t& Attack(Skill::Primary& skills);
-std::uint8_t& Defense(Skill::Primary& skills);
-std::uint8_t& Power(Skill::Primary& skills);
-std::uint8_t& Knowledge(Skill::Primary& skills);
-std::uint16_t& MovePoints(HeroBase& commander);
+// only through game rules (a level-up, a recruit). The classes name this struct their friend; its
+// references are for the saved-game reader and writer alone.
+struct Access {
+  static std::uint8_t& Attack(Skill::Primary& skills);
+  static std::uint8_t& Defense(Skill::Primary& skills);
+  static std::uint8_t& Power(Skill::Primary& skills);
+  static std::uint8_t& Knowledge(Skill::Primary& skills);
+  static std::uint16_t& MovePoints(HeroBase& commander);
 
-std::uint8_t& HeroId(Heroes& hero);
-std::uint32_t& HeroPortrait(Heroes& hero);
-std::uint8_t& HeroRace(Heroes& hero);
-std::uint32_t& HeroColor(Heroes& hero);
-std::uint32_t& HeroExperience(Heroes& hero);
-std::uint8_t& HeroPatrolSquare(Heroes& hero);
-std::list<IndexObject>& HeroVisits(Heroes& hero);
+  static std::uint8_t& HeroId(Heroes& hero);
+  static std::uint32_t& HeroPortrait(Heroes& hero);
+  static std::uint8_t& HeroRace(Heroes& hero);
+  static std::uint32_t& HeroColor(Heroes& hero);
+  static std::uint32_t& HeroExperience(Heroes& hero);
+  static std::uint8_t& HeroPatrolSquare(Heroes& hero);
+  static std::list<IndexObject>& HeroVisits(Heroes& hero);
 
-std::uint8_t& CastleRace(Castle& castle);
-SpellList& GuildSpells(MageGuild& guild);
-SpellList& LibrarySpells(MageGuild& guild);
+  static std::uint8_t& CastleRace(Castle& castle);
+  static SpellList& GuildSpells(MageGuild& guild);
+  static SpellList& LibrarySpells(MageGuild& guild);
 
-std::int32_t& TileIndex(Maps::Tiles& tile);
-std::uint8_t& TileFixedCount(Maps::Tiles& tile);
+  static std::int32_t& TileIndex(Maps::Tiles& tile);
+  static std::uint8_t& TileFixedCount(Maps::Tiles& tile);
 
-Size& WorldSize(World& world);
+  static Size& WorldSize(World& world);
 
-// The field of a record as the record is given: the writer's records are const.
-template <typename Field, typename Record, typename Given>
-auto& Use(Field& (*access)(Record&), Given& record) {
-  if constexpr (std::is_const_v<Given>)
-    return static_cast<const Field&>(access(const_cast<Record&>(static_cast<const Record&>(record))));
-  else
-    return access(record);
-}
-}  // namespace Game::IO::Access
+  // The field of a record as the record is given: the writer's records are const.
+  template <typename Field, typename Record, typename Given>
+  static auto& Use(Field& (*access)(Record&), Given& record) {
+    if constexpr (std::is_const_v<Given>)
+      return static_cast<const Field&>(access(const_cast<Record&>(static_cast<const Record&>(record))));
+    else
+      return access(record);
+  }
+};
+}  // namespace Game::IO

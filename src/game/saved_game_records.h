@@ -41,6 +41,10 @@ constexpr bool kReading = Io::kReading;
 
 // A map index that is −1 or a tile of the world.
 inline bool isStoredIndex(std::int32_t index) { return index == -1 || Maps::isValidAbsIndex(index); }
+// A position that is (−1, −1), a commander on no tile, or a tile of the world.
+inline bool isStoredCenter(const Point& center) {
+  return center == Point(-1, -1) || Maps::isValidAbsPoint(center.x, center.y);
+}
 
 // Section 0xFF02 after its tag; `file` is the map file's name.
 template <typename Io, typename Info>
@@ -153,6 +157,7 @@ void HeroBaseFields(Io& io, Commander& commander) {
   std::uint16_t move_points = Access::Use(&Access::MovePoints, commander);
   io(attack, defense, knowledge, power, center.x, center.y, modes, spell_points, move_points);
   if constexpr (kReading<Io>) {
+    if (!isStoredCenter(center)) io.Fail();
     Access::Attack(commander) = attack;
     Access::Defense(commander) = defense;
     Access::Knowledge(commander) = knowledge;
@@ -264,6 +269,7 @@ void CastleFields(Io& io, C& castle) {
   std::uint32_t building = plain.GetBuildings();
   io(center.x, center.y, race, modes, color, name, building);
   if constexpr (kReading<Io>) {
+    if (!Maps::isValidAbsPoint(center.x, center.y)) io.Fail();
     castle.SetCenter(center);
     Access::CastleRace(castle) = race;
     castle.SetModesWord(modes);

@@ -6,8 +6,14 @@
 
 class HeroBase;
 
+namespace Game::IO {
+struct Access;
+}  // namespace Game::IO
+
 // A castle's spell store, filled once for its race.
 class MageGuild {
+  friend struct Game::IO::Access;
+
  public:
   // Library: the castle's race may build a Library, which adds one spell per level.
   void Init(uint8_t race, bool library);

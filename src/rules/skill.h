@@ -8,6 +8,10 @@
 #include "rules/race.h"
 #include "rules/spell.h"
 
+namespace Game::IO {
+struct Access;
+}  // namespace Game::IO
+
 namespace Skill {
 
 namespace Level {
@@ -18,6 +22,8 @@ const char* String(uint8_t level);
 
 // The four primary skills of a commander; heroes and captains derive from it and add their modifiers.
 class Primary {
+  friend struct Game::IO::Access;
+
  public:
   enum skill_t : uint8_t { UNKNOWN, ATTACK, DEFENSE, POWER, KNOWLEDGE };
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
+#include "gui/button.h"
 
 class Castle;
 class CenteredTextOverlay;
@@ -53,4 +55,19 @@ class BuildingTile {
   std::string description_;
   Rect area_{0, 0, kWidth, kHeight};
   bool disabled_ = false;
+};
+
+// The OK and CANCEL buttons in the lower corners of a purchase box, in the current interface's look. OK is drawn
+// pressed and does nothing while the purchase is refused.
+class PurchaseButtons {
+ public:
+  PurchaseButtons(const Rect& box, bool allowed);
+  void Redraw();
+  // One pass of the box's loop: true for OK or "default ready" while allowed, false for CANCEL or "default exit",
+  // nothing otherwise.
+  std::optional<bool> QueueEventProcessing();
+
+ private:
+  SpriteButton ok_;
+  SpriteButton cancel_;
 };

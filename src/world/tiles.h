@@ -12,6 +12,10 @@ class Heroes;
 class Monster;
 class Surface;
 
+namespace Game::IO {
+struct Access;
+}  // namespace Game::IO
+
 namespace Maps {
 // One sprite placed on a tile. All sprites of one map object share its uniq.
 struct TilesAddon {
@@ -55,6 +59,8 @@ FogSprite GetFogSprite(std::uint16_t fogged_neighbours, std::int32_t index);
 
 // One tile of the adventure map: ground, object code, quantity bytes, fog and two ordered sprite lists.
 class Tiles {
+  friend struct Game::IO::Access;
+
  public:
   Tiles() = default;
 
@@ -193,6 +199,8 @@ class Tiles {
   std::uint8_t reserved_[2] = {0, 0};
 };
 
+// The first of a race's 32 sprites in the town sprite file (OBJNTOWN): the castle's, then the town's 16 on.
+std::uint8_t TownSpriteBlock(std::uint8_t race);
 // Towns and castles at load and when a castle is built; points off the map are skipped.
 void SetRandomCastleSprite(const Point& entrance, std::uint8_t race, bool castle_built);
 void SetCastleFootprint(const Point& entrance);

@@ -44,25 +44,6 @@ Tiles* TileAt(std::int32_t x, std::int32_t y) {
   return &world.GetTiles(x + y * world.w());
 }
 
-std::uint8_t TownSpriteBlock(std::uint8_t race) {
-  switch (race) {
-    case Race::KNIGHT:
-      return 0;
-    case Race::BARBARIAN:
-      return 32;
-    case Race::SORCERESS:
-      return 64;
-    case Race::WARLOCK:
-      return 96;
-    case Race::WIZARD:
-      return 128;
-    case Race::NECROMANCER:
-      return 160;
-    default:
-      return 0;
-  }
-}
-
 struct ExpansionFrames {
   ICN::icn_t icn;
   std::uint8_t first;
@@ -214,50 +195,33 @@ void Tiles::FixExpansionObject() {
 }
 
 void Tiles::SetCaptureFlags(std::uint8_t object, std::uint32_t color) {
-  std::uint8_t c = 0;
-  switch (color) {
-    case Color::BLUE:
-      c = 0;
-      break;
-    case Color::GREEN:
-      c = 1;
-      break;
-    case Color::RED:
-      c = 2;
-      break;
-    case Color::YELLOW:
-      c = 3;
-      break;
-    case Color::ORANGE:
-      c = 4;
-      break;
-    case Color::PURPLE:
-      c = 5;
-      break;
-    default:
-      // Nobody's flag: also for values that are no single colour.
-      c = 6;
-      break;
+  // The six colours 0..5; nobody's flag (6) also for values that are no single colour.
+  const std::uint8_t c = Color::GetIndex(color);
+  // clang-format off
+  struct FlagPlace {
+    std::uint8_t object;
+    std::uint16_t side;  // where the flag flies; CENTER for the object's own tile
+    std::uint8_t first_frame;
+    bool level2;
+  };
+  static constexpr FlagPlace kFlags[] = {
+  //   object              side                  first frame  level 2
+      {MP2::OBJ_ALCHEMYLAB, Heading::TOP,        21,          true},
+      {MP2::OBJ_LIGHTHOUSE, Heading::CENTER,     42,          false},
+      {MP2::OBJ_MINES,      Heading::CENTER,     14,          true},
+      {MP2::OBJ_SAWMILL,    Heading::TOP_RIGHT,  28,          true},
+  };
+  // clang-format on
+  if (object == MP2::OBJ_CASTLE) {
+    if (Tiles* left = Neighbour(maps_index_, Heading::LEFT)) left->SetFlagSprite(c * 2, true);
+    if (Tiles* right = Neighbour(maps_index_, Heading::RIGHT)) right->SetFlagSprite(c * 2 + 1, true);
+    return;
   }
-  switch (object) {
-    case MP2::OBJ_ALCHEMYLAB:
-      if (Tiles* top = Neighbour(maps_index_, Heading::TOP)) top->SetFlagSprite(c + 21, true);
-      break;
-    case MP2::OBJ_LIGHTHOUSE:
-      SetFlagSprite(c + 42, false);
-      break;
-    case MP2::OBJ_MINES:
-      SetFlagSprite(c + 14, true);
-      break;
-    case MP2::OBJ_SAWMILL:
-      if (Tiles* top_right = Neighbour(maps_index_, Heading::TOP_RIGHT)) top_right->SetFlagSprite(c + 28, true);
-      break;
-    case MP2::OBJ_CASTLE:
-      if (Tiles* left = Neighbour(maps_index_, Heading::LEFT)) left->SetFlagSprite(c * 2, true);
-      if (Tiles* right = Neighbour(maps_index_, Heading::RIGHT)) right->SetFlagSprite(c * 2 + 1, true);
-      break;
-    default:
-      break;
+  for (const FlagPlace& place : kFlags) {
+    if (place.object != object) continue;
+    Tiles* tile = place.side == Heading::CENTER ? this : Neighbour(maps_index_, place.side);
+    if (tile) tile->SetFlagSprite(static_cast<std::uint8_t>(place.first_frame + c), place.level2);
+    return;
   }
 }
 
@@ -327,22 +291,15 @@ void Tiles::UpdateAbandonedMineSprite() {
 }
 
 void Tiles::RemoveObjectSprite() {
+  if (MP2::isPickupObject(mp2_object_)) {
+    if (const TilesAddon* sprite = FindObjectAddon(mp2_object_)) {
+      const std::uint32_t uniq = sprite->uniq;
+      RemoveUniqAt(maps_index_, Heading::LEFT, uniq);
+      RemoveAddons(uniq);
+    }
+    return;
+  }
   switch (mp2_object_) {
-    case MP2::OBJ_WATERCHEST:
-    case MP2::OBJ_TREASURECHEST:
-    case MP2::OBJ_CAMPFIRE:
-    case MP2::OBJ_GENIELAMP:
-    case MP2::OBJ_RESOURCE:
-    case MP2::OBJ_ARTIFACT:
-    case MP2::OBJ_FLOTSAM:
-    case MP2::OBJ_SHIPWRECKSURVIVOR:
-    case MP2::OBJ_BOTTLE:
-      if (const TilesAddon* sprite = FindObjectAddon(mp2_object_)) {
-        const std::uint32_t uniq = sprite->uniq;
-        RemoveUniqAt(maps_index_, Heading::LEFT, uniq);
-        RemoveAddons(uniq);
-      }
-      break;
     case MP2::OBJ_BARRIER:
       RemoveBarrierSprite();
       break;
@@ -379,6 +336,25 @@ void Tiles::RemoveJailSprite() {
     }
   }
   RemoveAddons(uniq);
+}
+
+std::uint8_t TownSpriteBlock(std::uint8_t race) {
+  switch (race) {
+    case Race::KNIGHT:
+      return 0;
+    case Race::BARBARIAN:
+      return 32;
+    case Race::SORCERESS:
+      return 64;
+    case Race::WARLOCK:
+      return 96;
+    case Race::WIZARD:
+      return 128;
+    case Race::NECROMANCER:
+      return 160;
+    default:
+      return 0;
+  }
 }
 
 void SetRandomCastleSprite(const Point& entrance, std::uint8_t race, bool castle_built) {

@@ -24,6 +24,10 @@ class Surface;
 class TileEvent;
 class RecruitPair;
 
+namespace Game::IO {
+struct Access;
+}  // namespace Game::IO
+
 namespace Maps {
 class Tiles;
 }
@@ -62,6 +66,8 @@ struct CastleHeroPair {
 
 // The running scenario: the map and everything on it. One object, reached through `world`.
 class World {
+  friend struct Game::IO::Access;
+
  public:
   static World& Instance();
   ~World();

@@ -330,6 +330,34 @@ TEST(SaveReader, AVisitOrRouteOffTheMapIsRefused) {
   EXPECT_TRUE(Game::IO::UnpackHeroes(packet, read, Game::IO::kFormatVersion));
 }
 
+TEST(SaveReader, AHeroOrCastleStandingOffTheMapIsRefused) {
+  SavedGameWorld game;
+  Heroes& hero = *world.GetHeroTable().at(Heroes::LORDKILBURN);
+  Castle& castle = *world.GetCastles().at(0);
+  const struct {
+    Point center;
+    bool hero_loads;
+    bool castle_loads;
+  } cases[] = {
+      {{36, 5}, false, false}, {{5, 36}, false, false}, {{-1, 5}, false, false},
+      {{-1, -1}, true, false}, {{35, 35}, true, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.center.x << ", " << each.center.y);
+    hero.SetCenter(each.center);
+    NetworkPacket hero_packet;
+    Game::IO::PackHeroes(hero_packet, hero);
+    Heroes read_hero;
+    EXPECT_EQ(Game::IO::UnpackHeroes(hero_packet, read_hero, Game::IO::kFormatVersion), each.hero_loads);
+    castle.SetCenter(each.center);
+    castle.GetCaptain().SetCenter(each.center);
+    NetworkPacket castle_packet;
+    Game::IO::PackCastle(castle_packet, castle);
+    Castle read_castle;
+    EXPECT_EQ(Game::IO::UnpackCastle(castle_packet, read_castle, Game::IO::kFormatVersion), each.castle_loads);
+  }
+}
+
 TEST(SaveReader, TheHeaderOfASavedFileDescribesIt) {
   SavedGameWorld game;
   const Stream bytes = SavedStream();

@@ -88,6 +88,11 @@ size_t Pending() { return State().events.size(); }
 void SetIdleLimit(uint32_t polls) { State().idle_limit = polls; }
 void SetWhenDry(std::function<void()> refill) { State().when_dry = std::move(refill); }
 
+void SetPointer(int x, int y) {
+  State().mouse_x = x;
+  State().mouse_y = y;
+}
+
 uint8_t MouseState(int* x, int* y) {
   if (x) *x = State().mouse_x;
   if (y) *y = State().mouse_y;

@@ -116,10 +116,22 @@ TEST(MapObjectSetUp, CaptureChangesTheFlagInsteadOfAddingOne) {
   ASSERT_EQ(mine.GetLevel2Addons().size(), 1u);
   EXPECT_EQ(mine.GetLevel2Addons()[0].index, 20);
   EXPECT_EQ(mine.GetLevel2Addons()[0].uniq, uniq + 1) << "a fresh id";
+  // A value that is no single colour is nobody's flag too.
+  mine.SetCaptureFlags(MP2::OBJ_MINES, Color::BLUE | Color::RED);
+  EXPECT_EQ(mine.GetLevel2Addons()[0].index, 20);
 
   TileMap::At({2, 4}).SetCaptureFlags(MP2::OBJ_CASTLE, Color::RED);
   EXPECT_EQ(TileMap::At({1, 4}).GetLevel2Addons()[0].index, 4);
   EXPECT_EQ(TileMap::At({3, 4}).GetLevel2Addons()[0].index, 5);
+
+  // A light house flies its flag below heroes on its own tile, an alchemist's lab on the tile above.
+  Maps::Tiles& lighthouse = TileMap::At({5, 5});
+  lighthouse.SetCaptureFlags(MP2::OBJ_LIGHTHOUSE, Color::YELLOW);
+  ASSERT_EQ(lighthouse.GetLevel1Addons().size(), 1u);
+  EXPECT_EQ(lighthouse.GetLevel1Addons()[0].index, 45);
+  TileMap::At({0, 2}).SetCaptureFlags(MP2::OBJ_ALCHEMYLAB, Color::ORANGE);
+  ASSERT_EQ(TileMap::At({0, 1}).GetLevel2Addons().size(), 1u);
+  EXPECT_EQ(TileMap::At({0, 1}).GetLevel2Addons()[0].index, 25);
 }
 
 TEST(MapObjectSetUp, PickingUpRemovesTheObjectAndItsShadowOnly) {

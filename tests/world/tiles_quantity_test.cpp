@@ -6,6 +6,7 @@
 #include "rules/monster.h"
 #include "support/world_tiles_map.h"
 #include "world/tiles.h"
+#include "world/world.h"
 
 namespace {
 TEST(TileQuantities, WaterWheelGivesHalfItsGoldAtTheStart) {
@@ -15,6 +16,15 @@ TEST(TileQuantities, WaterWheelGivesHalfItsGoldAtTheStart) {
   tile.UpdateQuantity();
   EXPECT_EQ(tile.GetQuantity1(), Resource::GOLD);
   EXPECT_EQ(tile.GetQuantity2(), 5) << "refreshed at load, before the first day";
+  // clang-format off
+  const struct { std::uint16_t day; std::uint8_t hundreds; } kRefreshes[] = {{1, 5}, {2, 10}, {8, 10}, {15, 10}};
+  // clang-format on
+  for (const auto& refresh : kRefreshes) {
+    world.SetDate(refresh.day, static_cast<std::uint16_t>((refresh.day - 1) / 7 + 1), 1, WeekInfo(), WeekInfo());
+    tile.UpdateQuantity();
+    EXPECT_EQ(tile.GetQuantity2(), refresh.hundreds) << "day " << refresh.day;
+  }
+  world.SetDate(0, 0, 0, WeekInfo(), WeekInfo());
 }
 
 TEST(TileQuantities, WindmillsNeverOfferWoodOrGold) {

@@ -1,0 +1,116 @@
+// Two computer kingdoms play some weeks on the small sample scenario; the game they leave behind must
+// save, load and save again to the same stream.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "actors/heroes.h"
+#include "actors/kingdom.h"
+#include "ai/ai_turn.h"
+#include "config/game_type.h"
+#include "config/settings.h"
+#include "engine/network_packet.h"
+#include "engine/surface.h"
+#include "game/delays.h"
+#include "game/focus.h"
+#include "game/saved_game.h"
+#include "gui/cursor.h"
+#include "interface/game_area.h"
+#include "interface/radar.h"
+#include "resources/agg.h"
+#include "rules/color.h"
+#include "rules/players.h"
+#include "sample_data/program_directory.h"
+#include "support/program_dir.h"
+#include "support/scripted_input.h"
+#include "support/test_screen.h"
+#include "world/world.h"
+
+namespace {
+constexpr unsigned kSeed = 20261230;
+// Past a week and a month, so that week types, growth and month monsters are in the stream.
+constexpr int kDays = 30;
+// The header's save time: the one field that differs between two saves.
+constexpr std::size_t kTimeOffset = 7;
+
+std::vector<std::uint8_t> SavedStream() {
+  NetworkPacket packet;
+  EXPECT_TRUE(Game::IO::SaveBIN(packet));
+  std::vector<std::uint8_t> bytes(packet.Data(), packet.Data() + packet.Size());
+  for (std::size_t i = kTimeOffset; i < kTimeOffset + 4; ++i) bytes[i] = 0;
+  return bytes;
+}
+
+void PlayDay(Settings& conf) {
+  world.AdvanceDay();
+  for (const auto& player : conf.GetPlayers()) {
+    if (!player) continue;
+    Kingdom& kingdom = world.GetKingdom(player->color);
+    if (!kingdom.Modes(Kingdom::INGAME)) continue;
+    conf.SetTurnColor(player->color);
+    world.ClearFog(player->color);
+    kingdom.RefreshHeroRoutes();
+    AIKingdomTurn(kingdom);
+  }
+}
+
+TEST(SavedGamePlay, AGameAfterWeeksOfPlaySavesLoadsAndSavesToTheSameStream) {
+  TempProgramDir data;
+  SampleData::WriteProgramDirectory(data.Path());
+  const std::uint8_t depth = Surface::GetDefaultDepth();
+  Surface::SetDefaultDepth(32);
+  Settings& conf = Settings::Get();
+  conf = Settings();
+  conf.SetLocalPrefix(data.Path().c_str());
+  ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
+  ScriptedInput::Reset();
+  Cursor::Get().Hide();
+  TestScreen::Use(640, 480);
+  conf.SetAIMoveSpeed(0);
+  Game::InitDelays();
+
+  std::cout << "seed: " << kSeed << "\n";
+  std::srand(kSeed);
+  ASSERT_TRUE(conf.LoadFileMaps((data.Path() / "maps" / "first_steps.mp2").string()));
+  Players::SetPlayerControl(Color::BLUE, Game::CONTROL_AI);
+  Players::SetPlayerControl(Color::RED, Game::CONTROL_AI);
+  conf.GetPlayers().SetStartGame();
+  conf.SetGameType(Game::TYPE_STANDARD);
+  world.LoadScenario(conf.MapsFile());
+  Interface::GameArea::Get().Build();
+  Interface::Radar::Get().Build();
+  AIReset();
+
+  const std::uint32_t experience_before = world.GetKingdom(Color::RED).GetHeroes().front()->GetExperience();
+  for (int day = 0; day < kDays; ++day) PlayDay(conf);
+  // Saved as in Blue's turn.
+  conf.SetCurrentColor(Color::BLUE);
+  conf.SetTurnColor(Color::BLUE);
+  // The game did move on: the calendar, and the computer's hero walked and fought or collected.
+  ASSERT_EQ(world.GetMonth(), 2);
+  EXPECT_NE(world.GetKingdom(Color::RED).GetHeroes().front()->GetExperience(), experience_before);
+
+  const std::vector<std::uint8_t> first = SavedStream();
+  NetworkPacket packet;
+  for (const std::uint8_t byte : first) packet.PutU8(byte);
+  ASSERT_TRUE(Game::IO::LoadBIN(packet));
+  // A load leaves the turn colour to the game loop, which resumes the saved player's turn.
+  EXPECT_EQ(conf.TurnColor(), 0);
+  conf.SetTurnColor(conf.CurrentColor());
+  const std::vector<std::uint8_t> second = SavedStream();
+  ASSERT_EQ(second.size(), first.size());
+  const auto differ = std::mismatch(first.begin(), first.end(), second.begin());
+  EXPECT_EQ(differ.first, first.end()) << "first difference at byte " << (differ.first - first.begin());
+
+  Game::Focus::ResetAll(Game::Focus::CLEAR);
+  world.Clear();
+  conf = Settings();
+  ScriptedInput::Reset();
+  Surface::SetDefaultDepth(depth);
+}
+}  // namespace
