@@ -18,6 +18,7 @@
 #include "resources/agg.h"
 #include "resources/icn.h"
 #include "resources/sprite.h"
+#include "rules/color.h"
 #include "rules/skill.h"
 #include "world/ground.h"
 #include "world/hero_path.h"
@@ -313,8 +314,12 @@ void GameArea::Redraw(Surface& dst, std::uint8_t levels, const Rect& part) const
     dst.Unlock();
   } else if (levels & LEVEL_FOG) {
     const std::uint32_t color = conf.CurrentColor();
+    // Nobody at the controls (the hand-over between hot-seat players) sees nothing of the land.
     each_tile([&](const Maps::Tiles& tile, int, int) {
-      if (tile.isFog(static_cast<std::uint8_t>(color))) tile.RedrawFogs(dst, color);
+      if (color == Color::NONE)
+        tile.RedrawFullFog(dst);
+      else if (tile.isFog(static_cast<std::uint8_t>(color)))
+        tile.RedrawFogs(dst, color);
     });
   }
 }

@@ -172,6 +172,8 @@ class Tiles {
   void RedrawObjects(Surface& target) const;
   void RedrawTop(Surface& target, const TilesAddon* skip = nullptr) const;
   void RedrawFogs(Surface& target, std::uint32_t color) const;
+  // The fog of a tile whose neighbours are all in the fog too.
+  void RedrawFullFog(Surface& target) const;
   void RedrawBottom4Hero(Surface& target) const;
   void RedrawTop4Hero(Surface& target, bool skip_ground) const;
 

@@ -217,6 +217,11 @@ void Tiles::RedrawTop4Hero(Surface& target, bool skip_ground) const {
   }
 }
 
+void Tiles::RedrawFullFog(Surface& target) const {
+  Interface::GameArea::Get().BlitOnTile(target, AGG::GetTIL(TIL::CLOF32, maps_index_ % 4, 0), 0, 0,
+                                        MapPoint(maps_index_));
+}
+
 void Tiles::RedrawFogs(Surface& target, std::uint32_t color) const {
   std::uint16_t fogged = 0;
   for (std::uint16_t d = Heading::TOP_LEFT; d < Heading::CENTER; d <<= 1) {
@@ -228,7 +233,7 @@ void Tiles::RedrawFogs(Surface& target, std::uint32_t color) const {
   const Point mp = MapPoint(maps_index_);
   const FogSprite fog = GetFogSprite(fogged, maps_index_);
   if (fog.full) {
-    area.BlitOnTile(target, AGG::GetTIL(TIL::CLOF32, maps_index_ % 4, 0), 0, 0, mp);
+    RedrawFullFog(target);
   } else if (fog.mirrored) {
     // Mirrored within the tile: not yet checked against the real sprites.
     const Sprite& sprite = AGG::GetICN(ICN::CLOP32, fog.frame, true);

@@ -258,3 +258,20 @@ TEST_F(AdventureTest, AFadingHeroOnTheTopRowStaysInsideTheView) {
     for (std::uint16_t x = 0; x < 640; ++x) changed += At(x, y) != border[n++];
   EXPECT_EQ(changed, 0u);
 }
+
+// Between two hot-seat players nobody is at the controls: the view shows no more than a player who has seen
+// nothing yet, whatever the last player explored.
+TEST_F(AdventureTest, WithNobodyAtTheControlsTheWholeViewIsFog) {
+  LoadMap(SmallMap());
+  StartGame(640, 480);
+  const Rect& view = GameArea::Get().GetArea();
+  GameArea::Get().Redraw(Display::Get(), GameArea::LEVEL_ALL);
+  const Surface unseen = Display::Get();
+
+  OpenFog();
+  Settings::Get().SetCurrentColor(Color::NONE);
+  GameArea::Get().Redraw(Display::Get(), GameArea::LEVEL_ALL);
+  for (std::int16_t y = view.y; y < view.y + view.h; y += 7)
+    for (std::int16_t x = view.x; x < view.x + view.w; x += 7)
+      ASSERT_EQ(At(x, y), TestScreen::PixelAt(unseen, x, y)) << x << "," << y;
+}

@@ -305,7 +305,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"HEROFL06",    5,   24,   24, PaintFlag,              ""},
     {"HEROLOGE",    1,  144,  144, PaintPanel,             ""},
     {"HEROLOGO",    1,  144,  144, PaintPanel,             ""},
-    {"HISCORE",     7,  140,   40, PaintToken,             "High score"},
+    {"HISCORE",     7,    0,    0, PaintHighScoreParts,    "Campaign|Standard|X|High Scores"},
     {"HOURGLAS",   11,   36,   44, PaintToken,             ""},
     {"HSBKG",       7,  640,  480, PaintScreen,            ""},
     {"HSBTNS",      9,   64,   48, PaintHeroScreenButtons, ""},

@@ -109,6 +109,9 @@ Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame);
 Sprite PaintBuildBars(const SpriteFileSpec& file, int frame);
 // The accept and decline buttons (0 to 3) of the surrender offer and the frame of a large portrait (4).
 Sprite PaintSurrenderParts(const SpriteFileSpec& file, int frame);
+// The high-score screen's campaign and standard buttons (0 to 3), its narrow exit button (4, 5), which sits
+// at the right edge, and its title (6).
+Sprite PaintHighScoreParts(const SpriteFileSpec& file, int frame);
 // The exit button of the well, guild and thieves' guild screens (0, 1) and the status bar beside it (2).
 Sprite PaintWellExtras(const SpriteFileSpec& file, int frame);
 

@@ -293,6 +293,27 @@ Sprite PaintRecruitButtons(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintHighScoreParts(const SpriteFileSpec& file, int frame) {
+  constexpr int kButtonW = 110, kButtonH = 40;
+  constexpr int kExitW = 26, kExitH = 70;
+  constexpr int kTitleW = 540, kTitleH = 34;
+  if (frame == 6) {
+    Canvas c(kTitleW, kTitleH);
+    Paint::Panel(c, 0, 0, kTitleW, kTitleH, false);
+    c.TextCentred(0, 0, kTitleW, kTitleH, CaptionOf(file, 3), kWhite, 16, true);
+    return Whole(std::move(c));
+  }
+  const bool pressed = frame % 2 == 1;
+  if (frame >= 4) {
+    Canvas c(kExitW, kExitH);
+    Paint::Button(c, 0, 0, kExitW, kExitH, CaptionOf(file, 2), pressed, false);
+    return Whole(std::move(c));
+  }
+  Canvas c(kButtonW, kButtonH);
+  Paint::Button(c, 0, 0, kButtonW, kButtonH, CaptionOf(file, frame / 2), pressed, false);
+  return Whole(std::move(c));
+}
+
 Sprite PaintSystemButtons(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
   const bool evil = Paint::isEvil(file);
@@ -755,7 +776,9 @@ Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame) {
     const std::string_view name = frame == 58   ? "Random"
                                   : frame == 76 ? "Multi"
                                                 : kRaceNames[frame - (race_free ? 51 : 70)];
-    Paint::Token(c, Paint::HashColour(name), name.substr(0, 5), -1);
+    // The token's text shrinks to fit; only the longest name is cut short.
+    constexpr std::size_t kLongestWhole = 9;
+    Paint::Token(c, Paint::HashColour(name), name.size() > kLongestWhole ? name.substr(0, 5) : name, -1);
     if (race_free) c.Frame(0, 0, kFlagW, kFlagH, kGold, 2);
     return Whole(std::move(c));
   }

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actors/castle.h"
+#include "actors/heroes.h"
+#include "actors/kingdom.h"
+#include "battle/battlefield.h"
+#include "battle/stats.h"
+#include "config/settings.h"
+#include "engine/surface.h"
+#include "game/focus.h"
+#include "game/game_main.h"
+#include "game/menu_states.h"
+#include "gui/cursor.h"
+#include "play/play_script.h"
+#include "resources/agg.h"
+#include "rules/army.h"
+#include "rules/color.h"
+#include "rules/monster.h"
+#include "sample_data/program_directory.h"
+#include "support/program_dir.h"
+#include "support/scenario_builder.h"
+#include "support/scripted_input.h"
+#include "support/test_screen.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
+#include "world/world.h"
+
+// A program directory with the sample archive and the maps that a test lays out, a display of the size the
+// configuration asks for, and the game started as the program starts it; the test then runs the menu loop.
+class PlayTest : public ::testing::Test {
+ public:
+  // The map's sprites of resource heaps, and the heap of gold among them.
+  static constexpr std::uint8_t kResourceSprites = 184;
+  static constexpr std::uint8_t kGoldSprite = 13;
+
+ protected:
+  void SetUp() override {
+    previous_depth_ = Surface::GetDefaultDepth();
+    Surface::SetDefaultDepth(32);
+    SampleData::WriteProgramDirectory(dir_.Path());
+    std::filesystem::remove_all(dir_.Path() / "maps");
+    Settings::Get() = Settings();
+    ScriptedInput::Reset();
+  }
+
+  void TearDown() override {
+    Cursor::Get().Hide();
+    Game::Focus::ResetAll(Game::Focus::CLEAR);
+    world.Clear();
+    Settings::Get() = Settings();
+    ScriptedInput::Reset();
+    Surface::SetDefaultDepth(previous_depth_);
+  }
+
+  void WriteMap(const std::string& name, const Scenario& map) const {
+    const std::vector<std::uint8_t> bytes = map.Bytes();
+    dir_.Write("maps/" + name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+
+  // The configuration a player would write, then the start of the program at that screen size.
+  void Start(std::uint16_t w, std::uint16_t h, unsigned seed) {
+    Settings& conf = Settings::Get();
+    conf.SetLocalPrefix(dir_.Path().c_str());
+    const std::string config = "videomode = " + std::to_string(w) + "x" + std::to_string(h) +
+                               "\nsound = off\nmusic = off\nai speed = 0\nbattle speed = 10\nheroes speed = 10\n";
+    ASSERT_TRUE(conf.Read(dir_.Write("tarvex.cfg", config).string()));
+    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
+    TestScreen::Use(w, h);
+    Game::Init(nullptr);
+    std::cout << "seed: " << seed << "\n";
+    std::srand(seed);
+  }
+
+  // The colour plays its turn on the adventure screen.
+  static bool TurnOf(std::uint8_t color) {
+    return Settings::Get().CurrentColor() == color && Game::Focus::Get().Type() != Game::Focus::NONE;
+  }
+
+  static void ClickTile(Point tile) {
+    const Point at = Play::TileOnScreen(tile);
+    ScriptedInput::Click(at.x, at.y);
+  }
+
+  // The first click on a tile shows the route there, the second sets out.
+  static void ClickTileTwice(Point tile) {
+    const Point at = Play::TileOnScreen(tile);
+    ScriptedInput::Click(at.x, at.y);
+    ScriptedInput::Click(at.x, at.y);
+  }
+
+  // Where a game stands, for a step that waited in vain.
+  static std::string Describe(const Heroes& hero, Point town_gate) {
+    const Castle* town = world.GetCastle(town_gate.x + town_gate.y * world.w());
+    return "day " + std::to_string(world.GetDay()) + ", " + hero.GetName() + " at " +
+           std::to_string(hero.GetCenter().x) + "," + std::to_string(hero.GetCenter().y) + " with " +
+           std::to_string(hero.GetMovePoints()) + " points" + (hero.isMoving() ? ", moving" : "") +
+           ", the town's colour " + (town != nullptr ? std::to_string(town->GetColor()) : std::string("none"));
+  }
+
+  static std::uint8_t ObjectAt(Point tile) { return world.GetTiles(tile.x + tile.y * world.w()).GetObject(); }
+
+  // A hero of one of the kingdoms the tests play; a hero no kingdom holds ends the test.
+  static Heroes& HeroNamed(const std::string& name) {
+    for (const std::uint8_t color : {Color::BLUE, Color::GREEN, Color::RED})
+      for (Heroes* hero : world.GetKingdom(color).GetHeroes())
+        if (hero->GetName() == name) return *hero;
+    throw std::runtime_error("no hero " + name);
+  }
+
+  // The battle the hero fights now, read off his troops; null when none.
+  static Battle2::Battlefield* BattleOf(const Heroes& hero) {
+    const Army& army = hero.GetArmy();
+    for (std::uint8_t slot = 0; slot < army.Size(); ++slot)
+      if (const Battle2::Stats* stats = army.GetTroop(slot).GetBattleStats())
+        if (stats->GetBattlefield() != nullptr) return stats->GetBattlefield();
+    return nullptr;
+  }
+
+  // Where a player clicks to strike the first enemy troop still standing; the hero's side acts.
+  static void ClickAnEnemy(Battle2::Battlefield& arena, std::uint32_t own_color) {
+    const Army* enemies = arena.GetArmy(arena.GetOppositeColor(own_color));
+    if (enemies == nullptr) return;
+    for (std::uint8_t slot = 0; slot < enemies->Size(); ++slot) {
+      const Battle2::Stats* stats = enemies->GetTroop(slot).GetBattleStats();
+      if (stats == nullptr || !stats->isValid()) continue;
+      const Rect& cell = arena.GetBoard()[stats->GetPosition()].GetPos();
+      ScriptedInput::Click(cell.x + cell.w / 2, cell.y + cell.h / 2);
+      return;
+    }
+  }
+
+  TempProgramDir dir_;
+  std::uint8_t previous_depth_ = 16;
+};
