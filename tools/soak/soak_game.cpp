@@ -1,0 +1,216 @@
+#include "soak_game.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <span>
+#include <sstream>
+
+#include "actors/kingdom.h"
+#include "ai/ai_turn.h"
+#include "config/game_type.h"
+#include "config/settings.h"
+#include "engine/error.h"
+#include "engine/network_packet.h"
+#include "game/saved_game.h"
+#include "resources/agg.h"
+#include "rules/color.h"
+#include "rules/players.h"
+#include "world/world.h"
+#include "world_checks.h"
+
+namespace {
+using Stream = std::vector<std::uint8_t>;
+
+// A game that cannot go on: where, and what was found.
+struct Failure {
+  std::string where;
+  std::vector<std::string> findings;
+};
+
+// The header's save time, the one field in which two saves of one game may differ: after the tag, the format
+// version, the two version bytes and the build text with its end.
+std::size_t TimeOffset() { return 2 + 2 + 1 + 1 + Settings::Get().BuildText().size() + 1; }
+constexpr std::size_t kTimeSize = 4;
+
+Stream SavedStream() {
+  NetworkPacket packet;
+  if (!Game::IO::SaveBIN(packet)) throw Failure{"saving", {"the game could not be written to a stream"}};
+  return Stream(packet.Data(), packet.Data() + packet.Size());
+}
+
+// Empty when the two streams are the same but for the save time.
+std::string StreamDifference(const Stream& first, const Stream& second) {
+  const std::size_t time = TimeOffset();
+  const std::size_t common = std::min(first.size(), second.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (i >= time && i < time + kTimeSize) continue;
+    if (first[i] != second[i]) {
+      std::ostringstream text;
+      text << "first difference at byte " << i << " of " << first.size() << " and " << second.size();
+      return text.str();
+    }
+  }
+  if (first.size() != second.size())
+    return "one stream is a prefix of the other: " + std::to_string(first.size()) + " and " +
+           std::to_string(second.size()) + " bytes";
+  return {};
+}
+
+void WriteStream(const std::filesystem::path& path, const Stream& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ColorName(std::uint8_t color) { return color == Color::NONE ? "none" : Color::String(color); }
+
+class PlayedGame {
+ public:
+  PlayedGame(const std::filesystem::path& scratch, Soak::GameReport& report) : scratch_(scratch), report_(report) {}
+
+  void Start(const std::filesystem::path& program_dir) {
+    Settings& conf = Settings::Get();
+    conf = Settings();
+    conf.SetLocalPrefix(program_dir.string().c_str());
+    if (!AGG::Cache::Get().ReadDataDir()) throw Failure{"starting", {"no archive in " + program_dir.string()}};
+    conf.SetNoGUI(true);
+    conf.SetAIMoveSpeed(0);
+
+    std::srand(report_.setup.seed);
+    const std::filesystem::path map = program_dir / "maps" / report_.setup.scenario;
+    if (!conf.LoadFileMaps(map.string())) throw Failure{"starting", {"cannot read " + map.string()}};
+    for (const auto& player : conf.GetPlayers())
+      if (player) Players::SetPlayerControl(player->color, Game::CONTROL_AI);
+    conf.GetPlayers().SetStartGame();
+    conf.SetGameType(Game::TYPE_STANDARD);
+    conf.SetGameDifficulty(report_.setup.difficulty);
+    try {
+      world.LoadScenario(conf.MapsFile());
+    } catch (const Error::Exception&) {
+      throw Failure{"starting", {"the scenario could not be loaded"}};
+    }
+    AIReset();
+    Check("the first day");
+  }
+
+  // False once the game is over.
+  bool PlayDay() {
+    world.AdvanceDay();
+    report_.days = world.GetDay();
+    if (world.isFirstDayOfWeek() && world.GetWeek() > 1) SaveLoadSave();
+
+    Settings& conf = Settings::Get();
+    for (const auto& player : conf.GetPlayers()) {
+      if (!player) continue;
+      Kingdom& kingdom = world.GetKingdom(player->color);
+      if (!kingdom.Modes(Kingdom::INGAME)) continue;
+      conf.SetTurnColor(player->color);
+      world.ClearFog(player->color);
+      kingdom.RefreshHeroRoutes();
+      AIKingdomTurn(kingdom);
+      Check(ColorName(player->color) + "'s turn");
+      ++report_.turns_checked;
+      if (const std::uint8_t winner = Winner(); winner != Color::NONE) {
+        report_.winner = winner;
+        return false;
+      }
+    }
+    return AnyInGame();
+  }
+
+ private:
+  void Check(const std::string& when) {
+    std::vector<std::string> findings = Soak::CheckWorld();
+    if (!findings.empty()) throw Failure{"day " + std::to_string(world.GetDay()) + ", " + when, std::move(findings)};
+  }
+
+  static std::uint8_t Winner() {
+    std::uint8_t in_game = 0;
+    for (const auto& player : Settings::Get().GetPlayers()) {
+      if (!player) continue;
+      const Kingdom& kingdom = world.GetKingdom(player->color);
+      if (!kingdom.Modes(Kingdom::INGAME)) continue;
+      in_game |= player->color;
+      if (world.CheckWinConditions(kingdom) != 0) return player->color;
+    }
+    return Color::Count(in_game) == 1 ? in_game : std::uint8_t{Color::NONE};
+  }
+
+  static bool AnyInGame() {
+    for (const auto& player : Settings::Get().GetPlayers())
+      if (player && world.GetKingdom(player->color).Modes(Kingdom::INGAME)) return true;
+    return false;
+  }
+
+  // Saved as the game does at the start of a player's turn: to a file, which is read back, loaded, and saved again.
+  void SaveLoadSave() {
+    Settings& conf = Settings::Get();
+    const std::uint32_t current = conf.CurrentColor();
+    std::uint8_t first_player = Color::NONE;
+    for (const auto& player : conf.GetPlayers())
+      if (player && world.GetKingdom(player->color).Modes(Kingdom::INGAME)) {
+        first_player = player->color;
+        break;
+      }
+    conf.SetCurrentColor(first_player);
+    conf.SetTurnColor(first_player);
+    const std::string where = "day " + std::to_string(world.GetDay()) + ", the week's save";
+
+    const Stream saved = SavedStream();
+    const std::filesystem::path file = scratch_ / "soak.sav";
+    std::filesystem::remove(file);
+    if (!Game::Save(file.string())) throw Failure{where, {"the game could not be saved to " + file.string()}};
+    NetworkPacket packet;
+    if (!Game::IO::LoadFile(packet, file.string())) throw Failure{where, {"the saved file could not be read"}};
+    const Stream read(packet.Data(), packet.Data() + packet.Size());
+    Compare(where, "the file read back", saved, read);
+    if (!Game::IO::LoadBIN(packet)) throw Failure{where, {"the saved game does not load"}};
+    conf.SetTurnColor(conf.CurrentColor());
+    Compare(where, "saved again after loading", saved, SavedStream());
+    AIReset();
+    Check("after loading the week's save");
+    conf.SetCurrentColor(current);
+    ++report_.saves_checked;
+  }
+
+  void Compare(const std::string& where, const std::string& what, const Stream& first, const Stream& second) {
+    const std::string difference = StreamDifference(first, second);
+    if (difference.empty()) return;
+    const std::string stem = "soak-" + std::to_string(report_.setup.seed);
+    const std::filesystem::path first_path = scratch_ / (stem + "-saved.bin");
+    const std::filesystem::path second_path = scratch_ / (stem + "-again.bin");
+    WriteStream(first_path, first);
+    WriteStream(second_path, second);
+    throw Failure{where,
+                  {what + " differs from the saved stream: " + difference,
+                   "streams kept in " + first_path.string() + " and " + second_path.string()}};
+  }
+
+  std::filesystem::path scratch_;
+  Soak::GameReport& report_;
+};
+}  // namespace
+
+Soak::GameReport Soak::PlayGame(const std::filesystem::path& program_dir, const GameSetup& setup, int max_days,
+                                const std::filesystem::path& scratch) {
+  GameReport report;
+  report.setup = setup;
+  PlayedGame game(scratch, report);
+  try {
+    game.Start(program_dir);
+    while (report.days < max_days && game.PlayDay()) {
+    }
+  } catch (Failure& failure) {
+    report.failed_at = std::move(failure.where);
+    report.findings = std::move(failure.findings);
+  } catch (const std::exception& error) {
+    report.failed_at = "day " + std::to_string(world.GetDay());
+    report.findings = {std::string("the game threw: ") + error.what()};
+  } catch (const Error::Exception&) {
+    report.failed_at = "day " + std::to_string(world.GetDay());
+    report.findings = {"the game raised an error"};
+  }
+  world.Clear();
+  return report;
+}

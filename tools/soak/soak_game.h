@@ -1,0 +1,37 @@
+#pragma once
+
+// One game of computer kingdoms, played without a screen day by day, the world checked after every turn and saved,
+// loaded and saved again at the start of every week.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Soak {
+// What picks a game: the scenario file under maps/, the seed of its random numbers and the difficulty.
+struct GameSetup {
+  std::string scenario;
+  unsigned seed = 0;
+  std::uint8_t difficulty = 0;
+};
+
+struct GameReport {
+  GameSetup setup;
+  int days = 0;
+  // The colour that met a victory condition; 0 for none.
+  std::uint8_t winner = 0;
+  int turns_checked = 0;
+  int saves_checked = 0;
+  // Where the game failed and what was found; empty when every check passed.
+  std::string failed_at;
+  std::vector<std::string> findings;
+
+  bool passed() const { return findings.empty(); }
+};
+
+// Plays a scenario of the program folder from its first day to its end or to max_days. Streams of a failed save
+// round trip are written to scratch for a closer look.
+GameReport PlayGame(const std::filesystem::path& program_dir, const GameSetup& setup, int max_days,
+                    const std::filesystem::path& scratch);
+}  // namespace Soak
