@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <random>
 #include <span>
 #include <sstream>
 
@@ -63,6 +64,58 @@ void WriteStream(const std::filesystem::path& path, const Stream& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The options that change how a game plays, as opposed to how it looks.
+constexpr std::uint32_t kPlayOptions[] = {
+    Settings::WORLD_SHOW_VISITED_CONTENT,
+    Settings::WORLD_SCOUTING_EXTENDED,
+    Settings::WORLD_ABANDONED_MINE_RANDOM,
+    Settings::WORLD_SAVE_MONSTER_BATTLE,
+    Settings::WORLD_ALLOW_SET_GUARDIAN,
+    Settings::WORLD_NO_REQUIREMENTS_FOR_ARTIFACTS,
+    Settings::WORLD_ONLY_FIRST_MONSTER_ATTACK,
+    Settings::WORLD_EAGLE_EYE_AS_SCHOLAR,
+    Settings::WORLD_BUY_SPELL_BOOK_FROM_SHRINE,
+    Settings::WORLD_BAN_WEEK_OF,
+    Settings::WORLD_NEW_VERSION_WEEK_OF,
+    Settings::WORLD_BAN_PLAGUES,
+    Settings::WORLD_MONTH_OF_MONSTERS_NO_PLACEMENT,
+    Settings::WORLD_CRYSTAL_BALL_ADDS_SPELLS,
+    Settings::WORLD_ARTESIAN_SPRING_SEPARATELY,
+    Settings::CASTLE_ALLOW_BUY_FROM_WELL,
+    Settings::CASTLE_ALLOW_GUARDIANS,
+    Settings::CASTLE_MAGE_GUILD_RESTORE_POINTS,
+    Settings::HEROES_LEARN_SPELLS_WITH_DAY,
+    Settings::HEROES_FIXED_RACE_WITH_PORTRAIT,
+    Settings::HEROES_RECRUIT_COST_BY_LEVEL,
+    Settings::HEROES_REMEMBER_POINTS_FOR_RETREAT,
+    Settings::HEROES_SURRENDERING_GIVE_EXP,
+    Settings::HEROES_RECALCULATE_MOVEMENT,
+    Settings::HEROES_PATROL_ALLOW_PICKUP,
+    Settings::HEROES_AFTER_BATTLE_MOVE_TO_TARGET,
+    Settings::HEROES_ALLOW_TRANSCRIBING_SCROLLS,
+    Settings::UNIONS_ALLOW_HEROES_MEETINGS,
+    Settings::UNIONS_ALLOW_CASTLE_VISITING,
+    Settings::UNIONS_ALLOW_VIEW_MAPS,
+    Settings::BATTLE_TROOP_DIRECTION,
+    Settings::BATTLE_SOFT_WAIT,
+    Settings::BATTLE_OBJECTS_ARCHERS_PENALTY,
+    Settings::BATTLE_MERGE_ARMIES,
+    Settings::BATTLE_ARCHMAGE_RESIST_BAD_SPELLS,
+    Settings::BATTLE_MAGIC_TROOP_RESIST,
+    Settings::BATTLE_SKIP_INCREASE_DEFENSE,
+};
+
+// Each option on with even odds, from a generator of its own so that the game's random numbers stay the seed's.
+void DrawPlayOptions(unsigned seed, std::vector<std::string>& names) {
+  std::mt19937 draw(seed);
+  Settings& conf = Settings::Get();
+  for (const std::uint32_t option : kPlayOptions)
+    if (draw() & 1) {
+      conf.ExtSetModes(option);
+      names.push_back(Settings::ExtName(option));
+    }
+}
+
 std::string ColorName(std::uint8_t color) { return color == Color::NONE ? "none" : Color::String(color); }
 
 class PlayedGame {
@@ -85,6 +138,7 @@ class PlayedGame {
     conf.GetPlayers().SetStartGame();
     conf.SetGameType(Game::TYPE_STANDARD);
     conf.SetGameDifficulty(report_.setup.difficulty);
+    if (report_.setup.random_options) DrawPlayOptions(report_.setup.seed, report_.options);
     try {
       world.LoadScenario(conf.MapsFile());
     } catch (const Error::Exception&) {

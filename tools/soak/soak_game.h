@@ -9,15 +9,19 @@
 #include <vector>
 
 namespace Soak {
-// What picks a game: the scenario file under maps/, the seed of its random numbers and the difficulty.
+// What picks a game: the scenario file under maps/, the seed of its random numbers, the difficulty and whether the
+// options that change play are drawn from the seed (else all are off).
 struct GameSetup {
   std::string scenario;
   unsigned seed = 0;
   std::uint8_t difficulty = 0;
+  bool random_options = false;
 };
 
 struct GameReport {
   GameSetup setup;
+  // The names of the options switched on.
+  std::vector<std::string> options;
   int days = 0;
   // The colour that met a victory condition; 0 for none.
   std::uint8_t winner = 0;

@@ -29,7 +29,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: tarvex-soak [--games N] [--days D] [--seed S] [--data DIR]\n"
     "  plays N games (5), each to its end or to day D (365); game i has seed S + i (S = 1), which picks the sample\n"
-    "  scenario and the difficulty. DIR is a program folder with the sample data; without it one is written.\n";
+    "  scenario, the difficulty and the options. DIR is a program folder with the sample data; without it one is "
+    "written.\n";
 constexpr int kFindingsShown = 20;
 constexpr unsigned kDifficulties = Difficulty::IMPOSSIBLE + 1;
 
@@ -76,9 +77,10 @@ std::vector<std::string> ScenarioNames() {
 }
 
 void PrintReport(int game, int games, const Soak::GameReport& report) {
-  std::printf("game %d/%d: %-20s %-10s seed %-10u days %3d  winner %-6s  checks %d turns, %d saves: %s\n", game, games,
-              report.setup.scenario.c_str(), Difficulty::String(report.setup.difficulty), report.setup.seed,
-              report.days, report.winner == Color::NONE ? "none" : Color::String(report.winner), report.turns_checked,
+  std::printf("game %d/%d: %-20s %-10s %2zu options  seed %-6u days %3d  winner %-6s  checks %d turns, %d saves: %s\n",
+              game, games, report.setup.scenario.c_str(), Difficulty::String(report.setup.difficulty),
+              report.options.size(), report.setup.seed, report.days,
+              report.winner == Color::NONE ? "none" : Color::String(report.winner), report.turns_checked,
               report.saves_checked, report.passed() ? "passed" : "FAILED");
   std::fflush(stdout);
 }
@@ -111,12 +113,20 @@ int main(int argc, char** argv) {
   long total_days = 0;
   for (int game = 0; game < options.games; ++game) {
     const unsigned seed = options.seed + static_cast<unsigned>(game);
+    // Five in a row play every scenario once; the next five play them at the next difficulty, every other five with
+    // random options.
+    const unsigned round = seed / static_cast<unsigned>(scenarios.size());
     const Soak::GameSetup setup{scenarios[seed % scenarios.size()], seed,
-                                static_cast<std::uint8_t>(seed / scenarios.size() % kDifficulties)};
+                                static_cast<std::uint8_t>(round % kDifficulties), round % 2 == 1};
     const Soak::GameReport report = Soak::PlayGame(program_dir, setup, options.days, scratch);
     total_days += report.days;
     PrintReport(game + 1, options.games, report);
     if (!report.passed()) {
+      if (!report.options.empty()) {
+        std::printf("  options:");
+        for (const std::string& option : report.options) std::printf(" \"%s\"", option.c_str());
+        std::printf("\n");
+      }
       std::printf("  at %s:\n", report.failed_at.c_str());
       int shown = 0;
       for (const std::string& finding : report.findings) {

@@ -135,12 +135,16 @@ void CheckHeroes(std::uint8_t players, Findings& out) {
       out.Add("tile ", tile.GetIndex(), ": holds a hero, but no hero stands there");
 }
 
-// A monster on the map is a creature with a count: a stack of none would be a fight against nobody.
-void CheckMonsters(Findings& out) {
-  for (const Maps::Tiles& tile : world.GetAllTiles())
+// A monster on the map is a creature with a count: a stack of none would be a fight against nobody. A boat left
+// behind floats.
+void CheckMapObjects(Findings& out) {
+  for (const Maps::Tiles& tile : world.GetAllTiles()) {
     if (tile.GetObject() == MP2::OBJ_MONSTER && !Army::Troop(tile).isValid())
       out.Add("tile ", tile.GetIndex(), ": a monster of ", tile.GetMonsterCount(), " creatures of kind ",
               int(tile.GetQuantity3()));
+    if (tile.GetObject() == MP2::OBJ_BOAT && tile.GetGround() != Maps::Ground::WATER)
+      out.Add("tile ", tile.GetIndex(), ": a boat on land");
+  }
 }
 
 void CheckCastles(std::uint8_t players, Findings& out) {
@@ -225,6 +229,14 @@ void CheckCapturedObjects(std::uint8_t players, Findings& out) {
       out.Add("captured object at index ", index, ": off the map");
       continue;
     }
+    const std::uint8_t object = world.GetTiles(index).ObjectUnderHero();
+    if (object != capture.object)
+      out.Add("captured object at index ", index, ": object ", capture.object, " was taken, the tile holds ",
+              int(object));
+    if (const Castle* castle = world.GetCastle(index);
+        capture.object == MP2::OBJ_CASTLE && castle != nullptr && castle->GetColor() != capture.color)
+      out.Add(Describe(*castle), ": of ", Color::String(castle->GetColor()), ", but taken by ",
+              Color::String(capture.color));
     if (capture.color == Color::NONE) continue;
     if (!isPlayerColor(capture.color, players))
       out.Add("captured object at index ", index, ": colour ", capture.color, " is no player's");
@@ -240,7 +252,7 @@ std::vector<std::string> Soak::CheckWorld() {
   const std::uint8_t players = PlayerColors();
   CheckCalendar(out);
   CheckHeroes(players, out);
-  CheckMonsters(out);
+  CheckMapObjects(out);
   CheckCastles(players, out);
   CheckKingdoms(players, out);
   CheckCapturedObjects(players, out);
