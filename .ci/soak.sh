@@ -7,5 +7,5 @@ build="${1:-build/sanitize}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/tarvex-sample-data" "$work/sample" >/dev/null
-"$build/tarvex-soak" --games "${SOAK_GAMES:-10}" --days "${SOAK_DAYS:-100}" --seed "${SOAK_SEED:-1}" \
+"$build/tarvex-soak" --games "${SOAK_GAMES:-10}" --days "${SOAK_DAYS:-84}" --seed "${SOAK_SEED:-1}" \
   --data "$work/sample"

@@ -152,6 +152,7 @@ class PlayedGame {
   bool PlayDay() {
     world.AdvanceDay();
     report_.days = world.GetDay();
+    Check("the start of the day");
     if (world.isFirstDayOfWeek() && world.GetWeek() > 1) SaveLoadSave();
 
     Settings& conf = Settings::Get();
