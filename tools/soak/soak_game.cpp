@@ -8,6 +8,9 @@
 #include <span>
 #include <sstream>
 
+#include "actors/castle.h"
+#include "actors/hero_table.h"
+#include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "ai/ai_turn.h"
 #include "config/game_type.h"
@@ -34,6 +37,8 @@ struct Failure {
 // version, the two version bytes and the build text with its end.
 std::size_t TimeOffset() { return 2 + 2 + 1 + 1 + Settings::Get().BuildText().size() + 1; }
 constexpr std::size_t kTimeSize = 4;
+// The week's day is played twice from the same random numbers: the game's seed times this, plus the day.
+constexpr unsigned kDaySeedFactor = 7919;
 
 Stream SavedStream() {
   NetworkPacket packet;
@@ -153,8 +158,13 @@ class PlayedGame {
     world.AdvanceDay();
     report_.days = world.GetDay();
     Check("the start of the day");
-    if (world.isFirstDayOfWeek() && world.GetWeek() > 1) SaveLoadSave();
+    if (!world.isFirstDayOfWeek() || world.GetWeek() == 1) return PlayTurns("");
+    return PlayWeekDay();
+  }
 
+ private:
+  // The day's turns; false once the game is over.
+  bool PlayTurns(const std::string& which) {
     Settings& conf = Settings::Get();
     for (const auto& player : conf.GetPlayers()) {
       if (!player) continue;
@@ -164,7 +174,7 @@ class PlayedGame {
       world.ClearFog(player->color);
       kingdom.RefreshHeroRoutes();
       AIKingdomTurn(kingdom);
-      Check(ColorName(player->color) + "'s turn");
+      Check(which + ColorName(player->color) + "'s turn");
       ++report_.turns_checked;
       if (const std::uint8_t winner = Winner(); winner != Color::NONE) {
         report_.winner = winner;
@@ -174,7 +184,79 @@ class PlayedGame {
     return AnyInGame();
   }
 
- private:
+  // The first day of a week: the game is saved as at the start of a player's turn, to a file that is read back. The
+  // day is played from the running game, then the save is loaded, saved again to the same stream, and the day played
+  // from it once more: both must end in the same stream, or the save lost something that play depends on.
+  bool PlayWeekDay() {
+    Settings& conf = Settings::Get();
+    const std::uint32_t current = conf.CurrentColor();
+    std::uint8_t first_player = Color::NONE;
+    for (const auto& player : conf.GetPlayers())
+      if (player && world.GetKingdom(player->color).Modes(Kingdom::INGAME)) {
+        first_player = player->color;
+        break;
+      }
+    conf.SetCurrentColor(first_player);
+    conf.SetTurnColor(first_player);
+    AIReset();
+    ListInTableOrder();
+    const std::string where = "day " + std::to_string(world.GetDay()) + ", the week's save";
+
+    const Stream saved = SavedStream();
+    const std::filesystem::path file = scratch_ / "soak.sav";
+    std::filesystem::remove(file);
+    if (!Game::Save(file.string())) throw Failure{where, {"the game could not be saved to " + file.string()}};
+    NetworkPacket packet;
+    if (!Game::IO::LoadFile(packet, file.string())) throw Failure{where, {"the saved file could not be read"}};
+    Compare(where, "the file read back differs from the saved stream", saved,
+            Stream(packet.Data(), packet.Data() + packet.Size()));
+
+    const unsigned day_seed = report_.setup.seed * kDaySeedFactor + world.GetDay();
+    std::srand(day_seed);
+    const std::uint8_t winner_before = report_.winner;
+    PlayTurns("");
+    const Stream played = SavedStream();
+    const std::uint8_t winner_played = report_.winner;
+    report_.winner = winner_before;
+
+    if (!Game::IO::LoadBIN(packet)) throw Failure{where, {"the saved game does not load"}};
+    conf.SetTurnColor(conf.CurrentColor());
+    Compare(where, "the game saved again after loading differs from its save", saved, SavedStream());
+    AIReset();
+    Check("after loading the week's save");
+    std::srand(day_seed);
+    const bool goes_on = PlayTurns("replayed from the save, ");
+    Compare(where, "the day replayed from the save ends otherwise than played from the running game", played,
+            SavedStream());
+    if (report_.winner != winner_played)
+      throw Failure{where,
+                    {"the day replayed from the save ends with winner " + ColorName(report_.winner) + ", not " +
+                     ColorName(winner_played)}};
+    conf.SetCurrentColor(current);
+    ++report_.saves_checked;
+    return goes_on;
+  }
+
+  // A load lists a kingdom's castles and heroes in the order of the world's tables, while play appends them as they
+  // come; the running game's lists are put in the load's order so that both play the day alike. Each list keeps at
+  // least one entry throughout, so no kingdom is beaten by the reordering.
+  static void ListInTableOrder() {
+    for (const auto& entry : world.GetCastles()) {
+      Castle* castle = entry.get();
+      Kingdom& kingdom = world.GetKingdom(castle->GetColor());
+      if (castle->GetColor() == Color::NONE || kingdom.GetCastles().size() < 2) continue;
+      kingdom.RemoveCastle(castle);
+      kingdom.AddCastle(castle);
+    }
+    for (const auto& entry : world.GetHeroTable()) {
+      Heroes* hero = entry.get();
+      Kingdom& kingdom = world.GetKingdom(hero->GetColor());
+      if (hero->GetColor() == Color::NONE || kingdom.GetHeroes().size() < 2) continue;
+      kingdom.RemoveHero(hero);
+      kingdom.AddHero(hero);
+    }
+  }
+
   void Check(const std::string& when) {
     std::vector<std::string> findings = Soak::CheckWorld();
     if (!findings.empty()) throw Failure{"day " + std::to_string(world.GetDay()) + ", " + when, std::move(findings)};
@@ -198,37 +280,6 @@ class PlayedGame {
     return false;
   }
 
-  // Saved as the game does at the start of a player's turn: to a file, which is read back, loaded, and saved again.
-  void SaveLoadSave() {
-    Settings& conf = Settings::Get();
-    const std::uint32_t current = conf.CurrentColor();
-    std::uint8_t first_player = Color::NONE;
-    for (const auto& player : conf.GetPlayers())
-      if (player && world.GetKingdom(player->color).Modes(Kingdom::INGAME)) {
-        first_player = player->color;
-        break;
-      }
-    conf.SetCurrentColor(first_player);
-    conf.SetTurnColor(first_player);
-    const std::string where = "day " + std::to_string(world.GetDay()) + ", the week's save";
-
-    const Stream saved = SavedStream();
-    const std::filesystem::path file = scratch_ / "soak.sav";
-    std::filesystem::remove(file);
-    if (!Game::Save(file.string())) throw Failure{where, {"the game could not be saved to " + file.string()}};
-    NetworkPacket packet;
-    if (!Game::IO::LoadFile(packet, file.string())) throw Failure{where, {"the saved file could not be read"}};
-    const Stream read(packet.Data(), packet.Data() + packet.Size());
-    Compare(where, "the file read back", saved, read);
-    if (!Game::IO::LoadBIN(packet)) throw Failure{where, {"the saved game does not load"}};
-    conf.SetTurnColor(conf.CurrentColor());
-    Compare(where, "saved again after loading", saved, SavedStream());
-    AIReset();
-    Check("after loading the week's save");
-    conf.SetCurrentColor(current);
-    ++report_.saves_checked;
-  }
-
   void Compare(const std::string& where, const std::string& what, const Stream& first, const Stream& second) {
     const std::string difference = StreamDifference(first, second);
     if (difference.empty()) return;
@@ -237,9 +288,8 @@ class PlayedGame {
     const std::filesystem::path second_path = scratch_ / (stem + "-again.bin");
     WriteStream(first_path, first);
     WriteStream(second_path, second);
-    throw Failure{where,
-                  {what + " differs from the saved stream: " + difference,
-                   "streams kept in " + first_path.string() + " and " + second_path.string()}};
+    throw Failure{
+        where, {what + ": " + difference, "streams kept in " + first_path.string() + " and " + second_path.string()}};
   }
 
   std::filesystem::path scratch_;
