@@ -5,7 +5,6 @@
 #include <exception>
 #include <fstream>
 #include <random>
-#include <span>
 #include <sstream>
 
 #include "actors/castle.h"
