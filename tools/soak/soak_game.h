@@ -1,7 +1,8 @@
 #pragma once
 
-// One game of computer kingdoms, played without a screen day by day, the world checked after every turn and saved,
-// loaded and saved again at the start of every week.
+// One game of computer kingdoms, played without a screen day by day, the world checked after every turn. At the start
+// of every week the game is saved, loaded and saved again, and that day is played both from the running game and
+// from the save.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
-// tarvex-soak: computer kingdoms play the sample scenarios in turn, without a screen, and the world is checked after
-// every turn and saved, loaded and saved again every week. The first failed check ends the round with the seed
-// that plays that game again.
+// tarvex-soak: computer kingdoms play the sample scenarios in turn, without a screen; the world is checked after
+// every turn, and every week saved, loaded and saved again and a day played from both. The first failed check ends
+// the round with the seed that plays that game again.
 
 #include <unistd.h>
 
