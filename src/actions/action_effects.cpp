@@ -88,25 +88,6 @@ std::uint16_t SymbolWithNumber(const std::string& header, const std::string& tex
   return Dialog::SpriteMessage(header, text, picture, buttons);
 }
 
-bool isFadingObject(std::uint8_t object) {
-  switch (object) {
-    case MP2::OBJ_MONSTER:
-    case MP2::OBJ_BARRIER:
-    case MP2::OBJ_WATERCHEST:
-    case MP2::OBJ_TREASURECHEST:
-    case MP2::OBJ_CAMPFIRE:
-    case MP2::OBJ_GENIELAMP:
-    case MP2::OBJ_RESOURCE:
-    case MP2::OBJ_ARTIFACT:
-    case MP2::OBJ_FLOTSAM:
-    case MP2::OBJ_SHIPWRECKSURVIVOR:
-    case MP2::OBJ_BOTTLE:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The amount of a daily income in words: "one", "two" or the digits.
 std::string CountWord(std::int32_t amount) {
   if (amount == 1) return _("one");
@@ -194,7 +175,7 @@ void PlayVisitSound(std::uint8_t object, M82::m82_t sound) {
 
 void FadeOutMapObject(const Maps::Tiles& tile) {
   const std::uint8_t object = tile.GetObject();
-  if (!isFadingObject(object)) return;
+  if (!MP2::isFadingObject(object)) return;
   const Maps::TilesAddon* addon = tile.FindObjectAddon(object);
   if (!addon) return;
   const Interface::GameArea& area = Interface::GameArea::Get();

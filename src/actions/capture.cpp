@@ -3,7 +3,6 @@
 #include "actions/action_effects.h"
 #include "actions/object_actions.h"
 #include "actors/heroes.h"
-#include "battle/run_battle.h"
 #include "config/settings.h"
 #include "dialogs/action_dialogs.h"
 #include "engine/translation.h"
@@ -86,6 +85,22 @@ void RestoreAbandonedMine(Heroes& hero, std::int32_t dst) {
   world.CaptureObject(dst, hero.GetColor());
 }
 
+bool ClearCaptureGuardians(Heroes& hero, std::int32_t dst, BattleLoss lost) {
+  Maps::Tiles& tile = world.GetTiles(dst);
+  if (!tile.HasCaptureGuardians(hero.GetColor())) return true;
+  const Army::Troop troop(tile);
+  Army guards;
+  guards.JoinTroop(troop);
+  guards.SetColor(world.GetCaptureColor(dst));
+  if (!FightOnMap(hero, guards, dst, lost)) {
+    if (Settings::Get().ExtWorldSaveMonsterBattle())
+      tile.SetMonsterCount(static_cast<std::uint16_t>(guards.GetCountMonsters(troop)));
+    return false;
+  }
+  tile.ResetQuantity();
+  return true;
+}
+
 void ActOnCaptureObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   Maps::Tiles& tile = world.GetTiles(dst);
   const CaptureInfo info = GetCaptureInfo(object, tile);
@@ -103,22 +118,7 @@ void ActOnCaptureObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
     return;
   }
 
-  if (tile.HasCaptureGuardians(hero.GetColor())) {
-    const Monster monster(tile.GetQuantity3());
-    Army guards;
-    guards.JoinTroop(monster, tile.GetMonsterCount());
-    guards.SetColor(world.GetCaptureColor(dst));
-    const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), guards, dst);
-    if (!outcome.isAttackerWinner()) {
-      hero.ApplyBattleLoss(outcome, true, 0);
-      if (settings.ExtWorldSaveMonsterBattle())
-        tile.SetMonsterCount(static_cast<std::uint16_t>(guards.GetCountMonsters(monster)));
-      return;
-    }
-    hero.AddExperience(outcome.GetAttackerExperience());
-    tile.ResetQuantity();
-  }
-
+  if (!ClearCaptureGuardians(hero, dst, HeroLosesBattle)) return;
   world.CaptureObject(dst, hero.GetColor());
   ShowCapture(info);
 }
@@ -130,15 +130,8 @@ void ActOnAbandonedMine(Heroes& hero, std::uint8_t object, std::int32_t dst) {
                             "enter?"),
                           Font::NORMAL, Answer::YES | Answer::NO) != Answer::YES)
     return;
-  Maps::Tiles& tile = world.GetTiles(dst);
-  Army guards;
-  guards.SetFromTile(tile);
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), guards, dst);
-  if (!outcome.isAttackerWinner()) {
-    hero.ApplyBattleLoss(outcome, true, 0);
-    return;
-  }
-  hero.AddExperience(outcome.GetAttackerExperience());
+  if (!FightTileGuards(hero, dst, HeroLosesBattle)) return;
+  const Maps::Tiles& tile = world.GetTiles(dst);
   PlayVisitSound(object, M82::TREASURE);
   std::string text = _("You beat the Ghosts and are able to restore the mine to production.");
   ShowIncomeMessage(MP2::String(object), text, tile.GetQuantity4(), Answer::OK);

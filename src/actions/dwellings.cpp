@@ -4,10 +4,10 @@
 #include <string>
 
 #include "actions/action_effects.h"
+#include "actions/fights.h"
 #include "actions/object_actions.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
-#include "battle/run_battle.h"
 #include "config/settings.h"
 #include "engine/string_tools.h"
 #include "engine/translation.h"
@@ -88,9 +88,8 @@ constexpr DwellingTexts kTexts[] = {
 // clang-format on
 
 const DwellingTexts* FindTexts(std::uint8_t object, bool guarded) {
-  const auto row = std::find_if(std::begin(kTexts), std::end(kTexts),
-                                [object](const DwellingTexts& texts) { return texts.object == object; });
-  if (row == std::end(kTexts) || (row->challenge != nullptr) != guarded) return nullptr;
+  const DwellingTexts* row = FindObjectRow(kTexts, object);
+  if (!row || (row->challenge != nullptr) != guarded) return nullptr;
   return row;
 }
 
@@ -193,12 +192,7 @@ void ActOnGuardedDwelling(Heroes& hero, std::uint8_t object, std::int32_t dst) {
     if (!Question(header, _(texts->challenge))) return;
     // The colour goes with a beaten hero.
     const std::uint32_t color = hero.GetColor();
-    const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), guards, dst);
-    if (!outcome.isAttackerWinner()) {
-      hero.ApplyBattleLoss(outcome, true, 0);
-      return;
-    }
-    hero.AddExperience(outcome.GetAttackerExperience());
+    if (!FightOnMap(hero, guards, dst, HeroLosesBattle)) return;
     OpenGuardedDwelling(world.GetTiles(dst), color);
     PlayVisitSound(object, M82::TREASURE);
     if (!Question(header, _(texts->after_victory))) return;

@@ -62,21 +62,75 @@ void FadeOutMonster(std::int32_t dst) {
   RemoveMonsterStack(dst);
 }
 
-void FightMonster(Heroes& hero, const Army::Troop& troop, std::int32_t dst) {
-  Army defender;
-  defender.JoinTroop(troop);
-  defender.ArrangeForBattle();
+}  // namespace
+
+void HeroLosesBattle(Heroes& hero, const Battle2::Outcome& outcome, bool was_attacker, std::uint32_t winner) {
+  hero.ApplyBattleLoss(outcome, was_attacker, winner);
+}
+
+bool FightOnMap(Heroes& hero, Army& defender, std::int32_t dst, BattleLoss lost) {
   const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), defender, dst);
   if (outcome.isAttackerWinner()) {
     hero.AddExperience(outcome.GetAttackerExperience());
-    FadeOutMonster(dst);
-    return;
+    return true;
   }
-  hero.ApplyBattleLoss(outcome, true, 0);
-  KeepMonsterSurvivors(world.GetTiles(dst), defender, troop);
+  lost(hero, outcome, true, 0);
+  return false;
 }
 
-}  // namespace
+bool FightTileGuards(Heroes& hero, std::int32_t dst, BattleLoss lost) {
+  Army guards;
+  guards.SetFromTile(world.GetTiles(dst));
+  return FightOnMap(hero, guards, dst, lost);
+}
+
+bool FightHero(Heroes& hero, Heroes& other, std::int32_t dst, BattleLoss lost) {
+  // Both colours are taken now: a beaten hero has none.
+  const std::uint32_t color = hero.GetColor();
+  const std::uint32_t other_color = other.GetColor();
+  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), other.GetArmy(), dst);
+  if (!outcome.isDefenderWinner()) lost(other, outcome, false, color);
+  if (!outcome.isAttackerWinner()) lost(hero, outcome, true, other_color);
+  if (outcome.isAttackerWinner())
+    hero.AddExperience(outcome.GetAttackerExperience());
+  else if (outcome.isDefenderWinner())
+    other.AddExperience(outcome.GetDefenderExperience());
+  return outcome.isAttackerWinner();
+}
+
+bool FightForCastle(Heroes& hero, Castle& castle, std::int32_t dst, BattleLoss lost) {
+  Army& army = castle.GetDefendingArmy();
+  if (!army.isValid()) {
+    CaptureCastle(hero, castle, dst);
+    return true;
+  }
+  const std::uint32_t color = hero.GetColor();
+  const std::uint32_t castle_color = castle.GetColor();
+  Heroes* defender = GetCastleDefender(castle);
+  castle.BeforeBattle();
+  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), army, dst);
+  castle.AfterBattle(outcome.isAttackerWinner());
+  if (!outcome.isDefenderWinner() && defender) lost(*defender, outcome, false, color);
+  if (!outcome.isAttackerWinner()) lost(hero, outcome, true, castle_color);
+  if (outcome.isAttackerWinner()) {
+    CaptureCastle(hero, castle, dst);
+    hero.AddExperience(outcome.GetAttackerExperience());
+    return true;
+  }
+  if (outcome.isDefenderWinner() && defender) defender->AddExperience(outcome.GetDefenderExperience());
+  return false;
+}
+
+void FightMonsterStack(Heroes& hero, const Army::Troop& troop, std::int32_t dst, BattleLoss lost,
+                       void (*remove)(std::int32_t dst)) {
+  Army defender;
+  defender.JoinTroop(troop);
+  defender.ArrangeForBattle();
+  if (FightOnMap(hero, defender, dst, lost))
+    remove(dst);
+  else
+    KeepMonsterSurvivors(world.GetTiles(dst), defender, troop);
+}
 
 bool RemoveMonsterStack(std::int32_t dst) {
   Maps::Tiles& tile = world.GetTiles(dst);
@@ -181,7 +235,7 @@ void ActOnMonster(Heroes& hero, std::uint8_t, std::int32_t dst) {
     default:
       break;
   }
-  FightMonster(hero, troop, dst);
+  FightMonsterStack(hero, troop, dst, HeroLosesBattle, FadeOutMonster);
 }
 
 void ActOnHeroes(Heroes& hero, std::uint8_t, std::int32_t dst) {
@@ -213,18 +267,9 @@ void ActOnHeroes(Heroes& hero, std::uint8_t, std::int32_t dst) {
 
   const bool stay_back = hero.isShipMaster() || other->isShipMaster() || other->inCastle() != nullptr ||
                          hero.GetSaveObject() == MP2::OBJ_STONELITHS;
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), other->GetArmy(), dst);
-  if (!outcome.isDefenderWinner()) other->ApplyBattleLoss(outcome, false, color);
-  if (!outcome.isAttackerWinner()) hero.ApplyBattleLoss(outcome, true, other_color);
-
-  if (outcome.isAttackerWinner()) {
-    hero.AddExperience(outcome.GetAttackerExperience());
-    if (settings.ExtHeroesAfterBattleMoveToTarget() && !stay_back) {
-      hero.JumpToIndex(dst, hero.GetSaveObject(), world.GetTiles(dst).GetObject());
-      hero.GetPath().Reset();
-    }
-  } else if (outcome.isDefenderWinner()) {
-    other->AddExperience(outcome.GetDefenderExperience());
+  if (FightHero(hero, *other, dst, HeroLosesBattle) && settings.ExtHeroesAfterBattleMoveToTarget() && !stay_back) {
+    hero.JumpToIndex(dst, hero.GetSaveObject(), world.GetTiles(dst).GetObject());
+    hero.GetPath().Reset();
   }
 }
 
@@ -250,28 +295,7 @@ void ActOnCastle(Heroes& hero, std::uint8_t object, std::int32_t dst) {
     return;
   }
 
-  bool captured = false;
-  Army& army = castle->GetDefendingArmy();
-  if (!army.isValid()) {
-    CaptureCastle(hero, *castle, dst);
-    captured = true;
-  } else {
-    Heroes* defender = GetCastleDefender(*castle);
-    castle->BeforeBattle();
-    const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), army, dst);
-    castle->AfterBattle(outcome.isAttackerWinner());
-    if (!outcome.isDefenderWinner() && defender) defender->ApplyBattleLoss(outcome, false, color);
-    if (!outcome.isAttackerWinner()) hero.ApplyBattleLoss(outcome, true, castle_color);
-    if (outcome.isAttackerWinner()) {
-      CaptureCastle(hero, *castle, dst);
-      hero.AddExperience(outcome.GetAttackerExperience());
-      captured = true;
-    } else if (outcome.isDefenderWinner() && defender) {
-      defender->AddExperience(outcome.GetDefenderExperience());
-    }
-  }
-
-  if (captured && settings.ExtHeroesAfterBattleMoveToTarget()) {
+  if (FightForCastle(hero, *castle, dst, HeroLosesBattle) && settings.ExtHeroesAfterBattleMoveToTarget()) {
     hero.JumpToIndex(dst, hero.GetSaveObject(), MP2::OBJ_CASTLE);
     hero.GetPath().Reset();
     ActOnCastle(hero, object, dst);

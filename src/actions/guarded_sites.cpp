@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actions/action_effects.h"
+#include "actions/fights.h"
 #include "actions/object_actions.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
@@ -14,12 +15,12 @@
 #include "engine/surface.h"
 #include "engine/translation.h"
 #include "gui/message_dialog.h"
+#include "gui/troop_strip.h"
 #include "resources/agg.h"
 #include "resources/icn.h"
 #include "resources/sprite.h"
 #include "rules/artifact.h"
 #include "rules/funds.h"
-#include "rules/race.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
 #include "world/world.h"
@@ -41,48 +42,12 @@ constexpr std::uint16_t kStripFrame = 12;
 constexpr int kPortraitInset = 6;
 constexpr int kPortraitGap = 4;
 
-struct RaceBackground {
-  std::uint8_t race;
-  std::uint16_t sprite;
-};
-// clang-format off
-constexpr RaceBackground kRaceBackgrounds[] = {
-  // race               STRIP sprite
-  {Race::KNIGHT,        4},
-  {Race::BARBARIAN,     5},
-  {Race::SORCERESS,     6},
-  {Race::WARLOCK,       7},
-  {Race::WIZARD,        8},
-  {Race::NECROMANCER,   9},
-};
-// clang-format on
-constexpr std::uint16_t kOtherRaceBackground = 10;
-
-std::uint16_t BackgroundOf(std::uint8_t race) {
-  for (const RaceBackground& row : kRaceBackgrounds)
-    if (row.race == race) return row.sprite;
-  return kOtherRaceBackground;
-}
-
 void Message(const std::string& header, const std::string& text, std::uint16_t buttons = Answer::OK) {
   Dialog::TextMessage(header, text, Font::NORMAL, buttons);
 }
 
 bool Ask(const std::string& header, const std::string& text) {
   return Dialog::TextMessage(header, text, Font::NORMAL, Answer::YES | Answer::NO) == Answer::YES;
-}
-
-// Runs the fight with the site's guardians: true when the hero won and got its experience.
-bool FightSiteGuardians(Heroes& hero, std::int32_t dst) {
-  Army guards;
-  guards.SetFromTile(world.GetTiles(dst));
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), guards, dst);
-  if (outcome.isAttackerWinner()) {
-    hero.AddExperience(outcome.GetAttackerExperience());
-    return true;
-  }
-  hero.ApplyBattleLoss(outcome, true, 0);
-  return false;
 }
 
 void AddGold(const Heroes& hero, std::int32_t gold) {
@@ -97,7 +62,7 @@ Surface FortPicture(const std::vector<Monster>& upgraded) {
   int x = 0;
   for (const Monster& monster : upgraded) {
     picture.Blit(frame, static_cast<std::int16_t>(x), 0);
-    picture.Blit(AGG::GetICN(ICN::STRIP, BackgroundOf(monster.GetRace())),
+    picture.Blit(AGG::GetICN(ICN::STRIP, RaceBackground(monster.GetRace())),
                  static_cast<std::int16_t>(x + kPortraitInset), kPortraitInset);
     const Sprite& portrait = AGG::GetICN(monster.GetICNMonh(), 0);
     picture.Blit(portrait, static_cast<std::int16_t>(portrait.x + x + kPortraitInset),
@@ -155,6 +120,21 @@ void KilledByDemon(Heroes& hero) {
   hero.ApplyBattleLoss(outcome, true, 0);
 }
 
+bool TakeDaemonCaveReward(Heroes& hero, Maps::Tiles& tile) {
+  const std::uint8_t state = tile.GetQuantity2();
+  if (state != DaemonCave::EXPERIENCE && state != DaemonCave::ARTIFACT && state != DaemonCave::GOLD) return false;
+  if (state == DaemonCave::ARTIFACT) {
+    // A cave that holds no artifact gives none: the bag is not even asked, so a full one says nothing.
+    const Artifact artifact(tile.GetQuantity1());
+    if (artifact.isValid()) hero.PickupArtifact(artifact);
+    tile.SetQuantity1(Artifact::UNKNOWN);
+  }
+  hero.AddExperience(DaemonCave::kExperience);
+  if (state == DaemonCave::GOLD) AddGold(hero, DaemonCave::kGold);
+  tile.SetQuantity2(DaemonCave::EMPTY);
+  return true;
+}
+
 void ActOnJail(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   const Kingdom& kingdom = world.GetKingdom(hero.GetColor());
   const std::string header = MP2::String(object);
@@ -189,7 +169,7 @@ void ActOnDaemonCave(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   } else if (Ask("", _("You find a powerful and grotesque Demon in the cave. \"Today,\" it rasps, \"you will fight and "
                        "surely die. But I will give you a choice of deaths. You may fight me, or you may fight my "
                        "servants. Do you prefer to fight my servants?\""))) {
-    if (FightSiteGuardians(hero, dst)) {
+    if (FightTileGuards(hero, dst, HeroLosesBattle)) {
       ShowGoldMessage("", _("Upon defeating the daemon's servants, you find a hidden cache with 2500 gold."),
                       DaemonCave::kGold, Answer::OK);
       kingdom.AddFunds(Funds(Resource::GOLD, DaemonCave::kGold));
@@ -204,9 +184,6 @@ void ActOnDaemonCave(Heroes& hero, std::uint8_t object, std::int32_t dst) {
               "the monster and find the %{art} in the back of the cave.");
         String::Replace(text, "%{art}", artifact.GetName());
         if (artifact.isValid()) ShowArtifactExperienceMessage("", text, artifact, DaemonCave::kExperience, Answer::OK);
-        hero.PickupArtifact(artifact);
-        hero.AddExperience(DaemonCave::kExperience);
-        tile.SetQuantity1(Artifact::UNKNOWN);
         break;
       }
       case DaemonCave::GOLD:
@@ -214,15 +191,12 @@ void ActOnDaemonCave(Heroes& hero, std::uint8_t object, std::int32_t dst) {
                                   _("The Demon screams its challenge and attacks! After a short, desperate battle, "
                                     "you slay the monster and receive 1,000 experience points and 2,500 gold."),
                                   DaemonCave::kGold, DaemonCave::kExperience, Answer::OK);
-        hero.AddExperience(DaemonCave::kExperience);
-        kingdom.AddFunds(Funds(Resource::GOLD, DaemonCave::kGold));
         break;
       case DaemonCave::EXPERIENCE:
         ShowExperienceMessage("",
                               _("The Demon screams its challenge and attacks! After a short, desperate battle, you "
                                 "slay the monster and receive 1,000 experience points."),
                               DaemonCave::kExperience, Answer::OK);
-        hero.AddExperience(DaemonCave::kExperience);
         break;
       default:
         if (kingdom.GetFunds().gold < DaemonCave::kGold) {
@@ -238,7 +212,7 @@ void ActOnDaemonCave(Heroes& hero, std::uint8_t object, std::int32_t dst) {
         }
         break;
     }
-    tile.SetQuantity2(DaemonCave::EMPTY);
+    if (!TakeDaemonCaveReward(hero, tile)) tile.SetQuantity2(DaemonCave::EMPTY);
   }
   kingdom.SetVisited(dst, object);
 }
@@ -255,7 +229,7 @@ void ActOnGraveyardOrWreck(Heroes& hero, std::uint8_t object, std::int32_t dst) 
                                            "against the rocks. Do you wish to search the shipwreck?")
                                        : _("The rotting hulk of a great pirate ship creaks eerily as it is pushed "
                                            "against the rocks. Do you wish to search the ship?");
-    if (!Ask("", question) || !FightSiteGuardians(hero, dst)) return;
+    if (!Ask("", question) || !FightTileGuards(hero, dst, HeroLosesBattle)) return;
     PlayVisitSound(object, M82::TREASURE);
     const std::uint32_t gold = GetSiteGold(object, tile);
     const Artifact artifact(GetSiteArtifact(object, tile));

@@ -34,3 +34,7 @@ enum : std::uint8_t { EMPTY = 0, EXPERIENCE = 1, ARTIFACT = 2, GOLD = 3, DEMAND 
 inline constexpr std::uint32_t kExperience = 1000;
 inline constexpr std::int32_t kGold = 2500;
 }  // namespace DaemonCave
+
+// The demon's gift in a cave of state EXPERIENCE, ARTIFACT or GOLD, after which the cave is empty; false for any
+// other state, which gives nothing and changes nothing.
+bool TakeDaemonCaveReward(Heroes& hero, Maps::Tiles& tile);

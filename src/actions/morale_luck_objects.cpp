@@ -66,13 +66,6 @@ constexpr GiftTexts kLuckTexts[] = {
 };
 // clang-format on
 
-template <std::size_t N>
-const GiftTexts* FindTexts(const GiftTexts (&table)[N], std::uint8_t object) {
-  for (const GiftTexts& row : table)
-    if (row.object == object) return &row;
-  return nullptr;
-}
-
 void Message(const std::string& header, const std::string& text) {
   Dialog::TextMessage(header, text, Font::NORMAL, Answer::OK);
 }
@@ -125,7 +118,7 @@ std::optional<std::uint32_t> VisitSirens(Heroes& hero, std::int32_t dst) {
 }
 
 void ActOnMoraleObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
-  const GiftTexts* texts = FindTexts(kMoraleTexts, object);
+  const GiftTexts* texts = FindObjectRow(kMoraleTexts, object);
   if (!texts) return;
   if (!VisitMoraleObject(hero, object, dst)) {
     PlayVisitSound(object, M82::RSBRYFZL);
@@ -137,7 +130,7 @@ void ActOnMoraleObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
 }
 
 void ActOnLuckObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
-  const GiftTexts* texts = FindTexts(kLuckTexts, object);
+  const GiftTexts* texts = FindObjectRow(kLuckTexts, object);
   if (!texts) return;
   if (!VisitLuckObject(hero, object, dst)) {
     PlayVisitSound(object, M82::RSBRYFZL);

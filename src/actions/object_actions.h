@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 class Heroes;
@@ -81,3 +83,27 @@ void ActOnEyeOfMagi(Heroes& hero, std::uint8_t object, std::int32_t dst);
 void ActOnAlchemistsTower(Heroes& hero, std::uint8_t object, std::int32_t dst);
 void ActOnBarrier(Heroes& hero, std::uint8_t object, std::int32_t dst);
 void ActOnTravellersTent(Heroes& hero, std::uint8_t object, std::int32_t dst);
+
+// A dispatcher's table: one row per object code that has a handler.
+using ObjectAction = void (*)(Heroes& hero, std::uint8_t object, std::int32_t dst);
+
+struct ObjectActionRow {
+  std::uint8_t object;
+  ObjectAction handler;
+};
+
+// Object code to handler; codes without a row have none.
+template <std::size_t N>
+constexpr std::array<ObjectAction, 256> ObjectActionLookup(const ObjectActionRow (&rows)[N]) {
+  std::array<ObjectAction, 256> lookup{};
+  for (const ObjectActionRow& row : rows) lookup[row.object] = row.handler;
+  return lookup;
+}
+
+// The row of a table of object texts whose `object` is the code; null when it has none.
+template <typename Row, std::size_t N>
+constexpr const Row* FindObjectRow(const Row (&rows)[N], std::uint8_t object) {
+  for (const Row& row : rows)
+    if (row.object == object) return &row;
+  return nullptr;
+}

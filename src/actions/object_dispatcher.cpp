@@ -14,15 +14,8 @@
 
 namespace {
 
-using Handler = void (*)(Heroes&, std::uint8_t, std::int32_t);
-
-struct ObjectHandler {
-  std::uint8_t object;
-  Handler handler;
-};
-
 // clang-format off
-constexpr ObjectHandler kHandlers[] = {
+constexpr ObjectActionRow kHandlers[] = {
   // object                     handler
   {MP2::OBJ_COAST,              ActOnCoast},
   {MP2::OBJ_WATERCHEST,         ActOnTreasureChest},
@@ -121,14 +114,7 @@ constexpr ObjectHandler kHandlers[] = {
 };
 // clang-format on
 
-// Object code to handler; codes without a row have none.
-constexpr std::array<Handler, 256> BuildLookup() {
-  std::array<Handler, 256> lookup{};
-  for (const ObjectHandler& row : kHandlers) lookup[row.object] = row.handler;
-  return lookup;
-}
-
-constexpr std::array<Handler, 256> kLookup = BuildLookup();
+constexpr std::array<ObjectAction, 256> kLookup = ObjectActionLookup(kHandlers);
 
 }  // namespace
 
@@ -144,5 +130,5 @@ void Heroes::ActOnObject(std::int32_t dst) {
 
   if (MP2::isActionObject(object, isShipMaster())) SetModes(ACTION);
 
-  if (const Handler handler = kLookup[object]) handler(*this, object, dst);
+  if (const ObjectAction handler = kLookup[object]) handler(*this, object, dst);
 }

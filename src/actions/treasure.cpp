@@ -2,10 +2,11 @@
 
 #include "actions/action_effects.h"
 #include "actions/adventure_view.h"
+#include "actions/dwellings.h"
+#include "actions/fights.h"
 #include "actions/object_actions.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
-#include "battle/run_battle.h"
 #include "dialogs/action_dialogs.h"
 #include "dialogs/hero_dialogs.h"
 #include "engine/string_tools.h"
@@ -44,18 +45,6 @@ void TakeArtifact(Heroes& hero, const Artifact& artifact, std::int32_t dst) {
   PlayPickupSound();
   FadeOutMapObject(tile);
   TakeObjectOff(tile, true);
-}
-
-bool FightArtifactGuards(Heroes& hero, std::int32_t dst) {
-  Army guards;
-  guards.SetFromTile(world.GetTiles(dst));
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), guards, dst);
-  if (outcome.isAttackerWinner()) {
-    hero.AddExperience(outcome.GetAttackerExperience());
-    return true;
-  }
-  hero.ApplyBattleLoss(outcome, true, 0);
-  return false;
 }
 
 // The name of the guards' first troop, with its count.
@@ -281,7 +270,7 @@ void ActOnArtifact(Heroes& hero, std::uint8_t object, std::int32_t dst) {
       return;
     }
   }
-  if (!FightArtifactGuards(hero, dst)) return;
+  if (!FightTileGuards(hero, dst, HeroLosesBattle)) return;
   PlayVisitSound(object, M82::TREASURE);
   Dialog::ArtifactMessage(header, WithArtifact(_("Victorious, you take your prize, the %{art}."), "%{art}", artifact),
                           artifact, Answer::OK);
@@ -300,19 +289,15 @@ void ActOnGenieLamp(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   const Monster genie(Monster::GENIE);
   const std::uint32_t bought = std::min(Dialog::RecruitMonsters(genie, count), count);
   if (bought == 0) return;
-  if (!hero.GetArmy().JoinTroop(genie, bought)) {
+  if (!RecruitDwellingCreatures(hero, tile, object, bought)) {
     Message(genie.GetName(), _("You are unable to recruit at this time, your ranks are full."));
     return;
   }
-  if (bought == count) {
+  if (tile.GetMonsterCount() == 0) {
     PlayPickupSound();
     FadeOutMapObject(tile);
-    tile.SetMonsterCount(0);
     TakeObjectOff(tile, false);
-  } else {
-    tile.SetMonsterCount(static_cast<std::uint16_t>(count - bought));
   }
-  KingdomOf(hero).SpendFunds(genie.GetCost() * static_cast<std::int32_t>(bought));
 }
 
 void ActOnShipwreckSurvivor(Heroes& hero, std::uint8_t object, std::int32_t dst) {

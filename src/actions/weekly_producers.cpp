@@ -1,6 +1,5 @@
 #include "actions/weekly_producers.h"
 
-#include <algorithm>
 #include <string>
 
 #include "actions/action_effects.h"
@@ -54,13 +53,12 @@ Funds TakeWeeklyProducerStock(Maps::Tiles& tile) {
 void ActOnWeeklyProducer(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   Maps::Tiles& tile = world.GetTiles(dst);
   const Funds stock = TakeWeeklyProducerStock(tile);
-  const auto texts = std::find_if(std::begin(kTexts), std::end(kTexts),
-                                  [object](const ProducerTexts& row) { return row.object == object; });
+  const ProducerTexts* texts = FindObjectRow(kTexts, object);
   if (stock.GetValidItems()) {
     PlayVisitSound(object, M82::TREASURE);
     world.GetKingdom(hero.GetColor()).AddFunds(stock);
-    if (texts != std::end(kTexts)) Dialog::FundsMessage("", _(texts->stocked), stock, Answer::OK);
-  } else if (texts != std::end(kTexts)) {
+    if (texts) Dialog::FundsMessage("", _(texts->stocked), stock, Answer::OK);
+  } else if (texts) {
     Dialog::TextMessage("", _(texts->empty), Font::NORMAL, Answer::OK);
   }
   hero.SetVisited(dst, Visit::GLOBAL);

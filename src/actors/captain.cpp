@@ -47,22 +47,7 @@ void Captain::BeforeBattle() { SetSpellPoints(GetMaxSpellPoints()); }
 Castle* Captain::inCastle() { return &home_; }
 
 const Sprite& Captain::GetPortraitSprite(std::uint8_t race, std::uint8_t size) {
-  const int column = [race] {
-    switch (race) {
-      case Race::BARBARIAN:
-        return 1;
-      case Race::SORCERESS:
-        return 2;
-      case Race::WARLOCK:
-        return 3;
-      case Race::WIZARD:
-        return 4;
-      case Race::NECROMANCER:
-        return 5;
-      default:
-        return race == Race::KNIGHT ? 0 : -1;
-    }
-  }();
+  const int column = Race::GetIndex(race);
   switch (size) {
     case PORT_BIG:
       return AGG::GetICN(static_cast<ICN::icn_t>(ICN::PORT0090 + (column < 0 ? 0 : column)), 0);

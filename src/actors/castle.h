@@ -243,7 +243,6 @@ class Castle : public Maps::Position, public BitModes {
   void FadeInBuilding(const Point& origin, CastleDialog::BuildingCache& cache, std::uint32_t building) const;
   // The built building under the pointer that may be outlined; 0 for none.
   std::uint32_t GetBuildingUnderCursor(CastleDialog::BuildingCache& cache) const;
-  static void UpdateBuildingStats(const std::string& path);
 
   std::string DebugDump() const;
 

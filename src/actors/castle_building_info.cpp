@@ -1,5 +1,6 @@
 #include "actors/castle.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -85,22 +86,7 @@ constexpr description_t kDescriptions[] = {
 constexpr const char* kUnknown = "Unknown";
 
 // Knight's column for any race that is not one of the other five.
-int RaceColumn(std::uint8_t race) {
-  switch (race) {
-    case Race::BARBARIAN:
-      return 1;
-    case Race::SORCERESS:
-      return 2;
-    case Race::WARLOCK:
-      return 3;
-    case Race::WIZARD:
-      return 4;
-    case Race::NECROMANCER:
-      return 5;
-    default:
-      return 0;
-  }
-}
+int RaceColumn(std::uint8_t race) { return std::max(0, Race::GetIndex(race)); }
 
 char RaceLetter(std::uint8_t race) {
   switch (race) {
@@ -170,6 +156,3 @@ std::uint8_t Castle::GetBuildingCount() const {
   }
   return static_cast<std::uint8_t>(std::popcount(building_ & mask));
 }
-
-// The built-in tables always apply: the loader reads nothing.
-void Castle::UpdateBuildingStats(const std::string&) {}

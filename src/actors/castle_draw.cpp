@@ -10,6 +10,8 @@
 namespace {
 constexpr std::int16_t kCell = 32;  // pixels per map tile
 constexpr int kColumns = 5;
+// A town's sprites follow its race's castle sprites in the town sprite file.
+constexpr int kTownSprites = 16;
 
 // First shadow sprite of OBJNTWBA by the ground under the entrance; -1 draws nothing.
 int ShadowBase(std::uint16_t ground) {
@@ -35,24 +37,6 @@ int ShadowBase(std::uint16_t ground) {
   }
 }
 
-// First sprite of OBJNTOWN by race.
-int TownBase(std::uint8_t race) {
-  switch (race) {
-    case Race::BARBARIAN:
-      return 32;
-    case Race::SORCERESS:
-      return 64;
-    case Race::WARLOCK:
-      return 96;
-    case Race::WIZARD:
-      return 128;
-    case Race::NECROMANCER:
-      return 160;
-    default:
-      return 0;
-  }
-}
-
 void DrawSprite(ICN::icn_t icn, int index, std::int16_t x, std::int16_t y) {
   const Sprite& sprite = AGG::GetICN(icn, static_cast<std::uint16_t>(index));
   Display::Get().Blit(sprite, static_cast<std::int16_t>(x + sprite.x), static_cast<std::int16_t>(y + sprite.y));
@@ -74,7 +58,7 @@ void Castle::DrawMapImage(const Point& origin) const {
   DrawRow(ICN::OBJNTWBA, shadow, origin, 3 * kCell);
   DrawRow(ICN::OBJNTWBA, shadow + 5, origin, 4 * kCell);
 
-  const int town = TownBase(race_) + (isCastle() ? 0 : 16);
+  const int town = Maps::TownSpriteBlock(race_) + (isCastle() ? 0 : kTownSprites);
   DrawSprite(ICN::OBJNTOWN, town, static_cast<std::int16_t>(origin.x + 2 * kCell), origin.y);
   DrawRow(ICN::OBJNTOWN, town + 1, origin, kCell);
   DrawRow(ICN::OBJNTOWN, town + 6, origin, 2 * kCell);

@@ -10,6 +10,7 @@
 #include "rules/payments.h"
 #include "rules/players.h"
 #include "rules/race.h"
+#include "world/conditions.h"
 #include "world/events.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
@@ -22,9 +23,7 @@ constexpr Resource::resource_t kMineResources[] = {Resource::WOOD,   Resource::O
                                                    Resource::GOLD};
 
 // The scenario's win codes that may end the game before the other kingdoms are beaten, in the order asked.
-constexpr std::uint16_t kWinsGold = 0x0020;
-constexpr std::uint16_t kWinsArtifact = 0x0008;
-constexpr std::uint16_t kEarlyWins[] = {kWinsGold, kWinsArtifact};
+constexpr std::uint16_t kEarlyWins[] = {Maps::WINS_GOLD, Maps::WINS_ARTIFACT};
 
 bool isAfterFirstDay() { return world.GetDay() > 1; }
 

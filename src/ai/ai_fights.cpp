@@ -6,6 +6,7 @@
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
+#include "ai/ai_alliance.h"
 #include "ai/ai_object_actions.h"
 #include "battle/outcome.h"
 #include "battle/run_battle.h"
@@ -20,41 +21,13 @@
 
 namespace {
 
-bool isAllied(std::uint32_t color, std::uint32_t other) {
-  return Settings::Get().isUnion(static_cast<std::uint8_t>(color), static_cast<std::uint8_t>(other));
-}
-
-// The fight with the guards the tile builds; true when the hero won and got its experience.
-bool FightTileGuards(Heroes& hero, std::int32_t dst) {
-  Army guards;
-  guards.SetFromTile(world.GetTiles(dst));
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), guards, dst);
-  if (outcome.isAttackerWinner()) {
-    hero.AddExperience(outcome.GetAttackerExperience());
-    return true;
-  }
-  AIHeroesBattleLoss(hero, outcome, true, 0);
-  return false;
-}
-
 // A stack the hero does not lead already is only welcome when it shoots or flies.
 bool isWelcomeJoiner(const Heroes& hero, const Army::Troop& troop) {
   return hero.GetArmy().HasMonster(troop) || troop.isArchers() || troop.isFlying();
 }
 
-void FightMonster(Heroes& hero, const Army::Troop& troop, std::int32_t dst) {
-  Army defender;
-  defender.JoinTroop(troop);
-  defender.ArrangeForBattle();
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), defender, dst);
-  if (outcome.isAttackerWinner()) {
-    hero.AddExperience(outcome.GetAttackerExperience());
-    RemoveMonsterStack(dst);
-    return;
-  }
-  AIHeroesBattleLoss(hero, outcome, true, 0);
-  KeepMonsterSurvivors(world.GetTiles(dst), defender, troop);
-}
+// The computer's removal: the stack just goes.
+void RemoveStack(std::int32_t dst) { RemoveMonsterStack(dst); }
 
 void TakeArtifact(Heroes& hero, const Artifact& artifact, std::int32_t dst) {
   if (hero.PickupArtifact(artifact)) TakeObjectOff(world.GetTiles(dst), true);
@@ -106,13 +79,7 @@ void AIHeroesFightHero(Heroes& hero, std::uint8_t, std::int32_t dst) {
     }
   }
 
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), other->GetArmy(), dst);
-  if (!outcome.isDefenderWinner()) AIHeroesBattleLoss(*other, outcome, false, color);
-  if (!outcome.isAttackerWinner()) AIHeroesBattleLoss(hero, outcome, true, other_color);
-  if (outcome.isAttackerWinner())
-    hero.AddExperience(outcome.GetAttackerExperience());
-  else if (outcome.isDefenderWinner())
-    other->AddExperience(outcome.GetDefenderExperience());
+  FightHero(hero, *other, dst, AIHeroesBattleLoss);
 }
 
 void AIHeroesAttackCastle(Heroes& hero, std::uint8_t, std::int32_t dst) {
@@ -132,23 +99,7 @@ void AIHeroesAttackCastle(Heroes& hero, std::uint8_t, std::int32_t dst) {
     AIHeroesFightHero(hero, MP2::OBJ_HEROES, dst);
     return;
   }
-  Army& army = castle->GetDefendingArmy();
-  if (!army.isValid()) {
-    CaptureCastle(hero, *castle, dst);
-    return;
-  }
-  Heroes* defender = GetCastleDefender(*castle);
-  castle->BeforeBattle();
-  const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), army, dst);
-  castle->AfterBattle(outcome.isAttackerWinner());
-  if (!outcome.isDefenderWinner() && defender) AIHeroesBattleLoss(*defender, outcome, false, color);
-  if (!outcome.isAttackerWinner()) AIHeroesBattleLoss(hero, outcome, true, castle_color);
-  if (outcome.isAttackerWinner()) {
-    CaptureCastle(hero, *castle, dst);
-    hero.AddExperience(outcome.GetAttackerExperience());
-  } else if (outcome.isDefenderWinner() && defender) {
-    defender->AddExperience(outcome.GetDefenderExperience());
-  }
+  FightForCastle(hero, *castle, dst, AIHeroesBattleLoss);
 }
 
 void AIActOnMonster(Heroes& hero, std::uint8_t, std::int32_t dst) {
@@ -177,32 +128,17 @@ void AIActOnMonster(Heroes& hero, std::uint8_t, std::int32_t dst) {
       RemoveMonsterStack(dst);
       return;
   }
-  FightMonster(hero, troop, dst);
+  FightMonsterStack(hero, troop, dst, AIHeroesBattleLoss, RemoveStack);
 }
 
 void AIActOnCaptureObject(Heroes& hero, std::uint8_t, std::int32_t dst) {
   if (isHeldByFriend(hero, dst)) return;
-  Maps::Tiles& tile = world.GetTiles(dst);
-  if (tile.HasCaptureGuardians(hero.GetColor())) {
-    const Army::Troop troop(tile);
-    Army guards;
-    guards.JoinTroop(troop);
-    guards.SetColor(world.GetCaptureColor(dst));
-    const Battle2::Outcome outcome = Battle2::RunBattle(hero.GetArmy(), guards, dst);
-    if (!outcome.isAttackerWinner()) {
-      AIHeroesBattleLoss(hero, outcome, true, 0);
-      if (Settings::Get().ExtWorldSaveMonsterBattle())
-        tile.SetMonsterCount(static_cast<std::uint16_t>(guards.GetCountMonsters(troop)));
-      return;
-    }
-    hero.AddExperience(outcome.GetAttackerExperience());
-    tile.ResetQuantity();
-  }
+  if (!ClearCaptureGuardians(hero, dst, AIHeroesBattleLoss)) return;
   world.CaptureObject(dst, hero.GetColor());
 }
 
 void AIActOnAbandonedMine(Heroes& hero, std::uint8_t, std::int32_t dst) {
-  if (FightTileGuards(hero, dst)) RestoreAbandonedMine(hero, dst);
+  if (FightTileGuards(hero, dst, AIHeroesBattleLoss)) RestoreAbandonedMine(hero, dst);
 }
 
 void AIActOnGraveyardOrWreck(Heroes& hero, std::uint8_t object, std::int32_t dst) {
@@ -212,7 +148,7 @@ void AIActOnGraveyardOrWreck(Heroes& hero, std::uint8_t object, std::int32_t dst
     if (!hero.isVisited(object, Visit::LOCAL)) hero.SetVisited(dst, Visit::LOCAL);
     return;
   }
-  if (!FightTileGuards(hero, dst)) return;
+  if (!FightTileGuards(hero, dst, AIHeroesBattleLoss)) return;
   const Artifact artifact(GetSiteArtifact(object, tile));
   if (artifact.isValid()) hero.PickupArtifact(artifact);
   world.GetKingdom(hero.GetColor())
@@ -228,7 +164,7 @@ void AIActOnPyramid(Heroes& hero, std::uint8_t, std::int32_t dst) {
     hero.SetVisited(dst, Visit::GLOBAL);
     return;
   }
-  if (!FightTileGuards(hero, dst)) return;
+  if (!FightTileGuards(hero, dst, AIHeroesBattleLoss)) return;
   if (hero.HasSpellBook() && HasPyramidWisdom(hero)) hero.AddSpellToBook(ObjectSpell(tile));
   tile.ResetQuantity();
   hero.SetVisited(dst, Visit::GLOBAL);
@@ -251,7 +187,7 @@ void AIActOnArtifact(Heroes& hero, std::uint8_t, std::int32_t dst) {
     if (hero.isSkillLearned(Skill::Secondary::WISDOM)) TakeArtifact(hero, artifact, dst);
   } else if (condition == ArtifactCondition::LEADERSHIP) {
     if (hero.isSkillLearned(Skill::Secondary::LEADERSHIP)) TakeArtifact(hero, artifact, dst);
-  } else if (FightTileGuards(hero, dst)) {
+  } else if (FightTileGuards(hero, dst, AIHeroesBattleLoss)) {
     TakeArtifact(hero, artifact, dst);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "actors/castle.h"
 #include "actors/heroes.h"
+#include "ai/ai_alliance.h"
 #include "ai/ai_heroes.h"
 #include "ai/ai_object_value.h"
 #include "ai/ai_state.h"
@@ -65,10 +66,6 @@ bool isReachable(Heroes& hero, std::int32_t index) { return isOnOwnElement(hero,
 
 std::map<std::int32_t, std::uint8_t>& KingdomObjects(const Heroes& hero) {
   return AIKingdom::Get(hero.GetColor()).objects;
-}
-
-bool isAllied(std::uint32_t color1, std::uint32_t color2) {
-  return Settings::Get().isUnion(static_cast<std::uint8_t>(color1), static_cast<std::uint8_t>(color2));
 }
 
 // The first of the indexes worth visiting that a route reaches; it leaves the kingdom's objects.

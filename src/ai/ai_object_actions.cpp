@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "actions/object_actions.h"
 #include "actors/heroes.h"
 #include "ai/ai_heroes.h"
 #include "world/mp2.h"
@@ -10,17 +11,10 @@
 
 namespace {
 
-using Handler = void (*)(Heroes&, std::uint8_t, std::int32_t);
-
-struct ObjectHandler {
-  std::uint8_t object;
-  Handler handler;
-};
-
 // Oracle, Trading Post, Sphinx, Mermaid, Sirens, Hut and Eye of the Magi, Alchemist's Tower and Jail have no row:
 // the computer only notes that something happened there.
 // clang-format off
-constexpr ObjectHandler kHandlers[] = {
+constexpr ObjectActionRow kHandlers[] = {
   // object                     handler
   {MP2::OBJ_COAST,              AIActOnCoast},
   {MP2::OBJ_WATERCHEST,         AIActOnTreasureChest},
@@ -110,18 +104,12 @@ constexpr ObjectHandler kHandlers[] = {
 };
 // clang-format on
 
-constexpr std::array<Handler, 256> BuildLookup() {
-  std::array<Handler, 256> lookup{};
-  for (const ObjectHandler& row : kHandlers) lookup[row.object] = row.handler;
-  return lookup;
-}
-
-constexpr std::array<Handler, 256> kLookup = BuildLookup();
+constexpr std::array<ObjectAction, 256> kLookup = ObjectActionLookup(kHandlers);
 
 }  // namespace
 
 void AIHeroesAction(Heroes& hero, std::int32_t dst) {
   const std::uint8_t object = dst == hero.GetIndex() ? hero.GetSaveObject() : world.GetTiles(dst).GetObject();
   if (MP2::isActionObject(object, hero.isShipMaster())) hero.SetModes(Heroes::ACTION);
-  if (const Handler handler = kLookup[object]) handler(hero, object, dst);
+  if (const ObjectAction handler = kLookup[object]) handler(hero, object, dst);
 }

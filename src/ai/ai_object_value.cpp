@@ -9,7 +9,7 @@
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
-#include "config/settings.h"
+#include "ai/ai_alliance.h"
 #include "rules/army.h"
 #include "rules/funds.h"
 #include "rules/monster.h"
@@ -26,10 +26,6 @@ namespace {
 constexpr std::int8_t kMaxSoughtBonus = 2;
 
 const Kingdom& KingdomOf(const Heroes& hero) { return world.GetKingdom(hero.GetColor()); }
-
-bool isAllied(const Heroes& hero, std::uint32_t color) {
-  return Settings::Get().isUnion(static_cast<std::uint8_t>(hero.GetColor()), static_cast<std::uint8_t>(color));
-}
 
 bool Beats(const Heroes& hero, const Army& army) { return hero.GetArmy().isStrongerThan(army); }
 
@@ -83,7 +79,7 @@ bool WorthCastle(const Heroes& hero, const Maps::Tiles& tile) {
   const Castle* castle = world.GetCastle(tile.GetIndex());
   if (!castle) return false;
   if (castle->GetColor() == hero.GetColor()) return !castle->GetHeroPair().guest && !hero.isVisited(tile, Visit::LOCAL);
-  if (isAllied(hero, castle->GetColor())) return false;
+  if (isAllied(hero.GetColor(), castle->GetColor())) return false;
   return Beats(hero, castle->GetDefendingArmy());
 }
 
@@ -91,7 +87,7 @@ bool WorthHero(const Heroes& hero, std::int32_t index) {
   const Heroes* other = world.GetHeroes(index);
   if (!other) return false;
   if (other->GetColor() == hero.GetColor()) return true;
-  if (isAllied(hero, other->GetColor()) || !other->MayFight(false)) return false;
+  if (isAllied(hero.GetColor(), other->GetColor()) || !other->MayFight(false)) return false;
   return Beats(hero, other->GetArmy());
 }
 
@@ -120,7 +116,7 @@ bool WorthObject(const Heroes& hero, std::int32_t index, const Maps::Tiles& tile
     case MP2::OBJ_ALCHEMYLAB:
     case MP2::OBJ_MINES:
     case MP2::OBJ_SAWMILL:
-      return !isAllied(hero, world.GetCaptureColor(index)) &&
+      return !isAllied(hero.GetColor(), world.GetCaptureColor(index)) &&
              (!tile.HasCaptureGuardians(hero.GetColor()) || GuardsBeaten(hero, tile));
 
     case MP2::OBJ_SIGN:

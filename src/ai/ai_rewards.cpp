@@ -154,26 +154,7 @@ void AIActOnEvent(Heroes& hero, std::uint8_t, std::int32_t dst) {
 }
 
 void AIActOnDaemonCave(Heroes& hero, std::uint8_t, std::int32_t dst) {
-  Maps::Tiles& tile = world.GetTiles(dst);
-  switch (tile.GetQuantity2()) {
-    case DaemonCave::EXPERIENCE:
-      hero.AddExperience(DaemonCave::kExperience);
-      break;
-    case DaemonCave::ARTIFACT: {
-      const Artifact artifact(tile.GetQuantity1());
-      if (artifact.isValid()) hero.PickupArtifact(artifact);
-      hero.AddExperience(DaemonCave::kExperience);
-      tile.SetQuantity1(Artifact::UNKNOWN);
-      break;
-    }
-    case DaemonCave::GOLD:
-      hero.AddExperience(DaemonCave::kExperience);
-      AddGold(hero, DaemonCave::kGold);
-      break;
-    default:
-      return;
-  }
-  tile.SetQuantity2(DaemonCave::EMPTY);
+  TakeDaemonCaveReward(hero, world.GetTiles(dst));
 }
 
 void AIActOnRecruitDwelling(Heroes& hero, std::uint8_t object, std::int32_t dst) {

@@ -254,6 +254,8 @@ class Stats : public BitModes {
   std::uint8_t GetStateFrameCount() const;
   void StartAnimation(std::uint8_t state);
   void StepAnimation(bool loop);
+  // The state plays on the other way from the frame it shows.
+  void ReverseAnimation() { animation_step_ = static_cast<std::int8_t>(-animation_step_); }
   bool isAnimationAtStart() const;
   bool isAnimationDone() const;
   std::uint8_t GetFramesPlayed() const;

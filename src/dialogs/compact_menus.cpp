@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "dialogs/compact_window.h"
 #include "dialogs/extended_settings_list.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
@@ -61,11 +62,8 @@ class CompactMenu {
   CompactMenu(std::span<const CompactEntry> entries, bool with_version) : entries_(entries) {
     Cursor::Get().Hide();
     Cursor::Get().SetTheme(Cursor::POINTER);
+    DrawCompactTitlePicture();
     Display& display = Display::Get();
-    const Sprite& title = AGG::GetICN(ICN::HEROES, 0);
-    display.Blit(title,
-                 Rect(int16_t((title.GetWidth() - display.GetWidth()) / 2), 0, display.GetWidth(), display.GetHeight()),
-                 0, 0);
 
     const Sprite& panel = AGG::GetICN(ICN::QWIKTOWN, 0);
     const uint16_t width = uint16_t(panel.GetWidth() - kPanelCut);

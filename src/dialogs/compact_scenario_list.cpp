@@ -3,6 +3,7 @@
 
 #include "config/settings.h"
 #include "dialogs/compact_menus.h"
+#include "dialogs/compact_window.h"
 #include "dialogs/scenario_chooser.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
@@ -116,11 +117,7 @@ class CompactScenarioList {
 int Game::SmallScreenScenarioList() {
   Cursor::Get().Hide();
   Cursor::Get().SetTheme(Cursor::POINTER);
-  Display& display = Display::Get();
-  const Sprite& title = AGG::GetICN(ICN::HEROES, 0);
-  display.Blit(title,
-               Rect(int16_t((title.GetWidth() - display.GetWidth()) / 2), 0, display.GetWidth(), display.GetHeight()),
-               0, 0);
+  DrawCompactTitlePicture();
 
   std::vector<Maps::FileInfo> maps;
   if (!Maps::ScanScenarioFiles(maps, false)) {

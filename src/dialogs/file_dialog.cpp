@@ -201,8 +201,11 @@ class FileDialog {
       } else if (editable_ && le.MouseClickLeft(name_area_)) {
         editing_ = true;
         if (Settings::Get().PocketPC()) {
-          Dialog::VirtualKeyboard(name_);
-          name_.erase(std::remove(name_.begin(), name_.end(), '/'), name_.end());
+          std::string typed = name_;
+          Dialog::VirtualKeyboard(typed);
+          typed.erase(std::remove(typed.begin(), typed.end(), '/'), typed.end());
+          // An edited name is the player's, no longer the highlighted file's.
+          if (typed != name_) SetNameLine(typed, false);
         }
         NameChanged();
       } else if (editable_ && editing_ && le.KeyPress()) {

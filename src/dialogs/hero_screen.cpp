@@ -7,6 +7,7 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
+#include "dialogs/hero_dialog_parts.h"
 #include "dialogs/hero_indicators.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
@@ -29,7 +30,6 @@
 #include "rules/army.h"
 #include "rules/artifact.h"
 #include "rules/color.h"
-#include "rules/race.h"
 #include "rules/skill.h"
 #include "world/world.h"
 
@@ -144,8 +144,6 @@ class HeroScreen {
   void SetUpStrips();
   void SetUpButtons();
   void FollowButtons();
-  bool AskDismiss();
-  void QueueIndicatorEvents();
   void QueueLeftClicks();
   void QueueRightPresses() const;
   void MoveMarker(uint8_t format);
@@ -199,11 +197,8 @@ void HeroScreen::DrawStatic() {
   display.Blit(AGG::GetICN(Settings::Get().ExtGameEvilInterface() ? ICN::HEROEXTE : ICN::HEROEXTG, 0), origin_);
   display.Blit(hero_.GetLargePortrait(), At(origin_, kPortrait));
 
-  std::string title = _("%{name} the %{race} ( Level %{level} )");
-  String::Replace(title, "%{name}", hero_.GetName());
-  String::Replace(title, "%{race}", Race::String(hero_.GetRace()));
-  String::Replace(title, "%{level}", int32_t(hero_.GetLevel()));
-  DrawCentred(title, Font::NORMAL, int16_t(origin_.x + kTitleCentre), int16_t(origin_.y + kTitleTop));
+  DrawCentred(HeroDialogParts::Title(hero_), Font::NORMAL, int16_t(origin_.x + kTitleCentre),
+              int16_t(origin_.y + kTitleTop));
 
   for (size_t i = 0; i < std::size(kPrimaryRows); ++i) {
     const PrimaryRow& row = kPrimaryRows[i];
@@ -274,38 +269,13 @@ void HeroScreen::SetUpButtons() {
   dismiss_ = SpriteButton(At(origin_, kDismissButton), ICN::HSBTNS, kDismissUp, kDismissDown);
   exit_ = SpriteButton(At(origin_, kExitButton), ICN::HSBTNS, kExitUp, kExitDown);
 
-  const bool alone = world.GetCurrentKingdom().GetHeroes().size() <= 1;
-  const auto disable = [](SpriteButton& button, bool off) {
-    if (!off) return;
-    button.Press();
-    button.SetDisabled(true);
-  };
-  disable(dismiss_, read_only_ || hero_.inCastle() != nullptr);
-  disable(prev_, read_only_ || alone);
-  disable(next_, read_only_ || alone);
+  HeroDialogParts::SetButtonStates(hero_, read_only_, dismiss_, prev_, next_);
   for (const SpriteButton* button : {&prev_, &next_, &dismiss_, &exit_}) button->Redraw();
 }
 
 void HeroScreen::FollowButtons() {
   // A disabled button ignores the look changes.
   for (SpriteButton* button : {&exit_, &dismiss_, &prev_, &next_}) FollowLeftPress(*button);
-}
-
-bool HeroScreen::AskDismiss() {
-  return Dialog::TextMessage(hero_.GetName(), _("Are you sure you want to dismiss this Hero?"), Font::NORMAL,
-                             Answer::YES | Answer::NO) == Answer::YES;
-}
-
-void HeroScreen::QueueIndicatorEvents() {
-  LocalEvent& le = LocalEvent::Get();
-  if (le.MouseCursor(morale_.GetArea()))
-    morale_.QueueEventProcessing();
-  else if (le.MouseCursor(luck_.GetArea()))
-    luck_.QueueEventProcessing();
-  else if (le.MouseCursor(experience_.GetArea()))
-    experience_.QueueEventProcessing();
-  else if (le.MouseCursor(spell_points_.GetArea()))
-    spell_points_.QueueEventProcessing();
 }
 
 void HeroScreen::MoveMarker(uint8_t format) {
@@ -422,9 +392,10 @@ Answer::answer_t HeroScreen::Run() {
     FollowButtons();
     if (!prev_.isDisabled() && le.MouseClickLeft(prev_.GetArea())) return Answer::PREV;
     if (!next_.isDisabled() && le.MouseClickLeft(next_.GetArea())) return Answer::NEXT;
-    if (!dismiss_.isDisabled() && le.MouseClickLeft(dismiss_.GetArea()) && AskDismiss()) return Answer::DISMISS;
+    if (!dismiss_.isDisabled() && le.MouseClickLeft(dismiss_.GetArea()) && HeroDialogParts::AskDismiss(hero_))
+      return Answer::DISMISS;
 
-    QueueIndicatorEvents();
+    HeroDialogParts::QueueBadgeEvents(morale_, luck_, experience_, spell_points_);
     QueueLeftClicks();
     if (le.MouseCursor(skills_.GetArea())) skills_.QueueEventProcessing();
     QueueRightPresses();

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "actors/heroes.h"
-#include "actors/kingdom.h"
+#include "dialogs/compact_window.h"
+#include "dialogs/hero_dialog_parts.h"
 #include "dialogs/hero_indicators.h"
 #include "dialogs/hero_screen.h"
 #include "engine/display.h"
@@ -20,15 +21,12 @@
 #include "gui/troop_strip.h"
 #include "gui/window.h"
 #include "resources/agg.h"
-#include "rules/race.h"
 #include "rules/skill.h"
-#include "world/world.h"
 
 namespace {
 // clang-format off
 // Positions from the corner of the 320 x 224 inner area; pieces cut from SWAPWIN.
-constexpr Size    kInner{320, 224};
-constexpr int16_t kBorder          = 16;
+constexpr Size    kInner{320, 224};        // of the compact window
 constexpr Point   kCrestFrame      {8, 0};
 constexpr Point   kPortrait        {12, 4};
 constexpr Point   kTitle           {73, 1};
@@ -64,18 +62,6 @@ constexpr std::array<Skill::Primary::skill_t, 4> kPrimarySkills{
     Skill::Primary::ATTACK, Skill::Primary::DEFENSE, Skill::Primary::POWER, Skill::Primary::KNOWLEDGE};
 // clang-format on
 
-Surface Cut(const Sprite& sheet, const Rect& part) {
-  Surface piece(part.w, part.h);
-  piece.Blit(sheet, part, 0, 0);
-  return piece;
-}
-
-Surface SelectionFrame(const Size& size) {
-  Surface frame(size.w, size.h);
-  Cursor::DrawFrame(frame, kSelectionColor, true);
-  return frame;
-}
-
 // The hero screen of small displays: the same management without formation, status line or fade.
 class CompactHeroScreen {
  public:
@@ -97,7 +83,6 @@ class CompactHeroScreen {
   void SetUpStrips();
   void SetUpButtons();
   void RedrawMoraleAndLuck();
-  void QueueIndicatorEvents();
 
   Heroes& hero_;
   const bool read_only_;
@@ -121,11 +106,8 @@ void CompactHeroScreen::Open() {
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
   cursor.SetTheme(Cursor::POINTER);
-  const Display& display = Display::Get();
-  window_.Place(int16_t((display.GetWidth() - kInner.w) / 2 - kBorder),
-                int16_t((display.GetHeight() - kInner.h) / 2 - kBorder), kInner.w, kInner.h);
-  window_.DrawStandardFrame();
-  origin_ = Point(window_.GetInnerArea().x, window_.GetInnerArea().y);
+  const Rect inner = OpenCompactWindow(window_);
+  origin_ = Point(inner.x, inner.y);
   DrawStatic();
   SetUpStrips();
   SetUpButtons();
@@ -136,15 +118,10 @@ void CompactHeroScreen::Open() {
 void CompactHeroScreen::DrawStatic() {
   Display& display = Display::Get();
   const Sprite& sheet = AGG::GetICN(ICN::SWAPWIN, 0);
-  display.Blit(AGG::GetICN(ICN::STONEBAK, 0), Rect(0, 0, kInner.w, kInner.h), origin_);
   display.Blit(AGG::GetICN(ICN::BRCREST, kCrestFrameIndex), At(kCrestFrame));
   display.Blit(hero_.GetMediumPortrait(), At(kPortrait));
 
-  std::string title = _("%{name} the %{race} ( Level %{level} )");
-  String::Replace(title, "%{name}", hero_.GetName());
-  String::Replace(title, "%{race}", Race::String(hero_.GetRace()));
-  String::Replace(title, "%{level}", int32_t(hero_.GetLevel()));
-  TextItem(title, Font::SMALL).Blit(At(kTitle));
+  TextItem(HeroDialogParts::Title(hero_), Font::SMALL).Blit(At(kTitle));
 
   experience_.SetPos(At(kExperience), false);
   experience_.Redraw();
@@ -179,8 +156,9 @@ void CompactHeroScreen::SetUpStrips() {
   skills_.Redraw();
 
   artifacts_.SetSpacing(kStripGap);
-  artifacts_.SetSlotSprite(Cut(sheet, kArtifactSlot));
-  artifacts_.SetSelectionSprite(SelectionFrame(Size(kArtifactSlot.w, kArtifactSlot.h)));
+  artifacts_.SetSlotSprite(HeroDialogParts::Cut(sheet, kArtifactSlot));
+  artifacts_.SetSelectionSprite(
+      HeroDialogParts::SelectionFrame(Size(kArtifactSlot.w, kArtifactSlot.h), kSelectionColor));
   artifacts_.SetSmallIcons();
   artifacts_.SetPos(At(kArtifacts));
   if (read_only_) artifacts_.SetReadOnly();
@@ -188,8 +166,8 @@ void CompactHeroScreen::SetUpStrips() {
 
   army_.SetArmy(&hero_.GetArmy());
   army_.SetSpacing(kStripGap);
-  army_.SetSlotSprite(Cut(sheet, kArmySlot));
-  army_.SetSelectionSprite(SelectionFrame(kArmySelection));
+  army_.SetSlotSprite(HeroDialogParts::Cut(sheet, kArmySlot));
+  army_.SetSelectionSprite(HeroDialogParts::SelectionFrame(kArmySelection, kSelectionColor));
   army_.SetSmallIcons();
   army_.SetKeepLastTroop();
   army_.SetPos(At(kArmy));
@@ -207,15 +185,7 @@ void CompactHeroScreen::SetUpButtons() {
   prev_ = SpriteButton(At(kPrevButton), ICN::TRADPOST, kPrevUp, kPrevDown);
   next_ = SpriteButton(At(kNextButton), ICN::TRADPOST, kNextUp, kNextDown);
 
-  const bool alone = world.GetCurrentKingdom().GetHeroes().size() <= 1;
-  const auto disable = [](SpriteButton& button, bool off) {
-    if (!off) return;
-    button.Press();
-    button.SetDisabled(true);
-  };
-  disable(dismiss_, read_only_ || hero_.inCastle() != nullptr);
-  disable(prev_, read_only_ || alone);
-  disable(next_, read_only_ || alone);
+  HeroDialogParts::SetButtonStates(hero_, read_only_, dismiss_, prev_, next_);
   for (const SpriteButton* button : {&dismiss_, &exit_, &prev_, &next_}) button->Redraw();
 }
 
@@ -227,18 +197,6 @@ void CompactHeroScreen::RedrawMoraleAndLuck() {
   Display::Get().Flip();
 }
 
-void CompactHeroScreen::QueueIndicatorEvents() {
-  LocalEvent& le = LocalEvent::Get();
-  if (le.MouseCursor(morale_.GetArea()))
-    morale_.QueueEventProcessing();
-  else if (le.MouseCursor(luck_.GetArea()))
-    luck_.QueueEventProcessing();
-  else if (le.MouseCursor(experience_.GetArea()))
-    experience_.QueueEventProcessing();
-  else if (le.MouseCursor(spell_points_.GetArea()))
-    spell_points_.QueueEventProcessing();
-}
-
 Answer::answer_t CompactHeroScreen::Run() {
   LocalEvent& le = LocalEvent::Get();
   while (le.HandleEvents()) {
@@ -247,9 +205,7 @@ Answer::answer_t CompactHeroScreen::Run() {
     if (!next_.isDisabled() && le.MouseClickLeft(next_.GetArea())) return Answer::NEXT;
     if (!prev_.isDisabled() && le.MouseClickLeft(prev_.GetArea())) return Answer::PREV;
     if (le.MouseClickLeft(exit_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT)) return Answer::CANCEL;
-    if (!dismiss_.isDisabled() && le.MouseClickLeft(dismiss_.GetArea()) &&
-        Dialog::TextMessage(hero_.GetName(), _("Are you sure you want to dismiss this Hero?"), Font::NORMAL,
-                            Answer::YES | Answer::NO) == Answer::YES)
+    if (!dismiss_.isDisabled() && le.MouseClickLeft(dismiss_.GetArea()) && HeroDialogParts::AskDismiss(hero_))
       return Answer::DISMISS;
 
     for (std::size_t i = 0; i < kPrimarySkills.size(); ++i) {
@@ -267,7 +223,7 @@ Answer::answer_t CompactHeroScreen::Run() {
       if (army_.HasSelection()) army_.ClearSelection();
       if (artifacts_.QueueEventProcessing()) RedrawMoraleAndLuck();
     }
-    QueueIndicatorEvents();
+    HeroDialogParts::QueueBadgeEvents(morale_, luck_, experience_, spell_points_);
     // A cleared selection hides the cursor to ask for a redraw.
     if (!Cursor::Get().isVisible()) {
       Cursor::Get().Show();

@@ -21,9 +21,6 @@
 
 namespace {
 // clang-format off
-constexpr uint16_t kTextWidth     = 245;
-constexpr uint16_t kSpacing       = 10;
-constexpr uint16_t kSpacingSmall  = 5;
 constexpr uint16_t kLearnUp       = 9;   // of SYSTEM
 constexpr uint16_t kLearnDown     = 10;
 constexpr uint16_t kSkillFrame    = 15;  // of SECSKILL, around a skill's picture
@@ -37,8 +34,6 @@ constexpr int16_t  kLevelBottom   = 12;
 // clang-format on
 
 constexpr const char* kSeparator = "\n \n";
-
-uint16_t Spacing() { return Settings::Get().SmallScreen() ? kSpacingSmall : kSpacing; }
 
 // An offer of the choice: its frame, picture and names, and the picture's click area.
 Rect DrawOffer(const Skill::Secondary& skill, int16_t frame_x, int16_t y) {
@@ -65,8 +60,8 @@ class SkillChoice {
     offers += " \n%{skill2}";
     String::Replace(offers, "%{skill1}", first.GetName());
     String::Replace(offers, "%{skill2}", second.GetName());
-    announcement_.Set(announcement, Font::NORMAL, kTextWidth);
-    offers_.Set(offers, Font::NORMAL, kTextWidth);
+    announcement_.Set(announcement, Font::NORMAL, MessageBoxFrame::kTextWidth);
+    offers_.Set(offers, Font::NORMAL, MessageBoxFrame::kTextWidth);
   }
 
   uint8_t Run() {
@@ -74,9 +69,9 @@ class SkillChoice {
     cursor.Hide();
     cursor.SetTheme(Cursor::POINTER);
     const Sprite& frame_sprite = AGG::GetICN(ICN::SECSKILL, kSkillFrame);
-    const MessageBoxFrame frame(
-        uint16_t(announcement_.GetArea().h + offers_.GetArea().h + frame_sprite.GetHeight() + kFrameGap + Spacing()),
-        true);
+    const MessageBoxFrame frame(uint16_t(announcement_.GetArea().h + offers_.GetArea().h + frame_sprite.GetHeight() +
+                                         kFrameGap + MessageBoxFrame::Spacing()),
+                                true);
     Layout(frame.GetArea(), frame_sprite);
     cursor.Show();
     Display::Get().Flip();
@@ -90,13 +85,13 @@ class SkillChoice {
       if (le.MouseClickLeft(learn_second_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_RIGHT))
         return Chosen(second_);
       if (le.MouseClickLeft(first_area_))
-        ShowInfo(first_);
+        ShowInfo(first_, true);
       else if (le.MouseClickLeft(second_area_))
-        ShowInfo(second_);
+        ShowInfo(second_, true);
       if (le.MousePressRight(first_area_))
-        Dialog::SecondarySkillInfo(first_, false);
+        ShowInfo(first_, false);
       else if (le.MousePressRight(second_area_))
-        Dialog::SecondarySkillInfo(second_, false);
+        ShowInfo(second_, false);
     }
     cursor.Hide();
     return 0;
@@ -120,18 +115,19 @@ class SkillChoice {
 
     int16_t y = area.y;
     if (!announcement_.GetLines().empty()) announcement_.Blit(area.x, y);
-    y = int16_t(y + announcement_.GetArea().h + Spacing());
+    y = int16_t(y + announcement_.GetArea().h + MessageBoxFrame::Spacing());
     if (!offers_.GetLines().empty()) offers_.Blit(area.x, y);
-    y = int16_t(y + offers_.GetArea().h + Spacing());
+    y = int16_t(y + offers_.GetArea().h + MessageBoxFrame::Spacing());
     first_area_ = DrawOffer(first_, int16_t(centre - frame_sprite.GetWidth() - kOfferGap), y);
     second_area_ = DrawOffer(second_, int16_t(centre + kOfferGap), y);
     learn_first_.Redraw();
     learn_second_.Redraw();
   }
 
-  void ShowInfo(const Skill::Secondary& skill) {
+  // The box leaves the cursor hidden; the choice shows it again.
+  void ShowInfo(const Skill::Secondary& skill, bool with_ok) {
     Cursor::Get().Hide();
-    Dialog::SecondarySkillInfo(skill, true);
+    Dialog::SecondarySkillInfo(skill, with_ok);
     Cursor::Get().Show();
     Display::Get().Flip();
   }

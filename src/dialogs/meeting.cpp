@@ -5,7 +5,9 @@
 
 #include "actors/heroes.h"
 #include "config/settings.h"
+#include "dialogs/hero_dialog_parts.h"
 #include "dialogs/hero_indicators.h"
+#include "dialogs/saved_screen.h"
 #include "engine/background.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
@@ -56,36 +58,9 @@ Point At(const Point& origin, const Point& offset) {
   return Point(int16_t(origin.x + offset.x), int16_t(origin.y + offset.y));
 }
 
-Surface Cut(const Sprite& sheet, const Rect& part) {
-  Surface piece(part.w, part.h);
-  piece.Blit(sheet, part, 0, 0);
-  return piece;
-}
-
-Surface SelectionFrame(const Size& size) {
-  Surface frame(size.w, size.h);
-  Cursor::DrawFrame(frame, kSelectionColor, true);
-  return frame;
-}
-
 std::array<uint8_t, 4> PrimaryValues(const Heroes& hero) {
   return {hero.GetAttack(), hero.GetDefense(), hero.GetPower(), hero.GetKnowledge()};
 }
-
-// The screen under the dialog, put back however the dialog ends.
-class SavedScreen {
- public:
-  explicit SavedScreen(const Rect& rect) : back_(rect) { back_.Save(); }
-  ~SavedScreen() {
-    Cursor::Get().Hide();
-    back_.Restore();
-  }
-  SavedScreen(const SavedScreen&) = delete;
-  SavedScreen& operator=(const SavedScreen&) = delete;
-
- private:
-  Background back_;
-};
 
 // One hero's side of the meeting.
 struct MeetingSide {
@@ -155,10 +130,10 @@ void Meeting::Draw() {
   panel_back_.Save(Rect(int16_t(origin_.x + kPanel.x), int16_t(origin_.y + kPanel.y), kPanel.w, kPanel.h));
   RedrawPrimarySkillInfo(origin_, &first_.hero, &second_.hero);
 
-  const Surface army_slot = Cut(sheet, kArmySlot);
-  const Surface army_selection = SelectionFrame(kArmySelection);
-  const Surface artifact_slot = Cut(sheet, kArtifactSlot);
-  const Surface artifact_selection = SelectionFrame(kArtifactSelection);
+  const Surface army_slot = HeroDialogParts::Cut(sheet, kArmySlot);
+  const Surface army_selection = HeroDialogParts::SelectionFrame(kArmySelection, kSelectionColor);
+  const Surface artifact_slot = HeroDialogParts::Cut(sheet, kArtifactSlot);
+  const Surface artifact_selection = HeroDialogParts::SelectionFrame(kArtifactSelection, kSelectionColor);
   int index = 0;
   for (MeetingSide* side : {&first_, &second_}) {
     side->skills.SetUseMiniSprite();
@@ -209,10 +184,7 @@ void Meeting::RedrawPanel() {
 }
 
 void Meeting::QueueArmyEvents() {
-  if (first_.artifacts.HasSelection())
-    first_.artifacts.ClearSelection();
-  else if (second_.artifacts.HasSelection())
-    second_.artifacts.ClearSelection();
+  HeroDialogParts::ClearOneSelection(first_.artifacts, second_.artifacts);
   if (!first_.army.QueueEventProcessing(second_.army, nullptr)) return;
   Cursor::Get().Hide();
   RedrawIndicators();
@@ -221,10 +193,7 @@ void Meeting::QueueArmyEvents() {
 }
 
 void Meeting::QueueArtifactEvents() {
-  if (first_.army.HasSelection())
-    first_.army.ClearSelection();
-  else if (second_.army.HasSelection())
-    second_.army.ClearSelection();
+  HeroDialogParts::ClearOneSelection(first_.army, second_.army);
   if (!first_.artifacts.QueueEventProcessing(second_.artifacts)) return;
   Cursor::Get().Hide();
   RedrawPanel();

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "actors/heroes.h"
+#include "dialogs/hero_dialog_parts.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
 #include "game/hot_keys.h"
@@ -29,18 +30,6 @@ constexpr uint8_t kStripGap      = 2;
 constexpr uint16_t kCrestFrameIndex = 6;  // of BRCREST
 constexpr uint16_t kCloseFrame   = 12;    // of TOWNWIND
 // clang-format on
-
-Surface Cut(const Sprite& sheet, const Rect& part) {
-  Surface piece(part.w, part.h);
-  piece.Blit(sheet, part, 0, 0);
-  return piece;
-}
-
-Surface SelectionFrame(const Rect& slot) {
-  Surface frame(slot.w, slot.h);
-  Cursor::DrawFrame(frame, kSelectionColor, true);
-  return frame;
-}
 
 // The meeting of small displays: only troops and artifacts change hands.
 class CompactMeeting {
@@ -74,10 +63,11 @@ void CompactMeeting::Open() {
   display.Blit(AGG::GetICN(ICN::STONEBAK, 0), Rect(0, 0, kInner.w, kInner.h), origin_);
 
   const Sprite& sheet = AGG::GetICN(ICN::SWAPWIN, 0);
-  const Surface army_slot = Cut(sheet, kArmySlot);
-  const Surface army_selection = SelectionFrame(kArmySlot);
-  const Surface artifact_slot = Cut(sheet, kArtifactSlot);
-  const Surface artifact_selection = SelectionFrame(kArtifactSlot);
+  const Surface army_slot = HeroDialogParts::Cut(sheet, kArmySlot);
+  const Surface army_selection = HeroDialogParts::SelectionFrame(Size(kArmySlot.w, kArmySlot.h), kSelectionColor);
+  const Surface artifact_slot = HeroDialogParts::Cut(sheet, kArtifactSlot);
+  const Surface artifact_selection =
+      HeroDialogParts::SelectionFrame(Size(kArtifactSlot.w, kArtifactSlot.h), kSelectionColor);
   for (std::size_t side = 0; side < heroes_.size(); ++side) {
     Heroes& hero = *heroes_[side];
     display.Blit(AGG::GetICN(ICN::BRCREST, kCrestFrameIndex), At(kCrestFrame[side]));
@@ -115,18 +105,9 @@ void CompactMeeting::Run() {
     if (le.MouseClickLeft(close_) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
         Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
       break;
-    if (armies_[0].QueueEventProcessing(armies_[1], nullptr)) {
-      if (artifacts_[0].HasSelection())
-        artifacts_[0].ClearSelection();
-      else if (artifacts_[1].HasSelection())
-        artifacts_[1].ClearSelection();
-    }
-    if (artifacts_[0].QueueEventProcessing(artifacts_[1])) {
-      if (armies_[0].HasSelection())
-        armies_[0].ClearSelection();
-      else if (armies_[1].HasSelection())
-        armies_[1].ClearSelection();
-    }
+    if (armies_[0].QueueEventProcessing(armies_[1], nullptr))
+      HeroDialogParts::ClearOneSelection(artifacts_[0], artifacts_[1]);
+    if (artifacts_[0].QueueEventProcessing(artifacts_[1])) HeroDialogParts::ClearOneSelection(armies_[0], armies_[1]);
     // A cleared selection hides the cursor to ask for a redraw.
     if (!cursor.isVisible()) {
       cursor.Show();

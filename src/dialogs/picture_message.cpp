@@ -18,27 +18,23 @@
 
 namespace {
 // clang-format off
-constexpr uint16_t kTextWidth    = 245;
-constexpr uint16_t kSpacing      = 10;
-constexpr uint16_t kSpacingSmall = 5;
 constexpr uint16_t kNameGap      = 2;   // between a spell's picture and its name
 constexpr Point    kArtifactInFrame{5, 5};
 constexpr uint16_t kArtifactFrame = 7;  // of RESOURCE
 // clang-format on
 
-uint16_t Spacing() { return Settings::Get().SmallScreen() ? kSpacingSmall : kSpacing; }
-
 // The header and the text, top down in the area; answers the y below them.
 int16_t DrawTexts(const Rect& area, TextBlock& head, TextBlock& body, bool with_head, bool with_body) {
   int16_t y = area.y;
   if (with_head) head.Blit(area.x, y);
-  y = int16_t(y + (with_head ? head.GetArea().h : 0) + Spacing());
+  y = int16_t(y + (with_head ? head.GetArea().h : 0) + MessageBoxFrame::Spacing());
   if (with_body) body.Blit(area.x, y);
-  return int16_t(y + (with_body ? body.GetArea().h : 0) + Spacing());
+  return int16_t(y + (with_body ? body.GetArea().h : 0) + MessageBoxFrame::Spacing());
 }
 
 uint16_t TextsHeight(const TextBlock& head, const TextBlock& body, bool with_head, bool with_body) {
-  return uint16_t((with_head ? head.GetArea().h : 0) + (with_body ? body.GetArea().h : 0) + 2 * Spacing());
+  return uint16_t((with_head ? head.GetArea().h : 0) + (with_body ? body.GetArea().h : 0) +
+                  2 * MessageBoxFrame::Spacing());
 }
 }  // namespace
 
@@ -47,8 +43,8 @@ uint16_t SpriteMessage(const std::string& header, const std::string& text, const
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
   cursor.SetTheme(Cursor::POINTER);
-  TextBlock head(header, Font::YELLOW_NORMAL, kTextWidth);
-  TextBlock body(text, Font::NORMAL, kTextWidth);
+  TextBlock head(header, Font::YELLOW_NORMAL, MessageBoxFrame::kTextWidth);
+  TextBlock body(text, Font::NORMAL, MessageBoxFrame::kTextWidth);
   uint16_t answer = Answer::NONE;
   {
     const MessageBoxFrame frame(uint16_t(TextsHeight(head, body, !header.empty(), !text.empty()) + picture.GetHeight()),
@@ -89,8 +85,8 @@ void SpellMessage(const std::string& header, const std::string& text, const Spel
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
   cursor.SetTheme(Cursor::POINTER);
-  TextBlock head(header, Font::YELLOW_NORMAL, kTextWidth);
-  TextBlock body(text, Font::NORMAL, kTextWidth);
+  TextBlock head(header, Font::YELLOW_NORMAL, MessageBoxFrame::kTextWidth);
+  TextBlock body(text, Font::NORMAL, MessageBoxFrame::kTextWidth);
   const TextItem name(spell.GetName(), Font::SMALL);
   const Sprite& picture = AGG::GetICN(ICN::SPELLS, spell.GetIndexSprite());
   {

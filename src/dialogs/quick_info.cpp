@@ -350,6 +350,7 @@ std::string TileCaption(const Maps::Tiles& tile) {
   const uint8_t object = tile.GetObject();
   if (object == MP2::OBJ_ABANDONEDMINE || tile.HasCaptureGuardians(color))
     return GuardedObjectCaption(tile, world.GetCaptureColor(tile.GetIndex()) == color ? kExact : level);
+  if (MP2::isRecruitDwelling(object)) return DwellingCaption(tile, kingdom.isVisited(tile) ? kExact : level);
 
   switch (object) {
     case MP2::OBJ_ZERO:
@@ -393,24 +394,6 @@ std::string TileCaption(const Maps::Tiles& tile) {
     case MP2::OBJ_ARTESIANSPRING:
     case MP2::OBJ_XANADU:
       return HeroVisitedTileCaption(tile, hero);
-    case MP2::OBJ_ARCHERHOUSE:
-    case MP2::OBJ_GOBLINHUT:
-    case MP2::OBJ_DWARFCOTT:
-    case MP2::OBJ_PEASANTHUT:
-    case MP2::OBJ_DRAGONCITY:
-    case MP2::OBJ_DESERTTENT:
-    case MP2::OBJ_WAGONCAMP:
-    case MP2::OBJ_WATCHTOWER:
-    case MP2::OBJ_TREEHOUSE:
-    case MP2::OBJ_TREECITY:
-    case MP2::OBJ_RUINS:
-    case MP2::OBJ_THATCHEDHUT:
-    case MP2::OBJ_HALFLINGHOLE:
-    case MP2::OBJ_CITYDEAD:
-    case MP2::OBJ_EXCAVATION:
-    case MP2::OBJ_TROLLBRIDGE:
-    case MP2::OBJ_CAVE:
-      return DwellingCaption(tile, kingdom.isVisited(tile) ? kExact : level);
     case MP2::OBJ_MINES:
       return Maps::GetMineName(tile.GetMineResource());
     case MP2::OBJ_MONSTER:

@@ -15,9 +15,6 @@
 
 namespace {
 // clang-format off
-constexpr uint16_t kTextWidth       = 245;
-constexpr uint16_t kSpacing         = 10;
-constexpr uint16_t kSpacingSmall    = 5;
 constexpr uint16_t kOkUp            = 1;   // of SYSTEM
 constexpr uint16_t kOkDown          = 2;
 // PRIMSKIL: the background of a picture, then its content from the background's top.
@@ -42,7 +39,6 @@ constexpr PrimaryRow kPrimaryRows[] = {
 };
 // clang-format on
 
-uint16_t Spacing() { return Settings::Get().SmallScreen() ? kSpacingSmall : kSpacing; }
 ICN::icn_t ButtonFile() { return Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM; }
 
 // Hidden while the dialog draws; the pointer look stays when it ends.
@@ -55,9 +51,9 @@ void UsePointer() {
 int16_t DrawBlocks(const Rect& area, TextBlock& header, bool with_header, TextBlock& text, bool with_text) {
   int16_t y = area.y;
   if (with_header) header.Blit(area.x, y);
-  y = int16_t(y + header.GetArea().h + Spacing());
+  y = int16_t(y + header.GetArea().h + MessageBoxFrame::Spacing());
   if (with_text) text.Blit(area.x, y);
-  return int16_t(y + text.GetArea().h + Spacing());
+  return int16_t(y + text.GetArea().h + MessageBoxFrame::Spacing());
 }
 
 void BlitCentred(const Surface& sprite, const Rect& area, int16_t y) {
@@ -101,11 +97,12 @@ namespace Dialog {
 void PrimarySkillInfo(const std::string& header, const std::string& text, uint8_t skill) {
   const PrimaryRow& row = skill < std::size(kPrimaryRows) ? kPrimaryRows[skill] : kPrimaryRows[0];
   UsePointer();
-  TextBlock head(header, Font::NORMAL, kTextWidth);
-  TextBlock body(text, Font::NORMAL, kTextWidth);
+  TextBlock head(header, Font::NORMAL, MessageBoxFrame::kTextWidth);
+  TextBlock body(text, Font::NORMAL, MessageBoxFrame::kTextWidth);
   const Sprite& back = AGG::GetICN(ICN::PRIMSKIL, kPrimaryBack);
   {
-    const MessageBoxFrame frame(uint16_t(head.GetArea().h + body.GetArea().h + back.GetHeight() + 2 * Spacing()), true);
+    const MessageBoxFrame frame(
+        uint16_t(head.GetArea().h + body.GetArea().h + back.GetHeight() + 2 * MessageBoxFrame::Spacing()), true);
     const Rect& area = frame.GetArea();
     const int16_t y = DrawBlocks(area, head, !header.empty(), body, !text.empty());
     BlitCentred(back, area, y);
@@ -119,11 +116,12 @@ void PrimarySkillInfo(const std::string& header, const std::string& text, uint8_
 
 void SecondarySkillInfo(const std::string& header, const std::string& text, const Skill::Secondary& skill, bool ok) {
   UsePointer();
-  TextBlock head(header, Font::YELLOW_NORMAL, kTextWidth);
-  TextBlock body(text, Font::NORMAL, kTextWidth);
+  TextBlock head(header, Font::YELLOW_NORMAL, MessageBoxFrame::kTextWidth);
+  TextBlock body(text, Font::NORMAL, MessageBoxFrame::kTextWidth);
   const Sprite& border = AGG::GetICN(ICN::SECSKILL, kSecondaryFrame);
   {
-    const MessageBoxFrame frame(uint16_t(head.GetArea().h + body.GetArea().h + border.GetHeight() + 2 * Spacing()), ok);
+    const MessageBoxFrame frame(
+        uint16_t(head.GetArea().h + body.GetArea().h + border.GetHeight() + 2 * MessageBoxFrame::Spacing()), ok);
     const Rect& area = frame.GetArea();
     const int16_t y = DrawBlocks(area, head, !header.empty(), body, !text.empty());
     BlitCentred(border, area, y);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
+#include "dialogs/compact_window.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
 #include "engine/translation.h"
@@ -25,14 +27,6 @@
 
 namespace {
 // clang-format off
-constexpr Point    kScreenSize{640, 480};
-constexpr int16_t  kBorder         = 16;
-constexpr int16_t  kLabelRight     = 185;  // labels end there
-constexpr int16_t  kTableX         = 210;
-constexpr uint16_t kTableWidth     = 430;
-constexpr int16_t  kPlacesY        = 5;
-constexpr int16_t  kColorNamesY    = 270;
-constexpr int16_t  kBestHeroY      = 306;
 constexpr Point    kStatusBar{0, 461};
 constexpr int16_t  kTitleCentre    = 280;
 constexpr Point    kExitButton{578, 461};
@@ -51,9 +45,35 @@ struct label_row_t {
   const char* label;
   int16_t row;
 };
-// The rows that only name what a guild does not tell, full layout.
+// The rows that only name what a guild does not tell, full layout only.
 constexpr std::array<label_row_t, 2> kLabelsOnly{{{"Personality:", 388}, {"Best Monster:", 429}}};
-constexpr label_row_t kBestHeroStats{"Best Hero Stats:", 347};
+// clang-format on
+
+// Where a layout puts the rankings, from the corner of its inner area: the statistics' labels end at label_right;
+// the places and the flags stand in the table's columns, the colour names and the best heroes in the names'
+// columns; "Best Hero:" and "Best Hero Stats:" end at hero_right.
+struct guild_layout_t {
+  bool compact;  // which row of a statistic
+  Font::font_t font;
+  int16_t label_right;
+  int16_t table_x;
+  uint16_t table_width;
+  int16_t places_y;
+  int16_t names_x;
+  uint16_t names_width;
+  int16_t names_y;
+  int16_t hero_right;
+  int16_t best_hero_y;
+  int16_t hero_stats_y;
+};
+// clang-format off
+//                               compact font          label table table places names names names hero  best   hero
+//                                                     right x     width y      x     width y     right hero y stats y
+constexpr guild_layout_t kFull   {false,  Font::NORMAL, 185,  210,  430,    5,   210,  430,  270,  185,  306,   347};
+constexpr guild_layout_t kCompact{true,   Font::SMALL,  115,  120,  200,   25,    80,  240,  145,   75,  160,   200};
+constexpr Point    kCompactCloseFromRight{26, 7};
+constexpr uint16_t kCompactCloseSize = 25;
+constexpr uint16_t kCloseFrame       = 12;  // of TOWNWIND
 // clang-format on
 
 // A ranked filler over one value of a kingdom.
@@ -70,28 +90,17 @@ int16_t ColumnCentre(int16_t left, uint16_t width, std::size_t columns, std::siz
   return int16_t(left + width / (2 * columns) + column * width / columns);
 }
 
-void DrawRightAligned(const std::string& text, int16_t right, int16_t y, Font::font_t font = Font::NORMAL) {
+// Ends at right, unless that would start it left of the window's edge: a long label then starts at the edge.
+void DrawRightAligned(const std::string& text, int16_t right, int16_t y, Font::font_t font, int16_t left_edge) {
   const TextItem item(text, font);
-  item.Blit(int16_t(right - item.GetWidth()), y);
+  item.Blit(std::max(left_edge, int16_t(right - item.GetWidth())), y);
 }
 
-// clang-format off
-// The compact layout, from the corner of its 320 x 224 inner area.
-constexpr Size     kCompactInner{320, 224};
-constexpr int16_t  kCompactLabelRight = 115;
-constexpr int16_t  kCompactTableX    = 120;
-constexpr uint16_t kCompactTableWidth = 200;
-constexpr int16_t  kCompactPlacesY   = 25;
-constexpr int16_t  kCompactNamesX    = 80;
-constexpr uint16_t kCompactNamesWidth = 240;
-constexpr int16_t  kCompactNamesY    = 145;
-constexpr int16_t  kCompactHeroLabelRight = 75;
-constexpr int16_t  kCompactBestHeroY = 160;
-constexpr int16_t  kCompactHeroStatsY = 200;
-constexpr Point    kCompactCloseFromRight{26, 7};
-constexpr uint16_t kCompactCloseSize = 25;
-constexpr uint16_t kCloseFrame       = 12;  // of TOWNWIND
-// clang-format on
+void DrawCentredInColumn(const std::string& text, Font::font_t font, int16_t left, uint16_t width, std::size_t columns,
+                         std::size_t column, int16_t y) {
+  const TextItem item(text, font);
+  item.Blit(int16_t(ColumnCentre(left, width, columns, column) - item.GetWidth() / 2), y);
+}
 }  // namespace
 
 void AddToRanking(ThievesGuildRanking& ranking, std::int32_t value, std::uint32_t color) {
@@ -212,131 +221,93 @@ void DrawBestHeroPortraits(const ThievesGuildRanking& heroes, const Point& pos, 
   }
 }
 
+namespace {
+// The places, the statistics with the flags the viewer may see, the colour names and the best heroes.
+void DrawRankings(const Point& origin, const guild_layout_t& layout, bool show_all) {
+  const std::uint8_t detail = ThievesGuildDetail(show_all);
+  const Colors colors(Game::GetPlayerColors());
+  const std::size_t players = std::min(colors.size(), kPlaces.size());
+  const int16_t table_x = int16_t(origin.x + layout.table_x);
+  const int16_t names_x = int16_t(origin.x + layout.names_x);
+  auto label = [&](const char* text, int16_t right, int16_t y) {
+    DrawRightAligned(_(text), int16_t(origin.x + right), int16_t(origin.y + y), layout.font, origin.x);
+  };
+
+  for (std::size_t column = 0; column < players; ++column)
+    DrawCentredInColumn(_(kPlaces[column]), layout.font, table_x, layout.table_width, players, column,
+                        int16_t(origin.y + layout.places_y));
+
+  ThievesGuildRanking ranking;
+  ranking.reserve(kPlaces.size());
+  for (const ThievesGuildStatistic& statistic : ThievesGuildStatistics()) {
+    const int16_t row = layout.compact ? statistic.row_compact : statistic.row_full;
+    label(statistic.label, layout.label_right, row);
+    statistic.fill(ranking, colors);
+    if (detail >= statistic.level)
+      DrawRankingFlags(ranking, Point(table_x, int16_t(origin.y + row)), layout.table_width, std::uint8_t(players));
+  }
+
+  for (std::size_t column = 0; column < players; ++column)
+    DrawCentredInColumn(Color::String(colors[column]), layout.font, names_x, layout.names_width, players, column,
+                        int16_t(origin.y + layout.names_y));
+
+  label("Best Hero:", layout.hero_right, layout.best_hero_y);
+  CollectBestHeroes(ranking, colors);
+  DrawBestHeroPortraits(ranking, Point(names_x, int16_t(origin.y + layout.best_hero_y)), layout.names_width);
+  label("Best Hero Stats:", layout.hero_right, layout.hero_stats_y);
+}
+
+void UsePointer() {
+  Cursor::Get().Hide();
+  Cursor::Get().SetTheme(Cursor::POINTER);
+}
+}  // namespace
+
 namespace Dialog {
 void ThievesGuild(bool show_all) {
   if (Settings::Get().SmallScreen()) {
     CompactThievesGuild(show_all);
     return;
   }
-  Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
-  Display& display = Display::Get();
+  UsePointer();
   BorderedWindow window;
-  window.Place(int16_t((display.GetWidth() - kScreenSize.x - 2 * kBorder) / 2),
-               int16_t((display.GetHeight() - kScreenSize.y - 2 * kBorder) / 2), uint16_t(kScreenSize.x),
-               uint16_t(kScreenSize.y));
-  window.DrawStandardFrame();
-  const Point origin(window.GetInnerArea().x, window.GetInnerArea().y);
-  display.Blit(AGG::GetICN(ICN::STONEBAK, 0), origin);
+  const Rect inner = OpenTownWindow(window);
+  const Point origin(inner.x, inner.y);
+  DrawRankings(origin, kFull, show_all);
+  for (const label_row_t& row : kLabelsOnly)
+    DrawRightAligned(_(row.label), int16_t(origin.x + kFull.label_right), int16_t(origin.y + row.row), kFull.font,
+                     origin.x);
 
-  const std::uint8_t detail = ThievesGuildDetail(show_all);
-  const Colors colors(Game::GetPlayerColors());
-  const std::size_t players = std::min(colors.size(), kPlaces.size());
-  const int16_t table_x = int16_t(origin.x + kTableX);
-
-  for (std::size_t column = 0; column < players; ++column) {
-    const TextItem place(_(kPlaces[column]), Font::NORMAL);
-    place.Blit(int16_t(ColumnCentre(table_x, kTableWidth, players, column) - place.GetWidth() / 2),
-               int16_t(origin.y + kPlacesY));
-  }
-
+  Display& display = Display::Get();
   display.Blit(AGG::GetICN(ICN::WELLXTRA, kBarFrame), int16_t(origin.x + kStatusBar.x),
                int16_t(origin.y + kStatusBar.y));
   // "RanKings" is the game's own spelling.
   const TextItem title(_("Thieves' Guild: Player RanKings"), Font::NORMAL);
   title.Blit(int16_t(origin.x + kTitleCentre - title.GetWidth() / 2), int16_t(origin.y + kStatusBar.y));
   SpriteButton exit(int16_t(origin.x + kExitButton.x), int16_t(origin.y + kExitButton.y), ICN::WELLXTRA, 0, 1);
-
-  const int16_t label_right = int16_t(origin.x + kLabelRight);
-  ThievesGuildRanking ranking;
-  ranking.reserve(kPlaces.size());
-  for (const ThievesGuildStatistic& statistic : ThievesGuildStatistics()) {
-    const int16_t y = int16_t(origin.y + statistic.row_full);
-    DrawRightAligned(_(statistic.label), label_right, y);
-    statistic.fill(ranking, colors);
-    if (detail >= statistic.level) DrawRankingFlags(ranking, Point(table_x, y), kTableWidth, std::uint8_t(players));
-  }
-
-  for (std::size_t column = 0; column < players; ++column) {
-    const TextItem name(Color::String(colors[column]), Font::NORMAL);
-    name.Blit(int16_t(ColumnCentre(table_x, kTableWidth, players, column) - name.GetWidth() / 2),
-              int16_t(origin.y + kColorNamesY));
-  }
-
-  DrawRightAligned(_("Best Hero:"), label_right, int16_t(origin.y + kBestHeroY));
-  CollectBestHeroes(ranking, colors);
-  DrawBestHeroPortraits(ranking, Point(table_x, int16_t(origin.y + kBestHeroY)), kTableWidth);
-  DrawRightAligned(_(kBestHeroStats.label), label_right, int16_t(origin.y + kBestHeroStats.row));
-  for (const label_row_t& row : kLabelsOnly) DrawRightAligned(_(row.label), label_right, int16_t(origin.y + row.row));
-
   exit.Redraw();
-  cursor.Show();
+  Cursor::Get().Show();
   display.Flip();
 
   LocalEvent& le = LocalEvent::Get();
-  while (le.HandleEvents()) {
-    FollowLeftPress(exit);
-    if (le.MouseClickLeft(exit.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-      break;
-  }
+  while (le.HandleEvents())
+    if (ExitChosen(exit)) break;
 }
 }  // namespace Dialog
 
 void Dialog::CompactThievesGuild(bool show_all) {
-  Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
-  Display& display = Display::Get();
+  UsePointer();
   BorderedWindow window;
-  window.Place(int16_t((display.GetWidth() - kCompactInner.w) / 2 - kBorder),
-               int16_t((display.GetHeight() - kCompactInner.h) / 2 - kBorder), kCompactInner.w, kCompactInner.h);
-  window.DrawStandardFrame();
-  const Point origin(window.GetInnerArea().x, window.GetInnerArea().y);
-  display.Blit(AGG::GetICN(ICN::STONEBAK, 0), Rect(0, 0, kCompactInner.w, kCompactInner.h), origin);
+  const Rect inner = OpenCompactWindow(window);
+  const Point origin(inner.x, inner.y);
+  DrawRankings(origin, kCompact, show_all);
 
-  const std::uint8_t detail = ThievesGuildDetail(show_all);
-  const Colors colors(Game::GetPlayerColors());
-  const std::size_t players = std::min(colors.size(), kPlaces.size());
-  const int16_t table_x = int16_t(origin.x + kCompactTableX);
-
-  for (std::size_t column = 0; column < players; ++column) {
-    const TextItem place(_(kPlaces[column]), Font::SMALL);
-    place.Blit(int16_t(ColumnCentre(table_x, kCompactTableWidth, players, column) - place.GetWidth() / 2),
-               int16_t(origin.y + kCompactPlacesY));
-  }
-
-  const Point close_at(int16_t(origin.x + kCompactInner.w - kCompactCloseFromRight.x),
+  Display& display = Display::Get();
+  const Point close_at(int16_t(origin.x + inner.w - kCompactCloseFromRight.x),
                        int16_t(origin.y + kCompactCloseFromRight.y));
   display.Blit(AGG::GetICN(ICN::TOWNWIND, kCloseFrame), close_at);
   const Rect close(close_at, kCompactCloseSize, kCompactCloseSize);
-
-  const int16_t label_right = int16_t(origin.x + kCompactLabelRight);
-  ThievesGuildRanking ranking;
-  ranking.reserve(kPlaces.size());
-  for (const ThievesGuildStatistic& statistic : ThievesGuildStatistics()) {
-    const int16_t y = int16_t(origin.y + statistic.row_compact);
-    DrawRightAligned(_(statistic.label), label_right, y, Font::SMALL);
-    statistic.fill(ranking, colors);
-    if (detail >= statistic.level)
-      DrawRankingFlags(ranking, Point(table_x, y), kCompactTableWidth, std::uint8_t(players));
-  }
-
-  const int16_t names_x = int16_t(origin.x + kCompactNamesX);
-  for (std::size_t column = 0; column < players; ++column) {
-    const TextItem name(Color::String(colors[column]), Font::SMALL);
-    name.Blit(int16_t(ColumnCentre(names_x, kCompactNamesWidth, players, column) - name.GetWidth() / 2),
-              int16_t(origin.y + kCompactNamesY));
-  }
-
-  const int16_t hero_label_right = int16_t(origin.x + kCompactHeroLabelRight);
-  DrawRightAligned(_("Best Hero:"), hero_label_right, int16_t(origin.y + kCompactBestHeroY), Font::SMALL);
-  CollectBestHeroes(ranking, colors);
-  DrawBestHeroPortraits(ranking, Point(names_x, int16_t(origin.y + kCompactBestHeroY)), kCompactNamesWidth);
-  DrawRightAligned(_(kBestHeroStats.label), hero_label_right, int16_t(origin.y + kCompactHeroStatsY), Font::SMALL);
-
-  cursor.Show();
+  Cursor::Get().Show();
   display.Flip();
 
   LocalEvent& le = LocalEvent::Get();

@@ -9,6 +9,7 @@
 #include "dialogs/adventure_dialogs.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/hero_dialogs.h"
+#include "dialogs/system_settings.h"
 #include "engine/display.h"
 #include "engine/mixer.h"
 #include "engine/music.h"
@@ -40,9 +41,6 @@
 #include "world/world.h"
 
 namespace {
-// The system options' change bits.
-constexpr int kScrollStepChanged = 0x10;
-constexpr int kInterfaceStyleChanged = 0x08;
 // The answers of the adventure options and the file options.
 constexpr int kOptionsPuzzle = 1024;
 constexpr int kOptionsScenarioInfo = 2048;
@@ -178,16 +176,16 @@ void Game::FileMenu(int& result) {
 
 void Game::ShowSystemOptions() {
   const int changes = Dialog::SystemSettings();
-  if (changes & kScrollStepChanged) {
+  if (changes & Dialog::kChangedScrollSpeed) {
     Interface::GameArea::Get().SetCenter(Point(0, 0));
     Focus& focus = Focus::Get();
     if (focus.Type() != Focus::NONE) Interface::GameArea::Get().SetCenter(focus.GetCenter());
     Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
   }
   // The control panel's look follows the interface style as well as the scroll step.
-  if (changes & (kScrollStepChanged | kInterfaceStyleChanged) && Settings::Get().ExtGameHideInterface())
+  if (changes & (Dialog::kChangedScrollSpeed | Dialog::kChangedInterface) && Settings::Get().ExtGameHideInterface())
     Interface::ControlPanel::Get().ResetTheme();
-  if (changes & kInterfaceStyleChanged)
+  if (changes & Dialog::kChangedInterface)
     Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_ALL &
                                           ~(Interface::REDRAW_RADAR | Interface::REDRAW_GAMEAREA));
 }

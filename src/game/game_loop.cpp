@@ -41,6 +41,7 @@
 #include "rules/heading.h"
 #include "rules/monster.h"
 #include "rules/players.h"
+#include "world/conditions.h"
 #include "world/events.h"
 #include "world/hero_path.h"
 #include "world/maps.h"
@@ -307,7 +308,7 @@ void Game::LostTownWarning(int& result) {
   if (days == 0) AGG::PlayMusic(MUS::TRACK31, false);
   ColorMessage(color, text);
   if (days == 0) {
-    MatchOutcome::Get().SetResult(MatchOutcome::LOSS_ALL);
+    MatchOutcome::Get().SetResult(Maps::LOSS_ALL);
     result = MAINMENU;
   }
 }
@@ -330,6 +331,8 @@ int Game::LocalPlayerTurn(bool resumed) {
   Interface::Radar::Get().SetHide(false);
   Interface::StatusWindow::Get().Reset();
   Interface::GameArea::Get().SetUpdateCursor();
+  // The control panel is drawn only for a requested map redraw, and the whole screen is drawn here.
+  Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
   Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
 
   if (focus.Type() != Focus::NONE) {

@@ -31,6 +31,7 @@
 #include "rules/payments.h"
 #include "rules/skill.h"
 #include "rules/spell.h"
+#include "town/building_tile.h"
 
 namespace {
 constexpr int kExitOk = 0;
@@ -76,14 +77,20 @@ void StartVideo(Settings& conf) {
 
 // From the archives to the end of the menu loop; the exit status.
 int RunGame(Settings& conf, int test, char** argv) {
-  LocalEvent::Get().GetMouseCursor();
+  const Point mouse = LocalEvent::Get().GetMouseCursor();
   ZSurface icon;
   if (Game::LoadWindowIcon(icon)) Display::SetIcon(icon);
   if (!AGG::Cache::Get().ReadDataDir()) {
     Game::ShowMissingDataScreen();
     return kExitFailure;
   }
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor& cursor = Cursor::Get();
+  cursor.SetTheme(Cursor::POINTER);
+  // A pointer moved while the cursor is hidden is not followed: the cursor starts where the mouse is,
+  // placed while shown and hidden again before anything is presented.
+  cursor.Show();
+  cursor.MoveTo(mouse.x, mouse.y);
+  cursor.Hide();
   AGG::SetICNRegistry(true);
   Game::Init(argv);
   Game::RunMenuStates(test != 0 ? Game::TESTING : Game::MAINMENU, std::uint8_t(test));
@@ -148,7 +155,7 @@ void Game::LoadExternalStats(Settings& conf) {
       {"monsters.xml",  Monster::UpdateStats},
       {"spells.xml",    Spell::UpdateStats},
       {"artifacts.xml", Artifact::UpdateStats},
-      {"buildings.xml", Castle::UpdateBuildingStats},
+      {"buildings.xml", BuildingTile::LoadCostTable},
       {"payments.xml",  Payments::UpdateStats},
       {"profits.xml",   Profits::UpdateStats},
       {"skills.xml",    Skill::UpdateStats},

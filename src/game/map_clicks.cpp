@@ -37,23 +37,6 @@ bool isAllied(const Heroes& hero, std::uint32_t color) {
   return Settings::Get().isUnion(static_cast<std::uint8_t>(hero.GetColor()), static_cast<std::uint8_t>(color));
 }
 
-bool isPickupObject(std::uint8_t object) {
-  switch (object) {
-    case MP2::OBJ_WATERCHEST:
-    case MP2::OBJ_TREASURECHEST:
-    case MP2::OBJ_CAMPFIRE:
-    case MP2::OBJ_GENIELAMP:
-    case MP2::OBJ_RESOURCE:
-    case MP2::OBJ_ARTIFACT:
-    case MP2::OBJ_FLOTSAM:
-    case MP2::OBJ_SHIPWRECKSURVIVOR:
-    case MP2::OBJ_BOTTLE:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The allied and enemy cases of a castle the hero's colour does not own.
 std::uint16_t CursorForOtherCastle(const Heroes& hero, const Castle& castle) {
   if (isAllied(hero, castle.GetColor()))
@@ -136,7 +119,7 @@ std::uint16_t Game::CursorForHero(const Heroes& focus, const Maps::Tiles& tile) 
 
   if (guardian) return kPointer;
   if (MP2::isLandActionObject(object)) {
-    if (isPickupObject(object)) return WithDays(kActionTheme, focus, index);
+    if (MP2::isPickupObject(object)) return WithDays(kActionTheme, focus, index);
     if (Maps::GetTileProtection(index) != 0) return WithDays(Cursor::FIGHT, focus, index);
     if (isAllied(focus, world.GetCaptureColor(index))) return WithDays(kActionTheme, focus, index);
     if (tile.HasCaptureGuardians(focus.GetColor())) return WithDays(Cursor::FIGHT, focus, index);

@@ -14,6 +14,7 @@
 #include "rules/artifact.h"
 #include "rules/color.h"
 #include "rules/players.h"
+#include "world/conditions.h"
 #include "world/world.h"
 
 namespace {
@@ -46,25 +47,25 @@ void MatchOutcome::Reset() {
 
 const char* MatchOutcome::ConditionName(std::uint16_t condition) {
   switch (condition) {
-    case WINS_ALL:
+    case Maps::WINS_ALL:
       return _("Defeat all enemy heroes and towns.");
-    case WINS_TOWN:
+    case Maps::WINS_TOWN:
       return _("Capture a specific town.");
-    case WINS_HERO:
+    case Maps::WINS_HERO:
       return _("Defeat a specific hero.");
-    case WINS_ARTIFACT:
+    case Maps::WINS_ARTIFACT:
       return _("Find a specific artifact.");
-    case WINS_SIDE:
+    case Maps::WINS_SIDE:
       return _("Your side defeats the opposing side.");
-    case WINS_GOLD:
+    case Maps::WINS_GOLD:
       return _("Accumulate a large amount of gold.");
-    case LOSS_ALL:
+    case Maps::LOSS_ALL:
       return _("Lose all your heroes and towns.");
-    case LOSS_TOWN:
+    case Maps::LOSS_TOWN:
       return _("Lose a specific town.");
-    case LOSS_HERO:
+    case Maps::LOSS_HERO:
       return _("Lose a specific hero.");
-    case LOSS_TIME:
+    case Maps::LOSS_TIME:
       return _("Run out of time. (Fail to win by a certain point.)");
     default:
       return "None";
@@ -75,26 +76,26 @@ std::string MatchOutcome::VictoryText(std::uint16_t result) {
   const Settings& conf = Settings::Get();
   std::string text;
   switch (result) {
-    case WINS_TOWN:
+    case Maps::WINS_TOWN:
       text = _("You captured %{name}!\nYou are victorious.");
       if (const Castle* castle = CastleAt(conf.WinsMapsIndexObject()))
         String::Replace(text, "%{name}", castle->GetName());
       break;
-    case WINS_HERO:
+    case Maps::WINS_HERO:
       text = _("You have captured the enemy hero %{name}!\nYour quest is complete.");
       if (const Heroes* hero = world.GetWinConditionHero()) String::Replace(text, "%{name}", hero->GetName());
       break;
-    case WINS_ARTIFACT:
+    case Maps::WINS_ARTIFACT:
       text = _("You have found the %{name}.\nYour quest is complete.");
       if (conf.WinsFindUltimateArtifact())
         String::Replace(text, "%{name}", "Ultimate Artifact");
       else
         String::Replace(text, "%{name}", Artifact(conf.WinsFindArtifactID()).GetName());
       break;
-    case WINS_SIDE:
+    case Maps::WINS_SIDE:
       text = _("The enemy is beaten.\nYour side has triumphed!");
       break;
-    case WINS_GOLD:
+    case Maps::WINS_GOLD:
       text = _("You have built up over %{count} gold in your treasury.\nAll enemies bow before your wealth and power.");
       String::Replace(text, "%{count}", static_cast<std::int32_t>(conf.WinsAccumulateGold()));
       break;
@@ -108,33 +109,33 @@ std::string MatchOutcome::DefeatText(std::uint16_t result) {
   const Settings& conf = Settings::Get();
   std::string text;
   switch (result) {
-    case WINS_ARTIFACT:
+    case Maps::WINS_ARTIFACT:
       text = _("The enemy has found the %{name}.\nYour quest is a failure.");
       String::Replace(text, "%{name}", Artifact(conf.WinsFindArtifactID()).GetName());
       break;
-    case WINS_SIDE:
+    case Maps::WINS_SIDE:
       text = _("%{color} has fallen!\nAll is lost.");
       String::Replace(text, "%{color}", Color::String(conf.CurrentColor()));
       break;
-    case WINS_GOLD:
+    case Maps::WINS_GOLD:
       text =
           _("The enemy has built up over %{count} gold in his treasury.\nYou must bow done in defeat before his wealth "
             "and power.");
       String::Replace(text, "%{count}", static_cast<std::int32_t>(conf.WinsAccumulateGold()));
       break;
-    case LOSS_ALL:
+    case Maps::LOSS_ALL:
       text = _("You have been eliminated from the game!!!");
       break;
-    case LOSS_TOWN:
+    case Maps::LOSS_TOWN:
       text = _("The enemy has captured %{name}!\nThey are triumphant.");
       if (const Castle* castle = CastleAt(conf.LossMapsIndexObject()))
         String::Replace(text, "%{name}", castle->GetName());
       break;
-    case LOSS_HERO:
+    case Maps::LOSS_HERO:
       text = _("You have lost the hero %{name}.\nYour quest is over.");
       if (const Heroes* hero = world.GetLossConditionHero()) String::Replace(text, "%{name}", hero->GetName());
       break;
-    case LOSS_TIME:
+    case Maps::LOSS_TIME:
       text = _("You have failed to complete your quest in time.\nAll is lost.");
       break;
     default:
@@ -150,37 +151,37 @@ void MatchOutcome::ShowDefeat(std::uint16_t result) { ShowText(DefeatText(result
 void MatchOutcome::ConditionDescription(std::uint16_t conditions, std::string& text) {
   const Settings& conf = Settings::Get();
 
-  if (conditions == WINS_ALL || conditions == WINS_SIDE)
-    text = ConditionName(WINS_ALL);
-  else if (conditions & WINS_TOWN && CastleAt(conf.WinsMapsIndexObject()) != nullptr)
+  if (conditions == Maps::WINS_ALL || conditions == Maps::WINS_SIDE)
+    text = ConditionName(Maps::WINS_ALL);
+  else if (conditions & Maps::WINS_TOWN && CastleAt(conf.WinsMapsIndexObject()) != nullptr)
     text =
         CastleText(*CastleAt(conf.WinsMapsIndexObject()), "Capture the castle '%{name}'", "Capture the town '%{name}'");
-  else if (conditions & WINS_HERO && world.GetWinConditionHero() != nullptr) {
+  else if (conditions & Maps::WINS_HERO && world.GetWinConditionHero() != nullptr) {
     text = _("Defeat the hero '%{name}'");
     String::Replace(text, "%{name}", world.GetWinConditionHero()->GetName());
-  } else if (conditions & WINS_ARTIFACT) {
+  } else if (conditions & Maps::WINS_ARTIFACT) {
     if (conf.WinsFindUltimateArtifact())
       text = _("Find the ultimate artifact");
     else {
       text = _("Find the '%{name}' artifact");
       String::Replace(text, "%{name}", Artifact(conf.WinsFindArtifactID()).GetName());
     }
-  } else if (conditions & WINS_GOLD) {
+  } else if (conditions & Maps::WINS_GOLD) {
     text = _("Accumulate %{count} gold");
     String::Replace(text, "%{count}", static_cast<std::int32_t>(conf.WinsAccumulateGold()));
   }
 
-  if (conditions != WINS_ALL && conditions & WINS_ALL)
+  if (conditions != Maps::WINS_ALL && conditions & Maps::WINS_ALL)
     text += _(", or you may win by defeating all enemy heroes and capturing all enemy towns and castles.");
 
-  if (conditions == LOSS_ALL)
-    text = ConditionName(LOSS_ALL);
-  else if (conditions & LOSS_TOWN && CastleAt(conf.LossMapsIndexObject()) != nullptr)
+  if (conditions == Maps::LOSS_ALL)
+    text = ConditionName(Maps::LOSS_ALL);
+  else if (conditions & Maps::LOSS_TOWN && CastleAt(conf.LossMapsIndexObject()) != nullptr)
     text = CastleText(*CastleAt(conf.LossMapsIndexObject()), "Lose the castle '%{name}'.", "Lose the town '%{name}'.");
-  else if (conditions & LOSS_HERO && world.GetLossConditionHero() != nullptr) {
+  else if (conditions & Maps::LOSS_HERO && world.GetLossConditionHero() != nullptr) {
     text = _("Lose the hero '%{name}'.");
     String::Replace(text, "%{name}", world.GetLossConditionHero()->GetName());
-  } else if (conditions & LOSS_TIME) {
+  } else if (conditions & Maps::LOSS_TIME) {
     // Day n of the calendar: seven days a week, four weeks a month, all counted from 1.
     const std::int32_t n = conf.LossCountDays();
     const std::int32_t day = n >= 1 ? (n - 1) % kTimeLimitDaysPerWeek + 1 : 0;

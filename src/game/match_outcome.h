@@ -6,20 +6,6 @@
 // Which colours are still in play and what the last victory or loss test found.
 class MatchOutcome {
  public:
-  // The condition bits of the victory and loss tests.
-  enum condition_t : std::uint16_t {
-    WINS_ALL = 0x0001,
-    WINS_TOWN = 0x0002,
-    WINS_HERO = 0x0004,
-    WINS_ARTIFACT = 0x0008,
-    WINS_SIDE = 0x0010,
-    WINS_GOLD = 0x0020,
-    LOSS_ALL = 0x0100,
-    LOSS_TOWN = 0x0200,
-    LOSS_HERO = 0x0400,
-    LOSS_TIME = 0x0800,
-  };
-
   static MatchOutcome& Get();
 
   // A new game: every player's colour in play, no result.

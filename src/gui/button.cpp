@@ -96,6 +96,12 @@ void FollowLeftPress(SpriteButton& button) {
     button.ShowReleased();
 }
 
+bool ExitChosen(SpriteButton& exit) {
+  FollowLeftPress(exit);
+  return LocalEvent::Get().MouseClickLeft(exit.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
+         Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY);
+}
+
 DialogButtons::DialogButtons(const Rect& area, uint16_t buttons) : buttons_(buttons) {
   const ICN::icn_t icn = Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM;
   switch (buttons) {

@@ -49,6 +49,8 @@ class SpriteButton {
 // The per-pass look of a screen's button: pressed while the left button is held with its press on
 // it, released otherwise.
 void FollowLeftPress(SpriteButton& button);
+// The per-pass look of a screen's one exit button; true on a click on it or on "default exit" or "default ready".
+bool ExitChosen(SpriteButton& exit);
 
 // The standard button row at the bottom of a dialog area: OK, YES and NO, CANCEL, or OK and CANCEL.
 class DialogButtons {

@@ -62,12 +62,6 @@ static_assert(Monster::GOBLIN == 12 && Monster::SPRITE == 21 && Monster::CENTAUR
 
 constexpr uint32_t kEditMaxCount = 500000;
 
-uint8_t RaceBackground(uint8_t race) {
-  for (const race_background_t& row : kRaceBackgrounds)
-    if (row.race == race) return row.frame;
-  return kNeutralBackground;
-}
-
 uint8_t FirstMonsterOf(const HeroBase* commander) {
   if (commander == nullptr) return Monster::UNKNOWN;
   for (const race_monster_t& row : kFirstMonsters)
@@ -107,6 +101,12 @@ void ShowAndFlip() {
   Display::Get().Flip();
 }
 }  // namespace
+
+uint8_t RaceBackground(uint8_t race) {
+  for (const race_background_t& row : kRaceBackgrounds)
+    if (row.race == race) return row.frame;
+  return kNeutralBackground;
+}
 
 TroopStrip::TroopStrip() = default;
 

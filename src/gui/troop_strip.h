@@ -10,6 +10,9 @@
 class Army;
 class Castle;
 
+// The STRIP sprite behind a troop of the race (Race::race_t); creatures of no race take the neutral one.
+uint8_t RaceBackground(uint8_t race);
+
 // The row of five troop slots that shows an army and lets the player rearrange it with the mouse:
 // select, swap, merge, split, view, dismiss and upgrade, and in edit mode create and remove troops.
 // Two strips side by side exchange troops. Every change is made in the army at once.

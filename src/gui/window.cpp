@@ -11,9 +11,11 @@ namespace {
 // clang-format off
 // The message box, in pixels.
 constexpr uint16_t kBoxWidth       = 306;
-constexpr uint16_t kAreaWidth      = 245;
+constexpr uint16_t kAreaWidth      = MessageBoxFrame::kTextWidth;
 constexpr uint16_t kAreaMinHeight  = 70;
 constexpr uint16_t kStrip          = 10;
+constexpr uint16_t kItemGap        = 10;
+constexpr uint16_t kItemGapSmall   = 5;
 constexpr uint16_t kButtonRow      = 40;
 constexpr uint16_t kFixedStandard  = 180;
 constexpr uint16_t kFixedEvil      = 169;
@@ -201,3 +203,5 @@ void DrawStandardFrame(int16_t x, int16_t y, uint16_t w, uint16_t h, Surface& ds
   for (int py = y + 44; py < bottom - 48; py += 44) Piece(dst, sprite, sw - 16, 44, 16, 44, right - 16, py);
   Piece(dst, sprite, sw - 16, sh - 60, 16, 44, right - 16, bottom - 44);
 }
+
+uint16_t MessageBoxFrame::Spacing() { return Settings::Get().SmallScreen() ? kItemGapSmall : kItemGap; }

@@ -49,6 +49,9 @@ class MessageBoxFrame : public Background {
 
   // The 245-pixel text area, where dialogs draw their texts and put their buttons at the bottom.
   const Rect& GetArea() const { return area_; }
+  static constexpr uint16_t kTextWidth = 245;
+  // The gap between the items of a message: 10 pixels, 5 on small screens.
+  static uint16_t Spacing();
 
   // A box of count middle strips of 10 pixels at (x, y).
   static void DrawBox(int16_t x, int16_t y, uint8_t count);

@@ -124,11 +124,12 @@ void MapScreen::Reset() {
       for (Point* pos : {&pos_radar, &pos_icons, &pos_buttons, &pos_status})
         if (*pos == none) *pos = corner;
     } else {
-      // The defaults stack the windows at the right, each below the one before, framed.
+      // The radar defaults to the top left; the other windows stack at the right, framed, each
+      // below the one before, from under the control panel, so that all three fit at 640 x 480.
       const auto x = static_cast<std::int16_t>(W - kHiddenPanelX);
       constexpr std::int16_t kFrames = 32;
       if (pos_radar == none) pos_radar = Point(kBorderWidth, kBorderWidth);
-      const auto icons_y = static_cast<std::int16_t>(kBorderWidth + radar_.GetInnerArea().h + kFrames);
+      const auto icons_y = static_cast<std::int16_t>(control_panel_.GetArea().h);
       if (pos_icons == none) pos_icons = Point(x, icons_y);
       const auto buttons_y = static_cast<std::int16_t>(pos_icons.y + icons_panel_.GetInnerArea().h + kFrames);
       if (pos_buttons == none) pos_buttons = Point(x, buttons_y);

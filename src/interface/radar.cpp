@@ -127,7 +127,6 @@ void Radar::RedrawObjects(std::uint32_t color) {
 
   const bool developer = Settings::isDebug(DBG_DEVMODE, 2);
   const int W = world.w();
-  const std::int32_t count = W * world.h();
   // Fogged tiles of a row are filled as runs: on a large map most of the picture is fog.
   for (int y = 0; y < world.h(); ++y) {
     int run_start = -1;
@@ -164,7 +163,6 @@ void Radar::RedrawObjects(std::uint32_t color) {
     }
     flush(W);
   }
-  (void)count;
 }
 
 void Radar::RedrawCursor() {

@@ -1,6 +1,7 @@
 #include "rules/race.h"
 
 #include <array>
+#include <bit>
 
 #include "engine/rand.h"
 #include "engine/translation.h"
@@ -34,6 +35,11 @@ Race::race_t Race::GetFromValue(int value) {
   for (int bit = KNIGHT; bit <= RANDOM; bit <<= 1)
     if (value == bit) return static_cast<race_t>(bit);
   return NONE;
+}
+
+int Race::GetIndex(std::uint32_t race) {
+  if (race == NONE || (race & ALL) != race || !std::has_single_bit(race)) return -1;
+  return std::countr_zero(race);
 }
 
 Race::race_t Race::Rand() {

@@ -22,4 +22,6 @@ const char* String(std::uint32_t race);
 race_t GetFromValue(int value);
 // A playable race with equal odds.
 race_t Rand();
+// The column of a playable race in race-indexed tables (Knight 0 to Necromancer 5); -1 for any other value.
+int GetIndex(std::uint32_t race);
 }  // namespace Race

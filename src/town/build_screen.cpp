@@ -85,7 +85,6 @@ constexpr uint8_t  kGroupedFormat  = 0;
 constexpr uint16_t kTextWidth      = 245;
 constexpr uint16_t kPortraitFrame  = 4;  // of SURRENDR
 constexpr Point    kPortraitInFrame{5, 5};
-constexpr uint16_t kOkUp = 1, kOkDown = 2, kCancelUp = 3, kCancelDown = 4;  // of SYSTEM
 // clang-format on
 
 Rect Offset(const Rect& rect, const Point& origin) {
@@ -314,8 +313,6 @@ void BuildScreenDialog::UpdateStatus() {
     status_.SetText(_("Castle Options"));
 }
 
-// The look of both dialog buttons in the current interface.
-ICN::icn_t ButtonSprites() { return Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM; }
 }  // namespace
 
 namespace BuildScreen {
@@ -407,28 +404,17 @@ Answer::answer_t Castle::ConfirmRecruitHero(Heroes* hero) {
     panel.SetPos(area.x, int16_t(text.GetArea().y + text.GetArea().h + u));
     panel.Redraw();
 
-    SpriteButton ok(0, 0, ButtonSprites(), kOkUp, kOkDown);
-    ok.SetPos(area.x, int16_t(area.y + area.h - ok.GetArea().h));
-    SpriteButton cancel(0, 0, ButtonSprites(), kCancelUp, kCancelDown);
-    cancel.SetPos(int16_t(area.x + area.w - cancel.GetArea().w), int16_t(area.y + area.h - cancel.GetArea().h));
-    if (!MayRecruitHero(*hero)) {
-      ok.Press();
-      ok.SetDisabled(true);
-    }
-    ok.Redraw();
-    cancel.Redraw();
+    PurchaseButtons choice(area, MayRecruitHero(*hero));
+    choice.Redraw();
     cursor.Show();
     display.Flip();
 
     LocalEvent& le = LocalEvent::Get();
     while (le.HandleEvents()) {
-      FollowLeftPress(ok);
-      FollowLeftPress(cancel);
-      if (!ok.isDisabled() && (le.MouseClickLeft(ok.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))) {
-        answer = Answer::OK;
+      if (const std::optional<bool> chosen = choice.QueueEventProcessing()) {
+        if (*chosen) answer = Answer::OK;
         break;
       }
-      if (le.MouseClickLeft(cancel.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT)) break;
     }
     cursor.Hide();
   }

@@ -90,8 +90,6 @@ constexpr std::uint32_t kDwellings = DWELLING_MONSTER1 | DWELLING_MONSTER2 | DWE
 
 uint16_t Spacing() { return Settings::Get().SmallScreen() ? kSpacingSmall : kSpacing; }
 
-ICN::icn_t ButtonSprites() { return Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM; }
-
 // A race outside the six has no sprite file: nothing is drawn for it.
 void BlitPicture(ICN::icn_t icn, std::uint16_t frame, std::int16_t x, std::int16_t y) {
   if (icn == ICN::UNKNOWN) return;
@@ -137,6 +135,8 @@ BuildingTile::BuildingTile(const Castle& castle, std::uint32_t building) : castl
     }
   }
 }
+
+void BuildingTile::LoadCostTable(const std::string&) {}
 
 std::uint32_t BuildingTile::GetSpriteIndex(std::uint32_t building) {
   for (const sprite_index_t& row : kSpriteIndexes)
@@ -292,39 +292,59 @@ bool BuildingTile::DialogBuyBuilding(bool buttons) const {
     panel.SetPos(area.x, top);
     panel.Redraw();
 
-    SpriteButton ok;
-    SpriteButton cancel;
+    std::optional<PurchaseButtons> choice;
     if (buttons) {
-      ok = SpriteButton(0, 0, ButtonSprites(), kOkUp, kOkDown);
-      ok.SetPos(area.x, int16_t(area.y + area.h - ok.GetArea().h));
-      cancel = SpriteButton(0, 0, ButtonSprites(), kCancelUp, kCancelDown);
-      cancel.SetPos(int16_t(area.x + area.w - cancel.GetArea().w), int16_t(area.y + area.h - cancel.GetArea().h));
-      if (castle_.CheckBuildingPurchase(building_) != Castle::PURCHASE_ALLOWED) {
-        ok.Press();
-        ok.SetDisabled(true);
-      }
-      ok.Redraw();
-      cancel.Redraw();
+      choice.emplace(area, castle_.CheckBuildingPurchase(building_) == Castle::PURCHASE_ALLOWED);
+      choice->Redraw();
     }
     cursor.Show();
     display.Flip();
 
     LocalEvent& le = LocalEvent::Get();
     while (le.HandleEvents()) {
-      if (!buttons && !le.MousePressRight()) break;
-      if (buttons) {
-        FollowLeftPress(ok);
-        FollowLeftPress(cancel);
+      if (choice) {
+        if (const std::optional<bool> chosen = choice->QueueEventProcessing()) {
+          answer = *chosen;
+          break;
+        }
+        continue;
       }
-      const bool ok_enabled = !buttons || !ok.isDisabled();
-      if (ok_enabled &&
-          (Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY) || (buttons && le.MouseClickLeft(ok.GetArea())))) {
+      // The popup: it closes with the right button, and the hot keys still answer.
+      if (!le.MousePressRight()) break;
+      if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY)) {
         answer = true;
         break;
       }
-      if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) || (buttons && le.MouseClickLeft(cancel.GetArea()))) break;
+      if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT)) break;
     }
     cursor.Hide();
   }
   return answer;
+}
+
+PurchaseButtons::PurchaseButtons(const Rect& box, bool allowed) {
+  const ICN::icn_t icn = Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM;
+  ok_ = SpriteButton(0, 0, icn, kOkUp, kOkDown);
+  ok_.SetPos(box.x, int16_t(box.y + box.h - ok_.GetArea().h));
+  cancel_ = SpriteButton(0, 0, icn, kCancelUp, kCancelDown);
+  cancel_.SetPos(int16_t(box.x + box.w - cancel_.GetArea().w), int16_t(box.y + box.h - cancel_.GetArea().h));
+  if (!allowed) {
+    ok_.Press();
+    ok_.SetDisabled(true);
+  }
+}
+
+void PurchaseButtons::Redraw() {
+  ok_.Redraw();
+  cancel_.Redraw();
+}
+
+std::optional<bool> PurchaseButtons::QueueEventProcessing() {
+  LocalEvent& le = LocalEvent::Get();
+  FollowLeftPress(ok_);
+  FollowLeftPress(cancel_);
+  if (!ok_.isDisabled() && (Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY) || le.MouseClickLeft(ok_.GetArea())))
+    return true;
+  if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) || le.MouseClickLeft(cancel_.GetArea())) return false;
+  return std::nullopt;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
+#include "gui/button.h"
 
 class Castle;
 class CenteredTextOverlay;
@@ -20,6 +22,8 @@ class BuildingTile {
 
   // The picture of a building in the race's build sprite file.
   static std::uint32_t GetSpriteIndex(std::uint32_t building);
+  // The alternative price file: the built-in price list always applies, so nothing is read.
+  static void LoadCostTable(const std::string& path);
 
   std::uint32_t GetBuilding() const { return building_; }
   const Rect& GetArea() const { return area_; }
@@ -53,4 +57,19 @@ class BuildingTile {
   std::string description_;
   Rect area_{0, 0, kWidth, kHeight};
   bool disabled_ = false;
+};
+
+// The OK and CANCEL buttons in the lower corners of a purchase box, in the current interface's look. OK is drawn
+// pressed and does nothing while the purchase is refused.
+class PurchaseButtons {
+ public:
+  PurchaseButtons(const Rect& box, bool allowed);
+  void Redraw();
+  // One pass of the box's loop: true for OK or "default ready" while allowed, false for CANCEL or "default exit",
+  // nothing otherwise.
+  std::optional<bool> QueueEventProcessing();
+
+ private:
+  SpriteButton ok_;
+  SpriteButton cancel_;
 };

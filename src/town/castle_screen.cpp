@@ -341,32 +341,10 @@ void CastleScreen::ProcessStrips() {
 }
 
 void CastleScreen::ExchangeHeroes() {
-  Maps::Tiles& tile = world.GetTiles(castle_.GetIndex());
-  if (heroes_.guest) {
-    Heroes& hero = *heroes_.guest;
-    if (!hero.GetArmy().CanJoinTroops(castle_.GetGarrison())) {
-      Dialog::TextMessage(_("Join Error"), _("Army is full"), Font::NORMAL, Answer::OK);
-      ShowAndFlip();
-      return;
-    }
-    hero.ResetModes(Heroes::SLEEPER);
-    hero.SetModes(Heroes::GUARDIAN);
-    hero.GetArmy().JoinTroops(castle_.GetGarrison());
-    tile.SetObject(MP2::OBJ_CASTLE);
-    hero.SetSaveObject(0);
-    hero.SetCenter(Point(hero.GetCenter().x, static_cast<std::int16_t>(hero.GetCenter().y - 1)));
-    hero.GetPath().Reset();
-    heroes_ = {nullptr, &hero};
-  } else {
-    Heroes& hero = *heroes_.guardian;
-    hero.ResetModes(Heroes::GUARDIAN);
-    hero.SetCenter(Point(hero.GetCenter().x, static_cast<std::int16_t>(hero.GetCenter().y + 1)));
-    hero.GetPath().Reset();
-    tile.SetObject(MP2::OBJ_HEROES);
-    hero.SetSaveObject(MP2::OBJ_CASTLE);
-    // The move points left are measured from today on, as for a guest found on opening.
-    hero.SaveMovePointsRatio();
-    heroes_ = {&hero, nullptr};
+  if (!CastleDialog::ExchangeGuardian(castle_, heroes_)) {
+    Dialog::TextMessage(_("Join Error"), _("Army is full"), Font::NORMAL, Answer::OK);
+    ShowAndFlip();
+    return;
   }
   Cursor::Get().Hide();
   garrison_.ClearSelection();
@@ -689,6 +667,34 @@ std::string BuildingDescription(const Castle& castle, std::uint32_t building) {
 
 std::uint8_t DwellingMonster(const Castle& castle, std::uint32_t dwelling) {
   return Monster(castle.GetRace(), castle.GetCurrentDwelling(dwelling)).GetID();
+}
+
+bool ExchangeGuardian(Castle& castle, CastleHeroPair& heroes) {
+  Maps::Tiles& tile = world.GetTiles(castle.GetIndex());
+  if (heroes.guest) {
+    Heroes& hero = *heroes.guest;
+    if (!hero.GetArmy().CanJoinTroops(castle.GetGarrison())) return false;
+    hero.ResetModes(Heroes::SLEEPER);
+    hero.SetModes(Heroes::GUARDIAN);
+    hero.GetArmy().JoinTroops(castle.GetGarrison());
+    tile.SetObject(MP2::OBJ_CASTLE);
+    hero.SetSaveObject(0);
+    hero.SetCenter(Point(hero.GetCenter().x, static_cast<std::int16_t>(hero.GetCenter().y - 1)));
+    hero.GetPath().Reset();
+    heroes = {nullptr, &hero};
+  } else {
+    Heroes& hero = *heroes.guardian;
+    hero.ResetModes(Heroes::GUARDIAN);
+    hero.SetCenter(Point(hero.GetCenter().x, static_cast<std::int16_t>(hero.GetCenter().y + 1)));
+    hero.GetPath().Reset();
+    tile.SetObject(MP2::OBJ_HEROES);
+    hero.SetSaveObject(MP2::OBJ_CASTLE);
+    // The move points left are measured from today on, as for a guest found on opening; the visit rescales them
+    // when it ends.
+    hero.SaveMovePointsRatio();
+    heroes = {&hero, nullptr};
+  }
+  return true;
 }
 }  // namespace CastleDialog
 

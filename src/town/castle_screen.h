@@ -4,6 +4,7 @@
 #include <string>
 
 class Castle;
+struct CastleHeroPair;
 
 // The texts of the full castle screen, shared with the compact screens.
 namespace CastleDialog {
@@ -14,4 +15,8 @@ std::string DateText();
 std::string BuildingDescription(const Castle& castle, std::uint32_t building);
 // The creature a dwelling offers now: the race's monster of the dwelling's highest step built.
 std::uint8_t DwellingMonster(const Castle& castle, std::uint32_t dwelling);
+// The guardian exchange: the guest takes the garrison into its army and steps up to stand guard, or the guardian
+// steps down to be the guest. `heroes` then holds the new pair. False, with nothing changed, when the garrison
+// does not fit into the guest's army.
+bool ExchangeGuardian(Castle& castle, CastleHeroPair& heroes);
 }  // namespace CastleDialog

@@ -27,9 +27,6 @@
 #include "town/compact_castle_screen.h"
 #include "town/compact_screen_frame.h"
 #include "town/recruit_dialog.h"
-#include "world/hero_path.h"
-#include "world/mp2.h"
-#include "world/tiles.h"
 #include "world/world.h"
 
 namespace {
@@ -308,32 +305,9 @@ void CompactTown::ProcessStrips() {
 }
 
 bool CompactTown::ExchangeHeroes() {
-  Maps::Tiles& tile = world.GetTiles(castle_.GetIndex());
-  if (heroes_.guest) {
-    Heroes& hero = *heroes_.guest;
-    if (!hero.GetArmy().CanJoinTroops(castle_.GetGarrison())) {
-      Dialog::TextMessage("Join Error", "Army is full", Font::NORMAL, Answer::OK);
-      return false;
-    }
-    hero.SetModes(Heroes::GUARDIAN);
-    hero.ResetModes(Heroes::SLEEPER);
-    hero.GetPath().Reset();
-    hero.GetArmy().JoinTroops(castle_.GetGarrison());
-    tile.SetObject(MP2::OBJ_CASTLE);
-    hero.SetSaveObject(0);
-    hero.SetCenter(Point(hero.GetCenter().x, static_cast<std::int16_t>(hero.GetCenter().y - 1)));
-    heroes_ = {nullptr, &hero};
-  } else {
-    Heroes& hero = *heroes_.guardian;
-    hero.ResetModes(Heroes::GUARDIAN);
-    hero.SetCenter(Point(hero.GetCenter().x, static_cast<std::int16_t>(hero.GetCenter().y + 1)));
-    tile.SetObject(MP2::OBJ_HEROES);
-    hero.SetSaveObject(MP2::OBJ_CASTLE);
-    // Its move points are rescaled from today's share when the visit ends.
-    hero.SaveMovePointsRatio();
-    heroes_ = {&hero, nullptr};
-  }
-  return true;
+  if (CastleDialog::ExchangeGuardian(castle_, heroes_)) return true;
+  Dialog::TextMessage("Join Error", "Army is full", Font::NORMAL, Answer::OK);
+  return false;
 }
 }  // namespace
 

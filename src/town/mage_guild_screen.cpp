@@ -5,6 +5,7 @@
 
 #include "actors/castle.h"
 #include "config/settings.h"
+#include "dialogs/compact_window.h"
 #include "dialogs/picture_message.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
@@ -29,8 +30,6 @@ constexpr Point    kNameAt{18, 62};
 constexpr uint16_t kNameWidth    = 78;
 constexpr int      kMaxLevel     = 5;
 
-constexpr Point    kScreenSize{640, 480};
-constexpr int16_t  kBorder       = 16;
 constexpr Point    kStatusBar{0, 461};
 constexpr int16_t  kStatusCentre = 280;
 constexpr Point    kExitButton{578, 461};
@@ -130,13 +129,9 @@ void Castle::ShowMageGuild() {
   cursor.Hide();
   Display& display = Display::Get();
   BorderedWindow window;
-  window.Place(int16_t((display.GetWidth() - kScreenSize.x - 2 * kBorder) / 2),
-               int16_t((display.GetHeight() - kScreenSize.y - 2 * kBorder) / 2), uint16_t(kScreenSize.x),
-               uint16_t(kScreenSize.y));
-  window.DrawStandardFrame();
-  const Point origin(window.GetInnerArea().x, window.GetInnerArea().y);
+  const Rect inner = OpenTownWindow(window);
+  const Point origin(inner.x, inner.y);
 
-  display.Blit(AGG::GetICN(ICN::STONEBAK, 0), origin);
   display.Blit(AGG::GetICN(ICN::WELLXTRA, 2), int16_t(origin.x + kStatusBar.x), int16_t(origin.y + kStatusBar.y));
   const TextItem status(_("The above spells have been added to your book."), Font::NORMAL);
   status.Blit(int16_t(origin.x + kStatusCentre - status.GetWidth() / 2), int16_t(origin.y + kStatusBar.y));
@@ -163,10 +158,7 @@ void Castle::ShowMageGuild() {
 
   LocalEvent& le = LocalEvent::Get();
   while (le.HandleEvents()) {
-    FollowLeftPress(exit);
-    if (le.MouseClickLeft(exit.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-      break;
+    if (ExitChosen(exit)) break;
     for (const RowSpells& row : rows)
       if (row.QueueEventProcessing()) break;
   }

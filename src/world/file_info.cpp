@@ -10,6 +10,7 @@
 #include "game/map_text.h"
 #include "game/saved_game_header.h"
 #include "rules/color.h"
+#include "world/conditions.h"
 #include "world/world.h"
 
 namespace {
@@ -24,22 +25,9 @@ enum : std::uint8_t {
   kWinsGold = 5,
 };
 
-enum : std::uint16_t {
-  kBitWinsAll = 0x0001,
-  kBitWinsTown = 0x0002,
-  kBitWinsHero = 0x0004,
-  kBitWinsArtifact = 0x0008,
-  kBitWinsSide = 0x0010,
-  kBitWinsGold = 0x0020,
-  kBitLossAll = 0x0100,
-  kBitLossTown = 0x0200,
-  kBitLossHero = 0x0400,
-  kBitLossTime = 0x0800,
-};
-
-constexpr std::uint16_t kWinsBits[] = {kBitWinsAll,      kBitWinsTown, kBitWinsHero,
-                                       kBitWinsArtifact, kBitWinsSide, kBitWinsGold};
-constexpr std::uint16_t kLossBits[] = {kBitLossAll, kBitLossTown, kBitLossHero, kBitLossTime};
+constexpr std::uint16_t kWinsBits[] = {Maps::WINS_ALL,      Maps::WINS_TOWN, Maps::WINS_HERO,
+                                       Maps::WINS_ARTIFACT, Maps::WINS_SIDE, Maps::WINS_GOLD};
+constexpr std::uint16_t kLossBits[] = {Maps::LOSS_ALL, Maps::LOSS_TOWN, Maps::LOSS_HERO, Maps::LOSS_TIME};
 
 // The scenario header: offsets of its fields and the magic number that opens it.
 constexpr std::uint32_t kScenarioMagic = 92;
@@ -169,7 +157,7 @@ std::uint16_t FileInfo::ConditionWins() const {
   std::uint16_t bits = kWinsBits[conditions_wins];
   const bool may_add_normal = conditions_wins == kWinsTown || conditions_wins == kWinsHero ||
                               conditions_wins == kWinsArtifact || conditions_wins == kWinsGold;
-  if (may_add_normal && allow_normal_victory != 0) bits |= kBitWinsAll;
+  if (may_add_normal && allow_normal_victory != 0) bits |= Maps::WINS_ALL;
   return bits;
 }
 
@@ -178,11 +166,12 @@ std::uint16_t FileInfo::ConditionLoss() const {
 }
 
 bool FileInfo::WinsCompAlsoWins() const {
-  return (ConditionWins() & (kBitWinsTown | kBitWinsGold)) != 0 && comp_also_wins != 0;
+  return (ConditionWins() & (Maps::WINS_TOWN | Maps::WINS_GOLD)) != 0 && comp_also_wins != 0;
 }
 
 bool FileInfo::WinsAllowNormalVictory() const {
-  return (ConditionWins() & (kBitWinsTown | kBitWinsArtifact | kBitWinsGold)) != 0 && allow_normal_victory != 0;
+  return (ConditionWins() & (Maps::WINS_TOWN | Maps::WINS_ARTIFACT | Maps::WINS_GOLD)) != 0 &&
+         allow_normal_victory != 0;
 }
 
 std::uint8_t FileInfo::WinsFindArtifactID() const {

@@ -335,6 +335,12 @@ bool isPickupObject(std::uint8_t object) {
                           OBJ_FLOTSAM, OBJ_SHIPWRECKSURVIVOR, OBJ_BOTTLE});
 }
 
+bool isRecruitDwelling(std::uint8_t object) {
+  return isAnyOf(object, {OBJ_ARCHERHOUSE, OBJ_GOBLINHUT, OBJ_DWARFCOTT, OBJ_PEASANTHUT, OBJ_DRAGONCITY, OBJ_DESERTTENT,
+                          OBJ_WAGONCAMP, OBJ_WATCHTOWER, OBJ_TREEHOUSE, OBJ_TREECITY, OBJ_RUINS, OBJ_THATCHEDHUT,
+                          OBJ_HALFLINGHOLE, OBJ_CITYDEAD, OBJ_EXCAVATION, OBJ_TROLLBRIDGE, OBJ_CAVE});
+}
+
 bool isQuantityObject(std::uint8_t object) {
   return isAnyOf(
       object, {OBJ_WATERCHEST,        OBJ_SKELETON,   OBJ_DAEMONCAVE, OBJ_TREASURECHEST, OBJ_CAMPFIRE, OBJ_GENIELAMP,

@@ -281,6 +281,8 @@ bool isActionObject(std::uint8_t object, bool water);
 // Objects whose tile a kingdom captures and keeps.
 bool isCaptureObject(std::uint8_t object);
 bool isPickupObject(std::uint8_t object);
+// The base game's dwellings on the map, where a hero recruits the creatures they gather.
+bool isRecruitDwelling(std::uint8_t object);
 // Objects whose quantity bytes hold what they still offer.
 bool isQuantityObject(std::uint8_t object);
 // Objects that fade out when a hero deals with them.

@@ -350,24 +350,7 @@ std::string Tiles::String() const {
     case MP2::OBJ_CASTLE:
       if (const Castle* castle = world.GetCastle(maps_index_)) text.append(castle->DebugDump());
       break;
-    case MP2::OBJ_ARCHERHOUSE:
-    case MP2::OBJ_GOBLINHUT:
-    case MP2::OBJ_DWARFCOTT:
-    case MP2::OBJ_PEASANTHUT:
-    case MP2::OBJ_DRAGONCITY:
     case MP2::OBJ_MONSTER:
-    case MP2::OBJ_DESERTTENT:
-    case MP2::OBJ_WAGONCAMP:
-    case MP2::OBJ_WATCHTOWER:
-    case MP2::OBJ_TREEHOUSE:
-    case MP2::OBJ_TREECITY:
-    case MP2::OBJ_RUINS:
-    case MP2::OBJ_THATCHEDHUT:
-    case MP2::OBJ_HALFLINGHOLE:
-    case MP2::OBJ_CITYDEAD:
-    case MP2::OBJ_EXCAVATION:
-    case MP2::OBJ_TROLLBRIDGE:
-    case MP2::OBJ_CAVE:
       text.append("count           : ").append(std::to_string(GetMonsterCount())).append("\n");
       break;
     default:

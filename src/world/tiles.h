@@ -197,6 +197,8 @@ class Tiles {
   std::uint8_t reserved_[2] = {0, 0};
 };
 
+// The first of a race's 32 sprites in the town sprite file (OBJNTOWN): the castle's, then the town's 16 on.
+std::uint8_t TownSpriteBlock(std::uint8_t race);
 // Towns and castles at load and when a castle is built; points off the map are skipped.
 void SetRandomCastleSprite(const Point& entrance, std::uint8_t race, bool castle_built);
 void SetCastleFootprint(const Point& entrance);

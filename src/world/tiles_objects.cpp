@@ -44,25 +44,6 @@ Tiles* TileAt(std::int32_t x, std::int32_t y) {
   return &world.GetTiles(x + y * world.w());
 }
 
-std::uint8_t TownSpriteBlock(std::uint8_t race) {
-  switch (race) {
-    case Race::KNIGHT:
-      return 0;
-    case Race::BARBARIAN:
-      return 32;
-    case Race::SORCERESS:
-      return 64;
-    case Race::WARLOCK:
-      return 96;
-    case Race::WIZARD:
-      return 128;
-    case Race::NECROMANCER:
-      return 160;
-    default:
-      return 0;
-  }
-}
-
 struct ExpansionFrames {
   ICN::icn_t icn;
   std::uint8_t first;
@@ -310,22 +291,15 @@ void Tiles::UpdateAbandonedMineSprite() {
 }
 
 void Tiles::RemoveObjectSprite() {
+  if (MP2::isPickupObject(mp2_object_)) {
+    if (const TilesAddon* sprite = FindObjectAddon(mp2_object_)) {
+      const std::uint32_t uniq = sprite->uniq;
+      RemoveUniqAt(maps_index_, Heading::LEFT, uniq);
+      RemoveAddons(uniq);
+    }
+    return;
+  }
   switch (mp2_object_) {
-    case MP2::OBJ_WATERCHEST:
-    case MP2::OBJ_TREASURECHEST:
-    case MP2::OBJ_CAMPFIRE:
-    case MP2::OBJ_GENIELAMP:
-    case MP2::OBJ_RESOURCE:
-    case MP2::OBJ_ARTIFACT:
-    case MP2::OBJ_FLOTSAM:
-    case MP2::OBJ_SHIPWRECKSURVIVOR:
-    case MP2::OBJ_BOTTLE:
-      if (const TilesAddon* sprite = FindObjectAddon(mp2_object_)) {
-        const std::uint32_t uniq = sprite->uniq;
-        RemoveUniqAt(maps_index_, Heading::LEFT, uniq);
-        RemoveAddons(uniq);
-      }
-      break;
     case MP2::OBJ_BARRIER:
       RemoveBarrierSprite();
       break;
@@ -362,6 +336,25 @@ void Tiles::RemoveJailSprite() {
     }
   }
   RemoveAddons(uniq);
+}
+
+std::uint8_t TownSpriteBlock(std::uint8_t race) {
+  switch (race) {
+    case Race::KNIGHT:
+      return 0;
+    case Race::BARBARIAN:
+      return 32;
+    case Race::SORCERESS:
+      return 64;
+    case Race::WARLOCK:
+      return 96;
+    case Race::WIZARD:
+      return 128;
+    case Race::NECROMANCER:
+      return 160;
+    default:
+      return 0;
+  }
 }
 
 void SetRandomCastleSprite(const Point& entrance, std::uint8_t race, bool castle_built) {

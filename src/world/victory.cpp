@@ -7,26 +7,14 @@
 #include "game/player_colors.h"
 #include "rules/artifact.h"
 #include "rules/players.h"
+#include "world/conditions.h"
 #include "world/world.h"
 
 namespace {
 
-enum : std::uint16_t {
-  WINS_ALL = 0x0001,
-  WINS_TOWN = 0x0002,
-  WINS_HERO = 0x0004,
-  WINS_ARTIFACT = 0x0008,
-  WINS_SIDE = 0x0010,
-  WINS_GOLD = 0x0020,
-  LOSS_ALL = 0x0100,
-  LOSS_TOWN = 0x0200,
-  LOSS_HERO = 0x0400,
-  LOSS_TIME = 0x0800,
-};
-
-constexpr std::array<std::uint16_t, 6> kWinOrder = {WINS_ALL,      WINS_TOWN, WINS_HERO,
-                                                    WINS_ARTIFACT, WINS_SIDE, WINS_GOLD};
-constexpr std::array<std::uint16_t, 4> kLossOrder = {LOSS_ALL, LOSS_TOWN, LOSS_HERO, LOSS_TIME};
+constexpr std::array<std::uint16_t, 6> kWinOrder = {Maps::WINS_ALL,      Maps::WINS_TOWN, Maps::WINS_HERO,
+                                                    Maps::WINS_ARTIFACT, Maps::WINS_SIDE, Maps::WINS_GOLD};
+constexpr std::array<std::uint16_t, 4> kLossOrder = {Maps::LOSS_ALL, Maps::LOSS_TOWN, Maps::LOSS_HERO, Maps::LOSS_TIME};
 
 bool isHuman(const Kingdom& kingdom) { return (kingdom.GetControl() & Game::CONTROL_HUMAN) != 0; }
 
@@ -49,9 +37,9 @@ std::uint16_t World::CheckWinConditions(const Kingdom& kingdom) const {
 
 std::uint16_t World::CheckLossConditions(const Kingdom& kingdom) const {
   const Settings& conf = Settings::Get();
-  if (conf.ConditionWins() & (WINS_ARTIFACT | WINS_GOLD)) {
+  if (conf.ConditionWins() & (Maps::WINS_ARTIFACT | Maps::WINS_GOLD)) {
     const std::uint8_t winner = kingdoms_->GetEarlyWinnerColor();
-    if (winner != 0 && winner != kingdom.GetColor()) return LOSS_ALL;
+    if (winner != 0 && winner != kingdom.GetColor()) return Maps::LOSS_ALL;
   }
   const std::uint16_t mask = conf.ConditionLoss();
   for (std::uint16_t code : kLossOrder)
@@ -62,24 +50,24 @@ std::uint16_t World::CheckLossConditions(const Kingdom& kingdom) const {
 bool World::IsWinConditionMet(const Kingdom& kingdom, std::uint16_t code) const {
   const Settings& conf = Settings::Get();
   switch (code) {
-    case WINS_ALL:
+    case Maps::WINS_ALL:
       return kingdom.GetColor() == kingdoms_->GetPlayingColors();
-    case WINS_TOWN: {
+    case Maps::WINS_TOWN: {
       const Castle* castle = GetCastle(conf.WinsMapsIndexObject());
       return MayWinBySpecialCondition(kingdom) && castle != nullptr && castle->GetColor() == kingdom.GetColor();
     }
-    case WINS_HERO: {
+    case Maps::WINS_HERO: {
       if (win_hero_ == Heroes::UNKNOWN) return false;
       const Heroes* hero = GetHeroesByID(win_hero_);
       return hero->isFreeman() && hero->GetKillerColor() == kingdom.GetColor();
     }
-    case WINS_ARTIFACT:
+    case Maps::WINS_ARTIFACT:
       return AnyHeroCarries(kingdom, conf.WinsFindUltimateArtifact(), Artifact(conf.WinsFindArtifactID()));
-    case WINS_SIDE: {
+    case Maps::WINS_SIDE: {
       const std::uint8_t enemies = Game::GetPlayerColors() & ~conf.GetUnions(kingdom.GetColor());
       return (enemies & kingdoms_->GetLostColors()) == enemies;
     }
-    case WINS_GOLD:
+    case Maps::WINS_GOLD:
       return MayWinBySpecialCondition(kingdom) &&
              kingdom.GetFunds().gold >= static_cast<std::int64_t>(conf.WinsAccumulateGold());
     default:
@@ -90,18 +78,18 @@ bool World::IsWinConditionMet(const Kingdom& kingdom, std::uint16_t code) const 
 bool World::IsLossConditionMet(const Kingdom& kingdom, std::uint16_t code) const {
   const Settings& conf = Settings::Get();
   switch (code) {
-    case LOSS_ALL:
+    case Maps::LOSS_ALL:
       return kingdom.HasLost();
-    case LOSS_TOWN: {
+    case Maps::LOSS_TOWN: {
       const Castle* castle = GetCastle(conf.LossMapsIndexObject());
       return castle != nullptr && castle->GetColor() != kingdom.GetColor();
     }
-    case LOSS_HERO: {
+    case Maps::LOSS_HERO: {
       if (loss_hero_ == Heroes::UNKNOWN) return false;
       const Heroes* hero = GetHeroesByID(loss_hero_);
       return hero->isFreeman() && hero->GetKillerColor() != kingdom.GetColor();
     }
-    case LOSS_TIME:
+    case Maps::LOSS_TIME:
       return day_ > conf.LossCountDays() && isHuman(kingdom);
     default:
       return false;

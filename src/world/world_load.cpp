@@ -225,6 +225,11 @@ void World::LoadJail(Maps::Tiles& tile, std::span<const std::uint8_t> block) {
 
 bool World::FixTile(Maps::Tiles& tile) {
   if (Settings::Get().ExpansionData()) tile.FixExpansionObject();
+  // A dwelling gathers its first creatures at the first week.
+  if (MP2::isRecruitDwelling(tile.GetObject())) {
+    tile.SetMonsterCount(0);
+    return false;
+  }
   switch (tile.GetObject()) {
     case MP2::OBJ_TREASURECHEST:
       if (tile.GetGround() == Maps::Ground::WATER)
@@ -304,23 +309,6 @@ bool World::FixTile(Maps::Tiles& tile) {
     case MP2::OBJ_GENIELAMP:
       tile.SetMonsterCount(Monster::FromObject(MP2::OBJ_GENIELAMP).GetRandomCount(true));
       break;
-    case MP2::OBJ_ARCHERHOUSE:
-    case MP2::OBJ_GOBLINHUT:
-    case MP2::OBJ_DWARFCOTT:
-    case MP2::OBJ_PEASANTHUT:
-    case MP2::OBJ_DRAGONCITY:
-    case MP2::OBJ_DESERTTENT:
-    case MP2::OBJ_WAGONCAMP:
-    case MP2::OBJ_WATCHTOWER:
-    case MP2::OBJ_TREEHOUSE:
-    case MP2::OBJ_TREECITY:
-    case MP2::OBJ_RUINS:
-    case MP2::OBJ_THATCHEDHUT:
-    case MP2::OBJ_HALFLINGHOLE:
-    case MP2::OBJ_CITYDEAD:
-    case MP2::OBJ_EXCAVATION:
-    case MP2::OBJ_TROLLBRIDGE:
-    case MP2::OBJ_CAVE:
     case MP2::OBJ_BARROWMOUNDS:
     case MP2::OBJ_FIREALTAR:
     case MP2::OBJ_AIRALTAR:

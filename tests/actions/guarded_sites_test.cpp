@@ -186,3 +186,32 @@ TEST_F(Sites, ABeatenWreckGivesItsGoldAndArtifactAndEmpties) {
   EXPECT_TRUE(red_->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));
   EXPECT_EQ(Tile(13, 12).GetQuantity2(), 0);
 }
+
+TEST_F(Sites, TheDemonGivesItsArtifactAndACaveWithoutOneAsksNoBag) {
+  Game::key_events[Game::EVENT_DEFAULT_LEFT] = SDLK_RETURN;
+  Heroes* hero = world.GetHeroesByID(Heroes::MAXIMUS);
+  ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(6, 6)));
+  Put(7, 6, MP2::OBJ_DAEMONCAVE, Artifact::MEDAL_OF_VALOR, DaemonCave::ARTIFACT);
+  Press({SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN, SDLK_RETURN});  // enter, the demon, the find, the level-up
+  ActOnDaemonCave(*hero, MP2::OBJ_DAEMONCAVE, At(7, 6));
+  EXPECT_TRUE(hero->HasArtifact(Artifact(Artifact::MEDAL_OF_VALOR)));
+  EXPECT_EQ(Tile(7, 6).GetQuantity1(), Artifact::UNKNOWN);
+  EXPECT_EQ(Tile(7, 6).GetQuantity2(), DaemonCave::EMPTY);
+
+  // With a full bag and no artifact in the cave only the experience comes: nothing is said of the bag, also on the
+  // turn of the player at the controls.
+  while (hero->PickupArtifact(Artifact(Artifact::MEDAL_OF_VALOR))) {
+  }
+  Settings::Get().SetTurnColor(Color::BLUE);
+  const std::uint32_t experience = hero->GetExperience();
+  Put(7, 6, MP2::OBJ_DAEMONCAVE, Artifact::UNKNOWN, DaemonCave::ARTIFACT);
+  DrawnText::Clear();
+  Press({SDLK_RETURN, SDLK_ESCAPE, SDLK_RETURN});  // enter, the demon, the level-up
+  ActOnDaemonCave(*hero, MP2::OBJ_DAEMONCAVE, At(7, 6));
+  EXPECT_FALSE(Shown("You have no room to carry another artifact!"));
+  EXPECT_EQ(hero->GetExperience() - experience, DaemonCave::kExperience);
+  EXPECT_EQ(Tile(7, 6).GetQuantity2(), DaemonCave::EMPTY);
+  hero->SetFreeman(Heroes::FREEMAN_DISMISS);
+  Settings::Get().SetTurnColor(0);
+  Game::HotKeysDefaults();
+}

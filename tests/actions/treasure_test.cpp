@@ -242,3 +242,23 @@ TEST_F(Treasure, AGenieLampStaysWhenNobodyIsRecruited) {
   EXPECT_EQ(tile.GetMonsterCount(), 3);
   EXPECT_EQ(blue_->GetArmy().GetCountMonsters(Monster(Monster::GENIE)), 0u);
 }
+
+TEST_F(Treasure, AGenieLampSellsWhatTheKingdomCanPayAndGoesWhenEmpty) {
+  const Funds genie = Monster(Monster::GENIE).GetCost();
+  Maps::Tiles& tile = Put(6, 5, MP2::OBJ_GENIELAMP);
+  tile.SetMonsterCount(3);
+  world.GetKingdom(Color::BLUE).AddFunds(genie * 2);
+  Press({SDLK_RETURN, SDLK_RETURN});  // rub it, then the recruit box at its maximum
+  blue_->ActOnObject(At(6, 5));
+  EXPECT_EQ(blue_->GetArmy().GetCountMonsters(Monster(Monster::GENIE)), 2u);
+  EXPECT_EQ(tile.GetMonsterCount(), 1);
+  EXPECT_EQ(tile.GetObject(), MP2::OBJ_GENIELAMP);
+  EXPECT_EQ(FundsOf(Color::BLUE), Funds());
+
+  world.GetKingdom(Color::BLUE).AddFunds(genie * 5);
+  Press({SDLK_RETURN, SDLK_RETURN});
+  blue_->ActOnObject(At(6, 5));
+  EXPECT_EQ(blue_->GetArmy().GetCountMonsters(Monster(Monster::GENIE)), 3u);
+  EXPECT_EQ(tile.GetObject(), MP2::OBJ_ZERO);
+  EXPECT_EQ(FundsOf(Color::BLUE), genie * 4);
+}

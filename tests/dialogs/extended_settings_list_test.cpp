@@ -66,7 +66,7 @@ TEST_F(ExtendedSettingsTest, AClickTogglesAtOnceAndOnlyOkSavesTheOptions) {
   EXPECT_NE(conf.ExtGameRewriteConfirm(), rewrite) << "a cancelled toggle stays";
   EXPECT_NE(conf.ExtGameRememberLastFocus(), focus);
   EXPECT_FALSE(OptionsWritten());
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 
   Reset();
   ClickAt(Row(0));
@@ -110,6 +110,26 @@ TEST_F(ExtendedSettingsTest, ThePageKeysReachTheLaterOptions) {
 TEST_F(ExtendedSettingsTest, ClosingTheWindowUnwindsAndRestores) {
   CloseWindow();
   EXPECT_THROW(Dialog::ExtendedSettingsList(false), Error::Exception);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_FALSE(OptionsWritten());
+}
+
+TEST_F(ExtendedSettingsTest, TheFullSizeListTogglesItsRowsToo) {
+  // The 400-high window: eight rows of 40 pixels from y 30 of an inner area at (160, 40).
+  Configure("videomode = 640x480\n");
+  const bool rewrite = Settings::Get().ExtGameRewriteConfirm();
+  const bool autosave = Settings::Get().ExtModes(Settings::GAME_AUTOSAVE_CONFIRM);
+  Click(220, 40 + 30 + 10);
+  Click(220, 40 + 30 + 40 + 10);
+  Snapshot("extended_settings_full");
+  Key(SDLK_ESCAPE);
+  Dialog::ExtendedSettingsList(false);
+  EXPECT_NE(Settings::Get().ExtGameRewriteConfirm(), rewrite);
+  EXPECT_NE(Settings::Get().ExtModes(Settings::GAME_AUTOSAVE_CONFIRM), autosave);
+  if (DrawnText::isRecording()) {
+    EXPECT_TRUE(Drawn("Tarvex Settings"));
+    EXPECT_TRUE(DrawnWrapped("game: battle mouse shadow")) << "the eighth row";
+    EXPECT_FALSE(DrawnWrapped("game: battle move shadow")) << "the ninth is on the next page";
+  }
+  EXPECT_TRUE(ScreenWhollyRestored());
 }

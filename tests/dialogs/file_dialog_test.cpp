@@ -55,7 +55,7 @@ TEST_F(FileDialogTest, SavingWithoutGamesOffersNewgame) {
     EXPECT_TRUE(Drawn("File to Save:"));
     EXPECT_TRUE(Drawn("newgame"));
   }
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
 
 TEST_F(FileDialogTest, LoadingFromAnEmptyListIgnoresReady) {
@@ -170,7 +170,7 @@ TEST_F(FileDialogTest, ClosingTheWindowUnwindsAndRestores) {
   std::string result;
   CloseWindow();
   EXPECT_THROW(Dialog::ChooseFile("File to Load:", files, result, false), Error::Exception);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
 
 TEST_F(FileDialogTest, SmallScreensShowFiveRowsInAShortDialog) {
@@ -186,5 +186,21 @@ TEST_F(FileDialogTest, SmallScreensShowFiveRowsInAShortDialog) {
   if (DrawnText::isRecording()) {
     EXPECT_TRUE(Drawn("e"));
   }
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
+}
+
+TEST_F(FileDialogTest, ANameTypedOnTheVirtualKeyboardIsTheOneSaved) {
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  ASSERT_TRUE(Settings::Get().PocketPC());
+  std::vector<Maps::FileInfo> files = Files({"a.sav", "b.sav"});
+  std::string result;
+  const Sprite& back = AGG::GetICN(ICN::REQBKG, 0);
+  const int16_t left = int16_t((320 - back.GetWidth()) / 2);
+  Click(left + 175, 8 + 148 + 8);  // the name line, which shows "a"
+  Click(91, 61);                   // x on the keyboard
+  Click(261, 44);                  // its return
+  Key(SDLK_RETURN);
+  ASSERT_TRUE(Dialog::ChooseFile("File to Save:", files, result, true));
+  EXPECT_EQ(result, Folder() + "/ax.sav") << "not the highlighted a.sav";
 }

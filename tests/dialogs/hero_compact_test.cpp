@@ -48,7 +48,7 @@ TEST_F(CompactHeroTest, ShowsTheHeroAndClosesOnExit) {
   Snapshot("compact_hero_screen");
   ClickAt(kExit);
   EXPECT_EQ(hero_->ShowScreen(false, false), Answer::CANCEL);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   if (DrawnText::isRecording()) {
     EXPECT_EQ(TextAt("Lord Kilburn the Knight ( Level 1 )"), Point(73, 9));
     EXPECT_TRUE(Drawn(std::to_string(hero_->GetAttack())));
@@ -61,17 +61,9 @@ TEST_F(CompactHeroTest, ShowsTheHeroAndClosesOnExit) {
 }
 
 TEST_F(CompactHeroTest, StepsAndDismissesOnlyWhereTheHeroScreenWould) {
-  struct Case {
-    const char* what;
-    bool second_hero;
-    bool read_only;
-    Answer::answer_t answer;
-  };
-  for (const Case& c : {Case{"alone", false, false, Answer::CANCEL}, Case{"two heroes", true, false, Answer::NEXT},
-                        Case{"read-only", true, true, Answer::CANCEL}}) {
+  for (const StepCase& c : kStepCases) {
     SCOPED_TRACE(c.what);
-    if (c.second_hero && world.GetKingdom(Color::BLUE).GetHeroes().size() < 2)
-      Hire(Heroes::SIRGALLANTH, Color::BLUE, Point(9, 9), Monster::PEASANT, 1);
+    if (c.second_hero) HireSecondHero();
     Reset();
     if (c.read_only) ClickAt(kDismiss);  // a question here would find no answer in the script
     ClickAt(kNext);
@@ -92,18 +84,10 @@ TEST_F(CompactHeroTest, StepsAndDismissesOnlyWhereTheHeroScreenWould) {
 }
 
 TEST_F(CompactHeroTest, MovesTroopsAndArtifactsUnlessReadOnly) {
-  hero_->GetArmy().JoinTroop(Monster(Monster::ARCHER), 4);
-  ArtifactBag& bag = hero_->GetArtifactBag();
-  bag[0] = Artifact(Artifact::THUNDER_MACE_OF_DOMINION);
-  ClickAt(ArmySlot(0));
-  ClickAt(ArmySlot(1));
-  ClickAt(ArtifactSlot(0));
-  ClickAt(ArtifactSlot(3));
-  Key(SDLK_ESCAPE);
+  GiveTroopsAndMace(*hero_);
+  ScriptSwaps(ArmySlot(0), ArmySlot(1), ArtifactSlot(0), ArtifactSlot(3));
   EXPECT_EQ(hero_->ShowScreen(false, false), Answer::CANCEL);
-  EXPECT_EQ(Held(hero_->GetArmy(), 0), std::make_pair(int(Monster::ARCHER), 4u));
-  EXPECT_EQ(Held(hero_->GetArmy(), 1), std::make_pair(int(Monster::PEASANT), 10u));
-  EXPECT_EQ(bag[3].GetID(), Artifact::THUNDER_MACE_OF_DOMINION);
+  ExpectSwapped(*hero_, true);
 
   // A selected troop is dropped when the artifacts are touched: the next army click selects anew.
   Reset();
@@ -114,15 +98,12 @@ TEST_F(CompactHeroTest, MovesTroopsAndArtifactsUnlessReadOnly) {
   hero_->ShowScreen(false, false);
   EXPECT_EQ(Held(hero_->GetArmy(), 0), std::make_pair(int(Monster::ARCHER), 4u));
 
+  // Read-only, nothing can be picked up.
+  GiveTroopsAndMace(*hero_);
   Reset();
-  ClickAt(ArmySlot(0));
-  ClickAt(ArmySlot(1));
-  ClickAt(ArtifactSlot(3));
-  ClickAt(ArtifactSlot(0));
-  Key(SDLK_ESCAPE);
+  ScriptSwaps(ArmySlot(0), ArmySlot(1), ArtifactSlot(0), ArtifactSlot(3));
   EXPECT_EQ(hero_->ShowScreen(true, false), Answer::CANCEL);
-  EXPECT_EQ(Held(hero_->GetArmy(), 0), std::make_pair(int(Monster::ARCHER), 4u));
-  EXPECT_EQ(bag[3].GetID(), Artifact::THUNDER_MACE_OF_DOMINION);
+  ExpectSwapped(*hero_, false);
 }
 
 TEST_F(CompactHeroTest, APrimarySkillBoxExplainsWithoutModifiers) {
@@ -155,16 +136,16 @@ TEST_F(CompactHeroTest, TheCompactMeetingExchangesTroopsAndArtifacts) {
   EXPECT_EQ(Held(other.GetArmy(), 2), std::make_pair(int(Monster::ARCHER), 4u));
   EXPECT_EQ(hero_->GetArtifactBag()[0].GetID(), Artifact::UNKNOWN);
   EXPECT_EQ(theirs[4].GetID(), Artifact::THUNDER_MACE_OF_DOMINION);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 
   Reset();
   Key(SDLK_RETURN);
   hero_->MeetingDialog(other);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
 
 TEST_F(CompactHeroTest, ClosingTheWindowUnwindsAndRestores) {
   CloseWindow();
   EXPECT_THROW(hero_->ShowScreen(false, false), Error::Exception);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }

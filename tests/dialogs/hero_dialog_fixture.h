@@ -3,7 +3,10 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "dialog_fixture.h"
+#include "gui/answer.h"
+#include "rules/artifact.h"
 #include "rules/color.h"
+#include "rules/monster.h"
 #include "rules/players.h"
 #include "world/tiles.h"
 #include "world/world.h"
@@ -46,5 +49,45 @@ class HeroDialogTest : public DialogTest {
   static std::pair<int, std::uint32_t> Held(const Army& army, std::uint8_t slot) {
     const Army::Troop& troop = army.GetTroop(slot);
     return {troop.isValid() ? troop.GetID() : 0, troop.isValid() ? troop.GetCount() : 0};
+  }
+
+  // When a hero screen may step to another hero, and what its step buttons then answer.
+  struct StepCase {
+    const char* what;
+    bool second_hero;
+    bool read_only;
+    Answer::answer_t answer;  // to a click on next, then previous, then Escape
+  };
+  static constexpr StepCase kStepCases[] = {{"alone", false, false, Answer::CANCEL},
+                                            {"two heroes", true, false, Answer::NEXT},
+                                            {"read-only", true, true, Answer::CANCEL}};
+  // Blue's second hero, for the cases that want one.
+  static void HireSecondHero() {
+    if (world.GetKingdom(Color::BLUE).GetHeroes().size() < 2)
+      Hire(Heroes::SIRGALLANTH, Color::BLUE, Point(9, 9), Monster::PEASANT, 1);
+  }
+
+  // The hero leads 10 peasants and 4 archers and carries a mace in the first slot of an otherwise empty bag.
+  static void GiveTroopsAndMace(Heroes& hero) {
+    hero.GetArmy().Clear();
+    hero.GetArmy().JoinTroop(Monster(Monster::PEASANT), 10);
+    hero.GetArmy().JoinTroop(Monster(Monster::ARCHER), 4);
+    ArtifactBag& bag = hero.GetArtifactBag();
+    bag.assign(bag.size(), Artifact(Artifact::UNKNOWN));
+    bag[0] = Artifact(Artifact::THUNDER_MACE_OF_DOMINION);
+  }
+  // Clicks that swap the first two troops and move the first artifact to the fourth slot; then Escape.
+  static void ScriptSwaps(const Point& troop0, const Point& troop1, const Point& artifact0, const Point& artifact3) {
+    for (const Point& at : {troop0, troop1, artifact0, artifact3}) ScriptedInput::Click(at.x, at.y);
+    ScriptedInput::Key(SDLK_ESCAPE);
+  }
+  // Whether the swaps of ScriptSwaps took place on the hero of GiveTroopsAndMace.
+  static void ExpectSwapped(const Heroes& hero, bool swapped) {
+    const auto peasants = std::make_pair(int(Monster::PEASANT), 10u),
+               archers = std::make_pair(int(Monster::ARCHER), 4u);
+    EXPECT_EQ(Held(hero.GetArmy(), 0), swapped ? archers : peasants);
+    EXPECT_EQ(Held(hero.GetArmy(), 1), swapped ? peasants : archers);
+    EXPECT_EQ(hero.GetArtifactBag()[0].GetID(), swapped ? Artifact::UNKNOWN : Artifact::THUNDER_MACE_OF_DOMINION);
+    EXPECT_EQ(hero.GetArtifactBag()[3].GetID(), swapped ? Artifact::THUNDER_MACE_OF_DOMINION : Artifact::UNKNOWN);
   }
 };

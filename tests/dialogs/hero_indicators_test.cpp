@@ -103,5 +103,5 @@ TEST_F(HeroIndicatorsTest, ExperienceAndSpellPointsKeepTheOpeningValues) {
   if (DrawnText::isRecording()) {
     EXPECT_TRUE(DrawnWrapped("Lord Kilburn currently has 25 spell points out of a maximum of"));
   }
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored(Rect(200, 100, 139, 36))) << "the two indicators stay, the boxes are gone";
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actors/castle.h"
+#include "dialogs/hero_indicators.h"
 #include "gui/answer.h"
 #include "hero_dialog_fixture.h"
 #include "rules/artifact.h"
@@ -40,7 +41,7 @@ TEST_F(HeroScreenTest, ShowsTheHeroAndClosesOnExit) {
   Snapshot("hero_screen");
   Key(SDLK_ESCAPE);
   EXPECT_EQ(hero_->ShowScreen(false, false), Answer::CANCEL);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   if (DrawnText::isRecording()) {
     EXPECT_TRUE(Drawn("Lord Kilburn the Knight ( Level 1 )"));
     for (const char* label : {"Attack Skill", "Defense Skill", "Spell Power", "Knowledge"})
@@ -51,17 +52,9 @@ TEST_F(HeroScreenTest, ShowsTheHeroAndClosesOnExit) {
 }
 
 TEST_F(HeroScreenTest, StepsToAnotherHeroOnlyWhenThereIsOne) {
-  struct Case {
-    const char* what;
-    bool second_hero;
-    bool read_only;
-    Answer::answer_t answer;
-  };
-  for (const Case& c : {Case{"alone", false, false, Answer::CANCEL}, Case{"two heroes", true, false, Answer::NEXT},
-                        Case{"read-only", true, true, Answer::CANCEL}}) {
+  for (const StepCase& c : kStepCases) {
     SCOPED_TRACE(c.what);
-    if (c.second_hero && world.GetKingdom(Color::BLUE).GetHeroes().size() < 2)
-      Hire(Heroes::SIRGALLANTH, Color::BLUE, Point(9, 9), Monster::PEASANT, 1);
+    if (c.second_hero) HireSecondHero();
     Reset();
     ClickAt(kNextButton);
     ClickAt(kPrevButton);
@@ -104,31 +97,17 @@ TEST_F(HeroScreenTest, AGuestOfACastleCannotBeDismissed) {
 }
 
 TEST_F(HeroScreenTest, MovesTroopsAndArtifacts) {
-  hero_->GetArmy().JoinTroop(Monster(Monster::ARCHER), 4);
-  ArtifactBag& bag = hero_->GetArtifactBag();
-  bag.assign(bag.size(), Artifact(Artifact::UNKNOWN));
-  bag[0] = Artifact(Artifact::THUNDER_MACE_OF_DOMINION);
-  ClickAt(ArmySlot(0));
-  ClickAt(ArmySlot(1));
-  ClickAt(ArtifactSlot(0));
-  ClickAt(ArtifactSlot(3));
-  Key(SDLK_ESCAPE);
+  GiveTroopsAndMace(*hero_);
+  ScriptSwaps(ArmySlot(0), ArmySlot(1), ArtifactSlot(0), ArtifactSlot(3));
   EXPECT_EQ(hero_->ShowScreen(false, false), Answer::CANCEL);
-  EXPECT_EQ(Held(hero_->GetArmy(), 0), std::make_pair(int(Monster::ARCHER), 4u));
-  EXPECT_EQ(Held(hero_->GetArmy(), 1), std::make_pair(int(Monster::PEASANT), 10u));
-  EXPECT_EQ(bag[0].GetID(), Artifact::UNKNOWN);
-  EXPECT_EQ(bag[3].GetID(), Artifact::THUNDER_MACE_OF_DOMINION);
+  ExpectSwapped(*hero_, true);
 
   // Read-only, nothing can be picked up.
+  GiveTroopsAndMace(*hero_);
   Reset();
-  ClickAt(ArmySlot(0));
-  ClickAt(ArmySlot(1));
-  ClickAt(ArtifactSlot(3));
-  ClickAt(ArtifactSlot(0));
-  Key(SDLK_ESCAPE);
+  ScriptSwaps(ArmySlot(0), ArmySlot(1), ArtifactSlot(0), ArtifactSlot(3));
   EXPECT_EQ(hero_->ShowScreen(true, false), Answer::CANCEL);
-  EXPECT_EQ(Held(hero_->GetArmy(), 0), std::make_pair(int(Monster::ARCHER), 4u));
-  EXPECT_EQ(bag[3].GetID(), Artifact::THUNDER_MACE_OF_DOMINION);
+  ExpectSwapped(*hero_, false);
 }
 
 TEST_F(HeroScreenTest, FormationButtonsSetTheFormation) {
@@ -164,7 +143,7 @@ TEST_F(HeroScreenTest, AFadedOpeningStillRestoresTheScreen) {
   Key(SDLK_ESCAPE);
   EXPECT_EQ(hero_->ShowScreen(false, true), Answer::CANCEL);
   Settings::Get().ExtResetModes(Settings::GAME_USE_FADE);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }
 
 TEST_F(HeroScreenTest, StatusLineNamesWhatIsUnderTheMouse) {
@@ -217,4 +196,40 @@ TEST_F(HeroScreenTest, SkillHelpAddsTheCurrentModifiers) {
       0u)
       << help;
   EXPECT_NE(help.find(Artifact(Artifact::THUNDER_MACE_OF_DOMINION).GetName()), std::string::npos) << help;
+}
+
+TEST_F(HeroScreenTest, ARightPressExplainsWhileHeldAndChangesNothing) {
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "the boxes are found by their texts";
+  struct Case {
+    const char* what;
+    Point at;
+    std::string header;
+    const char* text;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"attack",      {196, 60}, "Attack Skill",      "Your attack skill is a bonus added to each creature's attack skill."},
+      {"knowledge",   {460, 60}, "Knowledge",         "Under normal cirumstances, a hero is limited to 10 spell points"},
+      {"spread",      kSpreadButton, "Spread Formation", "with at least one empty space between each army."},
+      {"morale",      {530, 47}, MoraleBadge::GetTitle(hero_->GetMorale()),    "Current Modifiers:"},
+      {"experience",  {532, 100}, "Level 1",          "Current experience 0 Next level 1000."},
+  };
+  // clang-format on
+  hero_->GetArmy().SetCombatFormat(Army::FORMAT_GROUPED);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    DrawnText::Clear();
+    MouseMove(c.at.x, c.at.y);
+    MousePress(c.at.x, c.at.y, SDL_BUTTON_RIGHT);
+    if (c.at == kSpreadButton) Snapshot("hero_screen_right_press");
+    Idle();
+    MouseRelease(c.at.x, c.at.y, SDL_BUTTON_RIGHT);
+    Key(SDLK_ESCAPE);  // the screen, not a box: a box with buttons would take it
+    EXPECT_EQ(hero_->ShowScreen(false, false), Answer::CANCEL);
+    EXPECT_TRUE(Drawn(c.header));
+    EXPECT_TRUE(DrawnWrapped(c.text));
+  }
+  EXPECT_EQ(hero_->GetArmy().GetCombatFormat(), Army::FORMAT_GROUPED);
+  EXPECT_TRUE(ScreenWhollyRestored());
 }

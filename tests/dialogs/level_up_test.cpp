@@ -89,6 +89,29 @@ TEST_F(LevelUpTest, AClickOnAnOfferOnlyExplainsIt) {
   EXPECT_TRUE(DrawnWrapped(kWisdom.GetDescription()));
 }
 
+TEST_F(LevelUpTest, TheCursorComesBackAfterAnOffersPopup) {
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "the test program does not record drawn texts";
+  Key(SDLK_LEFT);
+  Dialog::LevelUpChooseSkill("Lord Kilburn", "Power", kWisdom, kLogistics);
+  const Point name = TextAt("Wisdom");
+
+  // The script's F11 notes whether the pointer is shown once the popup has gone.
+  static bool shown;
+  shown = false;
+  Reset();
+  LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
+    if (sym == SDLK_F11) shown = Cursor::Get().isVisible();
+  });
+  LocalEvent::Get().SetGlobalFilter(true);
+  MousePress(name.x + 2, name.y + 2, SDL_BUTTON_RIGHT);
+  Idle();
+  MouseRelease(name.x + 2, name.y + 2, SDL_BUTTON_RIGHT);
+  Key(SDLK_F11);
+  Key(SDLK_RIGHT);
+  EXPECT_EQ(Dialog::LevelUpChooseSkill("Lord Kilburn", "Power", kWisdom, kLogistics), Secondary::LOGISTICS);
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(LevelUpTest, SkillInformationBoxes) {
   Snapshot("primary_skill_info");
   Key(SDLK_RETURN);
@@ -113,4 +136,14 @@ TEST_F(LevelUpTest, SkillInformationBoxes) {
     EXPECT_TRUE(Drawn("Logistics"));
     EXPECT_TRUE(Drawn("Advanced"));
   }
+}
+
+TEST_F(LevelUpTest, OnASmallScreenTheChoiceStaysOnTheScreen) {
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  Snapshot("level_up_choice_small");
+  Key(SDLK_RIGHT);
+  EXPECT_EQ(Dialog::LevelUpSelectSkill("Lord Kilburn", "Power", kWisdom, kLogistics), Secondary::LOGISTICS);
+  EXPECT_TRUE(ScreenRestored());
+  ExpectTextsInside(320, 240);
 }

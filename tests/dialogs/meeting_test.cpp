@@ -60,7 +60,7 @@ TEST_F(MeetingTest, TroopsAndArtifactsChangeHands) {
   EXPECT_EQ(theirs[2].GetID(), Artifact::THUNDER_MACE_OF_DOMINION);
   EXPECT_EQ(mine[1].GetID(), Artifact::MAGIC_BOOK);
   EXPECT_EQ(theirs[3].GetID(), Artifact::UNKNOWN);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   if (DrawnText::isRecording()) {
     EXPECT_TRUE(Drawn("Lord Kilburn meets Sir Gallanth"));
   }
@@ -112,7 +112,7 @@ TEST_F(MeetingTest, OpensWithTheScholarExchange) {
   Settings::Get().ExtResetModes(Settings::WORLD_EAGLE_EYE_AS_SCHOLAR);
   EXPECT_TRUE(second_->GetSpellBook().HasSpell(spell));
   Cursor::Get().Hide();  // the meeting shows it again where the mouse rests
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   if (DrawnText::isRecording()) {
     EXPECT_TRUE(Drawn("Scholar Ability"));
   }

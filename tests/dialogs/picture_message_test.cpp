@@ -60,3 +60,18 @@ TEST_F(PictureMessageTest, SpellInfoFillsInTheCount) {
   }
   EXPECT_TRUE(ScreenRestored());
 }
+
+TEST_F(PictureMessageTest, OnASmallScreenTheBoxesKeepTheirTextsOnTheScreen) {
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  Snapshot("artifact_message_small");
+  Key(SDLK_RETURN);
+  EXPECT_EQ(Dialog::ArtifactMessage("Treasure", "You find an old necklace in the grass.",
+                                    Artifact(Artifact::ARCANE_NECKLACE_OF_MAGIC), Answer::YES | Answer::NO),
+            Answer::YES);
+  Snapshot("spell_info_small");
+  Key(SDLK_ESCAPE);
+  Dialog::SpellInfo(Spell(Spell::HASTE), true);
+  EXPECT_TRUE(ScreenRestored());
+  ExpectTextsInside(320, 240);
+}

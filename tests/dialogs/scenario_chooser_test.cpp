@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "sample_data/sample_maps.h"
+#include "world/file_info.h"
 
 using namespace ScriptedInput;
 
@@ -112,4 +116,75 @@ TEST_F(ScenarioChooserTest, VictoryAndLossHelpFollowTheRawCodes) {
   DrawnText::Clear();
   PopupVictoryConditionText(map);
   EXPECT_TRUE(DrawnText::All().empty());
+}
+
+TEST_F(ScenarioChooserTest, ARightPressExplainsTheElementUnderIt) {
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "the help is read back from the drawn text";
+  struct Case {
+    Point at;            // from the dialog's corner
+    const char* header;  // null: no help
+    const char* text;
+  };
+  // The current map, Isles, is won by capturing a town and lost by losing everything; Vale below it is won by gold.
+  const std::vector<Case> cases{
+      {{45, 30}, "Small Maps", "View only maps of size small (36x36)."},
+      {{290, 30}, "All Maps", "View all maps, regardless of size."},
+      {{50, 60}, "Players Icon", "Any positions not occupied by humans will be occupied by computer players."},
+      {{70, 60}, "Size Icon", "or extra large (144x144)."},
+      {{70, 268}, "Players Icon", "Indicates how many players total are in the OstrandForge."},
+      {{90, 268}, "Size Icon", "Indicates whether the maps is small (36x36)"},
+      {{150, 268}, "Selected Name", "The name of the currently selected map."},
+      {{270, 80}, "Victory Condition", "Accumulate a large amount of gold."},  // the second row's map
+      {{290, 60}, "Loss Condition", "Lose all your heroes and towns."},
+      {{270, 220}, nullptr, nullptr},  // below the last map
+      {{280, 268}, "Victory Condition", "Capture a specific town."},
+      {{300, 268}, "Loss Condition", "Lose all your heroes and towns."},
+      {{250, 300}, "Selected Map Difficulty", "The map difficulty is determined by the OstrandForge designer."},
+      {{100, 350}, "Selected Description", "The description of the currently selected map."},
+      {{150, 415}, "OK", "Accept the choice made."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.at.x << ", " << c.at.y);
+    Reset();
+    DrawnText::Clear();
+    const Point at = Origin() + c.at;
+    MousePress(at.x, at.y, SDL_BUTTON_RIGHT);
+    if (c.header && std::string(c.header) == "Selected Name")
+      Snapshot("scenario_chooser_help");  // while the popup is up
+    else
+      Idle();
+    MouseRelease(at.x, at.y, SDL_BUTTON_RIGHT);
+    Key(SDLK_ESCAPE);
+    std::vector<Maps::FileInfo> maps = kMaps;
+    maps[1].conditions_wins = 5;
+    Dialog::ScenarioChooser(maps);
+    for (const char* header :
+         {"Small Maps", "All Maps", "Players Icon", "Size Icon", "Selected Name", "Victory Condition", "Loss Condition",
+          "Selected Map Difficulty", "Selected Description", "OK"})
+      EXPECT_EQ(Drawn(header), c.header && std::string(c.header) == header) << header;
+    if (c.text) {
+      EXPECT_TRUE(DrawnWrapped(c.text)) << c.text;
+    }
+  }
+}
+
+// The sample maps come in all four sizes, so on them no size button is greyed and each offers its maps.
+TEST_F(ScenarioChooserTest, TheSampleMapsFillEverySizeList) {
+  std::filesystem::create_directories(dir_->Path() / "maps");
+  for (const SampleData::SampleMap& map : SampleData::BuildSampleMaps()) {
+    std::ofstream out(dir_->Path() / "maps" / map.file_name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(map.bytes.data()), static_cast<std::streamsize>(map.bytes.size()));
+  }
+  std::vector<Maps::FileInfo> maps;
+  ASSERT_TRUE(Maps::ScanScenarioFiles(maps, false));
+  for (const MapSizeFilter& filter : MapSizeFilters())
+    EXPECT_TRUE(std::any_of(maps.begin(), maps.end(), [&](const Maps::FileInfo& map) {
+      return !filter.width || map.size_w == filter.width;
+    })) << filter.header;
+  Key(SDLK_m);
+  Snapshot("scenario_chooser_sample_maps");
+  Key(SDLK_RETURN);
+  const std::optional<Maps::FileInfo> chosen = Dialog::ScenarioChooser(maps);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->size_w, 72);
 }

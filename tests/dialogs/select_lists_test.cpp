@@ -99,3 +99,16 @@ TEST_F(SelectListsTest, ARightPressOnAMonsterShowsItWithoutSelecting) {
   EXPECT_EQ(Dialog::SelectMonster(Monster::UNKNOWN).GetID(), Monster::UNKNOWN + 1);
   EXPECT_TRUE(Drawn("Attack:"));
 }
+
+// The lists have one size on every screen; on a small one they still answer their keys.
+TEST_F(SelectListsTest, ASmallScreenTakesTheSameKeys) {
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  Snapshot("select_skill_small");
+  Key(SDLK_DOWN);
+  Key(SDLK_RETURN);
+  const Skill::Secondary chosen = Dialog::SelectSecondarySkill();
+  EXPECT_EQ(chosen.GetSkill(), Skill::Secondary::PATHFINDING);
+  EXPECT_EQ(chosen.GetLevel(), Skill::Level::ADVANCED);
+  EXPECT_TRUE(ScreenRestored());
+}

@@ -7,6 +7,7 @@
 
 #include "actors/heroes.h"
 #include "dialog_fixture.h"
+#include "dialogs/picture_message.h"
 #include "rules/artifact.h"
 #include "rules/race.h"
 #include "rules/spell.h"
@@ -162,6 +163,7 @@ TEST_F(SpellBookTest, OnASmallScreenEditingPagesByTheSpread) {
   Learn({Spell::FIREBALL, Spell::FIREBLAST, Spell::LIGHTNING_BOLT, Spell::CHAIN_LIGHTNING, Spell::TELEPORT});
   const Sprite& page = AGG::GetICN(ICN::BOOK, 0);
   const Point book(int16_t((320 - 2 * page.GetWidth()) / 2), int16_t((240 - page.GetHeight()) / 2));
+  Snapshot("spell_book_small");
   Click(book.x + 205 + 7, book.y + 4 + 6);  // the next page
   Click(book.x + 60, book.y + 25);          // its first spell, the fifth of the book
   Key(SDLK_ESCAPE);                         // the spell's information
@@ -169,4 +171,32 @@ TEST_F(SpellBookTest, OnASmallScreenEditingPagesByTheSpread) {
   SpellBook::Edit(hero_->GetSpellBook(), *hero_);
   EXPECT_TRUE(Drawn(Spell(Spell::TELEPORT).GetName()));
   EXPECT_EQ(hero_->GetSpellBook().size(), 5u);  // nothing added
+}
+
+TEST_F(SpellBookTest, ABookmarkShowsItsKindInBookOrderAndRightPressesExplain) {
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "the boxes are read back from the drawn text";
+  Learn({Spell::TOWN_PORTAL, Spell::SLOW, Spell::DIMENSION_DOOR, Spell::BLESS});
+  auto mark = [](uint16_t frame, const Point& at) {
+    const Sprite& sprite = AGG::GetICN(ICN::BOOK, frame);
+    return Point(int16_t(kBook.x + at.x + sprite.GetWidth() / 2), int16_t(kBook.y + at.y + sprite.GetHeight() / 2));
+  };
+  const Point adventure = mark(3, {270, 270});
+  const Point points = mark(6, {125, 275});
+  MousePress(points.x, points.y, SDL_BUTTON_RIGHT);  // the points, told in a box with OK
+  MouseRelease(points.x, points.y, SDL_BUTTON_RIGHT);
+  Key(SDLK_RETURN);
+  const Point first = SpellSlot(0);
+  MousePress(first.x, first.y, SDL_BUTTON_RIGHT);  // Bless, sorted first: its information while held
+  Idle();
+  MouseRelease(first.x, first.y, SDL_BUTTON_RIGHT);
+  Click(adventure.x, adventure.y);  // Town Portal then Dimension Door, as the book has them
+  Click(first.x, first.y);          // only shown: its information with OK
+  Key(SDLK_RETURN);
+  Key(SDLK_ESCAPE);
+  EXPECT_FALSE(SpellBook::Open(hero_->GetSpellBook(), *hero_, SpellBook::ALL, false).isValid());
+  EXPECT_TRUE(DrawnWrapped("Your hero has 50 spell points remaining"));
+  EXPECT_TRUE(DrawnWrapped(Dialog::SpellDescription(Spell(Spell::BLESS))));
+  EXPECT_TRUE(DrawnWrapped(Dialog::SpellDescription(Spell(Spell::TOWN_PORTAL))));
+  EXPECT_FALSE(DrawnWrapped(Dialog::SpellDescription(Spell(Spell::DIMENSION_DOOR))));
+  EXPECT_TRUE(ScreenRestored());
 }

@@ -45,7 +45,7 @@ TEST_F(SystemSettingsTest, CellsStepTheirSettingsAndReportTheGroups) {
     EXPECT_TRUE(Drawn("scroll speed 32"));
     EXPECT_TRUE(Drawn("unused"));
   }
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
 }
 
@@ -96,5 +96,5 @@ TEST_F(SystemSettingsTest, SmallScreensGetOnlyAMessage) {
     EXPECT_TRUE(DrawnWrapped("For the QVGA version is not available."));
     EXPECT_FALSE(Drawn("unused"));
   }
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
 }

@@ -33,7 +33,7 @@ TEST_F(InputTextTest, StartsEmptyAndTakesTypedKeys) {
     EXPECT_TRUE(Drawn("Your Name"));
     EXPECT_TRUE(Drawn("abc_"));
   }
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
 }
 
@@ -54,7 +54,7 @@ TEST_F(InputTextTest, ClosingTheWindowUnwindsAndRestores) {
   Key(SDLK_z);
   CloseWindow();
   EXPECT_THROW(Dialog::InputText("Your Name", text), Error::Exception);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);
 }
 
@@ -132,5 +132,27 @@ TEST_F(InputNumberTest, TypedDigitsAndCancelWritesZero) {
   Key(SDLK_ESCAPE);
   EXPECT_FALSE(Dialog::InputNumber("Count", 1, 100, value));
   EXPECT_EQ(value, 0u);
-  EXPECT_TRUE(ScreenRestored());
+  EXPECT_TRUE(ScreenWhollyRestored());
+}
+
+TEST_F(InputNumberTest, SmallScreensTakeTheShorterFrame) {
+  Configure("videomode = 320x240\n");
+  Screen(320, 240);
+  uint32_t value = 3;
+  Key(SDLK_7);
+  Snapshot("input_number_small");
+  Key(SDLK_RETURN);
+  ASSERT_TRUE(Dialog::InputNumber("Move how many troops?", 1, 50, value));
+  EXPECT_EQ(value, 37u);
+  EXPECT_TRUE(ScreenWhollyRestored());
+
+  Reset();
+  std::string text;
+  Key(SDLK_o);
+  Key(SDLK_k);
+  Snapshot("input_text_small");
+  Key(SDLK_RETURN);
+  EXPECT_TRUE(Dialog::InputText("Your Name", text));
+  EXPECT_EQ(text, "ok");
+  EXPECT_TRUE(ScreenWhollyRestored());
 }

@@ -22,18 +22,11 @@ class CompactGuildTest : public HeroDialogTest {
   }
   // The colour at a point while the guild is shown.
   static TestScreen::Rgb ShownAt(bool show_all, const Point& at) {
-    static Point where;
-    static TestScreen::Rgb seen;
-    where = at;
-    LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
-      if (sym == SDLK_F11) seen = TestScreen::PixelAt(Display::Get(), uint16_t(where.x), uint16_t(where.y));
-    });
-    LocalEvent::Get().SetGlobalFilter(true);
-    Key(SDLK_F11);
+    const std::vector<TestScreen::Rgb>& seen = ColoursAtF11({at});
     Key(SDLK_ESCAPE);
     Dialog::ThievesGuild(show_all);
     Reset();
-    return seen;
+    return seen.empty() ? TestScreen::Rgb() : seen.front();
   }
 };
 }  // namespace
@@ -55,6 +48,9 @@ TEST_F(CompactGuildTest, SmallScreensShowTheRankingsInTheCompactWindow) {
     EXPECT_FALSE(Drawn("Personality:"));
     EXPECT_EQ(TextAt("Blue").y, 8 + 145);
     EXPECT_EQ(TextAt("Income:").y, 8 + 131);
+    // A label too long to end at its column starts at the window's left edge instead of off the screen.
+    EXPECT_EQ(TextAt("Best Hero Stats:").x, 0);
+    EXPECT_EQ(TextAt("Best Hero Stats:").y, 8 + 200);
   }
 }
 

@@ -9,9 +9,11 @@
 #include "game/flow_fixture.h"
 #include "game/game_main.h"
 #include "game/menu_states.h"
+#include "gui/cursor.h"
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
+#include "support/virtual_sdl.h"
 
 namespace {
 constexpr const char* kQuietConfig = "videomode = 640x480\nsound = off\nmusic = off\n";
@@ -130,4 +132,13 @@ TEST_F(GameMain, TestThreeFightsOnTheFirstMapFoundAndStopsWithoutOne) {
   EXPECT_NE(run.out.find("Run Test3\n"), std::string::npos);
   EXPECT_EQ(run.out.find("Run Test3:"), std::string::npos);
   EXPECT_EQ(Settings::Get().GameType(), Game::TYPE_BATTLEONLY);
+}
+
+TEST_F(GameMain, TheCursorStartsWhereTheMouseIs) {
+  WithArchive();
+  VirtualSdl::SetPointer(300, 200);
+  ScriptedInput::Idle(2);
+  ScriptedInput::CloseWindow();
+  EXPECT_EQ(Main({"tarvex"}).status, 0);
+  EXPECT_EQ(Cursor::Get().GetPos(), Point(300, 200));
 }

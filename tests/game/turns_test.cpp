@@ -8,14 +8,19 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
+#include "engine/display.h"
+#include "engine/local_event.h"
 #include "engine/surface.h"
 #include "game/adventure_commands.h"
 #include "game/delays.h"
 #include "game/focus.h"
 #include "game/game_loop.h"
+#include "game/game_main.h"
+#include "game/hot_keys.h"
 #include "game/match_outcome.h"
 #include "game/menu_states.h"
 #include "gui/cursor.h"
+#include "interface/control_panel.h"
 #include "interface/game_area.h"
 #include "interface/map_screen.h"
 #include "interface/radar.h"
@@ -29,6 +34,7 @@
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
+#include "world/conditions.h"
 #include "world/file_info.h"
 #include "world/hero_path.h"
 #include "world/tiles.h"
@@ -304,7 +310,7 @@ TEST_F(Turns, AVictoryAtTheStartOfTheTurnKeepsItsResult) {
   MatchOutcome::Get().Reset();
   Blue().SetDaysWithoutTown(0);
   EXPECT_EQ(Game::LocalPlayerTurn(false), Game::HIGHSCORES);
-  EXPECT_EQ(MatchOutcome::Get().GetResult(), MatchOutcome::WINS_ALL);
+  EXPECT_EQ(MatchOutcome::Get().GetResult(), Maps::WINS_ALL);
   EXPECT_FALSE(Shown("banished"));
 }
 
@@ -477,7 +483,7 @@ TEST(MatchOutcomeText, TimeLimitNamesARealDayOfTheCalendar) {
   for (const Row& row : rows) {
     Settings::Get().CurrentFileInfo().loss1 = row.days;
     std::string text;
-    MatchOutcome::ConditionDescription(MatchOutcome::LOSS_TIME, text);
+    MatchOutcome::ConditionDescription(Maps::LOSS_TIME, text);
     EXPECT_EQ(text, row.text) << row.days;
   }
   Settings::Get() = Settings();
@@ -485,15 +491,14 @@ TEST(MatchOutcomeText, TimeLimitNamesARealDayOfTheCalendar) {
 
 TEST(MatchOutcomeText, ConditionsAndMessages) {
   std::string text;
-  MatchOutcome::ConditionDescription(MatchOutcome::WINS_SIDE, text);
+  MatchOutcome::ConditionDescription(Maps::WINS_SIDE, text);
   EXPECT_EQ(text, "Defeat all enemy heroes and towns.");
-  MatchOutcome::ConditionDescription(MatchOutcome::WINS_GOLD | MatchOutcome::WINS_ALL, text);
+  MatchOutcome::ConditionDescription(Maps::WINS_GOLD | Maps::WINS_ALL, text);
   EXPECT_EQ(text.rfind("Accumulate ", 0), 0u);
   EXPECT_NE(text.find(", or you may win by defeating all enemy heroes"), std::string::npos);
   EXPECT_STREQ(MatchOutcome::ConditionName(0x40), "None");
-  EXPECT_EQ(MatchOutcome::VictoryText(MatchOutcome::WINS_ALL), "");
-  EXPECT_EQ(MatchOutcome::DefeatText(MatchOutcome::LOSS_TIME),
-            "You have failed to complete your quest in time.\nAll is lost.");
+  EXPECT_EQ(MatchOutcome::VictoryText(Maps::WINS_ALL), "");
+  EXPECT_EQ(MatchOutcome::DefeatText(Maps::LOSS_TIME), "You have failed to complete your quest in time.\nAll is lost.");
 }
 
 TEST(MatchOutcomeText, FlagsSpreadOverSixPlaces) {
@@ -504,3 +509,35 @@ TEST(MatchOutcomeText, FlagsSpreadOverSixPlaces) {
   EXPECT_EQ(Game::FlagRowOffset(0, 32, 1), 80);
 }
 }  // namespace
+
+TEST_F(Turns, AHideInterfaceTurnStartsWithTheControlPanelShown) {
+  Settings::Get().ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  LoadDefault();
+  // F12 compares the screen of the turn at the panel with the map alone there.
+  static std::size_t differ = 0;
+  differ = 0;
+  Game::Init(nullptr);
+  LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
+    if (sym != SDLK_F12) return;
+    const Rect panel = Interface::ControlPanel::Get().GetArea();
+    const auto pixels = [&panel] {
+      std::vector<TestScreen::Rgb> out;
+      for (std::uint16_t y = 0; y < panel.h; ++y)
+        for (std::uint16_t x = 0; x < panel.w; ++x)
+          out.push_back(TestScreen::PixelAt(Display::Get(), std::uint16_t(panel.x + x), std::uint16_t(panel.y + y)));
+      return out;
+    };
+    const std::vector<TestScreen::Rgb> shown = pixels();
+    Interface::MapScreen::Get().Redraw(0);
+    Interface::MapScreen::Get().Redraw(Interface::REDRAW_GAMEAREA);
+    const std::vector<TestScreen::Rgb> map_only = pixels();
+    for (std::size_t i = 0; i < shown.size(); ++i) differ += shown[i] != map_only[i];
+  });
+  ScriptedInput::Idle(3);
+  ScriptedInput::Key(SDLK_F12);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
+  LocalEvent::Get().SetGlobalFilterKeysEvents(Game::KeyboardGlobalFilter);
+  EXPECT_GT(differ, std::size_t(180 * 36 / 2));
+}

@@ -11,6 +11,7 @@
 #include "engine/display.h"
 #include "engine/local_event.h"
 #include "engine/surface.h"
+#include "game/focus.h"
 #include "gui/cursor.h"
 #include "interface/game_area.h"
 #include "interface/map_screen.h"
@@ -52,6 +53,8 @@ class AdventureTest : public ::testing::Test {
   }
   void TearDown() override {
     Cursor::Get().Hide();
+    // A focus points into the world: none may outlive it into the next test.
+    Game::Focus::ResetAll(Game::Focus::CLEAR);
     world.Clear();
     Settings::Get() = Settings();
     ScriptedInput::Reset();

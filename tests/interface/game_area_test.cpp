@@ -244,6 +244,9 @@ TEST_F(AdventureTest, AFadingHeroOnTheTopRowStaysInsideTheView) {
   const Rect view = area.GetArea();
   ASSERT_GT(view.y, 0);
 
+  // The fade shows the mouse cursor between frames: it stays in the middle, wherever an earlier test left it.
+  Cursor::Get().SpriteCursor::Show(320, 240);
+  Cursor::Get().Hide();
   // The figure is taller than its tile; the border above the view keeps its pixels.
   std::vector<TestScreen::Rgb> border;
   for (std::uint16_t y = 0; y < view.y; ++y)

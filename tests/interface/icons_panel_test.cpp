@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
+#include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
+#include "game/focus.h"
 #include "interface/adventure_fixture.h"
 #include "interface/icons_panel.h"
 #include "resources/icn.h"
@@ -86,6 +89,44 @@ TEST_F(IconsTest, TheListFollowsAKingdomThatChangedBehindIt) {
   icons_.Redraw();
   EXPECT_TRUE(MarkerAtRow(1));
   for (int i = 2; i < 5; ++i) kingdom.AddHero(all[i]);
+}
+
+}  // namespace
+
+namespace {
+
+// Passes of input until the script runs dry, each handed to the panel.
+void FeedIcons() {
+  LocalEvent& le = LocalEvent::Get();
+  while (VirtualSdl::Pending() != 0) {
+    le.HandleEvents(false);
+    Interface::IconsPanel::Get().QueueEventProcessing();
+  }
+}
+
+TEST_F(IconsTest, AClickFocusesAnIconAndTheRightButtonShowsItsQuickInformation) {
+  Kingdom& blue = world.GetKingdom(Color::BLUE);
+  Castle* castle = blue.GetCastles().front();
+  icons_.Select(blue.GetHeroes().front());
+  icons_.Redraw();
+  // The first town icon, in the right-hand column.
+  ScriptedInput::Click(480 + 72 + 30, 176 + 16);
+  FeedIcons();
+  EXPECT_EQ(Game::Focus::Get().GetCastle(), castle);
+  EXPECT_TRUE(icons_.IsSelected(Interface::ICON_CASTLES));
+  EXPECT_FALSE(icons_.IsSelected(Interface::ICON_HEROES));
+
+  if (!DrawnText::isRecording()) return;
+  DrawnText::Clear();
+  Heroes* hero = blue.GetHeroes()[1];
+  ScriptedInput::MousePress(480 + 30, 176 + 32 + 16, SDL_BUTTON_RIGHT);
+  ScriptedInput::MouseRelease(480 + 30, 176 + 32 + 16, SDL_BUTTON_RIGHT);
+  FeedIcons();
+  std::string drawn;
+  for (const std::string& text : DrawnText::Strings()) drawn += text + " ";
+  EXPECT_NE(drawn.find(hero->GetName()), std::string::npos) << drawn;
+  // Information only: the town keeps the focus.
+  EXPECT_EQ(Game::Focus::Get().GetCastle(), castle);
 }
 
 }  // namespace

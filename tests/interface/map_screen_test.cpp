@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/file_dialog.h"
 #include "engine/system.h"
+#include "game/adventure_commands.h"
+#include "game/game_main.h"
 #include "interface/adventure_fixture.h"
 #include "interface/buttons_panel.h"
 #include "interface/control_panel.h"
@@ -86,10 +93,10 @@ TEST_F(AdventureTest, HideInterfaceStacksTheWindowsAndKeepsTheirPlaces) {
   EXPECT_EQ(Interface::GameArea::Get().GetArea(), Rect(0, 0, 1024, 768));
   EXPECT_EQ(Interface::ControlPanel::Get().GetArea(), Rect(828, 0, 180, 36));
   EXPECT_EQ(Interface::Radar::Get().GetArea(), Rect(16, 16, 176, 176));
-  EXPECT_EQ(Interface::IconsPanel::Get().GetArea(), Rect(848, 192, 176, 96));
-  EXPECT_EQ(Interface::ButtonsPanel::Get().GetArea(), Rect(848, 288, 176, 104));
-  EXPECT_EQ(Interface::StatusWindow::Get().GetArea().y, 392);
-  EXPECT_EQ(conf.PosIcons(), Point(848, 192));
+  EXPECT_EQ(Interface::IconsPanel::Get().GetArea(), Rect(848, 36, 176, 96));
+  EXPECT_EQ(Interface::ButtonsPanel::Get().GetArea(), Rect(848, 132, 176, 104));
+  EXPECT_EQ(Interface::StatusWindow::Get().GetArea().y, 236);
+  EXPECT_EQ(conf.PosIcons(), Point(848, 36));
   EXPECT_EQ(MapScreen::Get().GetScrollTop(), Rect(0, 0, 828, 16));
   EXPECT_TRUE(conf.ShowControlPanel());
   TestScreen::Save("adventure_hide_interface_1024x768");
@@ -97,7 +104,7 @@ TEST_F(AdventureTest, HideInterfaceStacksTheWindowsAndKeepsTheirPlaces) {
   // A smaller display in the next game pulls the saved places back onto it.
   StartGame(640, 480);
   EXPECT_EQ(Interface::IconsPanel::Get().GetArea().x, 640 - 144);
-  EXPECT_EQ(Interface::StatusWindow::Get().GetArea(), Rect(640 - 144, 392, 176, 104));
+  EXPECT_EQ(Interface::StatusWindow::Get().GetArea(), Rect(640 - 144, 236, 176, 104));
 }
 
 TEST_F(AdventureTest, RedrawDrawsOnlyWhatIsPendingOrForced) {
@@ -306,6 +313,256 @@ TEST_F(AdventureTest, ThePuzzlePictureShowsTheLandAroundTheTileAndGivesTheViewBa
   Surface none;
   GameArea::GenerateUltimateArtifactAreaSurface(36 * 36, none);
   EXPECT_EQ(none.GetWidth(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every pixel of the display, to compare a whole screen before and after.
+std::vector<TestScreen::Rgb> Pixels() {
+  const Display& display = Display::Get();
+  std::vector<TestScreen::Rgb> pixels;
+  for (std::uint16_t y = 0; y < display.GetHeight(); ++y)
+    for (std::uint16_t x = 0; x < display.GetWidth(); ++x) pixels.push_back(TestScreen::PixelAt(display, x, y));
+  return pixels;
+}
+
+TEST_F(AdventureTest, ACancelledFileDialogLeavesTheScreenAsItWas) {
+  LoadMap(SmallMap());
+  OpenFog();
+  Game::Init(nullptr);
+  StartGame(640, 480);
+  const std::vector<TestScreen::Rgb> before = Pixels();
+  std::string path;
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_FALSE(Dialog::ChooseFileToSave(path));
+  Cursor::Get().Hide();
+  TestScreen::Save("adventure_after_file_dialog");
+  EXPECT_TRUE(Pixels() == before);
+}
+
+}  // namespace
+
+namespace {
+
+bool Inside(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+// Sharing a pixel; windows that only touch do not overlap.
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(AdventureTest, TheDefaultFloatingWindowsLieOnTheDisplayApart) {
+  LoadMap(SmallMap());
+  OpenFog();
+  Settings& conf = Settings::Get();
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  for (const Size display : {Size(640, 480), Size(800, 600), Size(1024, 768)}) {
+    SCOPED_TRACE(testing::Message() << display.w << "x" << display.h);
+    conf.SetPosRadar(Point());
+    conf.SetPosIcons(Point());
+    conf.SetPosButtons(Point());
+    conf.SetPosStatus(Point());
+    conf.SetShowRadar(true);
+    conf.SetShowIcons(true);
+    conf.SetShowButtons(true);
+    conf.SetShowStatus(true);
+    StartGame(display.w, display.h);
+    MapScreen::Get().Redraw(Interface::REDRAW_ALL);
+    TestScreen::Save("adventure_floating_" + std::to_string(display.w) + "x" + std::to_string(display.h));
+    const Rect screen(0, 0, display.w, display.h);
+    const Rect windows[] = {Interface::ControlPanel::Get().GetArea(), Interface::Radar::Get().GetArea(),
+                            Interface::IconsPanel::Get().GetArea(), Interface::ButtonsPanel::Get().GetArea(),
+                            Interface::StatusWindow::Get().GetArea()};
+    for (std::size_t i = 0; i < std::size(windows); ++i) {
+      EXPECT_TRUE(Inside(screen, windows[i])) << "window " << i;
+      for (std::size_t j = i + 1; j < std::size(windows); ++j)
+        EXPECT_FALSE(Overlap(windows[i], windows[j])) << "windows " << i << " and " << j;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdventureTest, EachWindowOfTheSmallScreenFitsOnIt) {
+  const std::string config = (scratch_.Path() / "small.cfg").string();
+  std::filesystem::create_directories(scratch_.Path());
+  {
+    FILE* f = std::fopen(config.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("videomode = 320x240\n", f);
+    std::fclose(f);
+  }
+  ASSERT_TRUE(Settings::Get().Read(config));
+  Settings& conf = Settings::Get();
+  conf.SetLocalPrefix(data_->Path().c_str());
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  LoadMap(SmallMap());
+  OpenFog();
+  const Rect screen(0, 0, 320, 240);
+  // clang-format off
+  const struct { const char* name; void (Settings::*show)(bool); const Rect& (*area)(); } kWindows[] = {
+      {"radar",   &Settings::SetShowRadar,   [] () -> const Rect& { return Interface::Radar::Get().GetArea(); }},
+      {"icons",   &Settings::SetShowIcons,   [] () -> const Rect& { return Interface::IconsPanel::Get().GetArea(); }},
+      {"buttons", &Settings::SetShowButtons, [] () -> const Rect& { return Interface::ButtonsPanel::Get().GetArea(); }},
+      {"status",  &Settings::SetShowStatus,  [] () -> const Rect& { return Interface::StatusWindow::Get().GetArea(); }},
+  };
+  // clang-format on
+  for (const auto& window : kWindows) {
+    for (const auto& other : kWindows) (conf.*other.show)(false);
+    (conf.*window.show)(true);
+    StartGame(320, 240);
+    MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
+    MapScreen::Get().Redraw(0);
+    TestScreen::Save(std::string("adventure_small_") + window.name);
+    EXPECT_TRUE(Inside(screen, window.area())) << window.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdventureTest, ChangingTheInterfaceLookRedrawsTheControlPanelInIt) {
+  LoadMap(SmallMap());
+  OpenFog();
+  Game::Init(nullptr);
+  Settings& conf = Settings::Get();
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  StartGame(640, 480);
+  Interface::ControlPanel& panel = Interface::ControlPanel::Get();
+  panel.ResetTheme();
+  const Rect area = panel.GetArea();
+  Display& display = Display::Get();
+  const auto toggles = [&] {
+    display.Fill(display.MapRGB(0, 0, 0));
+    panel.Redraw();
+    std::vector<TestScreen::Rgb> pixels;
+    for (std::uint16_t y = 0; y < area.h; y += 2)
+      for (std::uint16_t x = 0; x < area.w; x += 2)
+        pixels.push_back(At(std::uint16_t(area.x + x), std::uint16_t(area.y + y)));
+    return pixels;
+  };
+  const std::vector<TestScreen::Rgb> plain = toggles();
+  // The interface cell of the system options, then Escape.
+  const Sprite& back = AGG::GetICN(ICN::SPANBKG, 0);
+  ScriptedInput::Click((640 - back.GetWidth()) / 2 + 36 + 32, (480 - back.GetHeight()) / 2 + 267 + 32);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  Game::ShowSystemOptions();
+  ASSERT_TRUE(conf.ExtGameEvilInterface());
+  EXPECT_NE(toggles(), plain);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdventureTest, HoldingTheRightButtonOnTheRadarOrTheStatusShowsItsHelp) {
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "texts are not recorded";
+  LoadMap(SmallMap());
+  OpenFog();
+  StartGame(640, 480);
+  Interface::StatusWindow::Get().Reset();
+  // clang-format off
+  const struct { Point at; void (*handle)(); const char* header; const char* text; } kHelp[] = {
+      {{550, 80},  [] { Interface::Radar::Get().QueueEventProcessing(); }, "World Map",
+       "A miniature view of the known world. Left click to move viewing area."},
+      {{550, 430}, [] { Interface::StatusWindow::Get().QueueEventProcessing(); }, "Status Window",
+       "This window provides information on the status of your hero or kingdom, and shows the date. Left click "
+       "here to cycle throungh these windows."},
+  };
+  // clang-format on
+  const Rect before = GameArea::Get().GetTilesRect();
+  for (const auto& help : kHelp) {
+    DrawnText::Clear();
+    ScriptedInput::MousePress(help.at.x, help.at.y, SDL_BUTTON_RIGHT);
+    ScriptedInput::MouseRelease(help.at.x, help.at.y, SDL_BUTTON_RIGHT);
+    LocalEvent& le = LocalEvent::Get();
+    while (VirtualSdl::Pending() != 0) {
+      le.HandleEvents(false);
+      help.handle();
+    }
+    EXPECT_TRUE(DrawnText::Find(help.header)) << help.header;
+    std::string joined;
+    for (const std::string& line : DrawnText::Strings()) joined += line + " ";
+    // The message wraps its text into lines: compare word by word.
+    std::istringstream wanted(help.text);
+    std::string word;
+    while (wanted >> word) EXPECT_NE(joined.find(word), std::string::npos) << help.header << ": " << word;
+  }
+  // Neither the help nor the right button moves the view.
+  EXPECT_EQ(GameArea::Get().GetTilesRect(), before);
+  EXPECT_EQ(Interface::StatusWindow::Get().GetState(), Interface::StatusWindow::STATUS_DAY);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdventureTest, WindowTogglesWorkOnlyWithTheHiddenInterfaceAndAloneOnASmallScreen) {
+  LoadMap(SmallMap());
+  Settings& conf = Settings::Get();
+  // clang-format off
+  const struct { void (*toggle)(); bool (Settings::*shown)() const; void (Settings::*set)(bool); } kToggles[] = {
+      {Game::ToggleRadar,   &Settings::ShowRadar,   &Settings::SetShowRadar},
+      {Game::ToggleIcons,   &Settings::ShowIcons,   &Settings::SetShowIcons},
+      {Game::ToggleButtons, &Settings::ShowButtons, &Settings::SetShowButtons},
+      {Game::ToggleStatus,  &Settings::ShowStatus,  &Settings::SetShowStatus},
+  };
+  // clang-format on
+  const auto show_all = [&](bool shown) {
+    for (const auto& t : kToggles) (conf.*t.set)(shown);
+  };
+
+  // Classic: nothing to show or hide.
+  StartGame(640, 480);
+  show_all(false);
+  for (const auto& t : kToggles) t.toggle();
+  for (const auto& t : kToggles) EXPECT_FALSE((conf.*t.shown)()) << "classic";
+  EXPECT_FALSE(MapScreen::Get().GetRedraw());
+  const bool panel = conf.ShowControlPanel();
+  Game::ToggleControlPanel();
+  EXPECT_EQ(conf.ShowControlPanel(), panel);
+
+  // Hidden interface on a large screen: each toggle shows its window beside the others, then hides it.
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  StartGame(640, 480);
+  for (const auto& t : kToggles) {
+    show_all(true);
+    (conf.*t.set)(false);
+    t.toggle();
+    for (const auto& other : kToggles) EXPECT_TRUE((conf.*other.shown)());
+    MapScreen::Get().Redraw(0);
+    t.toggle();
+    EXPECT_FALSE((conf.*t.shown)());
+    EXPECT_TRUE(MapScreen::Get().GetRedraw());
+  }
+
+  // The small screen shows one window at a time.
+  const std::string config = (scratch_.Path() / "small.cfg").string();
+  std::filesystem::create_directories(scratch_.Path());
+  {
+    FILE* f = std::fopen(config.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("videomode = 320x240\n", f);
+    std::fclose(f);
+  }
+  ASSERT_TRUE(conf.Read(config));
+  conf.SetLocalPrefix(data_->Path().c_str());
+  conf.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
+  ASSERT_TRUE(conf.SmallScreen());
+  StartGame(320, 240);
+  for (const auto& t : kToggles) {
+    show_all(true);
+    (conf.*t.set)(false);
+    t.toggle();
+    for (const auto& other : kToggles) EXPECT_EQ((conf.*other.shown)(), other.shown == t.shown);
+  }
 }
 
 }  // namespace

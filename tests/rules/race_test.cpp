@@ -26,6 +26,13 @@ TEST(Race, FromValueTakesOnlySingleRaceBits) {
   EXPECT_EQ(Race::GetFromValue(-128), Race::NONE);
 }
 
+TEST(Race, OnlyPlayableRacesHaveATableColumn) {
+  EXPECT_EQ(Race::GetIndex(Race::KNIGHT), 0);
+  EXPECT_EQ(Race::GetIndex(Race::SORCERESS), 2);
+  EXPECT_EQ(Race::GetIndex(Race::NECROMANCER), 5);
+  for (const std::uint32_t other : {0u, 0x40u, 0x80u, 0x03u, 0x100u}) EXPECT_EQ(Race::GetIndex(other), -1) << other;
+}
+
 TEST(Race, RandGivesEveryPlayableRaceAndNothingElse) {
   const unsigned seed = 7;
   std::srand(seed);

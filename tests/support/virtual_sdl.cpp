@@ -84,6 +84,11 @@ void Push(const SDL_Event& event) { State().events.push_back(event); }
 size_t Pending() { return State().events.size(); }
 void SetIdleLimit(uint32_t polls) { State().idle_limit = polls; }
 
+void SetPointer(int x, int y) {
+  State().mouse_x = x;
+  State().mouse_y = y;
+}
+
 uint8_t MouseState(int* x, int* y) {
   if (x) *x = State().mouse_x;
   if (y) *y = State().mouse_y;

@@ -27,6 +27,8 @@ size_t Pending();
 // The pointer position and button mask that the script has reached, as
 // SDL_GetMouseState answers them when the test program wraps it.
 uint8_t MouseState(int* x, int* y);
+// The pointer rests there before any event, as a mouse over a window that has just opened.
+void SetPointer(int x, int y);
 
 // How many polls may find the script empty before the test fails.
 void SetIdleLimit(uint32_t polls);

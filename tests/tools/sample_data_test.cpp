@@ -189,6 +189,21 @@ TEST_F(SampleDataFiles, GlyphsSitOnTheBaselineAndDescendersBelowIt) {
   EXPECT_EQ(y_height, x_height + m.descent);
 }
 
+TEST_F(SampleDataFiles, PictureFramesHoldWhatMessagesPutIntoThem) {
+  // An artifact goes 5 pixels into its frame; a race background with its portrait 6 pixels into the fort's frame.
+  const Sprite& artifact_frame = cache_->GetICN(ICN::RESOURCE, 7, false);
+  const Sprite& artifact = cache_->GetICN(ICN::ARTIFACT, 1, false);
+  EXPECT_GE(artifact_frame.GetWidth(), artifact.GetWidth() + 10);
+  EXPECT_GE(artifact_frame.GetHeight(), artifact.GetHeight() + 10);
+  const Sprite& portrait_frame = cache_->GetICN(ICN::STRIP, 12, false);
+  for (uint16_t background = 4; background <= 10; ++background) {
+    const Sprite& race = cache_->GetICN(ICN::STRIP, background, false);
+    EXPECT_EQ(race.GetWidth(), cache_->GetICN(ICN::STRIP, 2, false).GetWidth()) << background;
+    EXPECT_EQ(portrait_frame.GetWidth(), race.GetWidth() + 12) << background;
+    EXPECT_EQ(portrait_frame.GetHeight(), race.GetHeight() + 12) << background;
+  }
+}
+
 TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {
   // Auto over settings at the left, the two status halves, skip at the right: one row of 640 x 36. The soft-wait
   // skip and wait buttons, stacked in skip's place, are built from the auto button at half skip's height.

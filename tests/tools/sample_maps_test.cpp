@@ -20,6 +20,7 @@
 #include "rules/race.h"
 #include "sample_data/sample_maps.h"
 #include "support/program_dir.h"
+#include "world/conditions.h"
 #include "world/file_info.h"
 #include "world/hero_path.h"
 #include "world/mp2.h"
@@ -48,6 +49,7 @@ const Expected kMaps[] = {
     {"curiosity_road.mp2",  108, Color::BLUE,                              Color::PURPLE,                             3, {Race::WIZARD, Race::NECROMANCER}, {1, 1}},
     {"six_crowns.mp2",      144, Color::ALL,                               Color::ALL,                               12, {Race::KNIGHT, Race::BARBARIAN, Race::SORCERESS, Race::WARLOCK, Race::WIZARD, Race::NECROMANCER}, {1, 1, 1, 1, 1, 1}},
     {"ash_and_stars.mx2",    36, Color::ORANGE,                            Color::PURPLE,                             2, {Race::WIZARD, Race::NECROMANCER}, {1, 1}},
+    {"twin_fords.mp2",       72, Color::BLUE,                              Color::GREEN,                              2, {Race::BARBARIAN, Race::SORCERESS}, {1, 1}},
 };
 // clang-format on
 
@@ -155,7 +157,7 @@ TEST_F(SampleMaps, SmallMapObjectsMeanWhatTheyShow) {
   EXPECT_EQ(world.GetUltimateArtifactIndex(), At(18, 26));
 
   // Taking the red town wins, and so does defeating every enemy.
-  EXPECT_EQ(info.ConditionWins(), MatchOutcome::WINS_TOWN | MatchOutcome::WINS_ALL);
+  EXPECT_EQ(info.ConditionWins(), Maps::WINS_TOWN | Maps::WINS_ALL);
   const Castle* target = world.GetCastle(info.WinsMapsIndexObject());
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(target->GetColor(), Color::RED);
@@ -224,8 +226,9 @@ TEST_F(SampleMaps, MenusOfferTheRightMapsForOneOrSeveralHumans) {
     return list;
   };
   using List = std::vector<std::string>;
-  EXPECT_EQ(names(false, 0, false), (List{"Curiosity Road", "First Steps", "Six Crowns"}));
-  EXPECT_EQ(names(false, 0, true), (List{"Ash and Stars", "Curiosity Road", "First Steps", "Six Crowns"}));
+  EXPECT_EQ(names(false, 0, false), (List{"Curiosity Road", "First Steps", "Six Crowns", "Twin Fords"}));
+  EXPECT_EQ(names(false, 0, true),
+            (List{"Ash and Stars", "Curiosity Road", "First Steps", "Six Crowns", "Twin Fords"}));
   EXPECT_EQ(names(true, 2, false), (List{"Six Crowns", "Strait of Tides"}));
   EXPECT_EQ(names(true, 6, false), (List{"Six Crowns"}));
   Settings::Get() = Settings();

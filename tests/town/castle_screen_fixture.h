@@ -17,6 +17,10 @@
 #include "rules/funds.h"
 #include "rules/monster.h"
 #include "rules/race.h"
+#include "world/hero_path.h"
+#include "world/mp2.h"
+#include "world/tiles.h"
+#include "world/world.h"
 
 // The sample archive and a map with a blue castle of each race in a row, Knight first, and a red castle; blue is
 // the human at the controls. The screen is 640 x 480, so the castle screen's inner corner is the display's.
@@ -55,6 +59,62 @@ class CastleScreenTest : public AdventureTest {
     hero.GetArmy().JoinTroop(Monster(monster), count);
     EXPECT_TRUE(hero.Recruit(Color::BLUE, castle.GetCenter()));
     return hero;
+  }
+
+  // A castle with a garrison of one troop and Lord Kilburn at its gate with 10 peasants.
+  static Heroes& GuestOfAGarrison(Castle& castle, Monster::monster_t garrison, std::uint32_t count) {
+    castle.SetBuildings(BUILD_CASTLE);
+    castle.GetGarrison().Clear();
+    castle.GetGarrison().JoinTroop(Monster(garrison), count);
+    return Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  }
+
+  // The hero moved to stand guard one tile above the castle's gate.
+  static void MakeGuardian(Castle& castle, Heroes& hero) {
+    hero.SetModes(Heroes::GUARDIAN);
+    hero.SetCenter(Point(castle.GetCenter().x, static_cast<std::int16_t>(castle.GetCenter().y - 1)));
+    world.GetTiles(castle.GetIndex()).SetObject(MP2::OBJ_CASTLE);
+  }
+
+  // The hero made the guardian with half of today's move points left over a ratio saved on an earlier, full day,
+  // and a route planned from up there; answers that half.
+  static std::uint16_t GuardianWithHalfADay(Castle& castle, Heroes& hero) {
+    hero.SetMovePoints(hero.GetMaxMovePoints());
+    hero.SaveMovePointsRatio();
+    const auto half = static_cast<std::uint16_t>(hero.GetMaxMovePoints() / 2);
+    hero.SetMovePoints(half);
+    MakeGuardian(castle, hero);
+    hero.GetPath().emplace_back();
+    EXPECT_EQ(castle.GetHeroPair().guardian, &hero);
+    return half;
+  }
+
+  // After the guardian came down: the guest at the gate, on the castle's tile, with the move points it had and no
+  // route from its old tile.
+  static void ExpectGuestAtTheGate(Castle& castle, Heroes& hero, std::uint16_t move_points) {
+    EXPECT_EQ(castle.GetHeroPair().guest, &hero);
+    EXPECT_EQ(hero.GetCenter(), castle.GetCenter());
+    EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_HEROES);
+    EXPECT_EQ(hero.GetMovePoints(), move_points);
+    EXPECT_TRUE(hero.GetPath().empty());
+  }
+
+  // After the guest went up to stand guard: the guardian one tile above the gate with the garrison's troop.
+  static void ExpectGuardianWithTheGarrison(Castle& castle, Heroes& hero, Monster::monster_t garrison,
+                                            std::uint32_t count) {
+    EXPECT_EQ(castle.GetHeroPair().guardian, &hero);
+    EXPECT_EQ(hero.GetCenter(), Point(castle.GetCenter().x, static_cast<std::int16_t>(castle.GetCenter().y - 1)));
+    EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_CASTLE);
+    EXPECT_FALSE(castle.GetGarrison().isValid());
+    EXPECT_EQ(hero.GetArmy().GetCountMonsters(Monster(garrison)), count);
+  }
+
+  // After the first slot of the garrison was moved into the guest's second slot.
+  static void ExpectGarrisonTroopWithTheGuest(Castle& castle, Heroes& hero, Monster::monster_t garrison,
+                                              std::uint32_t count) {
+    EXPECT_FALSE(castle.GetGarrison().GetTroop(0).isValid());
+    EXPECT_EQ(hero.GetArmy().GetTroop(1).GetID(), garrison);
+    EXPECT_EQ(hero.GetArmy().GetTroop(1).GetCount(), count);
   }
 
   // The script's F12 saves the display as it stands when the key arrives; several wait their turn.

@@ -22,11 +22,6 @@ std::uint32_t EveryBuilding(std::uint8_t race) {
 }
 
 // The castle's gate with a hero standing guard above it, as a guardian is left by the castle screen.
-void MakeGuardian(Castle& castle, Heroes& hero) {
-  hero.SetModes(Heroes::GUARDIAN);
-  hero.SetCenter(Point(castle.GetCenter().x, static_cast<std::int16_t>(castle.GetCenter().y - 1)));
-  world.GetTiles(castle.GetIndex()).SetObject(MP2::OBJ_CASTLE);
-}
 }  // namespace
 
 TEST_F(CastleScreenTest, EntersATownOfEachRace) {
@@ -64,19 +59,14 @@ TEST_F(CastleScreenTest, StatusBarNamesTheExitForATownAndForACastle) {
 
 TEST_F(CastleScreenTest, MovesTroopsBetweenGuestAndGarrison) {
   Castle& castle = Town(Race::KNIGHT);
-  castle.SetBuildings(BUILD_CASTLE);
-  castle.GetGarrison().Clear();
-  castle.GetGarrison().JoinTroop(Monster(Monster::PIKEMAN), 5);
-  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  Heroes& hero = GuestOfAGarrison(castle, Monster::PIKEMAN, 5);
 
   ClickAt(StripSlot(false, 0));
   ClickAt(StripSlot(true, 1));
   Snapshot("moved");
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
-  EXPECT_FALSE(castle.GetGarrison().GetTroop(0).isValid());
-  EXPECT_EQ(hero.GetArmy().GetTroop(1).GetID(), Monster::PIKEMAN);
-  EXPECT_EQ(hero.GetArmy().GetTroop(1).GetCount(), 5u);
+  ExpectGarrisonTroopWithTheGuest(castle, hero, Monster::PIKEMAN, 5);
 }
 
 TEST_F(CastleScreenTest, ReadOnlyVisitGivesNoneOfTheAllysTroops) {
@@ -115,40 +105,24 @@ TEST_F(CastleScreenTest, GuardianTurnedGuestKeepsTodaysMovePoints) {
   Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
   Settings::Get().ExtSetModes(Settings::HEROES_RECALCULATE_MOVEMENT);
   Castle& castle = Town(Race::KNIGHT);
-  castle.SetBuildings(BUILD_CASTLE);
-  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
-  // A ratio from an earlier, full day.
-  hero.SetMovePoints(hero.GetMaxMovePoints());
-  hero.SaveMovePointsRatio();
-  const std::uint16_t half = static_cast<std::uint16_t>(hero.GetMaxMovePoints() / 2);
-  hero.SetMovePoints(half);
-  MakeGuardian(castle, hero);
-  ASSERT_EQ(castle.GetHeroPair().guardian, &hero);
+  Heroes& hero = GuestOfAGarrison(castle, Monster::ARCHER, 4);
+  const std::uint16_t half = GuardianWithHalfADay(castle, hero);
 
   ClickAt(Point(50, 400));  // the empty guest slot
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
-  EXPECT_EQ(castle.GetHeroPair().guest, &hero);
-  EXPECT_EQ(hero.GetCenter(), castle.GetCenter());
-  EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_HEROES);
-  EXPECT_EQ(hero.GetMovePoints(), half);
+  ExpectGuestAtTheGate(castle, hero, half);
 }
 
 TEST_F(CastleScreenTest, GuestBecomesGuardianWithTheGarrison) {
   Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
   Castle& castle = Town(Race::KNIGHT);
-  castle.SetBuildings(BUILD_CASTLE);
-  castle.GetGarrison().Clear();
-  castle.GetGarrison().JoinTroop(Monster(Monster::ARCHER), 4);
-  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  Heroes& hero = GuestOfAGarrison(castle, Monster::ARCHER, 4);
 
   ClickAt(Point(50, 300));  // the guardian slot
   ScriptedInput::Key(SDLK_ESCAPE);
   castle.ShowScreen(false);
-  EXPECT_EQ(castle.GetHeroPair().guardian, &hero);
-  EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_CASTLE);
-  EXPECT_FALSE(castle.GetGarrison().isValid());
-  EXPECT_EQ(hero.GetArmy().GetCountMonsters(Monster(Monster::ARCHER)), 4u);
+  ExpectGuardianWithTheGarrison(castle, hero, Monster::ARCHER, 4);
 }
 
 TEST_F(CastleScreenTest, ExitRestoresTheAdventureScreen) {

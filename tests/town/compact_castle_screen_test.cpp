@@ -6,9 +6,13 @@
 #include <string>
 
 #include "actors/recruit_pair.h"
+#include "engine/display.h"
 #include "gui/answer.h"
+#include "rules/mage_guild.h"
 #include "rules/payments.h"
 #include "support/drawn_text.h"
+#include "support/test_screen.h"
+#include "town/building_tile.h"
 #include "town/castle_screen_fixture.h"
 #include "world/mp2.h"
 
@@ -45,12 +49,6 @@ bool DrawnWrapped(const std::string& text) {
   std::string all;
   for (const std::string& line : DrawnText::Strings()) all += line + " ";
   return all.find(text) != std::string::npos;
-}
-
-void MakeGuardian(Castle& castle, Heroes& hero) {
-  hero.SetModes(Heroes::GUARDIAN);
-  hero.SetCenter(Point(castle.GetCenter().x, static_cast<std::int16_t>(castle.GetCenter().y - 1)));
-  world.GetTiles(castle.GetIndex()).SetObject(MP2::OBJ_CASTLE);
 }
 }  // namespace
 
@@ -131,6 +129,7 @@ TEST_F(CompactCastleTest, TheCastleBoughtFromTheIconOpensTheBuildingScreensAtOnc
   town.SetModes(Castle::ALLOWCASTLE | Castle::BUILDTODAY);
   const Funds before = BlueFunds();
   Tap(kCastleIcon);
+  Snapshot("compact_buy_castle");
   ScriptedInput::Key(SDLK_RETURN);
   Tap(kDwellingsButton);
   Snapshot("compact_dwellings");
@@ -167,6 +166,7 @@ TEST_F(CompactCastleTest, EachBuildingScreenBuysItsTileAndGoesBackToTheTown) {
     Tap(c.button);
     if (c.race == Race::NECROMANCER) Snapshot("compact_buildings");
     Tap(c.tile);
+    if (c.race == Race::KNIGHT) Snapshot("compact_buy_dwelling");
     ScriptedInput::Key(SDLK_RETURN);
     ScriptedInput::Key(SDLK_ESCAPE);  // on the town screen again
     EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
@@ -214,18 +214,13 @@ TEST_F(CompactCastleTest, TheGuildSellsItsGuestASpellBook) {
 
 TEST_F(CompactCastleTest, TroopsMoveBetweenGuestAndGarrison) {
   Castle& castle = Town(Race::KNIGHT);
-  castle.SetBuildings(BUILD_CASTLE);
-  castle.GetGarrison().Clear();
-  castle.GetGarrison().JoinTroop(Monster(Monster::PIKEMAN), 5);
-  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
+  Heroes& hero = GuestOfAGarrison(castle, Monster::PIKEMAN, 5);
   Tap(Upper(0));
   Tap(Lower(1));
   Snapshot("compact_moved");
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
-  EXPECT_FALSE(castle.GetGarrison().GetTroop(0).isValid());
-  EXPECT_EQ(hero.GetArmy().GetTroop(1).GetID(), Monster::PIKEMAN);
-  EXPECT_EQ(hero.GetArmy().GetTroop(1).GetCount(), 5u);
+  ExpectGarrisonTroopWithTheGuest(castle, hero, Monster::PIKEMAN, 5);
 }
 
 TEST_F(CompactCastleTest, TheTroopDialogUpgradesAndDismissesAtOnce) {
@@ -304,20 +299,12 @@ TEST_F(CompactCastleTest, AHeroScreenLeavesBothStripsAndTheFundsDrawnAgain) {
 TEST_F(CompactCastleTest, TheGuestStandsGuardWithTheGarrison) {
   Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
   Castle& castle = Town(Race::KNIGHT);
-  castle.SetBuildings(BUILD_CASTLE);
-  castle.GetGarrison().Clear();
-  castle.GetGarrison().JoinTroop(Monster(Monster::ARCHER), 4);
-  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
-  const Point gate = castle.GetCenter();
+  Heroes& hero = GuestOfAGarrison(castle, Monster::ARCHER, 4);
   Tap(kGuardianPortrait);
   Snapshot("compact_guardian");
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
-  EXPECT_EQ(castle.GetHeroPair().guardian, &hero);
-  EXPECT_EQ(hero.GetCenter(), Point(gate.x, static_cast<std::int16_t>(gate.y - 1)));
-  EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_CASTLE);
-  EXPECT_FALSE(castle.GetGarrison().isValid());
-  EXPECT_EQ(hero.GetArmy().GetCountMonsters(Monster(Monster::ARCHER)), 4u);
+  ExpectGuardianWithTheGarrison(castle, hero, Monster::ARCHER, 4);
 }
 
 // The guardian come down keeps today's move points and leaves the garrison free to give away its last troop.
@@ -325,26 +312,15 @@ TEST_F(CompactCastleTest, TheGuardianComesDownWithTodaysMovePoints) {
   Settings::Get().ExtSetModes(Settings::CASTLE_ALLOW_GUARDIANS);
   Settings::Get().ExtSetModes(Settings::HEROES_RECALCULATE_MOVEMENT);
   Castle& castle = Town(Race::KNIGHT);
-  castle.SetBuildings(BUILD_CASTLE);
-  castle.GetGarrison().Clear();
-  castle.GetGarrison().JoinTroop(Monster(Monster::ARCHER), 4);
-  Heroes& hero = Guest(castle, Heroes::LORDKILBURN, Monster::PEASANT, 10);
-  hero.SetMovePoints(hero.GetMaxMovePoints());
-  hero.SaveMovePointsRatio();
-  const std::uint16_t half = static_cast<std::uint16_t>(hero.GetMaxMovePoints() / 2);
-  hero.SetMovePoints(half);
-  MakeGuardian(castle, hero);
-  ASSERT_EQ(castle.GetHeroPair().guardian, &hero);
+  Heroes& hero = GuestOfAGarrison(castle, Monster::ARCHER, 4);
+  const std::uint16_t half = GuardianWithHalfADay(castle, hero);
 
   Tap(kGuestPortrait);
   Tap(Upper(0));  // the garrison's only troop
   Tap(Lower(3));
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
-  EXPECT_EQ(castle.GetHeroPair().guest, &hero);
-  EXPECT_EQ(hero.GetCenter(), castle.GetCenter());
-  EXPECT_EQ(world.GetTiles(castle.GetIndex()).GetObject(), MP2::OBJ_HEROES);
-  EXPECT_EQ(hero.GetMovePoints(), half);
+  ExpectGuestAtTheGate(castle, hero, half);
   EXPECT_FALSE(castle.GetGarrison().isValid());
   EXPECT_EQ(hero.GetArmy().GetTroop(3).GetID(), Monster::ARCHER);
 }
@@ -365,4 +341,67 @@ TEST_F(CompactCastleTest, LeavingRescalesTheGuestsMovePointsToItsNewArmy) {
   ASSERT_EQ(hero.GetArmy().GetTroop(1).GetID(), Monster::PEASANT);
   EXPECT_LT(hero.GetMaxMovePoints(), fast);
   EXPECT_EQ(hero.GetMovePoints(), hero.GetMaxMovePoints());
+}
+
+TEST_F(CompactCastleTest, TheFundsBarLeavesTheLowerStripsCountsClear) {
+  // The lower strip ends 4 pixels below the funds bar's point, where its troop counts are written.
+  constexpr Point kBar{4, 100};
+  constexpr std::uint16_t kStripBottom = kBar.y + 4;
+  Display& display = Display::Get();
+  display.Fill(0);
+  RedrawFundsBar(kBar, BlueFunds());
+  TestScreen::Save("town_compact_funds_bar");
+  for (std::uint16_t y = 0; y < kStripBottom; ++y)
+    for (std::uint16_t x = 0; x < display.GetWidth(); ++x)
+      ASSERT_EQ(TestScreen::PixelAt(display, x, y), TestScreen::Rgb{}) << x << "," << y;
+}
+
+// Help shows while the right button is held and buys, moves or changes nothing; the compact troop dialog stays
+// until it is closed.
+TEST_F(CompactCastleTest, RightPressesShowHelpWhileHeld) {
+  constexpr Point kFirstSpell{38, 205};
+  Castle& castle = Town(Race::WIZARD);
+  const std::uint32_t buildings = BUILD_CASTLE | BUILD_MAGEGUILD1 | DWELLING_MONSTER1;
+  castle.SetBuildings(buildings);
+  castle.GetGarrison().Clear();
+  castle.GetGarrison().JoinTroop(Monster(Monster::HALFLING), 5);
+  const Funds before = BlueFunds();
+  auto hold = [](const Point& at, const std::string& picture) {
+    ScriptedInput::MousePress(at.x, at.y, SDL_BUTTON_RIGHT);
+    Snapshot(picture);
+    ScriptedInput::MouseRelease(at.x, at.y, SDL_BUTTON_RIGHT);
+  };
+  hold(Upper(0), "compact_troop_help");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  Tap(kDwellingsButton);
+  hold(kSecondTile, "compact_tile_help");
+  Tap(kGuildButton);
+  hold(kFirstSpell, "compact_spell_help");
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_EQ(castle.GetBuildings(), buildings);
+  EXPECT_EQ(BlueFunds(), before);
+  EXPECT_EQ(castle.GetGarrison().GetCountMonsters(Monster(Monster::HALFLING)), 5u);
+  EXPECT_NE(DrawnText::Find(Monster(Monster::HALFLING).GetName()), nullptr);
+  EXPECT_TRUE(DrawnWrapped(BuildingTile(castle, DWELLING_MONSTER2).GetDescription()));
+  const Spell spell = castle.GetMageGuild().GetSpells(1, false, 1).front();
+  EXPECT_TRUE(DrawnWrapped(spell.GetName()));
+}
+
+TEST_F(CompactCastleTest, TheShipyardLineOffersABoatOnlyWhereOneCanBeBought) {
+  constexpr Point kShipyardLine{250, 224};
+  Castle& castle = Town(Race::WARLOCK);  // inland: no boat can be bought
+  castle.SetBuildings(BUILD_CASTLE | BUILD_TAVERN | BUILD_SHIPYARD);
+  ASSERT_FALSE(castle.MayBuyBoat());
+  const Funds before = BlueFunds();
+  Tap(kTavernButton);
+  Tap(kShipyardLine);
+  Snapshot("compact_buy_boat");
+  ScriptedInput::Key(SDLK_RETURN);  // the disabled OK ignores it
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL);
+  EXPECT_NE(DrawnText::Find("Build a new ship:"), nullptr);
+  EXPECT_EQ(BlueFunds(), before);
+  EXPECT_FALSE(castle.HasBoat());
 }

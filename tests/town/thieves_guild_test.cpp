@@ -17,16 +17,7 @@ Funds Gold(std::int32_t gold) { return Funds(0, 0, 0, 0, 0, 0, gold); }
 
 // The colours at the points while the guild is shown.
 std::vector<TestScreen::Rgb> ShownAt(bool show_all, const std::vector<Point>& points) {
-  static std::vector<Point> where;
-  static std::vector<TestScreen::Rgb> seen;
-  where = points;
-  seen.clear();
-  LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
-    if (sym != SDLK_F11) return;
-    for (const Point& p : where) seen.push_back(TestScreen::PixelAt(Display::Get(), uint16_t(p.x), uint16_t(p.y)));
-  });
-  LocalEvent::Get().SetGlobalFilter(true);
-  Key(SDLK_F11);
+  const std::vector<TestScreen::Rgb>& seen = ColoursAtF11(points);
   Key(SDLK_ESCAPE);
   Dialog::ThievesGuild(show_all);
   Reset();

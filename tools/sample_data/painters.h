@@ -31,6 +31,9 @@ Sprite PaintSmallBar(const SpriteFileSpec& file, int frame);
 Sprite PaintStrip(const SpriteFileSpec& file, int frame);
 Sprite PaintTavernWindow(const SpriteFileSpec& file, int frame);
 Sprite PaintScrollParts(const SpriteFileSpec& file, int frame);
+// The select lists' page buttons, track and thumb (LISTBOX), and the map lists' thumb (ESCROLL 3).
+Sprite PaintListBox(const SpriteFileSpec& file, int frame);
+Sprite PaintMapListScroll(const SpriteFileSpec& file, int frame);
 Sprite PaintGauge(const SpriteFileSpec& file, int frame);
 Sprite PaintLocators(const SpriteFileSpec& file, int frame);
 Sprite PaintAdventureCursor(const SpriteFileSpec& file, int frame);

@@ -399,13 +399,19 @@ Sprite PaintMessageBox(const SpriteFileSpec& file, int frame) {
       {kHalf,     kTop,    true,  false, false},  // 0 top right
       {kHalf + 1, kBand,   false, false, false},  // 1 band right
       {kHalf,     kBottom, false, true,  false},  // 2 bottom right
-      {kHalf,     kBand,   false, false, false},  // 3 spare band
+      {kHalf,     kBand,   false, false, false},  // 3 the text input's field
       {kHalf,     kTop,    true,  false, true},   // 4 top left
       {kHalf,     kBand,   false, false, true},   // 5 band left
       {kHalf,     kBottom, false, true,  true},   // 6 bottom left
   };
   // clang-format on
   const Piece& p = kPieces[std::clamp(frame, 0, 6)];
+  constexpr int kField = 3;
+  if (frame == kField) {
+    Canvas field(p.w, p.h, kNearBlack);
+    field.Frame(0, 0, p.w, p.h, t.light);
+    return Whole(std::move(field));
+  }
   Canvas c(p.w, p.h, t.face);
   for (int yy = 5; yy < p.h; yy += 9) c.FillRect(0, yy, p.w, 1, t.texture);
   const int edge_x = p.left ? 0 : p.w - 8;
@@ -478,6 +484,51 @@ Sprite PaintScrollParts(const SpriteFileSpec& file, int frame) {
   else
     c.FillRect(3, cy - 1, c.Width() - 6, 3, kGold);
   return Whole(std::move(c));
+}
+
+namespace {
+// A button with a gold bar across, the thumb of a splitter.
+Sprite Thumb(int w, int h, bool evil) {
+  Canvas c(w, h);
+  Paint::Button(c, 0, 0, w, h, "", false, evil);
+  c.FillRect(3, h / 2 - 1, w - 6, 3, kGold);
+  return Whole(std::move(c));
+}
+}  // namespace
+
+Sprite PaintListBox(const SpriteFileSpec& file, int frame) {
+  // Page up (3, 4) and page down (5, 6), released and pressed; the track's top (7), middle (8) and bottom (9),
+  // drawn down the list's right side, and the thumb (10) that runs inside it. 0 to 2 keep the scroll parts.
+  constexpr int kUp = 3, kDown = 5, kTrackTop = 7, kTrackMiddle = 8, kTrackBottom = 9, kThumb = 10;
+  constexpr int kButton = 20, kTrackW = 20, kTrackEndH = 18, kTrackMiddleH = 19, kThumbW = 12, kThumbH = 16;
+  const bool evil = Paint::isEvil(file);
+  if (frame >= kUp && frame < kTrackTop) {
+    Canvas c(kButton, kButton);
+    Paint::Button(c, 0, 0, kButton, kButton, "", frame % 2 == 0, evil);
+    const int cx = kButton / 2, cy = kButton / 2;
+    if (frame < kDown)
+      c.Triangle(cx - 5, cy + 3, cx + 5, cy + 3, cx, cy - 4, kWhite);
+    else
+      c.Triangle(cx - 5, cy - 3, cx + 5, cy - 3, cx, cy + 4, kWhite);
+    return Whole(std::move(c));
+  }
+  if (frame >= kTrackTop && frame <= kTrackBottom) {
+    Canvas c(kTrackW, frame == kTrackMiddle ? kTrackMiddleH : kTrackEndH, kNearBlack);
+    c.FillRect(0, 0, 2, c.Height(), kTan);
+    c.FillRect(kTrackW - 2, 0, 2, c.Height(), kTan);
+    if (frame == kTrackTop) c.FillRect(0, 0, kTrackW, 2, kTan);
+    if (frame == kTrackBottom) c.FillRect(0, c.Height() - 2, kTrackW, 2, kTan);
+    return Whole(std::move(c));
+  }
+  if (frame == kThumb) return Thumb(kThumbW, kThumbH, evil);
+  return PaintScrollParts(file, frame);
+}
+
+Sprite PaintMapListScroll(const SpriteFileSpec& file, int frame) {
+  // Frame 3 is the thumb of the map and file lists, 12 wide like their tracks.
+  constexpr int kThumbFrame = 3, kThumbW = 12, kThumbH = 16;
+  if (frame == kThumbFrame) return Thumb(kThumbW, kThumbH, Paint::isEvil(file));
+  return PaintScrollParts(file, frame);
 }
 
 Sprite PaintGauge(const SpriteFileSpec& file, int frame) {

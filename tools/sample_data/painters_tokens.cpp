@@ -134,9 +134,17 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
   // clang-format off
   static constexpr Canvas::Pixel kColours[] = {kBrown, kSilver, kDarkGrey, kYellow, kCyan, kRed, kGold, kGold};
   // clang-format on
-  Canvas c(file.width, file.height);
   // On the map the even sprites are shadows and the odd ones the piles.
   const bool map = file.caption == "map";
+  constexpr int kArtifactFrame = 7;
+  if (!map && frame == kArtifactFrame) {
+    // The frame that messages put an artifact (64 x 64, 5 pixels in) into, with room below for a number beside it.
+    constexpr int kFrameW = 76, kFrameH = 98;
+    Canvas c(kFrameW, kFrameH, kDeepBrown);
+    c.Frame(0, 0, kFrameW, kFrameH, kOchre, 2);
+    return Whole(std::move(c));
+  }
+  Canvas c(file.width, file.height);
   if (map && frame % 2 == 0) {
     c.Ellipse(file.width / 2 + 2, file.height - 6, file.width / 2 - 4, 4, Canvas::kShadow);
     return Whole(std::move(c));

@@ -180,6 +180,9 @@ Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame) {
   // Each hero's five army slots: a picture square over a count band.
   constexpr int kArmyLeft[] = {36, 381};
   constexpr int kArmyTop = 267, kSlot = 43, kCountBand = 10, kStep = 45, kSlots = 5;
+  // Each hero's fourteen artifact slots in two rows of seven.
+  constexpr int kBagLeft[] = {23, 367};
+  constexpr int kBagTop = 347, kItem = 34, kItemStep = 36, kItemColumns = 7, kItemRows = 2;
   Sprite sprite = PaintScreen(file, frame);
   Canvas& c = sprite.canvas;
   for (const int left : kArmyLeft)
@@ -189,6 +192,13 @@ Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame) {
       c.Frame(x, kArmyTop, kSlot, kSlot, kTan);
       c.Frame(x, kArmyTop + kSlot, kSlot, kCountBand, kDeepBrown);
     }
+  for (const int left : kBagLeft)
+    for (int row = 0; row < kItemRows; ++row)
+      for (int column = 0; column < kItemColumns; ++column) {
+        const int x = left + column * kItemStep, y = kBagTop + row * kItemStep;
+        c.FillRect(x, y, kItem, kItem, kNearBlack);
+        c.Frame(x, y, kItem, kItem, kDeepBrown);
+      }
   return sprite;
 }
 

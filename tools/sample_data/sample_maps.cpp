@@ -664,13 +664,36 @@ std::vector<std::uint8_t> AshAndStars() {
   return map.Bytes();
 }
 
+// A 72 x 72 river land split by two fords: a barbarian against a sorceress, for the medium maps.
+std::vector<std::uint8_t> TwinFords() {
+  MapComposer map(72, kGrass);
+  ScenarioWriter::Header& header = map.Header();
+  Player(header, kBlue, kBarbarian, true, false);
+  Player(header, kGreen, kSorceress, false, true);
+  header.name = "Twin Fords";
+  header.description = "A river runs between a barbarian and a sorceress; whoever holds both fords holds the land.";
+  header.difficulty = 1;
+  map.Ground(34, 0, 4, 72, kWater).Ground(34, 20, 4, 3, kBeach).Ground(34, 50, 4, 3, kBeach);
+  map.Ground(4, 40, 16, 16, kSwamp).Ground(50, 6, 14, 12, kSnow);
+  map.Castle(kBlue, 14, 14, kBarbarian, true, "Redcliff").Hero(kBlue, kBarbarian, 14, 16, "Hrolf");
+  map.Castle(kGreen, 56, 56, kSorceress, true, "Willowmere").Hero(kGreen, kSorceress, 56, 58, "Aveline");
+  map.RoadColumn(14, 15, 20).RoadCross(14, 21).RoadRow(15, 55, 21).RoadCross(56, 21).RoadColumn(56, 22, 56);
+  map.Mine(kOreMine, 20, 26).Mine(kGoldMine, 46, 44).Mine(kCrystalMine, 28, 60);
+  map.Resource(kWood, 18, 18).Resource(kGold, 40, 24).Resource(kGems, 52, 60);
+  map.Monster(Monster::TROLL, 4, 32, 21).Monster(Monster::DRUID, 6, 40, 51);
+  map.Trees(6, 4, 4, 3).Trees(60, 30, 4, 4).Mountains(24, 32, 3, 3).Mountains(44, 36, 3, 3);
+  map.Ultimate(26, 50);
+  map.MarkCoast();
+  return map.Bytes();
+}
+
 }  // namespace
 
 std::vector<SampleMap> BuildSampleMaps() {
   return {
       {"first_steps.mp2", FirstSteps()},       {"strait_of_tides.mp2", StraitOfTides()},
       {"curiosity_road.mp2", CuriosityRoad()}, {"six_crowns.mp2", SixCrowns()},
-      {"ash_and_stars.mx2", AshAndStars()},
+      {"ash_and_stars.mx2", AshAndStars()},    {"twin_fords.mp2", TwinFords()},
   };
 }
 

@@ -13,7 +13,8 @@ struct SampleMap {
 
 // The sample scenarios, the same bytes on every run: a small duel for a
 // newcomer, a hot-seat island map, a tour of the map objects, a crowded
-// six-kingdom land and one scenario for the expansion.
+// six-kingdom land, one scenario for the expansion and a river land of the
+// medium size.
 std::vector<SampleMap> BuildSampleMaps();
 
 }  // namespace SampleData

@@ -23,7 +23,8 @@
 #include "rules/monster.h"
 
 namespace {
-constexpr std::uint32_t kPauseAfterBlow = 200;  // ms
+constexpr std::uint32_t kPauseAfterBlow = 200;     // ms
+constexpr std::uint32_t kPauseAfterRainbow = 400;  // ms
 
 std::string Named(const char* text, const char* pattern, const std::string& name) {
   std::string result = _(text);
@@ -70,6 +71,21 @@ bool Battle2::Screen::WaitFrame(std::uint8_t delay) {
     if (Game::DelayExpired(static_cast<Game::delay_t>(delay))) return true;
   }
   return false;
+}
+
+void Battle2::Screen::RedrawWith(const Sprite& sprite, std::int16_t x, std::int16_t y) {
+  Cursor::Get().Hide();
+  DrawAll();
+  Display::Get().Blit(sprite, x, y);
+  Cursor::Get().Show();
+  Display::Get().Flip();
+}
+
+Point Battle2::Screen::GetSpellSpritePoint(const Stats& troop, const Sprite& sprite, bool mirror) const {
+  const Rect& cell = arena_.GetBoard()[troop.GetPosition()].GetPos();
+  const int across = troop.isWide() ? (troop.isFacingLeft() ? cell.w : 0) : cell.w / 2;
+  return Point(static_cast<std::int16_t>(cell.x + across + sprite.x - (mirror ? cell.w : 0)),
+               static_cast<std::int16_t>(cell.y + cell.h / 2 + sprite.y));
 }
 
 void Battle2::Screen::PlaySound(int m82) const {
@@ -202,11 +218,7 @@ void Battle2::Screen::AnimateAttack(Stats& attacker, Stats& defender, const std:
     GetLinePoints(start, end, step, points);
     for (const Point& point : points) {
       if (!WaitFrame(Game::BATTLE_MISSILE_DELAY)) break;
-      Cursor::Get().Hide();
-      DrawAll();
-      Display::Get().Blit(sprite, point.x, point.y);
-      Cursor::Get().Show();
-      Display::Get().Flip();
+      RedrawWith(sprite, point.x, point.y);
     }
   }
   if (attacker.GetMonster().GetID() == Monster::LICH || attacker.GetMonster().GetID() == Monster::POWER_LICH)
@@ -233,6 +245,7 @@ void Battle2::Screen::ShowLuck(Stats& troop) {
       Cursor::Get().Show();
       Display::Get().Flip();
     }
+    SDL_Delay(kPauseAfterRainbow);
   } else if (troop.Modes(MODE_BAD_LUCK)) {
     SetStatus(Named("Bad luck descends on the %{attacker}", "%{attacker}", troop.GetName()), true);
     PlaySound(M82::BADLUCK);
@@ -267,21 +280,21 @@ void Battle2::Screen::AnimateTargetsReaction(std::vector<TargetInfo>& targets) {
       return target->defender->isAnimationDone() || target->defender->GetStateFrameCount() == 0;
     });
   };
+  // One full redraw per frame carries every target's rising count.
   while (!all_done() && WaitFrame(Game::BATTLE_FRAME_DELAY)) {
+    Cursor::Get().Hide();
+    DrawAll();
     for (TargetInfo* target : reacting) {
-      Stats& troop = *target->defender;
-      Cursor::Get().Hide();
-      DrawAll();
-      if (Settings::Get().ExtGameBattleShowDamage() && target->killed) {
-        const Rect& cell = arena_.GetBoard()[troop.GetPosition()].GetPos();
-        const TextItem text("-" + std::to_string(target->killed), Font::YELLOW_SMALL);
-        text.Blit(static_cast<std::int16_t>(cell.x + (troop.isWide() ? 0 : (cell.w - text.GetWidth()) / 2)),
-                  static_cast<std::int16_t>(cell.y - rise));
-      }
-      Cursor::Get().Show();
-      Display::Get().Flip();
-      troop.StepAnimation(false);
+      const Stats& troop = *target->defender;
+      if (!Settings::Get().ExtGameBattleShowDamage() || !target->killed) continue;
+      const Rect& cell = arena_.GetBoard()[troop.GetPosition()].GetPos();
+      const TextItem text("-" + std::to_string(target->killed), Font::YELLOW_SMALL);
+      text.Blit(static_cast<std::int16_t>(cell.x + (troop.isWide() ? 0 : (cell.w - text.GetWidth()) / 2)),
+                static_cast<std::int16_t>(cell.y - rise));
     }
+    Cursor::Get().Show();
+    Display::Get().Flip();
+    for (TargetInfo* target : reacting) target->defender->StepAnimation(false);
     rise += small_ ? 5 : 10;
   }
   SDL_Delay(kPauseAfterBlow);
@@ -320,6 +333,7 @@ void Battle2::Screen::ShowAttackResult(Stats& attacker, const std::vector<Target
   if (left_) left_->SetAnimation(OpponentPortrait::IDLE);
   if (right_) right_->SetAnimation(OpponentPortrait::IDLE);
   moving_ = nullptr;
+  attacker.StartAnimation(AS_IDLE);
 }
 
 void Battle2::Screen::ShowSpecialAttackMessage(Stats& attacker, Stats& defender) {
@@ -350,7 +364,6 @@ void Battle2::Screen::ShowSpecialAttackMessage(Stats& attacker, Stats& defender)
 void Battle2::Screen::AnimateSpellOnTroop(Stats& troop, int icn, int m82, bool wince) {
   if (!isDrawableIcn(icn)) return;
   const ICN::icn_t file = static_cast<ICN::icn_t>(icn);
-  const Rect& cell = arena_.GetBoard()[troop.GetPosition()].GetPos();
   const bool mirror = file == ICN::SHIELD && troop.isFacingLeft();
   Cursor::Get().SetTheme(Cursor::WAR_NONE);
   if (wince) {
@@ -362,15 +375,10 @@ void Battle2::Screen::AnimateSpellOnTroop(Stats& troop, int icn, int m82, bool w
   const std::uint16_t count = AGG::GetSpriteCount(file);
   for (std::uint16_t frame = 0; frame < count && WaitFrame(Game::BATTLE_SPELL_DELAY); ++frame) {
     const Sprite& sprite = AGG::GetICN(file, frame, mirror);
-    const Point at(
-        static_cast<std::int16_t>(cell.x + (troop.isWide() ? (troop.isFacingLeft() ? cell.w : 0) : cell.w / 2) +
-                                  sprite.x - (mirror ? cell.w : 0)),
-        static_cast<std::int16_t>(cell.y + cell.h / 2 + sprite.y));
+    const Point at = GetSpellSpritePoint(troop, sprite, mirror);
     Cursor::Get().Hide();
     DrawAll();
-    if (file == ICN::SPARKS)
-      Display::Get().DrawLine(Point(static_cast<std::int16_t>(area.x + area.w / 2), area.y), at,
-                              Display::Get().MapRGB(255, 255, 0));
+    if (file == ICN::SPARKS) DrawBoltLine(Point(static_cast<std::int16_t>(area.x + area.w / 2), area.y), at);
     Display::Get().Blit(sprite, at.x, at.y);
     Cursor::Get().Show();
     Display::Get().Flip();
@@ -421,11 +429,7 @@ void Battle2::Screen::AnimateCatapultShot(std::uint8_t target) {
   for (const Point& point : path) {
     if (!WaitFrame(Game::BATTLE_CATAPULT2_DELAY)) break;
     if (catapult_frame_ < 9) ++catapult_frame_;
-    Cursor::Get().Hide();
-    DrawAll();
-    Display::Get().Blit(boulder, point.x, point.y);
-    Cursor::Get().Show();
-    Display::Get().Flip();
+    RedrawWith(boulder, point.x, point.y);
   }
   PlaySound(M82::CATSND02);
   const ICN::icn_t impact = target == 9 ? ICN::SMALCLOD : ICN::LICHCLOD;
@@ -433,12 +437,7 @@ void Battle2::Screen::AnimateCatapultShot(std::uint8_t target) {
     if (!WaitFrame(Game::BATTLE_CATAPULT3_DELAY)) break;
     if (catapult_frame_ < 9) ++catapult_frame_;
     const Sprite& sprite = AGG::GetICN(impact, frame);
-    Cursor::Get().Hide();
-    DrawAll();
-    Display::Get().Blit(sprite, static_cast<std::int16_t>(end.x + sprite.x),
-                        static_cast<std::int16_t>(end.y + sprite.y));
-    Cursor::Get().Show();
-    Display::Get().Flip();
+    RedrawWith(sprite, static_cast<std::int16_t>(end.x + sprite.x), static_cast<std::int16_t>(end.y + sprite.y));
   }
   catapult_frame_ = 0;
 }
@@ -457,11 +456,7 @@ void Battle2::Screen::AnimateTurretShot(const Turret& turret, Stats& target) {
                 std::max<std::uint16_t>(sprite.GetWidth(), 1), points);
   for (const Point& point : points) {
     if (!WaitFrame(Game::BATTLE_MISSILE_DELAY)) break;
-    Cursor::Get().Hide();
-    DrawAll();
-    Display::Get().Blit(sprite, point.x, point.y);
-    Cursor::Get().Show();
-    Display::Get().Flip();
+    RedrawWith(sprite, point.x, point.y);
   }
 }
 
@@ -492,17 +487,12 @@ void Battle2::Screen::AnimateDrawbridge(bool down) {
   for (int i = 0; i < 3; ++i) {
     if (!WaitFrame(Game::BATTLE_BRIDGE_DELAY)) break;
     const Sprite& sprite = AGG::GetICN(icn, static_cast<std::uint16_t>(down ? 23 - i : 21 + i));
-    Cursor::Get().Hide();
-    DrawAll();
-    Display::Get().Blit(sprite, static_cast<std::int16_t>(area.x + sprite.x),
-                        static_cast<std::int16_t>(area.y + sprite.y));
-    Cursor::Get().Show();
-    Display::Get().Flip();
+    RedrawWith(sprite, static_cast<std::int16_t>(area.x + sprite.x), static_cast<std::int16_t>(area.y + sprite.y));
   }
   if (!down) PlaySound(M82::DRAWBRG);
 }
 
-void Battle2::Screen::AnimateEarthquake(const std::vector<std::uint8_t>& /*targets*/) {
+void Battle2::Screen::AnimateEarthquake(const std::vector<std::uint8_t>& targets) {
   const Rect& area = window_.GetInnerArea();
   const Rect shaken(area.x, area.y, area.w, static_cast<std::uint16_t>(area.h - (small_ ? 19 : 38)));
   Surface copy(shaken.w, shaken.h);
@@ -521,6 +511,21 @@ void Battle2::Screen::AnimateEarthquake(const std::vector<std::uint8_t>& /*targe
     Display::Get().Flip();
   }
   PlaySound(M82::CATSND02);
+  // Dust rises over every part of the castle that was hit.
+  for (std::uint16_t frame = 0; frame < AGG::GetSpriteCount(ICN::LICHCLOD) && WaitFrame(Game::BATTLE_SPELL_DELAY);
+       ++frame) {
+    const Sprite& dust = AGG::GetICN(ICN::LICHCLOD, frame);
+    Cursor::Get().Hide();
+    DrawAll();
+    for (const std::uint8_t target : targets) {
+      Point at = Catapult::GetTargetPosition(target);
+      if (small_) at = Point(static_cast<std::int16_t>(at.x / 2), static_cast<std::int16_t>(at.y / 2));
+      Display::Get().Blit(dust, static_cast<std::int16_t>(shaken.x + at.x + dust.x),
+                          static_cast<std::int16_t>(shaken.y + at.y + dust.y));
+    }
+    Cursor::Get().Show();
+    Display::Get().Flip();
+  }
   Redraw();
 }
 
@@ -573,12 +578,7 @@ void Battle2::Screen::AnimateMirrorImage(Stats& troop, std::uint16_t cell) {
     const int x = troop.isFacingLeft()
                       ? point.x + (troop.isWide() ? from.w * 3 / 2 : from.w / 2) - sprite.GetWidth() - sprite.x
                       : point.x + (troop.isWide() ? -(from.w / 2) : from.w / 2) + sprite.x;
-    Cursor::Get().Hide();
-    DrawAll();
-    Display::Get().Blit(sprite, static_cast<std::int16_t>(x),
-                        static_cast<std::int16_t>(point.y + from.h + sprite.y - 10));
-    Cursor::Get().Show();
-    Display::Get().Flip();
+    RedrawWith(sprite, static_cast<std::int16_t>(x), static_cast<std::int16_t>(point.y + from.h + sprite.y - 10));
   }
   SetStatus(_("MirrorImage created"), true);
 }

@@ -81,25 +81,6 @@ constexpr std::array<PortraitFrames, 6> kPortraitFrames{{
 }};
 // clang-format on
 
-int RaceIndex(std::uint32_t race) {
-  switch (race) {
-    case Race::KNIGHT:
-      return 0;
-    case Race::BARBARIAN:
-      return 1;
-    case Race::SORCERESS:
-      return 2;
-    case Race::WARLOCK:
-      return 3;
-    case Race::WIZARD:
-      return 4;
-    case Race::NECROMANCER:
-      return 5;
-    default:
-      return -1;
-  }
-}
-
 bool isDrawable(int icn) { return icn != ICN::UNKNOWN; }
 
 void Blit(const Sprite& sprite, std::int16_t x, std::int16_t y) { Display::Get().Blit(sprite, x, y); }
@@ -274,12 +255,12 @@ Battle2::OpponentPortrait::OpponentPortrait(const Rect& area, const HeroBase& co
 void Battle2::OpponentPortrait::SetAnimation(std::uint8_t kind) {
   if (Settings::Get().SmallScreen()) {
     icn_ = ICN::MINIHERO;
-    const int race = std::max(0, RaceIndex(commander_->GetRace()));
+    const int race = std::max(0, Race::GetIndex(commander_->GetRace()));
     first_ = frame_ = static_cast<std::uint8_t>(7 * Color::GetIndex(commander_->GetColor()) + race);
     count_ = 0;
     return;
   }
-  const int race = RaceIndex(commander_->GetRace());
+  const int race = Race::GetIndex(commander_->GetRace());
   const PortraitFrames& row = kPortraitFrames[std::max(0, race)];
   const bool hero = commander_->GetType() == HeroBase::TYPE_HEROES;
   icn_ = hero ? row.hero : row.captain;

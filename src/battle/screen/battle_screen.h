@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -213,6 +214,10 @@ class Screen : public BattleView {
   // One frame of a blocking animation: waits for the delay, redraws, flips. False once the loop must stop.
   bool WaitFrame(std::uint8_t delay);
   void Redraw();
+  // One frame: the whole field, then the sprite at (x, y) without its offset.
+  void RedrawWith(const Sprite& sprite, std::int16_t x, std::int16_t y);
+  // Where a spell's sprite goes over a troop: its head cell's middle, or the front edge of a two-cell troop.
+  Point GetSpellSpritePoint(const Stats& troop, const Sprite& sprite, bool mirror) const;
   void PlaySound(int m82) const;
   // Outlines and grey copies of a troop's idle frame, plain and mirrored: built once per troop.
   struct TroopContours {
@@ -226,6 +231,16 @@ class Screen : public BattleView {
   void ShowResultsDialog(const Outcome& outcome);
   // Spell effects with their own drawing.
   std::pair<Point, Point> GetRayEnds(const Stats& troop) const;
+  void AnimateSpellOnTargets(std::vector<TargetInfo>& targets, ICN::icn_t icn, int m82, bool wince);
+  void AnimateSpellAtCell(std::uint16_t cell, std::vector<TargetInfo>& targets, ICN::icn_t icn, int m82);
+  // The frames of an area spell: draw_frame puts frame n's sprites over the field; wincing targets flinch along.
+  void AnimateSpellFrames(std::vector<TargetInfo>& targets, ICN::icn_t icn, int m82, bool wince,
+                          const std::function<void(std::uint16_t)>& draw_frame);
+  void AnimateLightningBolt(Stats& troop);
+  void AnimateChainLightning(std::vector<TargetInfo>& targets);
+  void AnimateColdRay(Stats& troop);
+  void AnimateDisruptingRay(Stats& troop);
+  void AnimateResurrection(Stats& troop, const Spell& spell);
   void AnimateRay(Stats& troop, int icn, int m82);
   void AnimateDisruptedTroop(Stats& troop);
   void AnimateMagicArrow(Stats& troop);
@@ -270,4 +285,7 @@ class Screen : public BattleView {
   DamagePopup popup_;
   std::map<std::uint16_t, TroopContours> contours_;
 };
+// The yellow one-pixel line of a lightning bolt, on the display.
+void DrawBoltLine(const Point& from, const Point& to);
+
 }  // namespace Battle2

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 
 #include "actors/hero_base.h"
 #include "battle/battlefield.h"
@@ -52,8 +53,7 @@ struct TroopEffect {
   ICN::icn_t icn;
   bool wince;
 };
-constexpr std::array<TroopEffect, 17> kTroopEffects{{
-  {Spell::LIGHTNING_BOLT, ICN::SPARKS,   true},
+constexpr std::array<TroopEffect, 16> kTroopEffects{{
   {Spell::CURE,          ICN::MAGIC01,  false},
   {Spell::HASTE,         ICN::HASTE,    false},
   {Spell::SLOW,          ICN::MAGIC02,  false},
@@ -119,58 +119,30 @@ void Battle2::Screen::AnimateSpellCast(const Spell& spell, std::uint16_t cell, c
   }
   for (const AreaEffect& row : kAreaEffects) {
     if (row.spell != spell.GetID() || row.icn == ICN::UNKNOWN) continue;
-    const bool wince = row.effect != Effect::ON_TARGETS;
-    for (TargetInfo& target : targets)
-      if (wince && target.defender) target.defender->StartAnimation(AS_WNCE);
-    PlaySound(sound);
-    const Rect& pos = arena_.GetBoard()[cell < kBoardSize ? cell : 0].GetPos();
-    for (std::uint16_t frame = 0; frame < AGG::GetSpriteCount(row.icn) && WaitFrame(Game::BATTLE_SPELL_DELAY);
-         ++frame) {
-      Cursor::Get().Hide();
-      DrawAll();
-      if (row.effect == Effect::AT_CELL && cell < kBoardSize) {
-        const Sprite& sprite = AGG::GetICN(row.icn, frame);
-        Display::Get().Blit(sprite, static_cast<std::int16_t>(pos.x + pos.w / 2 + sprite.x),
-                            static_cast<std::int16_t>(pos.y + pos.h / 2 + sprite.y));
-      } else {
-        for (const TargetInfo& target : targets) {
-          if (!target.defender) continue;
-          const Rect& at = arena_.GetBoard()[target.defender->GetPosition()].GetPos();
-          const Sprite& sprite = AGG::GetICN(row.icn, frame);
-          Display::Get().Blit(sprite, static_cast<std::int16_t>(at.x + at.w / 2 + sprite.x),
-                              static_cast<std::int16_t>(at.y + at.h / 2 + sprite.y));
-        }
-      }
-      Cursor::Get().Show();
-      Display::Get().Flip();
-      for (TargetInfo& target : targets)
-        if (wince && target.defender) target.defender->StepAnimation(false);
-    }
-    for (TargetInfo& target : targets)
-      if (target.defender) target.defender->StartAnimation(AS_IDLE);
+    if (row.effect == Effect::AT_CELL)
+      AnimateSpellAtCell(cell, targets, row.icn, sound);
+    else
+      AnimateSpellOnTargets(targets, row.icn, sound, row.effect == Effect::ON_TARGETS_WINCE);
     return;
   }
 
   if (!first) return;
   if (spell.isResurrect()) {
-    PlaySound(sound);
-    AnimateSpellOnTroop(*first, ICN::YINYANG, M82::UNKNOWN, false);
-    return;
-  }
-  if (spell.GetID() == Spell::CHAIN_LIGHTNING) {
-    for (TargetInfo& target : targets)
-      if (target.defender)
-        AnimateSpellOnTroop(*target.defender, ICN::SPARKS, M82::GetFromSpell(Spell::LIGHTNING_BOLT), true);
+    AnimateResurrection(*first, spell);
     return;
   }
   switch (spell.GetID()) {
+    case Spell::LIGHTNING_BOLT:
+      AnimateLightningBolt(*first);
+      return;
+    case Spell::CHAIN_LIGHTNING:
+      AnimateChainLightning(targets);
+      return;
     case Spell::COLD_RAY:
-      AnimateRay(*first, ICN::COLDRAY, M82::COLDRAY);
-      AnimateSpellOnTroop(*first, ICN::ICECLOUD, M82::UNKNOWN, true);
+      AnimateColdRay(*first);
       return;
     case Spell::DISRUPTING_RAY:
-      AnimateRay(*first, ICN::DISRRAY, M82::DISRUPTR);
-      AnimateDisruptedTroop(*first);
+      AnimateDisruptingRay(*first);
       return;
     case Spell::MAGIC_ARROW:
       AnimateMagicArrow(*first);
@@ -186,6 +158,87 @@ void Battle2::Screen::AnimateSpellCast(const Spell& spell, std::uint16_t cell, c
       AnimateSpellOnTroop(*first, row.icn, sound, row.wince);
       return;
     }
+}
+
+// Every target at once, placed as on a single troop: at a two-cell troop's front, a shield turned with its bearer.
+void Battle2::Screen::AnimateSpellOnTargets(std::vector<TargetInfo>& targets, ICN::icn_t icn, int m82, bool wince) {
+  AnimateSpellFrames(targets, icn, m82, wince, [&](std::uint16_t frame) {
+    for (const TargetInfo& target : targets) {
+      if (!target.defender) continue;
+      const bool mirror = icn == ICN::SHIELD && target.defender->isFacingLeft();
+      const Sprite& sprite = AGG::GetICN(icn, frame, mirror);
+      const Point at = GetSpellSpritePoint(*target.defender, sprite, mirror);
+      Display::Get().Blit(sprite, at.x, at.y);
+    }
+  });
+}
+
+// One sprite centred on the aimed cell; every target winces.
+void Battle2::Screen::AnimateSpellAtCell(std::uint16_t cell, std::vector<TargetInfo>& targets, ICN::icn_t icn,
+                                         int m82) {
+  const Rect& pos = arena_.GetBoard()[cell < kBoardSize ? cell : 0].GetPos();
+  AnimateSpellFrames(targets, icn, m82, true, [&](std::uint16_t frame) {
+    if (cell >= kBoardSize) return;
+    const Sprite& sprite = AGG::GetICN(icn, frame);
+    Display::Get().Blit(sprite, static_cast<std::int16_t>(pos.x + pos.w / 2 + sprite.x),
+                        static_cast<std::int16_t>(pos.y + pos.h / 2 + sprite.y));
+  });
+}
+
+void Battle2::Screen::AnimateSpellFrames(std::vector<TargetInfo>& targets, ICN::icn_t icn, int m82, bool wince,
+                                         const std::function<void(std::uint16_t)>& draw_frame) {
+  for (TargetInfo& target : targets)
+    if (wince && target.defender) target.defender->StartAnimation(AS_WNCE);
+  PlaySound(m82);
+  for (std::uint16_t frame = 0; frame < AGG::GetSpriteCount(icn) && WaitFrame(Game::BATTLE_SPELL_DELAY); ++frame) {
+    Cursor::Get().Hide();
+    DrawAll();
+    draw_frame(frame);
+    Cursor::Get().Show();
+    Display::Get().Flip();
+    for (TargetInfo& target : targets)
+      if (wince && target.defender) target.defender->StepAnimation(false);
+  }
+  for (TargetInfo& target : targets)
+    if (target.defender) target.defender->StartAnimation(AS_IDLE);
+}
+
+void Battle2::Screen::AnimateLightningBolt(Stats& troop) {
+  AnimateSpellOnTroop(troop, ICN::SPARKS, M82::GetFromSpell(Spell::LIGHTNING_BOLT), true);
+}
+
+void Battle2::Screen::AnimateChainLightning(std::vector<TargetInfo>& targets) {
+  for (TargetInfo& target : targets)
+    if (target.defender) AnimateLightningBolt(*target.defender);
+}
+
+void Battle2::Screen::AnimateColdRay(Stats& troop) {
+  AnimateRay(troop, ICN::COLDRAY, M82::COLDRAY);
+  AnimateSpellOnTroop(troop, ICN::ICECLOUD, M82::UNKNOWN, true);
+}
+
+void Battle2::Screen::AnimateDisruptingRay(Stats& troop) {
+  AnimateRay(troop, ICN::DISRRAY, M82::DISRUPTR);
+  AnimateDisruptedTroop(troop);
+}
+
+// The fallen troop rises: its death plays backwards before the spell's own sprite.
+void Battle2::Screen::AnimateResurrection(Stats& troop, const Spell& spell) {
+  PlaySound(M82::GetFromSpell(spell.GetID()));
+  if (!troop.isValid()) {
+    troop.ReverseAnimation();
+    while (!troop.isAnimationDone() && WaitFrame(Game::BATTLE_SPELL_DELAY)) {
+      troop.StepAnimation(false);
+      Redraw();
+    }
+    troop.ReverseAnimation();
+  }
+  AnimateSpellOnTroop(troop, ICN::YINYANG, M82::UNKNOWN, false);
+}
+
+void Battle2::DrawBoltLine(const Point& from, const Point& to) {
+  Display& display = Display::Get();
+  display.DrawLine(from, to, display.MapRGB(255, 255, 0));
 }
 
 void Battle2::Screen::ShowSpellResult(const Spell& spell, std::vector<TargetInfo>& targets) {
@@ -285,11 +338,7 @@ void Battle2::Screen::AnimateMagicArrow(Stats& troop) {
   PlaySound(M82::MAGCAROW);
   for (const Point& point : points) {
     if (!WaitFrame(Game::BATTLE_MISSILE_DELAY)) break;
-    Cursor::Get().Hide();
-    DrawAll();
-    Display::Get().Blit(sprite, point.x, point.y);
-    Cursor::Get().Show();
-    Display::Get().Flip();
+    RedrawWith(sprite, point.x, point.y);
   }
 }
 
@@ -352,8 +401,9 @@ void Battle2::Screen::AnimateElementalStorm(std::vector<TargetInfo>& targets) {
   Cursor::Get().SetTheme(Cursor::WAR_NONE);
   current_ = nullptr;
   PlaySound(M82::GetFromSpell(Spell::ELEMENTAL_STORM));
+  // The damage comes after the cast: every target the spell reaches flinches.
   for (TargetInfo& target : targets)
-    if (target.defender && target.damage) target.defender->StartAnimation(AS_WNCE);
+    if (target.defender) target.defender->StartAnimation(AS_WNCE);
   const std::uint16_t count = AGG::GetSpriteCount(ICN::STORM);
   for (int pass = 0; pass < 5; ++pass)
     for (std::uint16_t frame = 0; frame < count && WaitFrame(Game::BATTLE_SPELL_DELAY); ++frame) {
@@ -368,7 +418,7 @@ void Battle2::Screen::AnimateElementalStorm(std::vector<TargetInfo>& targets) {
       Cursor::Get().Show();
       Display::Get().Flip();
       for (TargetInfo& target : targets)
-        if (target.defender && target.damage) target.defender->StepAnimation(false);
+        if (target.defender) target.defender->StepAnimation(false);
     }
   for (TargetInfo& target : targets)
     if (target.defender) target.defender->StartAnimation(AS_IDLE);
@@ -380,8 +430,9 @@ void Battle2::Screen::AnimateColdRing(std::uint16_t cell, std::vector<TargetInfo
   Cursor::Get().SetTheme(Cursor::WAR_NONE);
   current_ = nullptr;
   PlaySound(M82::GetFromSpell(Spell::COLD_RING));
+  // The damage comes after the cast: every target the spell reaches flinches.
   for (TargetInfo& target : targets)
-    if (target.defender && target.damage) target.defender->StartAnimation(AS_WNCE);
+    if (target.defender) target.defender->StartAnimation(AS_WNCE);
   for (std::uint16_t frame = 0; frame < AGG::GetSpriteCount(ICN::COLDRING) && WaitFrame(Game::BATTLE_SPELL_DELAY);
        ++frame) {
     Cursor::Get().Hide();
@@ -395,7 +446,7 @@ void Battle2::Screen::AnimateColdRing(std::uint16_t cell, std::vector<TargetInfo
     Cursor::Get().Show();
     Display::Get().Flip();
     for (TargetInfo& target : targets)
-      if (target.defender && target.damage) target.defender->StepAnimation(false);
+      if (target.defender) target.defender->StepAnimation(false);
   }
   for (TargetInfo& target : targets)
     if (target.defender) target.defender->StartAnimation(AS_IDLE);

@@ -10,6 +10,7 @@
 
 #include "battle/battle_hero.h"
 #include "battle/battlefield.h"
+#include "battle/catapult.h"
 #include "battle/commands.h"
 #include "battle/outcome.h"
 #include "battle/screen/battle_dialogs.h"
@@ -146,6 +147,21 @@ TEST_F(BattleScreenTest, TheFieldFillsA640By480DisplayAndHalvesOnASmallOne) {
   EXPECT_FALSE(Save("battle_screen_640").empty());
 }
 
+TEST_F(BattleScreenTest, TheFieldGivesBackTheWholeDisplayItCovered) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  TestScreen::Use(640, 480);
+  Display::Get().Fill(Display::Get().MapRGB(0, 200, 100));
+  const TestScreen::Rgb green = TestScreen::PixelAt(Display::Get(), 0, 0);
+  // At 640 x 480 the frame around the field lies off the display, 16 pixels out on every side.
+  arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), right_.GetArmy(), -1, true);
+  ASSERT_NE(TestScreen::PixelAt(Display::Get(), 639, 479), green);
+  arena_.reset();
+  for (const auto& [x, y] : {std::pair{0, 0}, {639, 0}, {0, 479}, {639, 479}, {320, 240}})
+    EXPECT_EQ(TestScreen::PixelAt(Display::Get(), static_cast<uint16_t>(x), static_cast<uint16_t>(y)), green)
+        << x << ", " << y;
+}
+
 TEST_F(BattleScreenTest, ASmallScreenHasA320PixelFieldAndNoLog) {
   const std::string config = dir_.Write("tarvex.cfg", "videomode = 320x240\n").string();
   ASSERT_TRUE(Settings::Get().Read(config));
@@ -202,6 +218,7 @@ TEST_F(BattleScreenTest, AClickOnAnEnemyShootsOrStrikesFromTheSidePointedAt) {
   Execute(shot);
   EXPECT_LT(D(0).GetHitPoints(), before);
   EXPECT_TRUE(Logged(View(), "do ")) << "the blow is logged";
+  EXPECT_EQ(A(0).GetAnimationState(), Battle2::AS_IDLE) << "the shooter stands at rest again";
   EXPECT_FALSE(Save("battle_screen_shot").empty());
 
   // The peasants on cell 22 strike the enemy beside them from its left: a move there, then the blow.
@@ -327,6 +344,60 @@ TEST_F(BattleScreenTest, OnlyTheStruckTargetsAreWaitedForAndTheLogKeepsTheNewest
   ASSERT_EQ(log.GetMessages().size(), before + 7);
   EXPECT_EQ(log.GetTop(), log.GetMessages().size() - Battle2::StatusListBox::kRowsPerPage);
   EXPECT_EQ(View().GetStatusBar().GetUpper(), "line 6");
+}
+
+TEST_F(BattleScreenTest, EveryStruckTargetsLossRisesInTheSamePicture) {
+  left_.Troops({{Monster::PEASANT, 17}});
+  right_.Troops({{Monster::ARCHER, 5}, {Monster::PEASANT, 40}});
+  Settings::Get().ExtSetModes(Settings::GAME_BATTLE_SHOW_DAMAGE);
+  Open();
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "the texts drawn are not recorded";
+  std::vector<Battle2::TargetInfo> targets{{&D(0), 3, 2, false}, {&D(1), 9, 6, false}};
+  ScriptedInput::Idle(500);
+  DrawnText::Clear();
+  View().AnimateTargetsReaction(targets);
+  const auto strings = DrawnText::Strings();
+  const auto drawn = [&](const std::string& text) { return std::ranges::count(strings, text); };
+  // The bystander's count plate marks each full redraw: one per frame, with both losses over it.
+  EXPECT_GT(drawn("-2"), 0);
+  EXPECT_EQ(drawn("-2"), drawn("-6"));
+  EXPECT_EQ(drawn("17"), drawn("-2"));
+}
+
+TEST_F(BattleScreenTest, AreaSpellsMakeEveryTargetFlinchBeforeItsDamage) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  // The damage is applied after the cast, so the list holds none yet; the window closes mid-spell.
+  for (const int id : {Spell::FIREBALL, Spell::COLD_RING, Spell::ELEMENTAL_STORM, Spell::HOLY_WORD}) {
+    const Spell spell(static_cast<std::uint8_t>(id));
+    D(0).StartAnimation(Battle2::AS_IDLE);
+    std::vector<Battle2::TargetInfo> targets{{&D(0), 0, 0, false}};
+    ScriptedInput::Reset();
+    ScriptedInput::Idle(3);
+    ScriptedInput::CloseWindow();
+    EXPECT_THROW(View().AnimateSpellCast(spell, A(0).GetPosition(), nullptr, "Tester", targets), Error::Exception);
+    EXPECT_EQ(D(0).GetAnimationState(), Battle2::AS_WNCE) << spell.GetName();
+  }
+  ScriptedInput::Reset();
+}
+
+TEST_F(BattleScreenTest, AResurrectedTroopRisesByItsDeathPlayedBackwards) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open();
+  D(0).TakeDamage(D(0).GetHitPoints());
+  ASSERT_FALSE(D(0).isValid());
+  D(0).StartAnimation(Battle2::AS_KILL);
+  while (!D(0).isAnimationDone()) D(0).StepAnimation(false);
+  const Battle2::AnimationFrames death = D(0).GetStateFrames(Battle2::AS_KILL);
+  ASSERT_GT(death.count, 1);
+
+  std::vector<Battle2::TargetInfo> targets{{&D(0), 0, 0, false}};
+  ScriptedInput::Idle(3000);
+  View().AnimateSpellCast(Spell(Spell::RESURRECT), D(0).GetPosition(), &left_, left_.GetName(), targets);
+  EXPECT_EQ(D(0).GetAnimationFrame(), death.start) << "back at the first frame of its fall";
+  EXPECT_EQ(D(0).GetAnimationStep(), 1);
 }
 
 TEST_F(BattleScreenTest, ThePopupNeverCountsMoreDeathsThanTheTargetHas) {
@@ -555,6 +626,7 @@ TEST_F(BattleScreenTest, TheFieldAnimationsPlayToTheirEnd) {
   View().AnimateSummon(D(0));
   View().AnimateMirrorImage(A(0), 50);
   View().AnimateEarthquake({});
+  View().AnimateEarthquake({Battle2::TARGET_WALL1, Battle2::TARGET_LEFT_TOWER});
   View().AnimateCatapultShot(1);
   View().AnimateCatapultShot(9);
   View().ShowMorale(A(0), true);
@@ -562,6 +634,22 @@ TEST_F(BattleScreenTest, TheFieldAnimationsPlayToTheirEnd) {
   EXPECT_TRUE(Logged(View(), "MirrorImage created"));
   EXPECT_TRUE(Logged(View(), "High morale enables the Peasants to attack again."));
   EXPECT_EQ(A(0).GetAnimationState(), Battle2::AS_IDLE);
+}
+
+TEST_F(BattleScreenTest, AnEarthquakeRaisesDustOverEachPartItHit) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Settings::Get().SetBattleSpeed(10);
+  Game::UpdateBattleDelays();
+  Open();
+  // At full speed the 18 shaking steps take about 90 passes; the window closes while the dust rises.
+  ScriptedInput::Idle(140);
+  ScriptedInput::CloseWindow();
+  EXPECT_THROW(View().AnimateEarthquake({Battle2::TARGET_WALL1}), Error::Exception);
+  const Point wall = Battle2::Catapult::GetTargetPosition(Battle2::TARGET_WALL1);
+  const TestScreen::Rgb dust = TestScreen::PixelAt(Display::Get(), wall.x, wall.y);
+  View().DrawAll();
+  EXPECT_NE(TestScreen::PixelAt(Display::Get(), wall.x, wall.y), dust) << "dust over the wall";
 }
 
 TEST_F(BattleScreenTest, ASiegeDrawsTheCastleAndItsBridge) {
