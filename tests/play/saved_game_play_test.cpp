@@ -86,14 +86,17 @@ TEST(SavedGamePlay, AGameAfterWeeksOfPlaySavesLoadsAndSavesToTheSameStream) {
   Interface::Radar::Get().Build();
   AIReset();
 
-  const std::uint32_t experience_before = world.GetKingdom(Color::RED).GetHeroes().front()->GetExperience();
+  ASSERT_FALSE(world.GetKingdom(Color::RED).GetHeroes().empty());
+  // The hero table keeps the hero whatever becomes of it, also after Red is beaten.
+  const Heroes& red_hero = *world.GetKingdom(Color::RED).GetHeroes().front();
+  const std::uint32_t experience_before = red_hero.GetExperience();
   for (int day = 0; day < kDays; ++day) PlayDay(conf);
   // Saved as in Blue's turn.
   conf.SetCurrentColor(Color::BLUE);
   conf.SetTurnColor(Color::BLUE);
   // The game did move on: the calendar, and the computer's hero walked and fought or collected.
   ASSERT_EQ(world.GetMonth(), 2);
-  EXPECT_NE(world.GetKingdom(Color::RED).GetHeroes().front()->GetExperience(), experience_before);
+  EXPECT_NE(red_hero.GetExperience(), experience_before);
 
   const std::vector<std::uint8_t> first = SavedStream();
   NetworkPacket packet;

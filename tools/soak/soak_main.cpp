@@ -113,8 +113,8 @@ int main(int argc, char** argv) {
   long total_days = 0;
   for (int game = 0; game < options.games; ++game) {
     const unsigned seed = options.seed + static_cast<unsigned>(game);
-    // Five in a row play every scenario once; the next five play them at the next difficulty, every other five with
-    // random options.
+    // A round of as many games as there are scenarios plays each once; the next round plays them at the next
+    // difficulty, and every other round draws random options.
     const unsigned round = seed / static_cast<unsigned>(scenarios.size());
     const Soak::GameSetup setup{scenarios[seed % scenarios.size()], seed,
                                 static_cast<std::uint8_t>(round % kDifficulties), round % 2 == 1};
