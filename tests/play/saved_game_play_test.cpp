@@ -25,6 +25,7 @@
 #include "resources/agg.h"
 #include "rules/color.h"
 #include "rules/players.h"
+#include "sample_data/computer_turns.h"
 #include "sample_data/program_directory.h"
 #include "support/game_cache.h"
 #include "support/program_dir.h"
@@ -47,17 +48,9 @@ std::vector<std::uint8_t> SavedStream() {
   return bytes;
 }
 
-void PlayDay(Settings& conf) {
+void PlayDay() {
   world.AdvanceDay();
-  for (const auto& player : conf.GetPlayers()) {
-    if (!player) continue;
-    Kingdom& kingdom = world.GetKingdom(player->color);
-    if (!kingdom.Modes(Kingdom::INGAME)) continue;
-    conf.SetTurnColor(player->color);
-    world.ClearFog(player->color);
-    kingdom.RefreshHeroRoutes();
-    AIKingdomTurn(kingdom);
-  }
+  SampleData::PlayComputerTurns();
 }
 
 TEST(SavedGamePlay, AGameAfterWeeksOfPlaySavesLoadsAndSavesToTheSameStream) {
@@ -92,7 +85,7 @@ TEST(SavedGamePlay, AGameAfterWeeksOfPlaySavesLoadsAndSavesToTheSameStream) {
   ASSERT_FALSE(world.GetKingdom(Color::RED).GetHeroes().empty());
   const Heroes& red_hero = *world.GetKingdom(Color::RED).GetHeroes().front();
   const std::uint32_t experience_before = red_hero.GetExperience();
-  for (int day = 0; day < kDays; ++day) PlayDay(conf);
+  for (int day = 0; day < kDays; ++day) PlayDay();
   // Saved as in Blue's turn.
   conf.SetCurrentColor(Color::BLUE);
   conf.SetTurnColor(Color::BLUE);

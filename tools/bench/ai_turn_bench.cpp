@@ -17,6 +17,7 @@
 #include "config/settings.h"
 #include "rules/color.h"
 #include "rules/players.h"
+#include "sample_data/computer_turns.h"
 #include "sample_data/sample_maps.h"
 #include "world/world.h"
 
@@ -43,17 +44,8 @@ std::string WriteSixCrowns() {
 
 // One day as the game loop runs it for computer players.
 void PlayDay() {
-  Settings& conf = Settings::Get();
   world.AdvanceDay();
-  for (const auto& player : conf.GetPlayers()) {
-    if (!player) continue;
-    Kingdom& kingdom = world.GetKingdom(player->color);
-    if (!kingdom.Modes(Kingdom::INGAME)) continue;
-    conf.SetTurnColor(player->color);
-    world.ClearFog(player->color);
-    kingdom.RefreshHeroRoutes();
-    AIKingdomTurn(kingdom);
-  }
+  SampleData::PlayComputerTurns();
 }
 
 std::size_t CountHeroes() {

@@ -18,6 +18,7 @@
 #include "resources/agg.h"
 #include "rules/color.h"
 #include "rules/players.h"
+#include "sample_data/computer_turns.h"
 #include "sample_data/program_directory.h"
 #include "world/world.h"
 
@@ -76,14 +77,6 @@ void Fuzz::DrawAndPlayADay() {
 
   AIReset();
   world.AdvanceDay();
-  for (const auto& player : conf.GetPlayers()) {
-    if (!player) continue;
-    Kingdom& kingdom = world.GetKingdom(player->color);
-    if (!kingdom.Modes(Kingdom::INGAME)) continue;
-    conf.SetTurnColor(player->color);
-    world.ClearFog(player->color);
-    kingdom.RefreshHeroRoutes();
-    AIKingdomTurn(kingdom);
-  }
+  SampleData::PlayComputerTurns();
   Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
 }

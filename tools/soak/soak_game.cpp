@@ -20,6 +20,7 @@
 #include "resources/agg.h"
 #include "rules/color.h"
 #include "rules/players.h"
+#include "sample_data/computer_turns.h"
 #include "world/world.h"
 #include "world_checks.h"
 
@@ -164,22 +165,15 @@ class PlayedGame {
  private:
   // The day's turns; false once the game is over.
   bool PlayTurns(const std::string& which) {
-    Settings& conf = Settings::Get();
-    for (const auto& player : conf.GetPlayers()) {
-      if (!player) continue;
-      Kingdom& kingdom = world.GetKingdom(player->color);
-      if (!kingdom.Modes(Kingdom::INGAME)) continue;
-      conf.SetTurnColor(player->color);
-      world.ClearFog(player->color);
-      kingdom.RefreshHeroRoutes();
-      AIKingdomTurn(kingdom);
-      Check(which + ColorName(player->color) + "'s turn");
+    const bool going_on = SampleData::PlayComputerTurns([&](std::uint8_t color) {
+      Check(which + ColorName(color) + "'s turn");
       ++report_.turns_checked;
-      if (const std::uint8_t winner = Winner(); winner != Color::NONE) {
-        report_.winner = winner;
-        return false;
-      }
-    }
+      const std::uint8_t winner = Winner();
+      if (winner == Color::NONE) return true;
+      report_.winner = winner;
+      return false;
+    });
+    if (!going_on) return false;
     return AnyInGame();
   }
 
