@@ -17,6 +17,7 @@
 #include "game/match_outcome.h"
 #include "game/menu_states.h"
 #include "gui/cursor.h"
+#include "play/first_steps_game.h"
 #include "resources/agg.h"
 #include "rules/color.h"
 #include "rules/players.h"
@@ -32,30 +33,10 @@ constexpr unsigned kSeed = 20261229;
 // Rounds of the passive player's answers: more than any game that the computer wins should take.
 constexpr int kAnswerRounds = 60000;
 
-TEST(ComputerConquest, TheComputerDefeatsAHumanWhoOnlyEndsHisTurns) {
-  TempProgramDir data;
-  SampleData::WriteProgramDirectory(data.Path());
-  const std::uint8_t depth = Surface::GetDefaultDepth();
-  Surface::SetDefaultDepth(32);
-  Settings& conf = Settings::Get();
-  conf = Settings();
-  conf.SetLocalPrefix(data.Path().c_str());
-  ResetGameCache();
-  ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
-  ScriptedInput::Reset();
-  Cursor::Get().Hide();
-  TestScreen::Use(640, 480);
-  conf.SetAIMoveSpeed(0);
-  Game::InitDelays();
+class ComputerConquest : public FirstStepsGame {};
 
-  std::cout << "seed: " << kSeed << "\n";
-  std::srand(kSeed);
-  ASSERT_TRUE(conf.LoadFileMaps((data.Path() / "maps" / "first_steps.mp2").string()));
-  Players::SetPlayerControl(Color::BLUE, Game::CONTROL_HUMAN);
-  Players::SetPlayerControl(Color::RED, Game::CONTROL_AI);
-  conf.GetPlayers().SetStartGame();
-  conf.SetGameType(Game::TYPE_STANDARD);
-  world.LoadScenario(conf.MapsFile());
+TEST_F(ComputerConquest, TheComputerDefeatsAHumanWhoOnlyEndsHisTurns) {
+  ASSERT_NO_FATAL_FAILURE(Load(Game::CONTROL_HUMAN, kSeed));
   MatchOutcome::Get().Reset();
 
   // End the turn and confirm; in a battle hand it to the battle's own intelligence; close whatever message opens.
@@ -75,11 +56,5 @@ TEST(ComputerConquest, TheComputerDefeatsAHumanWhoOnlyEndsHisTurns) {
   for (const auto& castle : world.GetCastles()) EXPECT_EQ(castle->GetColor(), Color::RED) << castle->GetName();
   EXPECT_GT(red.GetHeroes().size(), 1u);
   std::cout << "the knight fell on day " << world.GetDay() << "\n";
-
-  Game::Focus::ResetAll(Game::Focus::CLEAR);
-  world.Clear();
-  conf = Settings();
-  ScriptedInput::Reset();
-  Surface::SetDefaultDepth(depth);
 }
 }  // namespace

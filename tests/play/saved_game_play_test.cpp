@@ -22,6 +22,7 @@
 #include "gui/cursor.h"
 #include "interface/game_area.h"
 #include "interface/radar.h"
+#include "play/first_steps_game.h"
 #include "resources/agg.h"
 #include "rules/color.h"
 #include "rules/players.h"
@@ -53,30 +54,11 @@ void PlayDay() {
   SampleData::PlayComputerTurns();
 }
 
-TEST(SavedGamePlay, AGameAfterWeeksOfPlaySavesLoadsAndSavesToTheSameStream) {
-  TempProgramDir data;
-  SampleData::WriteProgramDirectory(data.Path());
-  const std::uint8_t depth = Surface::GetDefaultDepth();
-  Surface::SetDefaultDepth(32);
-  Settings& conf = Settings::Get();
-  conf = Settings();
-  conf.SetLocalPrefix(data.Path().c_str());
-  ResetGameCache();
-  ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
-  ScriptedInput::Reset();
-  Cursor::Get().Hide();
-  TestScreen::Use(640, 480);
-  conf.SetAIMoveSpeed(0);
-  Game::InitDelays();
+class SavedGamePlay : public FirstStepsGame {};
 
-  std::cout << "seed: " << kSeed << "\n";
-  std::srand(kSeed);
-  ASSERT_TRUE(conf.LoadFileMaps((data.Path() / "maps" / "first_steps.mp2").string()));
-  Players::SetPlayerControl(Color::BLUE, Game::CONTROL_AI);
-  Players::SetPlayerControl(Color::RED, Game::CONTROL_AI);
-  conf.GetPlayers().SetStartGame();
-  conf.SetGameType(Game::TYPE_STANDARD);
-  world.LoadScenario(conf.MapsFile());
+TEST_F(SavedGamePlay, AGameAfterWeeksOfPlaySavesLoadsAndSavesToTheSameStream) {
+  ASSERT_NO_FATAL_FAILURE(Load(Game::CONTROL_AI, kSeed));
+  Settings& conf = Settings::Get();
   Interface::GameArea::Get().Build();
   Interface::Radar::Get().Build();
   AIReset();
@@ -104,11 +86,5 @@ TEST(SavedGamePlay, AGameAfterWeeksOfPlaySavesLoadsAndSavesToTheSameStream) {
   ASSERT_EQ(second.size(), first.size());
   const auto differ = std::mismatch(first.begin(), first.end(), second.begin());
   EXPECT_EQ(differ.first, first.end()) << "first difference at byte " << (differ.first - first.begin());
-
-  Game::Focus::ResetAll(Game::Focus::CLEAR);
-  world.Clear();
-  conf = Settings();
-  ScriptedInput::Reset();
-  Surface::SetDefaultDepth(depth);
 }
 }  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+
+#include "config/settings.h"
+#include "engine/surface.h"
+#include "game/delays.h"
+#include "game/focus.h"
+#include "gui/cursor.h"
+#include "resources/agg.h"
+#include "rules/color.h"
+#include "rules/players.h"
+#include "sample_data/program_directory.h"
+#include "support/game_cache.h"
+#include "support/program_dir.h"
+#include "support/scripted_input.h"
+#include "support/test_screen.h"
+#include "world/world.h"
+
+// The sample program directory opened as the game opens it, a 640 x 480 screen of 32 bits, and the small sample
+// scenario loaded for a standard game with Red under the computer, for games played without the menus.
+class FirstStepsGame : public ::testing::Test {
+ protected:
+  void Load(int blue_control, unsigned seed) {
+    SampleData::WriteProgramDirectory(data_.Path());
+    depth_ = Surface::GetDefaultDepth();
+    Surface::SetDefaultDepth(32);
+    Settings& conf = Settings::Get();
+    conf = Settings();
+    conf.SetLocalPrefix(data_.Path().c_str());
+    ResetGameCache();
+    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
+    ScriptedInput::Reset();
+    Cursor::Get().Hide();
+    TestScreen::Use(640, 480);
+    conf.SetAIMoveSpeed(0);
+    Game::InitDelays();
+
+    std::cout << "seed: " << seed << "\n";
+    std::srand(seed);
+    ASSERT_TRUE(conf.LoadFileMaps((data_.Path() / "maps" / "first_steps.mp2").string()));
+    Players::SetPlayerControl(Color::BLUE, blue_control);
+    Players::SetPlayerControl(Color::RED, Game::CONTROL_AI);
+    conf.GetPlayers().SetStartGame();
+    conf.SetGameType(Game::TYPE_STANDARD);
+    world.LoadScenario(conf.MapsFile());
+  }
+
+  void TearDown() override {
+    Game::Focus::ResetAll(Game::Focus::CLEAR);
+    world.Clear();
+    Settings::Get() = Settings();
+    ScriptedInput::Reset();
+    Surface::SetDefaultDepth(depth_);
+  }
+
+  TempProgramDir data_;
+  std::uint8_t depth_ = 16;
+};
