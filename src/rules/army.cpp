@@ -144,8 +144,8 @@ void Army::Troop::BattleQuit() {
   if (dead <= count_) {
     count_ -= dead;
   } else {
-    // The game's own diagnostic, worded as it always was; the troop itself is left sound at 0.
-    std::printf("Army::Troop::BattleQuit: %s, dead(%u) > current(%u) incorrect!! FIXME!\n", GetName(), dead, count_);
+    // More dead than were there is a fault of the caller: say so, and leave the troop itself sound at 0.
+    std::printf("Army::Troop::BattleQuit: %s, dead(%u) > current(%u) incorrect!!\n", GetName(), dead, count_);
     count_ = 0;
   }
   battle_.reset();
