@@ -198,16 +198,23 @@ bool LocalEvent::HandleEvents(bool delay) {
   }
 
   if (input) last_input_ = SDL_GetTicks();
-  if (delay) SDL_Delay(SleepTime());
-  wake_within_ = kLongestIdleSleep;
+  if (delay) {
+    SDL_Delay(SleepTime());
+    wake_at_ = SDL_GetTicks() + kLongestIdleSleep;
+  }
   return true;
 }
 
-void LocalEvent::WakeWithin(uint32_t ms) { wake_within_ = std::min(wake_within_, ms); }
+void LocalEvent::WakeWithin(uint32_t ms) {
+  const uint32_t due = SDL_GetTicks() + ms;
+  if (static_cast<int32_t>(due - wake_at_) < 0) wake_at_ = due;
+}
 
 uint32_t LocalEvent::SleepTime() const {
-  if (loop_delay_ != kActiveLoopDelay || SDL_GetTicks() - last_input_ < kRestAfterInput) return loop_delay_;
-  return std::max<uint32_t>(wake_within_, loop_delay_);
+  const uint32_t now = SDL_GetTicks();
+  if (loop_delay_ != kActiveLoopDelay || now - last_input_ < kRestAfterInput) return loop_delay_;
+  const int32_t left = static_cast<int32_t>(wake_at_ - now);
+  return static_cast<uint32_t>(std::clamp<int32_t>(left, loop_delay_, static_cast<int32_t>(kLongestIdleSleep)));
 }
 
 void LocalEvent::HandleActive(const SDL_Event& event) {

@@ -59,7 +59,7 @@ class LocalEvent {
   // while, until the soonest watch the screen asked about is due (see
   // WakeWithin), at most a few ms, so an idle screen leaves the processor be.
   bool HandleEvents(bool delay = true);
-  // A watch the screen loop asked about is due in ms: the next pass wakes by then.
+  // A watch the screen loop asked about is due in ms from now: the next sleeping pass wakes by then.
   void WakeWithin(uint32_t ms);
 
   bool MouseMotion() const;
@@ -156,5 +156,7 @@ class LocalEvent {
   uint32_t tap_delay_ = 1050;
   uint8_t loop_delay_ = 1;
   uint32_t last_input_ = 0;
-  uint32_t wake_within_ = 0;
+  // The tick by which the next sleeping pass wakes; counted from when a watch asked, so that the
+  // work a pass does after asking shortens the sleep.
+  uint32_t wake_at_ = 0;
 };

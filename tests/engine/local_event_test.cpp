@@ -251,6 +251,25 @@ TEST_F(LocalEventTest, APassSleepsOneMillisecondWhileInputIsFreshAndLongerOnlyWh
   EXPECT_EQ(pass_ms(), 1u);
 }
 
+TEST_F(LocalEventTest, AnIdleSleepEndsWhenTheWatchIsDueWhateverThePassDidSinceItAsked) {
+  const auto pass_ms = [this] {
+    const uint32_t start = VirtualSdl::Now();
+    Pass();
+    return VirtualSdl::Now() - start;
+  };
+  VirtualSdl::Advance(1000);
+  Pass();
+  le.WakeWithin(6);
+  VirtualSdl::Advance(4);  // the rest of the pass took 4 ms
+  EXPECT_EQ(pass_ms(), 2u);
+  le.WakeWithin(6);
+  le.HandleEvents(false);  // a poll without a sleep, as a long search makes, forgets no watch
+  EXPECT_EQ(pass_ms(), 6u);
+  le.WakeWithin(3);
+  VirtualSdl::Advance(20);  // overdue
+  EXPECT_EQ(pass_ms(), 1u);
+}
+
 TEST_F(LocalEventTest, MinimisingPausesTheSoundsAndSlowsTheLoop) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();

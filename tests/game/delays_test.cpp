@@ -86,3 +86,20 @@ TEST_F(Delays, AnIdleLoopWakesExactlyWhenItsWatchIsDueWithFewerPasses) {
   EXPECT_LT(passes, 300);  // not one pass a millisecond once input has rested
   ScriptedInput::Reset();
 }
+
+TEST_F(Delays, AnIdleAnimationKeepsItsPeriodWhenDrawingAFrameTakesTime) {
+  ScriptedInput::Reset();
+  Settings::Get().SetBattleSpeed(10);  // 5 ms troop frames
+  Game::InitDelays();
+  VirtualSdl::Advance(1000);  // the player rests
+  LocalEvent& le = LocalEvent::Get();
+  std::array<std::uint32_t, 4> frames{};
+  for (std::uint32_t& at : frames) {
+    do le.HandleEvents();
+    while (!Game::DelayExpired(Game::BATTLE_FRAME_DELAY));
+    at = VirtualSdl::Now();
+    VirtualSdl::Advance(4);  // drawing the battlefield
+  }
+  for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], 5u) << i;
+  ScriptedInput::Reset();
+}

@@ -109,9 +109,10 @@ void Reset() {
   le.SetTapDelayForRightClick(0);
   le.SetTapMode(false);
   le.ResetModes(0xFFFF);
-  // A release of no button puts the pointer at (0, 0) and forgets the button.
+  // A release of no button puts the pointer at (0, 0) and forgets the button; a pass with its
+  // sleep starts the loop's rest afresh.
   VirtualSdl::Push(ButtonEvent(0, 0, 0, false));
-  le.HandleEvents(false);
+  le.HandleEvents();
   le.ResetPressLeft();
   le.ResetPressMiddle();
   le.ResetPressRight();
