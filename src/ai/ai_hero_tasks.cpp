@@ -367,9 +367,7 @@ void AIHeroesMoveShown(Heroes& hero) {
   }
   LocalEvent& le = LocalEvent::Get();
   while (le.HandleEvents() && !hero.isFreeman() && hero.isMoving()) {
-    if (speed == 0) {
-      hero.MoveAlongPath(true);
-    } else if (paced()) {
+    if (speed != 0 && paced()) {
       if (AIStepDue()) {
         cursor.Hide();
         hero.MoveAlongPath(false);
@@ -378,6 +376,8 @@ void AIHeroesMoveShown(Heroes& hero) {
       }
     } else {
       hero.MoveAlongPath(true);
+      // No watch paces these steps: the next one is due at once, so the loop must not rest.
+      le.WakeWithin(0);
     }
     if (MapAnimationDue()) {
       Maps::IncreaseAnimationTick();

@@ -4,6 +4,8 @@
 
 #include "ai/ai_fixture.h"
 #include "ai/ai_heroes.h"
+#include "game/delays.h"
+#include "support/scripted_input.h"
 #include "support/virtual_sdl.h"
 
 namespace {
@@ -143,6 +145,33 @@ TEST_F(AIHeroTasksTest, AHiddenWalkGoesToTheEndPausing10MsAStep) {
   AIHeroesMoveHidden(*hero_);
   EXPECT_EQ(hero_->GetIndex(), At(22, 18));
   EXPECT_EQ(VirtualSdl::Now() - start, 10 * steps);
+}
+
+// The steps a player does not watch come one a pass, also when no input has come for a while.
+TEST_F(AIHeroTasksTest, AnUnwatchedShownWalkTakesAStepEachPassWhileThePlayerRests) {
+  struct Case {
+    std::uint8_t speed;
+    bool hidden;
+  };
+  for (const Case c : {Case{0, false}, Case{5, true}}) {
+    Settings::Get().SetAIMoveSpeed(c.speed);
+    Game::UpdateMoveDelays();
+    for (Maps::Tiles& tile : world.GetAllTiles()) tile.SetFogColors(c.hidden ? Color::BLUE : 0);
+    ScriptedInput::Reset();
+    VirtualSdl::Advance(1000);
+    Game::DelayRestart(Game::MAPS_DELAY);
+    const std::int32_t from = hero_->GetIndex();
+    const std::int32_t to = from == At(22, 18) ? At(18, 18) : At(22, 18);
+    ASSERT_TRUE(hero_->GetPath().Compute(to, 0));
+    const std::size_t steps = hero_->GetPath().size();
+    const std::uint32_t start = VirtualSdl::Now();
+    AIHeroesMoveShown(*hero_);
+    EXPECT_EQ(hero_->GetIndex(), to) << int(c.speed);
+    EXPECT_LE(VirtualSdl::Now() - start, steps + 1) << int(c.speed);
+  }
+  Settings::Get().SetAIMoveSpeed(5);
+  Game::UpdateMoveDelays();
+  ScriptedInput::Reset();
 }
 
 // Without a screen (and without an archive) the capture still happens: the castle icons and the focus are left
