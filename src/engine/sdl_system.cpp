@@ -11,6 +11,15 @@ _SDL_Joystick* SDL::g_joy = nullptr;
 namespace {
 constexpr int kKeyRepeatDelay = 500;
 constexpr int kKeyRepeatInterval = 30;
+
+// SDL's timer thread wakes every millisecond for as long as the timer subsystem is up, so the
+// subsystem is brought up with the first running timer and taken down with the last one, unless
+// someone else had brought it up. Timers are run and removed on the main thread only.
+int running_timers = 0;
+bool timers_brought_up = false;
+// Counts the quits of SDL: a timer run before the last one ended with it, and its id may since
+// name another timer.
+uint32_t sdl_quits = 0;
 }  // namespace
 
 bool SDL::Init(uint32_t flags) {
@@ -35,6 +44,9 @@ void SDL::Quit() {
   }
   if (SubSystem(SDL_INIT_AUDIO)) Mixer::Quit();
   SDL_Quit();
+  running_timers = 0;
+  timers_brought_up = false;
+  ++sdl_quits;
 }
 
 bool SDL::SubSystem(uint32_t flags) { return SDL_WasInit(flags) != 0; }
@@ -75,12 +87,6 @@ bool SDL::Mutex::Lock() const { return mutex_ && SDL_mutexP(mutex_) == 0; }
 bool SDL::Mutex::Unlock() const { return mutex_ && SDL_mutexV(mutex_) == 0; }
 
 namespace {
-// SDL's timer thread wakes every millisecond for as long as the timer subsystem is up, so the
-// subsystem is brought up with the first running timer and taken down with the last one, unless
-// someone else had brought it up. Timers are run and removed on the main thread only.
-int running_timers = 0;
-bool timers_brought_up = false;
-
 bool BringUpTimers() {
   if (SDL_WasInit(SDL_INIT_TIMER)) return true;
   if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) return false;
@@ -102,6 +108,7 @@ void SDL::Timer::Run(uint32_t interval, Callback callback, void* arg) {
     return;
   }
   id_ = SDL_AddTimer(interval, callback, arg);
+  quits_ = sdl_quits;
   if (id_)
     ++running_timers;
   else
@@ -110,9 +117,11 @@ void SDL::Timer::Run(uint32_t interval, Callback callback, void* arg) {
 
 void SDL::Timer::Remove() {
   if (!id_) return;
-  SDL_RemoveTimer(id_);
+  if (quits_ == sdl_quits) {
+    SDL_RemoveTimer(id_);
+    --running_timers;
+  }
   id_ = nullptr;
-  --running_timers;
   TakeDownTimers();
 }
 

@@ -73,6 +73,8 @@ class Timer {
 
  private:
   _SDL_TimerID* id_ = nullptr;
+  // SDL's quits before the timer ran: one that SDL::Quit has ended since is only forgotten.
+  uint32_t quits_ = 0;
 };
 
 // A millisecond stopwatch over SDL's tick counter.

@@ -152,21 +152,23 @@ TEST_F(AIHeroTasksTest, AnUnwatchedShownWalkTakesAStepEachPassWhileThePlayerRest
   struct Case {
     std::uint8_t speed;
     bool hidden;
+    Heroes::heroes_t hero;
+    std::int16_t row;
   };
-  for (const Case c : {Case{0, false}, Case{5, true}}) {
+  for (const Case c : {Case{0, false, Heroes::THUNDAX, 18}, Case{5, true, Heroes::FINEOUS, 20}}) {
+    Heroes& hero = c.hero == Heroes::THUNDAX ? *hero_ : *Place(c.hero, Color::RED, {18, c.row});
     Settings::Get().SetAIMoveSpeed(c.speed);
     Game::UpdateMoveDelays();
+    ASSERT_TRUE(hero.GetPath().Compute(At(22, c.row), 0)) << int(c.speed);
+    // Blue, at the controls, sees the walk or not.
     for (Maps::Tiles& tile : world.GetAllTiles()) tile.SetFogColors(c.hidden ? Color::BLUE : 0);
     ScriptedInput::Reset();
     VirtualSdl::Advance(1000);
     Game::DelayRestart(Game::MAPS_DELAY);
-    const std::int32_t from = hero_->GetIndex();
-    const std::int32_t to = from == At(22, 18) ? At(18, 18) : At(22, 18);
-    ASSERT_TRUE(hero_->GetPath().Compute(to, 0));
-    const std::size_t steps = hero_->GetPath().size();
+    const std::size_t steps = hero.GetPath().size();
     const std::uint32_t start = VirtualSdl::Now();
-    AIHeroesMoveShown(*hero_);
-    EXPECT_EQ(hero_->GetIndex(), to) << int(c.speed);
+    AIHeroesMoveShown(hero);
+    EXPECT_EQ(hero.GetIndex(), At(22, c.row)) << int(c.speed);
     EXPECT_LE(VirtualSdl::Now() - start, steps + 1) << int(c.speed);
   }
   Settings::Get().SetAIMoveSpeed(5);

@@ -114,6 +114,7 @@ TEST_F(SdlTimer, ADroppedTimerNeverFiresAgain) {
 }
 
 TEST(SdlTimerSubsystem, IsUpOnlyWhileATimerRunsUnlessItWasAskedFor) {
+  SDL::Quit();  // whatever an earlier owner left running
   ASSERT_TRUE(SDL::Init(SDL_INIT_JOYSTICK));
   EXPECT_FALSE(SDL::SubSystem(SDL_INIT_TIMER));
   std::atomic<int> count{0};
@@ -136,6 +137,32 @@ TEST(SdlTimerSubsystem, IsUpOnlyWhileATimerRunsUnlessItWasAskedFor) {
     timer.Run(10, Count, &count);
   }
   EXPECT_TRUE(SDL::SubSystem(SDL_INIT_TIMER));  // asked for by someone else: left up
+  SDL::Quit();
+}
+
+TEST(SdlTimerSubsystem, TimersHeldAcrossAQuitEndedWithItAndTouchNoLaterTimer) {
+  SDL::Quit();  // whatever an earlier owner left running
+  ASSERT_TRUE(SDL::Init(SDL_INIT_JOYSTICK));
+  std::atomic<int> count{0};
+  SDL::Timer old_a;
+  SDL::Timer old_b;
+  old_a.Run(10, Count, &count);
+  old_b.Run(10, Count, &count);
+  SDL::Quit();
+
+  ASSERT_TRUE(SDL::Init(SDL_INIT_JOYSTICK));
+  EXPECT_FALSE(SDL::SubSystem(SDL_INIT_TIMER));
+  SDL::Timer fresh;
+  fresh.Run(10, Count, &count);
+  old_a.Remove();
+  EXPECT_FALSE(old_a.IsValid());
+  const int before = count;
+  WaitReal(60);
+  EXPECT_GT(count, before);  // the new timer still runs
+  fresh.Remove();
+  EXPECT_FALSE(SDL::SubSystem(SDL_INIT_TIMER));  // though old_b was never removed
+  old_b.Remove();
+  EXPECT_FALSE(SDL::SubSystem(SDL_INIT_TIMER));
   SDL::Quit();
 }
 

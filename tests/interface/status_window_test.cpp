@@ -34,6 +34,11 @@ class StatusTest : public AdventureTest {
     StartGame(640, 480);
     StatusWindow::Get().Reset();
   }
+  // No note's timer outlives the test to fire into a later one.
+  void TearDown() override {
+    StatusWindow::Get().Reset();
+    AdventureTest::TearDown();
+  }
   void Redraw() {
     DrawnText::Clear();
     StatusWindow::Get().Redraw();
