@@ -144,6 +144,8 @@ class GuiTest : public ::testing::Test {
     // Pictures at the display's depth keep the palette's colours and full opacity exactly.
     previous_depth_ = Surface::GetDefaultDepth();
     Surface::SetDefaultDepth(32);
+    // An earlier test's data directory must not lend its archives to this one.
+    Settings::Get() = Settings();
     ResetGameCache();
     OpenArchives();
     Settings::Get() = Settings();
