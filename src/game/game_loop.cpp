@@ -114,14 +114,6 @@ constexpr std::uint16_t kCrestFrame = 6;
 constexpr std::int16_t kCrestOffset = 4;
 constexpr Uint32 kDayPassPause = 10;
 
-void RedrawAndFlip(std::uint8_t force) {
-  Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  Interface::MapScreen::Get().Redraw(force);
-  cursor.Show();
-  Display::Get().Flip();
-}
-
 // The turn's commands: the first hot key of the list that matches the pressed key runs.
 struct HotKeyCommand {
   int event;
@@ -201,7 +193,7 @@ bool ScrollStep() {
   Interface::GameArea::Get().Scroll();
   if (Heroes* hero = Game::Focus::Get().GetHeroes()) hero->SetMoving(false);
   Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_RADAR);
-  RedrawAndFlip(0);
+  Game::RedrawAndFlip(0);
   if (Settings::Get().ExtPocketTapMode()) le.SetTapMode(true);
   return true;
 }
@@ -291,7 +283,7 @@ void RunTurnLoop(int& result, bool autohide_status) {
     }
 
     if (Interface::MapScreen::Get().GetRedraw())
-      RedrawAndFlip(0);
+      Game::RedrawAndFlip(0);
     else if (!cursor.isVisible()) {
       cursor.Show();
       Display::Get().Flip();
@@ -347,7 +339,7 @@ void HandOverTo(std::uint8_t color) {
   Interface::StatusWindow::Get().Reset();
   Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_STATUS |
                                         Interface::REDRAW_ICONS);
-  RedrawAndFlip(0);
+  Game::RedrawAndFlip(0);
   Game::ColorMessage(color, _("%{color} player's turn"));
 }
 
@@ -363,9 +355,17 @@ void ShowComputerTurn() {
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
   cursor.SetTheme(Cursor::WAIT);
-  RedrawAndFlip(0);
+  Game::RedrawAndFlip(0);
 }
 }  // namespace
+
+void Game::RedrawAndFlip(std::uint8_t force) {
+  Cursor& cursor = Cursor::Get();
+  cursor.Hide();
+  Interface::MapScreen::Get().Redraw(force);
+  cursor.Show();
+  Display::Get().Flip();
+}
 
 void Game::ColorMessage(std::uint8_t color, const std::string& text) {
   const Player* player = Players::Get(color);
