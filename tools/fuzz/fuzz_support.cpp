@@ -49,6 +49,7 @@ std::string Fuzz::WriteInput(const std::uint8_t* data, std::size_t size, const s
 }
 
 void Fuzz::OpenSampleGame() {
+  ResetAnswers();
   static bool opened = false;
   if (opened) return;
   opened = true;
