@@ -16,7 +16,7 @@ export TARVEX_FUZZ_GAME="$work/seeds/game"
 
 # Inputs per target in the short round: the targets that load and play a whole map are slow.
 declare -A runs=([archive]=3000 [sprite]=3000 [music]=5000 [config]=3000 [key_file]=3000 [options_file]=3000
-                 [high_scores]=300 [scenario]=60 [saved_game]=60)
+                 [high_scores]=300 [scenario]=300 [saved_game]=400)
 # Seconds one input may take; the slowest, a day played on the largest sample map, takes a few.
 hang_seconds=60
 for target in archive sprite music config key_file options_file high_scores scenario saved_game; do
