@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "rules/army.h"
 #include "rules/color.h"
 #include "rules/monster.h"
+#include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/program_dir.h"
 #include "support/scenario_builder.h"
@@ -41,6 +44,41 @@ class PlayTest : public ::testing::Test {
   // The map's sprites of resource heaps, and the heap of gold among them.
   static constexpr std::uint8_t kResourceSprites = 184;
   static constexpr std::uint8_t kGoldSprite = 13;
+
+  // A kingdom of a made-up land: its colour, who plays it, its race code and the gate of its castle, if any.
+  struct Seat {
+    std::uint8_t color;
+    int control;
+    std::uint8_t race;
+    std::optional<Point> castle;
+  };
+
+  // A 36 x 36 land of grass under that name, a kingdom for each seat.
+  static Scenario Land(const std::string& name, std::initializer_list<Seat> seats) {
+    Scenario map(36);
+    ScenarioWriter::Header& header = map.Header();
+    header.name = name;
+    for (const Seat& seat : seats) {
+      const std::uint8_t index = Color::GetIndex(seat.color);
+      (seat.control == Game::CONTROL_HUMAN ? header.humans : header.computers)[index] = 1;
+      header.races[index] = seat.race;
+      if (seat.castle) map.Castle(seat.color, *seat.castle, seat.race, true);
+    }
+    return map;
+  }
+
+  // A hero by name, leading one troop of the monster when one is given.
+  static ScenarioWriter::HeroRecord HeroRecord(const std::string& name, std::uint8_t monster = Monster::UNKNOWN,
+                                               std::uint16_t count = 0) {
+    ScenarioWriter::HeroRecord hero;
+    hero.name = name;
+    if (monster != Monster::UNKNOWN) {
+      hero.custom_troops = true;
+      hero.monsters = {monster, 0, 0, 0, 0};
+      hero.counts = {count, 0, 0, 0, 0};
+    }
+    return hero;
+  }
 
  protected:
   void SetUp() override {
