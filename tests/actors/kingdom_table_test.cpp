@@ -31,6 +31,15 @@ class KingdomWithCastle : public ::testing::Test {
   Kingdom kingdom_;
   Castle castle_{5, 5, Race::WARLOCK};
 };
+
+// A castle of the world, built as a castle, held by the kingdom.
+Castle& HeldCastle(Kingdom& kingdom, Point at, std::uint8_t race) {
+  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(at.x, at.y, race));
+  castle.ChangeColor(kingdom.GetColor());
+  castle.SetBuildings(BUILD_CASTLE);
+  kingdom.AddCastle(&castle);
+  return castle;
+}
 }  // namespace
 
 TEST_F(KingdomWithCastle, EveryDayAfterTheFirstPaysTheCastles) {
@@ -153,10 +162,7 @@ TEST(KingdomDay, TheStartingHeroBelowTheCastleMovesIn) {
   GrassMap(36);
   Kingdom& kingdom = world.GetKingdom(Color::BLUE);
   kingdom.Init(Color::BLUE);
-  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(10, 10, Race::KNIGHT));
-  castle.ChangeColor(Color::BLUE);
-  castle.SetBuildings(BUILD_CASTLE);
-  kingdom.AddCastle(&castle);
+  Castle& castle = HeldCastle(kingdom, Point(10, 10), Race::KNIGHT);
   Heroes* hero = world.GetHeroesByID(Heroes::TYRO);
   ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(10, 11)));
   hero->SetModes(Heroes::PATROL);
@@ -176,20 +182,14 @@ TEST(KingdomDay, ACastleOnTheBottomRowGetsAFreemanAndNoStrangerMovesIn) {
   } scenario;
   Kingdom& kingdom = world.GetKingdom(Color::BLUE);
   kingdom.Init(Color::BLUE);
-  Castle& bottom = world.GetCastles().Add(std::make_unique<Castle>(20, 35, Race::WARLOCK));
-  bottom.ChangeColor(Color::BLUE);
-  bottom.SetBuildings(BUILD_CASTLE);
-  kingdom.AddCastle(&bottom);
+  const Castle& bottom = HeldCastle(kingdom, Point(20, 35), Race::WARLOCK);
   kingdom.PlaceStartingHero();  // no row below the castle: nobody to look for there
   ASSERT_EQ(kingdom.GetHeroes().size(), 1u);
   EXPECT_EQ(kingdom.GetHeroes().front()->GetCenter(), bottom.GetCenter());
 
   Kingdom& red = world.GetKingdom(Color::RED);
   red.Init(Color::RED);
-  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(5, 5, Race::KNIGHT));
-  castle.ChangeColor(Color::RED);
-  castle.SetBuildings(BUILD_CASTLE);
-  red.AddCastle(&castle);
+  HeldCastle(red, Point(5, 5), Race::KNIGHT);
   Heroes* stranger = world.GetHeroesByID(Heroes::TYRO);
   ASSERT_TRUE(stranger->Recruit(Color::BLUE, Point(5, 6)));
   red.PlaceStartingHero();
