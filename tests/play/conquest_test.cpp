@@ -29,32 +29,12 @@ constexpr Point kWellTile{72, 335};
 // A knight with archers beside his castle, gold and a band of peasants on the road east, and at its end the
 // barbarian's one town, empty: taking it wins.
 Scenario Conquest() {
-  Scenario map(36);
-  ScenarioWriter::Header& header = map.Header();
-  header.name = "Conquest";
-  header.humans[0] = 1;
-  header.computers[2] = 1;
-  header.races[0] = 0;
-  header.races[2] = 1;
-  header.win_kind = 1;
-  header.win1 = kEnemyGate.x;
-  header.win2 = kEnemyGate.y;
-  map.Castle(Color::BLUE, kHomeGate, 0, true);
-  ScenarioWriter::HeroRecord knight;
-  knight.name = "Aldwin";
-  knight.custom_troops = true;
-  knight.monsters = {Monster::ARCHER, 0, 0, 0, 0};
-  knight.counts = {kArchers, 0, 0, 0, 0};
-  map.Hero(Color::BLUE, 0, kHeroStart, knight);
+  Scenario map = PlayTest::Land(
+      "Conquest", {{Color::BLUE, Game::CONTROL_HUMAN, 0, kHomeGate}, {Color::RED, Game::CONTROL_AI, 1, std::nullopt}});
+  map.Hero(Color::BLUE, 0, kHeroStart, PlayTest::HeroRecord("Aldwin", Monster::ARCHER, kArchers));
   map.Object(kGold, MP2::OBJ_RESOURCE, PlayTest::kResourceSprites, PlayTest::kGoldSprite);
   map.Monster(Monster::PEASANT, kPeasantBand, kPeasants);
-  ScenarioWriter::CastleRecord town;
-  town.owner = Color::GetIndex(Color::RED);
-  town.race = 1;
-  town.custom_troops = true;
-  town.name = "Redmarsh";
-  header.kingdoms[town.owner] = 1;
-  map.Castle(kEnemyGate, town.race, town);
+  PlayTest::TownToTake(map, Color::RED, 1, kEnemyGate, "Redmarsh");
   return map;
 }
 

@@ -44,6 +44,8 @@ class PlayTest : public ::testing::Test {
   // The map's sprites of resource heaps, and the heap of gold among them.
   static constexpr std::uint8_t kResourceSprites = 184;
   static constexpr std::uint8_t kGoldSprite = 13;
+  // The header's victory condition of a town to take, at win1, win2.
+  static constexpr std::uint8_t kWinByTown = 1;
 
   // A kingdom of a made-up land: its colour, who plays it, its race code and the gate of its castle, if any.
   struct Seat {
@@ -65,6 +67,21 @@ class PlayTest : public ::testing::Test {
       if (seat.castle) map.Castle(seat.color, *seat.castle, seat.race, true);
     }
     return map;
+  }
+
+  // The town of the colour, empty of troops, whose taking wins the scenario.
+  static void TownToTake(Scenario& map, std::uint8_t color, std::uint8_t race, Point gate, const std::string& name) {
+    ScenarioWriter::Header& header = map.Header();
+    header.win_kind = kWinByTown;
+    header.win1 = static_cast<std::uint16_t>(gate.x);
+    header.win2 = static_cast<std::uint16_t>(gate.y);
+    ScenarioWriter::CastleRecord town;
+    town.owner = Color::GetIndex(color);
+    town.race = race;
+    town.custom_troops = true;
+    town.name = name;
+    header.kingdoms[town.owner] = 1;
+    map.Castle(gate, race, town);
   }
 
   // A hero by name, leading one troop of the monster when one is given.

@@ -26,18 +26,8 @@ Scenario Pocket() {
 Scenario PocketConquest() {
   Scenario map = PlayTest::Land("Pocket Conquest", {{Color::BLUE, Game::CONTROL_HUMAN, 0, Point(8, 8)},
                                                     {Color::RED, Game::CONTROL_AI, 1, std::nullopt}});
-  ScenarioWriter::Header& header = map.Header();
-  header.win_kind = 1;
-  header.win1 = kEnemyGate.x;
-  header.win2 = kEnemyGate.y;
   map.Hero(Color::BLUE, 0, kHeroStart, PlayTest::HeroRecord("Aldwin", Monster::ARCHER, 20));
-  ScenarioWriter::CastleRecord town;
-  town.owner = Color::GetIndex(Color::RED);
-  town.race = 1;
-  town.custom_troops = true;
-  town.name = "Redmarsh";
-  header.kingdoms[town.owner] = 1;
-  map.Castle(kEnemyGate, town.race, town);
+  PlayTest::TownToTake(map, Color::RED, 1, kEnemyGate, "Redmarsh");
   return map;
 }
 
