@@ -31,7 +31,7 @@
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
-#include "support/game_cache.h"
+#include "support/game_state.h"
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
@@ -55,14 +55,7 @@ class Turns : public ::testing::Test {
     data_ = nullptr;
   }
   void SetUp() override {
-    previous_depth_ = Surface::GetDefaultDepth();
-    Surface::SetDefaultDepth(32);
-    Settings::Get() = Settings();
-    Settings::Get().SetLocalPrefix(data_->Path().c_str());
-    ResetGameCache();
-    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
-    ScriptedInput::Reset();
-    DrawnText::Clear();
+    ASSERT_TRUE(OpenProgramDir(data_->Path()));
     Cursor::Get().Hide();
     TestScreen::Use(640, 480);
     // The fastest walk that still takes every frame: a step each pass, whatever an earlier test set.
@@ -71,11 +64,7 @@ class Turns : public ::testing::Test {
   }
   void TearDown() override {
     Game::Focus::ResetAll(Game::Focus::CLEAR);
-    Cursor::Get().Hide();
     loaded_.reset();
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-    Surface::SetDefaultDepth(previous_depth_);
   }
 
   void Load(Scenario map, std::uint8_t colors = Color::BLUE | Color::RED) {
@@ -122,8 +111,8 @@ class Turns : public ::testing::Test {
   }
 
   static inline TempProgramDir* data_ = nullptr;
+  CleanGameState state_;
   std::unique_ptr<LoadedWorld> loaded_;
-  std::uint8_t previous_depth_ = 16;
 };
 
 TEST_F(Turns, ClickShowsTheRouteClickOnItsEndWalksEndTurnBringsTheNextDay) {

@@ -21,7 +21,7 @@
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
-#include "support/game_cache.h"
+#include "support/game_state.h"
 #include "support/program_dir.h"
 #include "support/scenario_builder.h"
 #include "support/scripted_input.h"
@@ -43,25 +43,7 @@ class AdventureTest : public ::testing::Test {
     data_ = nullptr;
   }
 
-  void SetUp() override {
-    previous_depth_ = Surface::GetDefaultDepth();
-    Surface::SetDefaultDepth(32);
-    Settings::Get() = Settings();
-    Settings::Get().SetLocalPrefix(data_->Path().c_str());
-    ResetGameCache();
-    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
-    ScriptedInput::Reset();
-    DrawnText::Clear();
-  }
-  void TearDown() override {
-    Cursor::Get().Hide();
-    // A focus points into the world: none may outlive it into the next test.
-    Game::Focus::ResetAll(Game::Focus::CLEAR);
-    world.Clear();
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-    Surface::SetDefaultDepth(previous_depth_);
-  }
+  void SetUp() override { ASSERT_TRUE(OpenProgramDir(data_->Path())); }
 
   // Grass with a lake in the top-left corner, a blue castle and hero, a red castle.
   static Scenario SmallMap(std::uint16_t width = 36) {
@@ -107,8 +89,8 @@ class AdventureTest : public ::testing::Test {
   static TestScreen::Rgb At(std::uint16_t x, std::uint16_t y) { return TestScreen::PixelAt(Display::Get(), x, y); }
 
   static TempProgramDir* data_;
+  CleanGameState state_;
   TempProgramDir scratch_;
-  std::uint8_t previous_depth_ = 16;
 };
 
 inline TempProgramDir* AdventureTest::data_ = nullptr;

@@ -29,6 +29,7 @@
 #include "rules/monster.h"
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
+#include "support/game_state.h"
 #include "support/program_dir.h"
 #include "support/scenario_builder.h"
 #include "support/scripted_input.h"
@@ -99,21 +100,8 @@ class PlayTest : public ::testing::Test {
 
  protected:
   void SetUp() override {
-    previous_depth_ = Surface::GetDefaultDepth();
-    Surface::SetDefaultDepth(32);
     SampleData::WriteProgramDirectory(dir_.Path());
     std::filesystem::remove_all(dir_.Path() / "maps");
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-  }
-
-  void TearDown() override {
-    Cursor::Get().Hide();
-    Game::Focus::ResetAll(Game::Focus::CLEAR);
-    world.Clear();
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-    Surface::SetDefaultDepth(previous_depth_);
   }
 
   void WriteMap(const std::string& name, const Scenario& map) const {
@@ -193,6 +181,6 @@ class PlayTest : public ::testing::Test {
     }
   }
 
+  CleanGameState state_;
   TempProgramDir dir_;
-  std::uint8_t previous_depth_ = 16;
 };
