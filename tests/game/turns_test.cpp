@@ -31,8 +31,8 @@
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
-#include "support/game_state.h"
 #include "support/program_dir.h"
+#include "support/sample_program_test.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
 #include "world/conditions.h"
@@ -44,18 +44,11 @@
 
 namespace {
 // The sample program directory: the game's archive and the adventure screen over a small built map.
-class Turns : public ::testing::Test {
+class Turns : public SampleProgramTest {
  protected:
-  static void SetUpTestSuite() {
-    data_ = new TempProgramDir;
-    SampleData::WriteProgramDirectory(data_->Path());
-  }
-  static void TearDownTestSuite() {
-    delete data_;
-    data_ = nullptr;
-  }
   void SetUp() override {
-    ASSERT_TRUE(OpenProgramDir(data_->Path()));
+    SampleProgramTest::SetUp();
+    if (HasFatalFailure()) return;
     Cursor::Get().Hide();
     TestScreen::Use(640, 480);
     // The fastest walk that still takes every frame: a step each pass, whatever an earlier test set.
@@ -110,8 +103,6 @@ class Turns : public ::testing::Test {
     return all.find(words) != std::string::npos;
   }
 
-  static inline TempProgramDir* data_ = nullptr;
-  CleanGameState state_;
   std::unique_ptr<LoadedWorld> loaded_;
 };
 

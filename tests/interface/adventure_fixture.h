@@ -21,8 +21,8 @@
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
-#include "support/game_state.h"
 #include "support/program_dir.h"
+#include "support/sample_program_test.h"
 #include "support/scenario_builder.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
@@ -32,19 +32,8 @@
 
 // The adventure screen over the sample archive and a small built map: what the game loop does when
 // a game starts, without the loop.
-class AdventureTest : public ::testing::Test {
+class AdventureTest : public SampleProgramTest {
  protected:
-  static void SetUpTestSuite() {
-    data_ = new TempProgramDir;
-    SampleData::WriteProgramDirectory(data_->Path());
-  }
-  static void TearDownTestSuite() {
-    delete data_;
-    data_ = nullptr;
-  }
-
-  void SetUp() override { ASSERT_TRUE(OpenProgramDir(data_->Path())); }
-
   // Grass with a lake in the top-left corner, a blue castle and hero, a red castle.
   static Scenario SmallMap(std::uint16_t width = 36) {
     Scenario map(width);
@@ -88,9 +77,5 @@ class AdventureTest : public ::testing::Test {
   }
   static TestScreen::Rgb At(std::uint16_t x, std::uint16_t y) { return TestScreen::PixelAt(Display::Get(), x, y); }
 
-  static TempProgramDir* data_;
-  CleanGameState state_;
   TempProgramDir scratch_;
 };
-
-inline TempProgramDir* AdventureTest::data_ = nullptr;

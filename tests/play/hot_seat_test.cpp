@@ -40,10 +40,10 @@ class HotSeatTest : public PlayTest {
   }
 
   // The message that hands the turn over, noted with whether any colour's view showed behind it.
-  PlayScript::Act HandOver(const char* name, const char* picture = nullptr) {
+  PlayScript::Act HandOver(const std::string& name, const std::string& picture) {
     return [this, name, picture] {
-      handovers_.push_back(std::string(name) + (Settings::Get().CurrentColor() == Color::NONE ? "" : " in view"));
-      if (picture != nullptr) TestScreen::Save(picture);
+      handovers_.push_back(name + (Settings::Get().CurrentColor() == Color::NONE ? "" : " in view"));
+      if (!picture.empty()) TestScreen::Save(picture);
       ScriptedInput::Key(SDLK_RETURN);
     };
   }
@@ -59,22 +59,49 @@ class HotSeatTest : public PlayTest {
     focus_.push_back(what + ", day " + std::to_string(world.GetDay()));
   }
 
-  // The whole turn of a colour: its announcement, a look at the focus, the turn ended; a kingdom with heroes
-  // is asked whether it is sure, since they could still walk.
-  void PlayTurn(PlayScript& player, std::uint8_t color, const char* name, bool has_heroes) {
-    const std::string announced = std::string(name) + " player's turn";
+  // The multi-player menu's way to a hot-seat game of that many players, on the one scenario there is.
+  static void ChooseHotSeat(PlayScript& player, int players, const std::string& scenario) {
+    player.Then("main menu: new game", Press(SDLK_n))
+        .Then("new game: multi-player", Press(SDLK_m))
+        .Then("multi-player: hot seat", Press(SDLK_h))
+        .Then("the number of players", Press(SDLKey(SDLK_0 + players)))
+        .Then(
+            "scenario setup: start", [scenario] { return Settings::Get().MapsName() == scenario; },
+            [players] {
+              TestScreen::Save("play_hot_seat_setup_" + std::to_string(players));
+              ScriptedInput::Key(SDLK_RETURN);
+            });
+  }
+
+  // A colour's turn announced and begun: a look at the focus, then what its player does; a picture of the
+  // message and of the turn when named.
+  void BeginTurn(PlayScript& player, std::uint8_t color, const std::string& name, const PlayScript::Act& act,
+                 const std::string& picture = "") {
+    const std::string announced = name + " player's turn";
     player
         .Then(
-            announced, [announced] { return Play::Shown(announced); }, HandOver(name))
+            announced, [announced] { return Play::Shown(announced); }, HandOver(name, picture))
         .Then(
-            std::string(name) + " plays", [color] { return TurnOf(color); },
-            [this] {
+            name + " plays", [color] { return TurnOf(color); },
+            [this, act, picture] {
               NoteFocus();
-              ScriptedInput::Key(SDLK_e);
+              if (!picture.empty()) TestScreen::Save(picture + "_turn");
+              act();
             });
+  }
+
+  // A turn ended at once; a kingdom with heroes is asked whether it is sure, since they could still walk.
+  void PlayTurn(PlayScript& player, std::uint8_t color, const std::string& name, bool has_heroes,
+                const std::string& picture = "") {
+    BeginTurn(player, color, name, Press(SDLK_e), picture);
     if (has_heroes)
       player.Then(
-          std::string(name) + " is sure", [] { return Play::Shown("heroes may still"); }, Press(SDLK_RETURN));
+          name + " is sure", [] { return Play::Shown("heroes may still"); }, Press(SDLK_RETURN));
+  }
+
+  static void Quit(PlayScript& player) {
+    player.Then(
+        "sure to quit", [] { return Play::Shown("Are you sure you want to"); }, Press(SDLK_RETURN));
   }
 
   std::vector<std::string> handovers_;
@@ -85,58 +112,17 @@ TEST_F(HotSeatTest, EachTurnIsHandedOverToItsPlayerByName) {
   WriteMap("neighbours.mp2", Neighbours());
   Start(640, 480, kSeed);
   PlayScript player;
-  std::vector<std::string> focus_of_turn;
-  const auto focus_name = [&] {
-    const Heroes* hero = Game::Focus::Get().GetHeroes();
-    focus_of_turn.push_back(hero != nullptr ? hero->GetName() : "-");
-  };
-  const auto end_turn = [] {
-    // Yes, end it, although the hero could still walk.
-    ScriptedInput::Key(SDLK_e);
-  };
-
-  player.Then("main menu: new game", Press(SDLK_n))
-      .Then("new game: multi-player", Press(SDLK_m))
-      .Then("multi-player: hot seat", Press(SDLK_h))
-      .Then("two players", Press(SDLK_2))
-      .Then(
-          "scenario setup: start", [] { return Settings::Get().MapsName() == "Neighbours"; }, Press(SDLK_RETURN))
-      .Then(
-          "blue's turn is announced", [] { return Play::Shown("Blue player's turn"); },
-          HandOver("Blue", "play_hot_seat_blue"))
-      .Then(
-          "blue plays", [] { return TurnOf(Color::BLUE); },
-          [&] {
-            focus_name();
-            end_turn();
-          })
-      .Then(
-          "blue is sure", [] { return Play::Shown("heroes may still"); }, Press(SDLK_RETURN))
-      .Then(
-          "green's turn is announced", [] { return Play::Shown("Green player's turn"); },
-          HandOver("Green", "play_hot_seat_green"))
-      .Then(
-          "green plays", [] { return TurnOf(Color::GREEN); },
-          [&] {
-            focus_name();
-            TestScreen::Save("play_hot_seat_green_turn");
-            end_turn();
-          })
-      .Then(
-          "green is sure", [] { return Play::Shown("heroes may still"); }, Press(SDLK_RETURN))
-      .Then(
-          "the second day: blue's turn is announced", [] { return Play::Shown("Blue player's turn"); },
-          HandOver("Blue"))
-      .Then(
-          "blue plays again", [] { return TurnOf(Color::BLUE); }, Press(SDLK_ESCAPE))
-      .Then(
-          "quit", [] { return Play::Shown("Are you sure you want to"); }, Press(SDLK_RETURN));
+  ChooseHotSeat(player, 2, "Neighbours");
+  PlayTurn(player, Color::BLUE, "Blue", true, "play_hot_seat_blue");
+  PlayTurn(player, Color::GREEN, "Green", true, "play_hot_seat_green");
+  BeginTurn(player, Color::BLUE, "Blue", Press(SDLK_ESCAPE));
+  Quit(player);
   Game::RunMenuStates(Game::MAINMENU, 0);
   ASSERT_EQ(player.Taken(), player.Steps());
 
   EXPECT_TRUE(Settings::Get().isGameType(Game::TYPE_HOTSEAT));
   EXPECT_EQ(handovers_, (std::vector<std::string>{"Blue", "Green", "Blue"}));
-  EXPECT_EQ(focus_of_turn, (std::vector<std::string>{"Aldwin", "Morwen"}));
+  EXPECT_EQ(focus_, (std::vector<std::string>{"Aldwin, day 1", "Morwen, day 1", "Aldwin, day 2"}));
   EXPECT_EQ(world.GetDay(), 2);
 }
 
@@ -150,28 +136,11 @@ TEST_F(HotSeatTest, ThreePlayersTakeTheirTurnsInOrderAcrossASaveAndALoad) {
     return "day " + std::to_string(world.GetDay()) + ", colour at the controls " +
            std::to_string(Settings::Get().CurrentColor());
   });
-  const auto save = [] { ScriptedInput::Key(SDLK_s); };
 
-  player.Then("main menu: new game", Press(SDLK_n))
-      .Then("new game: multi-player", Press(SDLK_m))
-      .Then("multi-player: hot seat", Press(SDLK_h))
-      .Then("three players", Press(SDLK_3))
-      .Then(
-          "scenario setup: start", [] { return Settings::Get().MapsName() == "Three Crowns"; },
-          [] {
-            TestScreen::Save("play_hot_seat_three_setup");
-            ScriptedInput::Key(SDLK_RETURN);
-          });
+  ChooseHotSeat(player, 3, "Three Crowns");
   PlayTurn(player, Color::BLUE, "Blue", true);
+  BeginTurn(player, Color::GREEN, "Green", Press(SDLK_s));
   player
-      .Then(
-          "Green player's turn", [] { return Play::Shown("Green player's turn"); }, HandOver("Green"))
-      .Then(
-          "Green saves", [] { return TurnOf(Color::GREEN); },
-          [this, save] {
-            NoteFocus();
-            save();
-          })
       .Then(
           "the file to save", [] { return Play::Shown("File to Save:"); }, Press(SDLK_RETURN))
       .Then(
@@ -180,15 +149,8 @@ TEST_F(HotSeatTest, ThreePlayersTakeTheirTurnsInOrderAcrossASaveAndALoad) {
       .Then(
           "Green is sure", [] { return Play::Shown("heroes may still"); }, Press(SDLK_RETURN));
   PlayTurn(player, Color::RED, "Red", false);
+  BeginTurn(player, Color::BLUE, "Blue", Press(SDLK_l));
   player
-      .Then(
-          "the second day: Blue player's turn", [] { return Play::Shown("Blue player's turn"); }, HandOver("Blue"))
-      .Then(
-          "Blue loads", [] { return TurnOf(Color::BLUE); },
-          [this] {
-            NoteFocus();
-            ScriptedInput::Key(SDLK_l);
-          })
       .Then(
           "the question", [] { return Play::Shown("load a new game"); }, Press(SDLK_RETURN))
       .Then(
@@ -202,18 +164,8 @@ TEST_F(HotSeatTest, ThreePlayersTakeTheirTurnsInOrderAcrossASaveAndALoad) {
           });
   PlayTurn(player, Color::GREEN, "Green", true);
   PlayTurn(player, Color::RED, "Red", false);
-  player
-      .Then(
-          "the second day again: Blue player's turn", [] { return Play::Shown("Blue player's turn"); },
-          HandOver("Blue"))
-      .Then(
-          "Blue quits", [] { return TurnOf(Color::BLUE); },
-          [this] {
-            NoteFocus();
-            ScriptedInput::Key(SDLK_ESCAPE);
-          })
-      .Then(
-          "sure to quit", [] { return Play::Shown("Are you sure you want to"); }, Press(SDLK_RETURN));
+  BeginTurn(player, Color::BLUE, "Blue", Press(SDLK_ESCAPE));
+  Quit(player);
   Game::RunMenuStates(Game::MAINMENU, 0);
   ASSERT_EQ(player.Taken(), player.Steps());
 
