@@ -32,6 +32,14 @@ class KingdomWithCastle : public ::testing::Test {
   Castle castle_{5, 5, Race::WARLOCK};
 };
 
+// The blue kingdom in play on a 36 x 36 world of grass.
+Kingdom& BlueOnGrass() {
+  GrassMap(36);
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  kingdom.Init(Color::BLUE);
+  return kingdom;
+}
+
 // A castle of the world, built as a castle, held by the kingdom.
 Castle& HeldCastle(Kingdom& kingdom, Point at, std::uint8_t race) {
   Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(at.x, at.y, race));
@@ -98,9 +106,7 @@ TEST(KingdomTable, LostAndPlayingColoursSplitTheKingdomsInPlay) {
 }
 
 TEST(KingdomDay, AKingdomWithoutTownsIsDefeatedTheDayAfterItsLastDay) {
-  GrassMap(36);
-  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
-  kingdom.Init(Color::BLUE);
+  Kingdom& kingdom = BlueOnGrass();
   Heroes* hero = world.GetHeroesByID(Heroes::LORDKILBURN);
   ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(3, 3)));
   Castle castle(10, 10, Race::KNIGHT);
@@ -125,9 +131,7 @@ TEST(KingdomDay, AKingdomWithoutTownsIsDefeatedTheDayAfterItsLastDay) {
 }
 
 TEST(KingdomDay, TheBestHeroIsTheEarliestOfEqualArmies) {
-  GrassMap(36);
-  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
-  kingdom.Init(Color::BLUE);
+  Kingdom& kingdom = BlueOnGrass();
   Heroes* first = world.GetHeroesByID(Heroes::SIRGALLANTH);
   Heroes* second = world.GetHeroesByID(Heroes::ECTOR);
   ASSERT_TRUE(first->Recruit(Color::BLUE, Point(3, 3)));
@@ -142,9 +146,7 @@ TEST(KingdomDay, TheBestHeroIsTheEarliestOfEqualArmies) {
 }
 
 TEST(KingdomDay, TavernsOfferTwoDifferentFreemenAndReplaceAHiredOne) {
-  GrassMap(36);
-  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
-  kingdom.Init(Color::BLUE);
+  Kingdom& kingdom = BlueOnGrass();
   kingdom.UpdateTavernRecruits();
   RecruitPair& recruits = kingdom.GetTavernRecruits();
   Heroes* first = recruits.GetFirstHero();
@@ -159,9 +161,7 @@ TEST(KingdomDay, TavernsOfferTwoDifferentFreemenAndReplaceAHiredOne) {
 }
 
 TEST(KingdomDay, TheStartingHeroBelowTheCastleMovesIn) {
-  GrassMap(36);
-  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
-  kingdom.Init(Color::BLUE);
+  Kingdom& kingdom = BlueOnGrass();
   Castle& castle = HeldCastle(kingdom, Point(10, 10), Race::KNIGHT);
   Heroes* hero = world.GetHeroesByID(Heroes::TYRO);
   ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(10, 11)));
@@ -200,9 +200,7 @@ TEST(KingdomDay, ACastleOnTheBottomRowGetsAFreemanAndNoStrangerMovesIn) {
 }
 
 TEST(KingdomDay, HeroesAddTheirGoldArtifactsAndPayTheTaxLienInTheIncome) {
-  GrassMap(36);
-  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
-  kingdom.Init(Color::BLUE);
+  Kingdom& kingdom = BlueOnGrass();
   Heroes* hero = world.GetHeroesByID(Heroes::JOJOSH);
   ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(3, 3)));
   const std::int32_t plain = kingdom.GetIncome();
