@@ -19,6 +19,8 @@ constexpr Point kGold{10, 12};
 constexpr Point kPeasants{13, 12};
 constexpr Point kHalfway{16, 12};
 constexpr Point kEnemyGate{20, 12};
+constexpr Point kNearGate{11, 12};
+constexpr Point kFarGate{28, 28};
 constexpr std::uint16_t kArchers = 40;
 constexpr std::uint16_t kPeasantBand = 8;
 // The dwelling of peasants and the well on the castle screen, the well's tile on the build screen.
@@ -202,5 +204,63 @@ TEST_F(ConquestTest, AKnightBuildsFightsSavesLoadsAndTakesTheEnemyTown) {
   EXPECT_EQ(table.Entries()[0].player, "ann");
   EXPECT_EQ(table.Entries()[0].land, "Conquest");
   EXPECT_EQ(table.Entries()[0].days, 2);
+}
+
+// Green far away keeps the game going once Red's one town falls on the first day.
+Scenario ThreeTowns() {
+  Scenario map = PlayTest::Land("Three Towns", {{Color::BLUE, Game::CONTROL_HUMAN, 0, kHomeGate},
+                                                {Color::GREEN, Game::CONTROL_AI, 2, kFarGate},
+                                                {Color::RED, Game::CONTROL_AI, 1, std::nullopt}});
+  map.Hero(Color::BLUE, 0, kHeroStart, PlayTest::HeroRecord("Aldwin", Monster::ARCHER, kArchers));
+  PlayTest::EmptyTown(map, Color::RED, 1, kNearGate, "Redmarsh");
+  return map;
+}
+
+TEST_F(ConquestTest, AVanquishedKingdomIsAnnouncedOnceAlsoAcrossASaveAndALoad) {
+  WriteMap("three_towns.mp2", ThreeTowns());
+  Start(640, 480, kSeed);
+  PlayScript player;
+  const auto key = [](SDLKey k) { return [k] { ScriptedInput::Key(k); }; };
+  const auto aldwin = []() -> Heroes& { return HeroNamed("Aldwin"); };
+  player.Describe([aldwin] { return Describe(aldwin(), kNearGate); });
+  bool announced_after_load = true;
+
+  player.Then("main menu: new game", key(SDLK_n))
+      .Then("new game: standard", key(SDLK_s))
+      .Then("scenario: start", key(SDLK_RETURN))
+      .Then(
+          "the first day: into the red town", [] { return TurnOf(Color::BLUE); }, [] { ClickTileTwice(kNearGate); })
+      .Then(
+          "red is out", [] { return Play::Shown("Red has been vanquished!"); }, key(SDLK_RETURN))
+      .Then(
+          "save the game", [aldwin] { return TurnOf(Color::BLUE) && !aldwin().isMoving(); }, key(SDLK_s))
+      .Then(
+          "the file to save", [] { return Play::Shown("File to Save:"); }, key(SDLK_RETURN))
+      .Then(
+          "saved", [] { return Play::Shown("Game saved successfully."); }, key(SDLK_RETURN))
+      .Then("load it", key(SDLK_l))
+      .Then(
+          "the question", [] { return Play::Shown("load a new game"); }, key(SDLK_RETURN))
+      .Then(
+          "the file to load", [] { return Play::Shown("File to Load:"); },
+          [] {
+            const DrawnText::Text* row = DrawnText::Find("newgame");
+            ASSERT_NE(row, nullptr);
+            ScriptedInput::Click(row->x + 4, row->y + 4);
+            ScriptedInput::Key(SDLK_RETURN);
+          })
+      .Then(
+          "the loaded game: quit", [] { return TurnOf(Color::BLUE); },
+          [&] {
+            // The turn has begun; an announcement would stand in front of it, waiting for its OK.
+            announced_after_load = Play::Shown("has been vanquished");
+            if (announced_after_load) ScriptedInput::Key(SDLK_RETURN);
+            ScriptedInput::Key(SDLK_ESCAPE);
+          })
+      .Then(
+          "sure to quit", [] { return Play::Shown("Are you sure you want to"); }, key(SDLK_RETURN));
+  Game::RunMenuStates(Game::MAINMENU, 0);
+  ASSERT_EQ(player.Taken(), player.Steps());
+  EXPECT_FALSE(announced_after_load);
 }
 }  // namespace

@@ -70,19 +70,24 @@ class PlayTest : public ::testing::Test {
     return map;
   }
 
-  // The town of the colour, empty of troops, whose taking wins the scenario.
-  static void TownToTake(Scenario& map, std::uint8_t color, std::uint8_t race, Point gate, const std::string& name) {
-    ScenarioWriter::Header& header = map.Header();
-    header.win_kind = kWinByTown;
-    header.win1 = static_cast<std::uint16_t>(gate.x);
-    header.win2 = static_cast<std::uint16_t>(gate.y);
+  // A town of the colour with no troops in it: a hero who walks in takes it.
+  static void EmptyTown(Scenario& map, std::uint8_t color, std::uint8_t race, Point gate, const std::string& name) {
     ScenarioWriter::CastleRecord town;
     town.owner = Color::GetIndex(color);
     town.race = race;
     town.custom_troops = true;
     town.name = name;
-    header.kingdoms[town.owner] = 1;
+    map.Header().kingdoms[town.owner] = 1;
     map.Castle(gate, race, town);
+  }
+
+  // The empty town of the colour whose taking wins the scenario.
+  static void TownToTake(Scenario& map, std::uint8_t color, std::uint8_t race, Point gate, const std::string& name) {
+    ScenarioWriter::Header& header = map.Header();
+    header.win_kind = kWinByTown;
+    header.win1 = static_cast<std::uint16_t>(gate.x);
+    header.win2 = static_cast<std::uint16_t>(gate.y);
+    EmptyTown(map, color, race, gate, name);
   }
 
   // A hero by name, leading one troop of the monster when one is given.
