@@ -123,33 +123,21 @@ TEST_F(ConquestTest, AKnightBuildsFightsSavesLoadsAndTakesTheEnemyTown) {
             ScriptedInput::Key(SDLK_e);
             ScriptedInput::Key(SDLK_RETURN);
           })
-      .Then("save the game", key(SDLK_s))
-      .Then(
-          "the file to save", [] { return Play::Shown("File to Save:"); }, key(SDLK_RETURN))
-      .Then(
-          "saved", [] { return Play::Shown("Game saved successfully."); },
-          [&] {
-            saved_at = aldwin().GetCenter();
-            ScriptedInput::Key(SDLK_RETURN);
-          })
-      .Then("a step away from where the game was saved", [&] { ClickTileTwice(saved_at + Point(0, 1)); })
-      .Then("load the saved game", standing,
+      .Then("save the game", key(SDLK_s));
+  SaveSteps(player);
+  player
+      .Then("a step away from where the game was saved",
             [&] {
-              moved_to = aldwin().GetCenter();
-              ScriptedInput::Key(SDLK_l);
+              saved_at = aldwin().GetCenter();
+              ClickTileTwice(saved_at + Point(0, 1));
             })
-      .Then(
-          "the question", [] { return Play::Shown("load a new game"); }, key(SDLK_RETURN))
-      .Then(
-          "the file to load", [] { return Play::Shown("File to Load:"); },
-          [] {
-            // The autosave of the first evening heads the list; the player picks his own save.
-            TestScreen::Save("play_load");
-            const DrawnText::Text* row = DrawnText::Find("newgame");
-            ASSERT_NE(row, nullptr);
-            ScriptedInput::Click(row->x + 4, row->y + 4);
-            ScriptedInput::Key(SDLK_RETURN);
-          })
+      .Then("load the saved game", standing, [&] {
+        moved_to = aldwin().GetCenter();
+        ScriptedInput::Key(SDLK_l);
+      });
+  // The autosave of the first evening heads the list.
+  LoadSteps(player, "play_load");
+  player
       .Then(
           "the loaded game", [] { return TurnOf(Color::BLUE); },
           [&] {
@@ -233,22 +221,11 @@ TEST_F(ConquestTest, AVanquishedKingdomIsAnnouncedOnceAlsoAcrossASaveAndALoad) {
       .Then(
           "red is out", [] { return Play::Shown("Red has been vanquished!"); }, key(SDLK_RETURN))
       .Then(
-          "save the game", [aldwin] { return TurnOf(Color::BLUE) && !aldwin().isMoving(); }, key(SDLK_s))
-      .Then(
-          "the file to save", [] { return Play::Shown("File to Save:"); }, key(SDLK_RETURN))
-      .Then(
-          "saved", [] { return Play::Shown("Game saved successfully."); }, key(SDLK_RETURN))
-      .Then("load it", key(SDLK_l))
-      .Then(
-          "the question", [] { return Play::Shown("load a new game"); }, key(SDLK_RETURN))
-      .Then(
-          "the file to load", [] { return Play::Shown("File to Load:"); },
-          [] {
-            const DrawnText::Text* row = DrawnText::Find("newgame");
-            ASSERT_NE(row, nullptr);
-            ScriptedInput::Click(row->x + 4, row->y + 4);
-            ScriptedInput::Key(SDLK_RETURN);
-          })
+          "save the game", [aldwin] { return TurnOf(Color::BLUE) && !aldwin().isMoving(); }, key(SDLK_s));
+  SaveSteps(player);
+  player.Then("load it", key(SDLK_l));
+  LoadSteps(player, "play_vanquished_load");
+  player
       .Then(
           "the loaded game: quit", [] { return TurnOf(Color::BLUE); },
           [&] {

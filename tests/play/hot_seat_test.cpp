@@ -140,28 +140,13 @@ TEST_F(HotSeatTest, ThreePlayersTakeTheirTurnsInOrderAcrossASaveAndALoad) {
   ChooseHotSeat(player, 3, "Three Crowns");
   PlayTurn(player, Color::BLUE, "Blue", true);
   BeginTurn(player, Color::GREEN, "Green", Press(SDLK_s));
-  player
-      .Then(
-          "the file to save", [] { return Play::Shown("File to Save:"); }, Press(SDLK_RETURN))
-      .Then(
-          "saved", [] { return Play::Shown("Game saved successfully."); }, Press(SDLK_RETURN))
-      .Then("Green ends the turn", Press(SDLK_e))
+  SaveSteps(player);
+  player.Then("Green ends the turn", Press(SDLK_e))
       .Then(
           "Green is sure", [] { return Play::Shown("heroes may still"); }, Press(SDLK_RETURN));
   PlayTurn(player, Color::RED, "Red", false);
   BeginTurn(player, Color::BLUE, "Blue", Press(SDLK_l));
-  player
-      .Then(
-          "the question", [] { return Play::Shown("load a new game"); }, Press(SDLK_RETURN))
-      .Then(
-          "the file to load", [] { return Play::Shown("File to Load:"); },
-          [] {
-            TestScreen::Save("play_hot_seat_three_load");
-            const DrawnText::Text* row = DrawnText::Find("newgame");
-            ASSERT_NE(row, nullptr);
-            ScriptedInput::Click(row->x + 4, row->y + 4);
-            ScriptedInput::Key(SDLK_RETURN);
-          });
+  LoadSteps(player, "play_hot_seat_three_load");
   PlayTurn(player, Color::GREEN, "Green", true);
   PlayTurn(player, Color::RED, "Red", false);
   BeginTurn(player, Color::BLUE, "Blue", Press(SDLK_ESCAPE));

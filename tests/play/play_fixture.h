@@ -29,6 +29,7 @@
 #include "rules/monster.h"
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
+#include "support/drawn_text.h"
 #include "support/game_state.h"
 #include "support/program_dir.h"
 #include "support/scenario_builder.h"
@@ -88,6 +89,32 @@ class PlayTest : public ::testing::Test {
     header.win1 = static_cast<std::uint16_t>(gate.x);
     header.win2 = static_cast<std::uint16_t>(gate.y);
     EmptyTown(map, color, race, gate, name);
+  }
+
+  // After the save key: the name the file dialog offers taken, the message of success answered.
+  static void SaveSteps(PlayScript& player) {
+    player
+        .Then(
+            "the file to save", [] { return Play::Shown("File to Save:"); }, [] { ScriptedInput::Key(SDLK_RETURN); })
+        .Then(
+            "saved", [] { return Play::Shown("Game saved successfully."); }, [] { ScriptedInput::Key(SDLK_RETURN); });
+  }
+
+  // After the load key: yes to the question, and the player's own save picked from the list, where an
+  // autosave may head it; a picture of the list.
+  static void LoadSteps(PlayScript& player, const std::string& picture) {
+    player
+        .Then(
+            "the question", [] { return Play::Shown("load a new game"); }, [] { ScriptedInput::Key(SDLK_RETURN); })
+        .Then(
+            "the file to load", [] { return Play::Shown("File to Load:"); },
+            [picture] {
+              TestScreen::Save(picture);
+              const DrawnText::Text* row = DrawnText::Find("newgame");
+              ASSERT_NE(row, nullptr);
+              ScriptedInput::Click(row->x + 4, row->y + 4);
+              ScriptedInput::Key(SDLK_RETURN);
+            });
   }
 
   // A hero by name, leading one troop of the monster when one is given.
