@@ -146,20 +146,9 @@ TEST_F(ConquestTest, AKnightBuildsFightsSavesLoadsAndTakesTheEnemyTown) {
             // Out of the fog first, then on to the gate.
             ClickTileTwice(kHalfway);
           })
-      .Then("halfway to the enemy town", standing, [] { ClickTileTwice(kEnemyGate); })
-      .Then(
-          "the victory", [] { return Play::Shown("You are victorious."); },
-          [] {
-            TestScreen::Save("play_victory");
-            ScriptedInput::Key(SDLK_RETURN);
-          })
-      .Then(
-          "the name for the high scores", [] { return Play::Shown("Your Name"); },
-          [] {
-            TestScreen::Save("play_high_score_name");
-            for (SDLKey k : {SDLK_a, SDLK_n, SDLK_n}) ScriptedInput::Key(k);
-            ScriptedInput::Key(SDLK_RETURN);
-          })
+      .Then("halfway to the enemy town", standing, [] { ClickTileTwice(kEnemyGate); });
+  EnterTheHighScores(player, "ann", "play");
+  player
       .Then("the high scores: their exit button",
             [] {
               TestScreen::Save("play_high_scores");

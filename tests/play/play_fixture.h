@@ -117,6 +117,25 @@ class PlayTest : public ::testing::Test {
             });
   }
 
+  // The victory message answered and the winner's name, in small letters, typed into the high scores;
+  // pictures of both under the prefix.
+  static void EnterTheHighScores(PlayScript& player, const std::string& name, const std::string& pictures) {
+    player
+        .Then(
+            "the victory", [] { return Play::Shown("You are victorious."); },
+            [pictures] {
+              TestScreen::Save(pictures + "_victory");
+              ScriptedInput::Key(SDLK_RETURN);
+            })
+        .Then(
+            "the name for the high scores", [] { return Play::Shown("Your Name"); },
+            [name, pictures] {
+              TestScreen::Save(pictures + "_high_score_name");
+              for (const char letter : name) ScriptedInput::Key(SDLKey(SDLK_a + (letter - 'a')));
+              ScriptedInput::Key(SDLK_RETURN);
+            });
+  }
+
   // A hero by name, leading one troop of the monster when one is given.
   static ScenarioWriter::HeroRecord HeroRecord(const std::string& name, std::uint8_t monster = Monster::UNKNOWN,
                                                std::uint16_t count = 0) {

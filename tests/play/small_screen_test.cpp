@@ -126,20 +126,9 @@ TEST_F(SmallScreenTest, AVictoryOnAHandheldScreenEntersTheHighScores) {
           [] {
             TestScreen::Save("play_small_vanquished");
             ScriptedInput::Key(SDLK_RETURN);
-          })
-      .Then(
-          "the victory", [] { return Play::Shown("You are victorious."); },
-          [] {
-            TestScreen::Save("play_small_victory");
-            ScriptedInput::Key(SDLK_RETURN);
-          })
-      .Then(
-          "the name for the high scores", [] { return Play::Shown("Your Name"); },
-          [] {
-            TestScreen::Save("play_small_high_score_name");
-            for (SDLKey k : {SDLK_b, SDLK_e, SDLK_a}) ScriptedInput::Key(k);
-            ScriptedInput::Key(SDLK_RETURN);
-          })
+          });
+  EnterTheHighScores(player, "bea", "play_small");
+  player
       .Then(
           "the high scores", [] { return Play::Shown("bea"); },
           [&] {
