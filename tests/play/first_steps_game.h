@@ -7,17 +7,13 @@
 #include <iostream>
 
 #include "config/settings.h"
-#include "engine/surface.h"
 #include "game/delays.h"
-#include "game/focus.h"
 #include "gui/cursor.h"
-#include "resources/agg.h"
 #include "rules/color.h"
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/game_state.h"
 #include "support/program_dir.h"
-#include "support/scripted_input.h"
 #include "support/test_screen.h"
 #include "world/world.h"
 
