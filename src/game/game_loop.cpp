@@ -316,7 +316,12 @@ void PrepareRounds() {
   // The video mode may have changed since the last game: the screen lays out its panels again.
   Interface::MapScreen::Get().Reset();
   AIReset();
-  MatchOutcome::Get().Reset();
+  MatchOutcome& outcome = MatchOutcome::Get();
+  outcome.Reset();
+  // A colour vanquished before the save was announced then: the loaded game goes on without it.
+  if (Settings::Get().LoadedGame())
+    for (const Color::color_t color : Colors(outcome.GetColors()))
+      if (!world.GetKingdom(color).Modes(Kingdom::INGAME)) outcome.SetColors(outcome.GetColors() & ~color);
 
   Cursor::Get().Hide();
   AGG::FreeRegisteredICNs();
