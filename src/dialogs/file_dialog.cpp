@@ -14,6 +14,7 @@
 #include "engine/background.h"
 #include "engine/dir.h"
 #include "engine/display.h"
+#include "engine/file_write.h"
 #include "engine/local_event.h"
 #include "engine/string_tools.h"
 #include "engine/system.h"
@@ -324,6 +325,7 @@ std::vector<Maps::FileInfo> ListSavedGames(const std::string& folder) {
   dir.Read(folder, kExtension, false);
   std::vector<Maps::FileInfo> files;
   for (const std::string& path : dir) {
+    if (File::isTemporary(path)) continue;
     Maps::FileInfo info;
     if (info.ReadSaveHeader(path)) files.push_back(std::move(info));
   }

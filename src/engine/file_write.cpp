@@ -3,12 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 
 namespace {
+constexpr std::string_view kTemporaryMark = ".tmp";
 std::atomic<unsigned> g_counter{0};
+
+bool isNumber(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
   while (size > 0) {
@@ -26,7 +32,7 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 
 // A new file beside the target, made with O_EXCL so that no other file is ever reused.
 int OpenTemporary(const std::string& path, std::string& temp) {
-  const std::string base = path + ".tmp" + std::to_string(::getpid()) + "-";
+  const std::string base = path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp = base + std::to_string(g_counter++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -65,4 +71,12 @@ bool File::Write(const std::string& path, std::span<const uint8_t> bytes) {
 
 bool File::Write(const std::string& path, std::string_view text) {
   return Write(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+bool File::isTemporary(std::string_view path) {
+  const size_t mark = path.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos) return false;
+  const std::string_view numbers = path.substr(mark + kTemporaryMark.size());
+  const size_t dash = numbers.find('-');
+  return dash != std::string_view::npos && isNumber(numbers.substr(0, dash)) && isNumber(numbers.substr(dash + 1));
 }

@@ -12,4 +12,7 @@ namespace File {
 // Missing parent directories are not created.
 bool Write(const std::string& path, std::span<const uint8_t> bytes);
 bool Write(const std::string& path, std::string_view text);
+// True for a name that Write gives its temporaries: the target's name, ".tmp", the process id, '-' and a
+// count. One that a killed write left behind may hold a whole file, but never one that the player named.
+bool isTemporary(std::string_view path);
 }  // namespace File

@@ -114,14 +114,6 @@ constexpr std::uint16_t kCrestFrame = 6;
 constexpr std::int16_t kCrestOffset = 4;
 constexpr Uint32 kDayPassPause = 10;
 
-void RedrawAndFlip(std::uint8_t force) {
-  Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  Interface::MapScreen::Get().Redraw(force);
-  cursor.Show();
-  Display::Get().Flip();
-}
-
 // The turn's commands: the first hot key of the list that matches the pressed key runs.
 struct HotKeyCommand {
   int event;
@@ -201,7 +193,7 @@ bool ScrollStep() {
   Interface::GameArea::Get().Scroll();
   if (Heroes* hero = Game::Focus::Get().GetHeroes()) hero->SetMoving(false);
   Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_RADAR);
-  RedrawAndFlip(0);
+  Game::RedrawAndFlip(0);
   if (Settings::Get().ExtPocketTapMode()) le.SetTapMode(true);
   return true;
 }
@@ -293,7 +285,7 @@ void RunTurnLoop(int& result, bool autohide_status) {
     }
 
     if (Interface::MapScreen::Get().GetRedraw())
-      RedrawAndFlip(0);
+      Game::RedrawAndFlip(0);
     else if (!cursor.isVisible()) {
       cursor.Show();
       Display::Get().Flip();
@@ -324,7 +316,12 @@ void PrepareRounds() {
   // The video mode may have changed since the last game: the screen lays out its panels again.
   Interface::MapScreen::Get().Reset();
   AIReset();
-  MatchOutcome::Get().Reset();
+  MatchOutcome& outcome = MatchOutcome::Get();
+  outcome.Reset();
+  // A colour vanquished before the save was announced then: the loaded game goes on without it.
+  if (Settings::Get().LoadedGame())
+    for (const Color::color_t color : Colors(outcome.GetColors()))
+      if (!world.GetKingdom(color).Modes(Kingdom::INGAME)) outcome.SetColors(outcome.GetColors() & ~color);
 
   Cursor::Get().Hide();
   AGG::FreeRegisteredICNs();
@@ -349,7 +346,7 @@ void HandOverTo(std::uint8_t color) {
   Interface::StatusWindow::Get().Reset();
   Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA | Interface::REDRAW_STATUS |
                                         Interface::REDRAW_ICONS);
-  RedrawAndFlip(0);
+  Game::RedrawAndFlip(0);
   Game::ColorMessage(color, _("%{color} player's turn"));
 }
 
@@ -365,9 +362,17 @@ void ShowComputerTurn() {
   Cursor& cursor = Cursor::Get();
   cursor.Hide();
   cursor.SetTheme(Cursor::WAIT);
-  RedrawAndFlip(0);
+  Game::RedrawAndFlip(0);
 }
 }  // namespace
+
+void Game::RedrawAndFlip(std::uint8_t force) {
+  Cursor& cursor = Cursor::Get();
+  cursor.Hide();
+  Interface::MapScreen::Get().Redraw(force);
+  cursor.Show();
+  Display::Get().Flip();
+}
 
 void Game::ColorMessage(std::uint8_t color, const std::string& text) {
   const Player* player = Players::Get(color);

@@ -18,6 +18,8 @@ enum turn_result_t : int {
 int RunRounds();
 // One turn of the human at the controls; resumed skips the new day's messages of a loaded game.
 int LocalPlayerTurn(bool resumed);
+// The adventure screen's waiting redraws and the force bits (Interface::redraw_t), under the cursor, shown.
+void RedrawAndFlip(std::uint8_t force);
 // A message with the colour's crest; "%{color}" becomes the player's or the colour's name.
 void ColorMessage(std::uint8_t color, const std::string& text);
 

@@ -11,6 +11,7 @@
 #include "gui/answer.h"
 #include "gui/font.h"
 #include "gui/message_dialog.h"
+#include "interface/map_screen.h"
 #include "rules/artifact.h"
 #include "rules/color.h"
 #include "rules/players.h"
@@ -27,6 +28,10 @@ void ShowText(const std::string& text) {
 
 // The castle at a condition's map index, if any.
 const Castle* CastleAt(std::int32_t index) { return index < 0 ? nullptr : world.GetCastle(index); }
+
+// A message about the end of a player or of the game stands over panels that show what is left: no hero
+// or town lost in the step that decided it.
+void RedrawPanelsForMessage() { Game::RedrawAndFlip(Interface::REDRAW_ICONS | Interface::REDRAW_STATUS); }
 
 std::string CastleText(const Castle& castle, const char* castle_text, const char* town_text) {
   std::string text = castle.isCastle() ? _(castle_text) : _(town_text);
@@ -208,6 +213,7 @@ bool Game::OutcomeCheck(int& state) {
   for (Color::color_t color : kColors) {
     if (!(outcome.GetColors() & color) || world.GetKingdom(color).Modes(Kingdom::INGAME)) continue;
     std::string text = _("%{color} has been vanquished!");
+    RedrawPanelsForMessage();
     ColorMessage(color, text);
     outcome.SetColors(outcome.GetColors() & ~color);
   }
@@ -220,12 +226,14 @@ bool Game::OutcomeCheck(int& state) {
   const Kingdom& kingdom = world.GetCurrentKingdom();
   outcome.SetResult(world.CheckWinConditions(kingdom));
   if (outcome.GetResult() != 0) {
+    RedrawPanelsForMessage();
     MatchOutcome::ShowVictory(outcome.GetResult());
     state = HIGHSCORES;
     return true;
   }
   outcome.SetResult(world.CheckLossConditions(kingdom));
   if (outcome.GetResult() != 0) {
+    RedrawPanelsForMessage();
     MatchOutcome::ShowDefeat(outcome.GetResult());
     state = MAINMENU;
     return true;

@@ -324,7 +324,8 @@ bool UnpackPlayers(NetworkPacket& packet, Players& players, std::uint16_t versio
   return io.Good();
 }
 
-bool LoadBIN(NetworkPacket& packet) {
+namespace {
+bool ReadBIN(NetworkPacket& packet) {
   world.Clear();
   std::uint16_t tag = 0;
   if (!packet.GetU16(tag) || tag != kTagHeader) return false;
@@ -347,6 +348,15 @@ bool LoadBIN(NetworkPacket& packet) {
   Game::DrawPuzzlePicture(world.GetUltimateArtifactIndex(), world.GetPuzzleSurface());
   if (version < kFormatVersion) FixCoast(world);
   return true;
+}
+}  // namespace
+
+bool LoadBIN(NetworkPacket& packet) {
+  if (ReadBIN(packet)) return true;
+  // Nothing of a refused stream stays, and no map size without its tiles.
+  world.Clear();
+  Access::WorldSize(world) = Size();
+  return false;
 }
 
 bool ReadHeader(const std::string& path, Maps::FileInfo& info) {

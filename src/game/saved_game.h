@@ -42,7 +42,8 @@ bool LoadFile(NetworkPacket& packet, const std::string& path);
 // The whole game as one tagged stream.
 bool SaveBIN(NetworkPacket& packet);
 // Clears the world and reads a stream of any accepted version into the settings, the players and
-// the world; true when it ends with the end tag and every count fits.
+// the world; true when it ends with the end tag and every count fits. A refused stream leaves the world
+// empty, without a map size.
 bool LoadBIN(NetworkPacket& packet);
 
 // The record serialisers. A reader leaves a field as it was when the stream runs out; those that

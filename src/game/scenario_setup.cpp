@@ -31,10 +31,8 @@
 #include "world/world.h"
 
 namespace {
-constexpr std::uint16_t kSmallPanelWidth = 380;
-constexpr std::uint16_t kSmallPanelHeight = 224;
 constexpr std::uint16_t kLevelFrameSprite = 62;
-constexpr std::uint16_t kDifficultyStep = 77;
+constexpr std::uint16_t kDifficultyStep = 77;  // between the boxes of the panel background
 constexpr std::uint16_t kDifficultyBox = 65;
 constexpr std::int16_t kDifficultyNameY = 70;
 constexpr Point kPanelOffset(204, 32);
@@ -48,16 +46,20 @@ constexpr std::int16_t kSmallOkFromMiddle = -160, kSmallCancelFromMiddle = 60, k
 constexpr std::uint16_t kSelectUp = 64, kSelectDown = 65, kOkUp = 66, kOkDown = 67, kCancelUp = 68, kCancelDown = 69;
 constexpr Point kBackgroundBox(24, 94);
 
-// Anchors from the panel's corner, full screen and small screen.
+// Anchors from the panel's corner: full screen, small screen, and small screens narrower than the small
+// panel, where the difficulty boxes stand closer and overlap a little.
 struct Layout {
+  Size panel;  // the window's inner size; none on full screens, where the background gives it
   Point difficulty;
   Point opponents;
   Point classes;
+  std::uint16_t step;           // between the difficulty boxes
   std::array<Point, 5> levels;  // corners of the difficulty rectangles
 };
 // clang-format off
-constexpr Layout kFullLayout  = {{24, 93}, {24, 202}, {24, 282}, {{{21, 91}, {98, 91}, {174, 91}, {251, 91}, {328, 91}}}};
-constexpr Layout kSmallLayout = {{4, 24},  {4, 94},   {4, 148},  {{{1, 21},  {78, 21}, {154, 21}, {231, 21}, {308, 21}}}};
+constexpr Layout kFullLayout   = {{},         {24, 93}, {24, 202}, {24, 282}, 77, {{{21, 91}, {98, 91}, {174, 91}, {251, 91}, {328, 91}}}};
+constexpr Layout kSmallLayout  = {{380, 224}, {4, 24},  {4, 94},   {4, 148},  77, {{{1, 21},  {78, 21}, {154, 21}, {231, 21}, {308, 21}}}};
+constexpr Layout kNarrowLayout = {{320, 224}, {3, 24},  {4, 94},   {4, 148},  62, {{{0, 21},  {62, 21}, {124, 21}, {186, 21}, {248, 21}}}};
 
 struct Heading {
   const char* text;  // null: the scenario's name
@@ -70,6 +72,11 @@ constexpr std::array<Heading, 5> kHeadings = {{
 
 Point Add(const Rect& panel, const Point& offset) {
   return Point(std::int16_t(panel.x + offset.x), std::int16_t(panel.y + offset.y));
+}
+
+const Layout& LayoutFor(bool small) {
+  if (!small) return kFullLayout;
+  return Display::Get().GetWidth() < kSmallLayout.panel.w ? kNarrowLayout : kSmallLayout;
 }
 
 void DrawCentred(const std::string& text, Font::font_t font, const Rect& panel, std::int16_t y) {
@@ -92,7 +99,7 @@ class ScenarioSetup {
 
   std::vector<Maps::FileInfo> maps_;
   bool small_ = Settings::Get().SmallScreen();
-  const Layout& layout_ = small_ ? kSmallLayout : kFullLayout;
+  const Layout& layout_ = LayoutFor(small_);
   BorderedWindow window_;
   Rect panel_;
   std::array<Rect, 5> levels_;
@@ -111,9 +118,9 @@ ScenarioSetup::ScenarioSetup(std::vector<Maps::FileInfo> maps)
   cursor.SetTheme(Cursor::POINTER);
   Display& display = Display::Get();
   if (small_) {
-    window_.Place(std::int16_t((display.GetWidth() - kSmallPanelWidth) / 2 - 16),
-                  std::int16_t((display.GetHeight() - kSmallPanelHeight) / 2 - 16), kSmallPanelWidth,
-                  kSmallPanelHeight);
+    const Size& inner = layout_.panel;
+    window_.Place(std::int16_t((display.GetWidth() - inner.w) / 2 - 16),
+                  std::int16_t((display.GetHeight() - inner.h) / 2 - 16), inner.w, inner.h);
     window_.DrawStandardFrame();
     panel_ = window_.GetInnerArea();
   } else {
@@ -163,7 +170,7 @@ ScenarioSetup::ScenarioSetup(std::vector<Maps::FileInfo> maps)
 
 void ScenarioSetup::RedrawAll() {
   Game::RedrawScenarioStaticInfo(panel_);
-  Game::RedrawDifficultyInfo(Add(panel_, layout_.difficulty), !small_);
+  Game::RedrawDifficultyInfo(Add(panel_, layout_.difficulty), !small_, layout_.step);
   players_.RedrawInfo();
   if (!small_) Game::RedrawRatingInfo(rating_);
 }
@@ -257,7 +264,7 @@ int ScenarioSetup::Run() {
 void Game::RedrawScenarioStaticInfo(const Rect& panel) {
   Display& display = Display::Get();
   if (Settings::Get().SmallScreen()) {
-    display.Blit(AGG::GetICN(ICN::STONEBAK, 0), Rect(0, 0, kSmallPanelWidth, kSmallPanelHeight), panel.x, panel.y);
+    display.Blit(AGG::GetICN(ICN::STONEBAK, 0), Rect(0, 0, panel.w, panel.h), panel.x, panel.y);
     DrawCentred(Settings::Get().CurrentFileInfo().name, Font::NORMAL, panel, 5);
     return;
   }
@@ -267,11 +274,11 @@ void Game::RedrawScenarioStaticInfo(const Rect& panel) {
                 panel, heading.y);
 }
 
-void Game::RedrawDifficultyInfo(const Point& anchor, bool with_names) {
+void Game::RedrawDifficultyInfo(const Point& anchor, bool with_names, std::uint16_t step) {
   Display& display = Display::Get();
   const Sprite& back = AGG::GetICN(ICN::NGHSBKG, 0);
   for (std::uint16_t i = 0; i < 5; ++i) {
-    const std::int16_t x = std::int16_t(anchor.x + kDifficultyStep * i);
+    const std::int16_t x = std::int16_t(anchor.x + step * i);
     display.Blit(
         back,
         Rect(std::int16_t(kBackgroundBox.x + kDifficultyStep * i), kBackgroundBox.y, kDifficultyBox, kDifficultyBox), x,

@@ -68,3 +68,24 @@ TEST(FileWrite, FailedWriteKeepsTheOldFile) {
 }
 
 TEST(FileWrite, EmptyPathFails) { EXPECT_FALSE(File::Write("", std::string_view("x"))); }
+
+TEST(FileWrite, OnlyTheWritersOwnNamesAreTemporaries) {
+  struct Case {
+    const char* path;
+    bool temporary;
+  };
+  // clang-format off
+  constexpr Case kCases[] = {
+      {"/s/game.sav.tmp4242-0",  true},
+      {"game.sav.tmp.tmp1-12",   true},
+      {"/s/game.sav",            false},
+      {"/s/game.sav.tmp",        false},
+      {"/s/game.sav.tmp42",      false},
+      {"/s/game.sav.tmp42-",     false},
+      {"/s/game.sav.tmp-1",      false},
+      {"/s/game.tmp1-2.sav",     false},
+      {"/s/game.sav.tmp1-2.bak", false},
+  };
+  // clang-format on
+  for (const Case& c : kCases) EXPECT_EQ(File::isTemporary(c.path), c.temporary) << c.path;
+}

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "config/settings.h"
 #include "engine/display.h"
+#include "engine/local_event.h"
 #include "game/flow_fixture.h"
 #include "game/high_scores.h"
 #include "game/menu_states.h"
@@ -200,6 +204,74 @@ TEST_F(FlowTest, OnASmallScreenChoosingADifficultyShowsNoRating) {
   EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
   EXPECT_EQ(conf.GameDifficulty(), Difficulty::HARD);
   for (const std::string& text : DrawnText::Strings()) EXPECT_EQ(text.find("Rating"), std::string::npos) << text;
+}
+
+namespace {
+// Where the chosen difficulty's frame stands whole on the given row of the screen: both its sides
+// drawn a frame's width apart; -1 when it runs past an edge.
+std::int16_t WholeFrameAt(std::int16_t row) {
+  const Sprite& frame = AGG::GetICN(ICN::NGEXTRA, 62);
+  const auto middle = std::uint16_t(frame.GetHeight() / 2);
+  const TestScreen::Rgb left = TestScreen::PixelAt(frame, 0, middle);
+  const TestScreen::Rgb right = TestScreen::PixelAt(frame, std::uint16_t(frame.GetWidth() - 1), middle);
+  const Display& display = Display::Get();
+  for (std::int16_t x = 0; x + frame.GetWidth() <= display.GetWidth(); ++x)
+    if (TestScreen::PixelAt(display, x, row) == left &&
+        TestScreen::PixelAt(display, std::uint16_t(x + frame.GetWidth() - 1), row) == right)
+      return x;
+  return -1;
+}
+}  // namespace
+
+TEST_F(FlowTest, EachDifficultyChosenShowsItsWholeFrameOnTheScreen) {
+  struct Case {
+    const char* mode;
+    Size screen;
+    std::int16_t click_y;
+    std::int16_t row;  // through the frames' sides, below the pointer
+    std::array<std::int16_t, 5> click_x;
+  };
+  // clang-format off
+  constexpr Case kCases[] = {
+      {"640x480", {640, 480}, 133, 170, {260, 337, 413, 490, 567}},
+      {"320x240", {320, 240},  40,  80, { 32,  96, 160, 224, 288}},
+  };
+  // clang-format on
+  struct Seen {
+    std::int16_t frame_x;
+    std::uint8_t difficulty;
+  };
+  static std::vector<Seen> seen;
+  static std::int16_t row;
+  static std::string picture;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.mode);
+    Settings& conf = Settings::Get();
+    ASSERT_TRUE(conf.Read(dir_->Write("screen.cfg", std::string("videomode = ") + c.mode + "\n").string()));
+    TestScreen::Use(c.screen.w, c.screen.h);
+    conf.SetGameType(Game::TYPE_STANDARD);
+    seen.clear();
+    row = c.row;
+    picture = std::string("scenario_setup_") + c.mode;
+    LocalEvent::Get().SetGlobalFilterKeysEvents([](std::int32_t sym, std::uint16_t) {
+      if (sym != SDLK_F12) return;
+      seen.push_back({WholeFrameAt(row), Settings::Get().GameDifficulty()});
+      TestScreen::Save(picture);
+    });
+    LocalEvent::Get().SetGlobalFilter(true);
+    for (const std::int16_t x : c.click_x) {
+      ScriptedInput::Click(x, c.click_y);
+      ScriptedInput::Key(SDLK_F12);
+    }
+    ScriptedInput::Key(SDLK_ESCAPE);
+    EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
+    ASSERT_EQ(seen.size(), 5u);
+    for (std::uint8_t level = 0; level < 5; ++level) {
+      EXPECT_EQ(seen[level].difficulty, level);
+      EXPECT_GE(seen[level].frame_x, 0) << "the frame of difficulty " << int(level) << " runs off the screen";
+    }
+    LocalEvent::Get().SetGlobalFilterKeysEvents(nullptr);
+  }
 }
 
 TEST_F(FlowTest, TheShingleUnderTheMouseLightsUpAndTheOneItLeftGoesDark) {

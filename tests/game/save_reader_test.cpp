@@ -18,6 +18,7 @@
 #include "rules/players.h"
 #include "world/events.h"
 #include "world/hero_path.h"
+#include "world/maps.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
 #include "world/world.h"
@@ -309,6 +310,27 @@ TEST(SaveReader, AMapOfNoTilesIsRefused) {
   const std::size_t world_at = Find(bytes, {0xFF, 0x05, 0, 36, 0, 36});
   for (std::size_t i = 2; i < 6; ++i) bytes[world_at + i] = 0;
   EXPECT_FALSE(Load(bytes));
+}
+
+// A refused stream leaves the world as the program starts with it: no map size without its tiles, and nothing
+// of what was read before the fault.
+TEST(SaveReader, ARefusedStreamLeavesAnEmptyWorld) {
+  SavedGameWorld game;
+  const Stream good = SavedStream();
+  const std::size_t tiles = Find(good, {0xFF, 0x06, 0x00, 0x00, 0x05, 0x10}) + 2;
+  const std::size_t kingdoms = Find(good, {0xFF, 0x09, 0, 0, 0, 7}) + 2;
+  Stream wrong_tiles = good;
+  Put32(wrong_tiles, tiles, 36 * 36 - 1);
+  const Stream cut_at_kingdoms(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(kingdoms));
+  for (const Stream& bad : {wrong_tiles, cut_at_kingdoms}) {
+    ASSERT_TRUE(Load(good));
+    ASSERT_FALSE(Load(bad));
+    EXPECT_EQ(world.GetSize(), Size());
+    EXPECT_TRUE(world.GetAllTiles().empty());
+    EXPECT_FALSE(Maps::isValidAbsIndex(0));
+    EXPECT_EQ(world.GetCastles().size(), 0u);
+  }
+  EXPECT_TRUE(Load(good));
 }
 
 TEST(SaveReader, AVisitOrRouteOffTheMapIsRefused) {

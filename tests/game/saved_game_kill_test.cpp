@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/file_dialog.h"
+#include "engine/file_write.h"
 #include "engine/network_packet.h"
 #include "game/save_fixture.h"
 #include "game/saved_game.h"
@@ -93,7 +96,10 @@ TEST_F(SavedGameKill, ASaveKilledPartWayLeavesTheEarlierSaveLoadable) {
     ASSERT_TRUE(child.Kill());
     const std::vector<fs::path> left = Temporaries(folder, "game.sav");
     killed_mid_write = !left.empty();
-    for (const fs::path& temporary : left) fs::remove(temporary);
+    for (const fs::path& temporary : left) {
+      EXPECT_TRUE(File::isTemporary(temporary.string())) << temporary;
+      fs::remove(temporary);
+    }
 
     // Whichever save finished last, the file is a whole one of this game.
     NetworkPacket packet;
@@ -102,4 +108,16 @@ TEST_F(SavedGameKill, ASaveKilledPartWayLeavesTheEarlierSaveLoadable) {
   }
   EXPECT_TRUE(killed_mid_write) << "no kill landed while a save was being written";
   EXPECT_TRUE(Game::Load(path));
+}
+
+// A kill after the temporary was written whole and before its rename leaves a readable save under the
+// temporary's name: the list of saved games passes it over, and still shows a copy the player made.
+TEST_F(SavedGameKill, TheListOfSavedGamesLeavesOutAKilledSavesTemporary) {
+  const fs::path folder = dir_.Path() / "files" / "save";
+  ASSERT_TRUE(Game::Save((folder / "game.sav").string()));
+  for (const char* copy : {"game.sav.tmp4242-0", "game.sav.bak"}) fs::copy_file(folder / "game.sav", folder / copy);
+  std::vector<std::string> listed;
+  for (const Maps::FileInfo& info : Dialog::ListSavedGames(folder.string()))
+    listed.push_back(fs::path(info.file).filename().string());
+  EXPECT_EQ(listed, (std::vector<std::string>{"game.sav", "game.sav.bak"}));
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/hero_base.h"
+#include "engine/display.h"
+#include "interface/icons_panel.h"
 #include "play/play_fixture.h"
 #include "support/drawn_text.h"
 
@@ -16,24 +19,8 @@ constexpr Point kSecondHeroStart{12, 20};
 constexpr std::uint8_t kLoseTheHero = 2;
 
 Scenario Duel(const std::string& name, Point blue_castle, Point red_castle) {
-  Scenario map(36);
-  ScenarioWriter::Header& header = map.Header();
-  header.name = name;
-  header.humans[0] = 1;
-  header.computers[2] = 1;
-  header.races[0] = 0;
-  header.races[2] = 1;
-  map.Castle(Color::BLUE, blue_castle, 0, true).Castle(Color::RED, red_castle, 1, true);
-  return map;
-}
-
-ScenarioWriter::HeroRecord HeroWith(const std::string& name, std::uint8_t monster, std::uint16_t count) {
-  ScenarioWriter::HeroRecord hero;
-  hero.name = name;
-  hero.custom_troops = true;
-  hero.monsters = {monster, 0, 0, 0, 0};
-  hero.counts = {count, 0, 0, 0, 0};
-  return hero;
+  return PlayTest::Land(
+      name, {{Color::BLUE, Game::CONTROL_HUMAN, 0, blue_castle}, {Color::RED, Game::CONTROL_AI, 1, red_castle}});
 }
 
 // Brant must not fall, and a few peasants are all he leads against a horde of ogres.
@@ -42,15 +29,32 @@ Scenario LastStand() {
   map.Header().loss_kind = kLoseTheHero;
   map.Header().loss1 = kHeroStart.x;
   map.Header().loss2 = kHeroStart.y;
-  map.Hero(Color::BLUE, 0, kHeroStart, HeroWith("Brant", Monster::PEASANT, 3));
+  map.Hero(Color::BLUE, 0, kHeroStart, PlayTest::HeroRecord("Brant", Monster::PEASANT, 3));
   map.Monster(Monster::OGRE, 40, kOgres);
   return map;
 }
 
 Scenario SecondWind() {
   Scenario map = Duel("Second Wind", {12, 16}, {26, 6});
-  map.Hero(Color::BLUE, 0, kSecondHeroStart, HeroWith("Cora", Monster::ARCHER, 10));
+  map.Hero(Color::BLUE, 0, kSecondHeroStart, PlayTest::HeroRecord("Cora", Monster::ARCHER, 10));
   return map;
+}
+
+// Whether the picture stands, pixel for pixel, somewhere in the area of the screen.
+bool ShownIn(const Rect& area, const Surface& picture) {
+  const Display& display = Display::Get();
+  const auto matches = [&](std::int16_t left, std::int16_t top) {
+    for (std::uint16_t y = 0; y < picture.GetHeight(); ++y)
+      for (std::uint16_t x = 0; x < picture.GetWidth(); ++x)
+        if (TestScreen::PixelAt(display, std::uint16_t(left + x), std::uint16_t(top + y)) !=
+            TestScreen::PixelAt(picture, x, y))
+          return false;
+    return true;
+  };
+  for (std::int16_t top = area.y; top + picture.GetHeight() <= area.y + area.h; ++top)
+    for (std::int16_t left = area.x; left + picture.GetWidth() <= area.x + area.w; ++left)
+      if (matches(left, top)) return true;
+  return false;
 }
 
 class DefeatTest : public PlayTest {};
@@ -63,6 +67,8 @@ TEST_F(DefeatTest, TheLostHeroEndsTheGameAndTheNextScenarioStartsAfresh) {
   bool auto_battle = false;
   std::uint32_t first_gold = 0, second_gold = 0;
   Point second_start;
+  Surface portrait;
+  bool portrait_before_battle = false, portrait_under_defeat = true;
   const auto key = [](SDLKey k) { return [k] { ScriptedInput::Key(k); }; };
   const auto pick_scenario = [](const char* name) {
     return [name] {
@@ -83,6 +89,8 @@ TEST_F(DefeatTest, TheLostHeroEndsTheGameAndTheNextScenarioStartsAfresh) {
           "the first day: attack the ogres", [] { return TurnOf(Color::BLUE); },
           [&] {
             first_gold = world.GetKingdom(Color::BLUE).GetFunds().gold;
+            portrait = HeroNamed("Brant").GetPortraitSprite(HeroBase::PORT_SMALL);
+            portrait_before_battle = ShownIn(Interface::IconsPanel::Get().GetArea(), portrait);
             ClickTileTwice(kOgres);
           })
       .Until(
@@ -101,8 +109,9 @@ TEST_F(DefeatTest, TheLostHeroEndsTheGameAndTheNextScenarioStartsAfresh) {
           })
       .Then(
           "the defeat", [] { return Play::Shown("Your quest is over."); },
-          [] {
+          [&] {
             TestScreen::Save("play_defeat");
+            portrait_under_defeat = ShownIn(Interface::IconsPanel::Get().GetArea(), portrait);
             ScriptedInput::Key(SDLK_RETURN);
           })
       .Then(
@@ -131,6 +140,8 @@ TEST_F(DefeatTest, TheLostHeroEndsTheGameAndTheNextScenarioStartsAfresh) {
   ASSERT_EQ(player.Taken(), player.Steps());
 
   EXPECT_TRUE(auto_battle);
+  EXPECT_TRUE(portrait_before_battle);
+  EXPECT_FALSE(portrait_under_defeat) << "the lost hero still shows in the panel behind the defeat";
   // The second world holds only its own hero, on its first day, with the treasury a new game starts with.
   EXPECT_EQ(world.GetDay(), 1);
   ASSERT_EQ(blue_heroes().size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -83,6 +84,26 @@ int __wrap_SDL_PollEvent(SDL_Event* event) {
   if (SDL_EventFilter filter = SDL_GetEventFilter(); filter && filter(&next) == 0) return __wrap_SDL_PollEvent(event);
   *event = next;
   return 1;
+}
+
+// Peeks at or takes the events of the given types up to the end of the current pass.
+int __wrap_SDL_PeepEvents(SDL_Event* events, int numevents, SDL_eventaction action, Uint32 mask) {
+  if (action == SDL_ADDEVENT) {
+    ADD_FAILURE() << "the script does not take events from the game";
+    return -1;
+  }
+  std::deque<SDL_Event>& queue = State().events;
+  int found = 0;
+  for (auto it = queue.begin(); it != queue.end() && it->type != SDL_NOEVENT && found < numevents;) {
+    if ((SDL_EVENTMASK(it->type) & mask) == 0) {
+      ++it;
+      continue;
+    }
+    if (events != nullptr) events[found] = *it;
+    ++found;
+    it = action == SDL_GETEVENT ? queue.erase(it) : std::next(it);
+  }
+  return found;
 }
 
 // Where the script last put the pointer; linked in place of SDL's own when

@@ -6,9 +6,10 @@
 #include <deque>
 #include <functional>
 
-// The test programs link SDL_GetTicks, SDL_Delay and SDL_PollEvent through
-// these: time only passes when the game sleeps, and events come from a script,
-// one per poll. A script that runs dry fails the test instead of hanging.
+// The test programs link SDL_GetTicks, SDL_Delay, SDL_PollEvent and SDL_PeepEvents
+// through these: time only passes when the game sleeps, and events come from a
+// script, one per poll. A script that runs dry fails the test instead of hanging.
+// A peek sees the events up to the end of the current pass, as SDL's queue holds them.
 // The events pass SDL's event filter as they are taken, and the pointer
 // position follows them (SDL_GetMouseState, when the test program wraps it).
 namespace VirtualSdl {

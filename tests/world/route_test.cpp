@@ -9,6 +9,7 @@
 #include "actors/heroes.h"
 #include "config/settings.h"
 #include "engine/error.h"
+#include "engine/local_event.h"
 #include "rules/color.h"
 #include "rules/heading.h"
 #include "rules/players.h"
@@ -216,6 +217,19 @@ TEST_F(Route, ClosingTheWindowEndsALongSearch) {
   ScriptedInput::Reset();
   EXPECT_TRUE(Search(0, 36 * 36 - 1, 0, route)) << "the next search starts afresh";
   EXPECT_EQ(route.size(), 35u);
+}
+
+TEST_F(Route, AKeyPressedDuringASearchWaitsForTheScreensLoop) {
+  const TileMap map(36);
+  ScriptedInput::Reset();
+  ScriptedInput::Key(SDLK_e);
+  std::vector<Step> route;
+  EXPECT_TRUE(Search(0, 36 * 36 - 1, 0, route));
+  LocalEvent& le = LocalEvent::Get();
+  le.HandleEvents(false);
+  EXPECT_TRUE(le.KeyPress(SDLK_e));
+  le.HandleEvents(false);
+  EXPECT_FALSE(le.KeyPress()) << "the key was released";
 }
 
 // Random maps of trees, mountains, roads, grounds, water and monsters.
