@@ -205,6 +205,12 @@ bool LocalEvent::HandleEvents(bool delay) {
   return true;
 }
 
+void LocalEvent::PumpEvents() {
+  SDL_PumpEvents();
+  SDL_Event quit;
+  if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0) Error::CloseWindow();
+}
+
 void LocalEvent::WakeWithin(uint32_t ms) {
   const uint32_t due = SDL_GetTicks() + ms;
   if (static_cast<int32_t>(due - wake_at_) < 0) wake_at_ = due;
@@ -229,6 +235,9 @@ void LocalEvent::HandleActive(const SDL_Event& event) {
 
 void LocalEvent::HandleKey(int32_t code, bool pressed) {
   if (code < 0) return;
+  // A release read in the pass of a press leaves the press standing: the pass is the press's, and the
+  // next pass forgets it anyway. Otherwise a quick tap whose two halves queue up together would be lost.
+  if (!pressed && isMode(KEY_PRESSED)) return;
   if (pressed)
     SetModes(KEY_PRESSED);
   else

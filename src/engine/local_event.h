@@ -54,11 +54,17 @@ class LocalEvent {
   void ResetModes(uint16_t bits) { modes_ &= static_cast<uint16_t>(~bits); }
 
   // Drains SDL's queue into the state; a wheel step ends the pass so that it
-  // is seen before its release. Always true. With delay the pass then sleeps:
+  // is seen before its release, and a key released in the pass of its press
+  // counts as pressed for that pass. Always true. With delay the pass then sleeps:
   // the loop delay while the player is at work, and once input has rested a
   // while, until the soonest watch the screen asked about is due (see
   // WakeWithin), at most a few ms, so an idle screen leaves the processor be.
   bool HandleEvents(bool delay = true);
+  // Takes in the window system's events without handling them, for a long
+  // computation between two passes: the cursor follows the mouse (the global
+  // filter runs as they arrive), keys and clicks wait in the queue for the
+  // screen's next pass, and only a close request is taken, to end the game.
+  static void PumpEvents();
   // A watch the screen loop asked about is due in ms from now: the next sleeping pass wakes by then.
   void WakeWithin(uint32_t ms);
 

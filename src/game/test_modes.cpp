@@ -178,6 +178,7 @@ void Game::MonsterAnimationViewer() {
 
   LocalEvent& le = LocalEvent::Get();
   for (std::uint32_t pass = 0; le.HandleEvents() && !isHotKeyPressed(EVENT_DEFAULT_EXIT); ++pass) {
+    le.WakeWithin(0);  // the frames follow the passes, so no pass may rest
     if (le.MouseClickLeft(sprite_area)) {
       std::uint32_t id = monster.GetID();
       if (AskNumber("Monster", Monster::PEASANT, Monster::WATER_ELEMENTAL, id)) {

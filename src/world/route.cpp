@@ -4,8 +4,6 @@
 // only sums below 0xFFFF are ever chosen; cost_t is kept in 16 bits, so a very long route wraps. A heap keyed
 // (sum, index) with stale entries skipped picks exactly the cell a scan over all open cells would pick.
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -13,7 +11,7 @@
 #include <vector>
 
 #include "actors/heroes.h"
-#include "engine/error.h"
+#include "engine/local_event.h"
 #include "rules/heading.h"
 #include "rules/skill.h"
 #include "world/ground.h"
@@ -28,15 +26,6 @@ namespace {
 constexpr std::uint16_t kNoCost = 0xFFFF;
 // Pending input is taken in once every so many expansions, so the window stays responsive.
 constexpr std::uint32_t kEventsEvery = 256;
-
-// Takes in the window system's events without handling them: the cursor follows the mouse (SDL's event
-// filter runs as they arrive), a key pressed meanwhile waits in the queue for the screen's loop, and only
-// a close request is taken, to end the game.
-void PumpInput() {
-  SDL_PumpEvents();
-  SDL_Event quit;
-  if (SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUITMASK) > 0) Error::CloseWindow();
-}
 
 // The eight neighbours in the order the search takes them.
 struct Offset {
@@ -134,7 +123,7 @@ class Search {
     std::int32_t cur = from_;
     std::uint32_t expansions = 0;
     while (cur != to_) {
-      if (expansions++ % kEventsEvery == 0) PumpInput();
+      if (expansions++ % kEventsEvery == 0) LocalEvent::PumpEvents();
       Expand(cur);
       const std::int32_t next = PopBest();
       if (next < 0) return false;

@@ -61,10 +61,30 @@ TEST_F(LocalEventTest, KeysArriveAsOneCodeAndIgnoredKeysChangeNothing) {
   }
 }
 
-TEST_F(LocalEventTest, AKeyDownAndUpInOnePassIsLost) {
+TEST_F(LocalEventTest, AKeyDownAndUpInOnePassIsAPressForThatPass) {
   VirtualSdl::PushKey(SDLK_ESCAPE);
+  EXPECT_TRUE(Pass().KeyPress(SDLK_ESCAPE));
   EXPECT_FALSE(Pass().KeyPress());
   EXPECT_EQ(le.KeyValue(), SDLK_ESCAPE);
+
+  // A press, then the release of a key held from before: the press is seen.
+  ScriptedInput::KeyDown(SDLK_a);
+  VirtualSdl::Push([] {
+    SDL_Event event{};
+    event.type = event.key.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_b;
+    return event;
+  }());
+  VirtualSdl::Push([] {
+    SDL_Event event{};
+    event.type = event.key.type = SDL_KEYUP;
+    event.key.keysym.sym = SDLK_a;
+    return event;
+  }());
+  VirtualSdl::EndPass();
+  EXPECT_TRUE(Pass().KeyPress(SDLK_a));
+  EXPECT_TRUE(Pass().KeyPress(SDLK_b));
+  EXPECT_FALSE(Pass().KeyPress());
 
   ScriptedInput::Key(SDLK_ESCAPE);
   EXPECT_TRUE(Pass().KeyPress(SDLK_ESCAPE));
