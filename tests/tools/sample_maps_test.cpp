@@ -75,6 +75,17 @@ std::int32_t At(int x, int y) { return x + y * world.w(); }
 class SampleMaps : public ::testing::Test {
  protected:
   void TearDown() override { world.Clear(); }
+
+  // Writes the sample map of that name and loads it as Load does.
+  void LoadSample(const std::string& name, Maps::FileInfo& info) {
+    const std::vector<SampleMap> maps = SampleData::BuildSampleMaps();
+    const auto map = std::ranges::find(maps, name, &SampleMap::file_name);
+    ASSERT_NE(map, maps.end()) << name;
+    const std::string path = WriteMap(dir_, *map);
+    ASSERT_TRUE(info.ReadHeader(path));
+    Load(path, info);
+  }
+
   TempProgramDir dir_;
 };
 
@@ -150,12 +161,8 @@ TEST_F(SampleMaps, ScatteredGuardsHaveTheSameKindAndSizeInEveryBuild) {
     {29,  6, Monster::PEASANT,    10},
   };
   // clang-format on
-  const SampleMap map = SampleData::BuildSampleMaps().at(2);
-  ASSERT_EQ(map.file_name, "curiosity_road.mp2");
-  const std::string path = WriteMap(dir_, map);
   Maps::FileInfo info;
-  ASSERT_TRUE(info.ReadHeader(path));
-  Load(path, info);
+  ASSERT_NO_FATAL_FAILURE(LoadSample("curiosity_road.mp2", info));
   for (const Guard& guard : kGuards) {
     const Maps::Tiles& tile = world.GetTiles(At(guard.x, guard.y));
     ASSERT_EQ(tile.GetObject(), MP2::OBJ_MONSTER) << guard.x << ", " << guard.y;
@@ -207,12 +214,8 @@ TEST_F(SampleMaps, HotSeatMapAlliesTheFirstTwoColours) {
 // The tour map keeps its stories, and the objects whose handlers look for a
 // sprite find it.
 TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
-  const SampleMap map = SampleData::BuildSampleMaps().at(2);
-  ASSERT_EQ(map.file_name, "curiosity_road.mp2");
-  const std::string path = WriteMap(dir_, map);
   Maps::FileInfo info;
-  ASSERT_TRUE(info.ReadHeader(path));
-  Load(path, info);
+  ASSERT_NO_FATAL_FAILURE(LoadSample("curiosity_road.mp2", info));
 
   EXPECT_NE(world.GetSignText(At(10, 13)).find("Curiosity Road"), std::string::npos);
   EXPECT_EQ(world.GetTileEvents().size(), 1u);
