@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/error.h"
@@ -40,6 +41,11 @@ constexpr std::array<int32_t, 15> kJoystickButtons = {
 constexpr int kJoystickAxisThreshold = 32000;
 constexpr uint8_t kActiveLoopDelay = 1;
 constexpr uint8_t kMinimisedLoopDelay = 100;
+// After this long without input the loop counts as idle and may sleep longer
+// than its delay, up to the longest idle sleep: a key or click that ends the
+// rest waits no longer than that to be seen.
+constexpr uint32_t kRestAfterInput = 250;
+constexpr uint32_t kLongestIdleSleep = 10;
 constexpr uint32_t kDefaultTapDelay = 1050;
 constexpr uint32_t kShortestTapDelay = 200;
 
@@ -145,8 +151,10 @@ Point LocalEvent::WithOffset(uint16_t x, uint16_t y) const {
 bool LocalEvent::HandleEvents(bool delay) {
   ResetModes(MOUSE_MOTION | KEY_PRESSED);
 
+  bool input = false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    input = true;
     switch (event.type) {
       case SDL_ACTIVEEVENT:
         HandleActive(event);
@@ -184,11 +192,22 @@ bool LocalEvent::HandleEvents(bool delay) {
       press_right_ = mouse_cursor_;
       SetModes(MOUSE_PRESSED);
       mouse_button_ = SDL_BUTTON_RIGHT;
+    } else {
+      WakeWithin(tap_delay_ - tap_clock_.Get() + 1);
     }
   }
 
-  if (delay) SDL_Delay(loop_delay_);
+  if (input) last_input_ = SDL_GetTicks();
+  if (delay) SDL_Delay(SleepTime());
+  wake_within_ = kLongestIdleSleep;
   return true;
+}
+
+void LocalEvent::WakeWithin(uint32_t ms) { wake_within_ = std::min(wake_within_, ms); }
+
+uint32_t LocalEvent::SleepTime() const {
+  if (loop_delay_ != kActiveLoopDelay || SDL_GetTicks() - last_input_ < kRestAfterInput) return loop_delay_;
+  return std::max<uint32_t>(wake_within_, loop_delay_);
 }
 
 void LocalEvent::HandleActive(const SDL_Event& event) {

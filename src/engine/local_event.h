@@ -54,8 +54,13 @@ class LocalEvent {
   void ResetModes(uint16_t bits) { modes_ &= static_cast<uint16_t>(~bits); }
 
   // Drains SDL's queue into the state; a wheel step ends the pass so that it
-  // is seen before its release. Always true.
+  // is seen before its release. Always true. With delay the pass then sleeps:
+  // the loop delay while the player is at work, and once input has rested a
+  // while, until the soonest watch the screen asked about is due (see
+  // WakeWithin), at most a few ms, so an idle screen leaves the processor be.
   bool HandleEvents(bool delay = true);
+  // A watch the screen loop asked about is due in ms: the next pass wakes by then.
+  void WakeWithin(uint32_t ms);
 
   bool MouseMotion() const;
   bool MouseMotion(const Rect& rect) const;
@@ -131,6 +136,7 @@ class LocalEvent {
   void HandleJoystickButton(const SDL_Event& event);
   void HandleActive(const SDL_Event& event);
   bool ConsumeClick(uint16_t bit);
+  uint32_t SleepTime() const;
 
   uint16_t modes_ = 0;
   int32_t key_value_ = -1;
@@ -149,4 +155,6 @@ class LocalEvent {
   SDL::Time tap_clock_;
   uint32_t tap_delay_ = 1050;
   uint8_t loop_delay_ = 1;
+  uint32_t last_input_ = 0;
+  uint32_t wake_within_ = 0;
 };

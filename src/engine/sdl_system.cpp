@@ -74,16 +74,46 @@ bool SDL::Mutex::Lock() const { return mutex_ && SDL_mutexP(mutex_) == 0; }
 
 bool SDL::Mutex::Unlock() const { return mutex_ && SDL_mutexV(mutex_) == 0; }
 
+namespace {
+// SDL's timer thread wakes every millisecond for as long as the timer subsystem is up, so the
+// subsystem is brought up with the first running timer and taken down with the last one, unless
+// someone else had brought it up. Timers are run and removed on the main thread only.
+int running_timers = 0;
+bool timers_brought_up = false;
+
+bool BringUpTimers() {
+  if (SDL_WasInit(SDL_INIT_TIMER)) return true;
+  if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) return false;
+  timers_brought_up = true;
+  return true;
+}
+
+void TakeDownTimers() {
+  if (running_timers > 0 || !timers_brought_up) return;
+  timers_brought_up = false;
+  if (SDL_WasInit(SDL_INIT_TIMER)) SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+}  // namespace
+
 void SDL::Timer::Run(uint32_t interval, Callback callback, void* arg) {
   Remove();
+  if (!BringUpTimers()) {
+    std::fprintf(stderr, "SDL::Timer::Run: error: %s\n", SDL_GetError());
+    return;
+  }
   id_ = SDL_AddTimer(interval, callback, arg);
+  if (id_)
+    ++running_timers;
+  else
+    TakeDownTimers();
 }
 
 void SDL::Timer::Remove() {
-  if (id_) {
-    SDL_RemoveTimer(id_);
-    id_ = nullptr;
-  }
+  if (!id_) return;
+  SDL_RemoveTimer(id_);
+  id_ = nullptr;
+  --running_timers;
+  TakeDownTimers();
 }
 
 void SDL::Time::Start() { start_ = stop_ = SDL_GetTicks(); }

@@ -3,13 +3,19 @@
 #include <SDL.h>
 
 #include "config/settings.h"
+#include "engine/local_event.h"
 
 void TimeDelay::Reset() { start_ = SDL_GetTicks(); }
 
 bool TimeDelay::Expired() {
   const std::uint32_t now = SDL_GetTicks();
-  if (now - start_ < limit_) return false;
+  const std::uint32_t elapsed = now - start_;
+  if (elapsed < limit_) {
+    LocalEvent::Get().WakeWithin(limit_ - elapsed);
+    return false;
+  }
   start_ = now;
+  LocalEvent::Get().WakeWithin(limit_);
   return true;
 }
 

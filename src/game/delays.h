@@ -11,7 +11,8 @@ class TimeDelay {
   explicit TimeDelay(std::uint32_t limit) : limit_(limit) {}
 
   void Reset();
-  // True, with the start moved to now, once the limit has passed since the start.
+  // True, with the start moved to now, once the limit has passed since the start. Either way the
+  // event loop learns when the watch is next due, so that an idle pass sleeps no longer.
   bool Expired();
 
   std::uint32_t Limit() const { return limit_; }

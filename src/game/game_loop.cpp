@@ -206,26 +206,28 @@ bool ScrollStep() {
   return true;
 }
 
+// The focused hero's next step when its period is up. The period is asked only while the hero
+// walks: at the fastest speeds it is always up, and an idle screen would never rest.
 void HeroStep(int& result) {
-  if (!Game::DelayExpired(Game::CURRENT_HERO_DELAY)) return;
   Game::Focus& focus = Game::Focus::Get();
   Heroes* hero = focus.GetHeroes();
   if (hero == nullptr) return;
-  if (hero->isMoving()) {
-    if (hero->MoveAlongPath(Settings::Get().HeroesMoveSpeed() == 0)) {
-      Interface::GameArea::Get().SetCenter(focus.GetCenter());
-      focus.Reset(Game::Focus::PREFER_HEROES);
-      focus.SetRedraw();
-      Interface::GameArea::Get().SetUpdateCursor();
-    } else
-      Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
-    if (hero->Modes(Heroes::ACTION)) {
-      Game::OutcomeCheck(result);
-      hero->ResetModes(Heroes::ACTION);
-    }
-  } else {
+  if (!hero->isMoving()) {
     hero->SetMoving(false);
     if (Cursor::Get().GetTheme() == Cursor::WAIT) Cursor::Get().SetTheme(Cursor::POINTER);
+    return;
+  }
+  if (!Game::DelayExpired(Game::CURRENT_HERO_DELAY)) return;
+  if (hero->MoveAlongPath(Settings::Get().HeroesMoveSpeed() == 0)) {
+    Interface::GameArea::Get().SetCenter(focus.GetCenter());
+    focus.Reset(Game::Focus::PREFER_HEROES);
+    focus.SetRedraw();
+    Interface::GameArea::Get().SetUpdateCursor();
+  } else
+    Interface::MapScreen::Get().SetRedraw(Interface::REDRAW_GAMEAREA);
+  if (hero->Modes(Heroes::ACTION)) {
+    Game::OutcomeCheck(result);
+    hero->ResetModes(Heroes::ACTION);
   }
 }
 
@@ -322,7 +324,12 @@ void PrepareRounds() {
   // The video mode may have changed since the last game: the screen lays out its panels again.
   Interface::MapScreen::Get().Reset();
   AIReset();
-  MatchOutcome::Get().Reset();
+  MatchOutcome& outcome = MatchOutcome::Get();
+  outcome.Reset();
+  // A colour vanquished before the save was announced then: the loaded game goes on without it.
+  if (Settings::Get().LoadedGame())
+    for (const Color::color_t color : Colors(outcome.GetColors()))
+      if (!world.GetKingdom(color).Modes(Kingdom::INGAME)) outcome.SetColors(outcome.GetColors() & ~color);
 
   Cursor::Get().Hide();
   AGG::FreeRegisteredICNs();

@@ -36,8 +36,9 @@
 namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
-constexpr std::uint32_t kInitWithAudio = SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
-constexpr std::uint32_t kInitSilent = SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+// The timer subsystem is not asked for here: a running timer brings it up (see SDL::Timer).
+constexpr std::uint32_t kInitWithAudio = SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+constexpr std::uint32_t kInitSilent = SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
 constexpr unsigned kMixerChannels = 8;
 constexpr Size kDefaultVideoMode(640, 480);
 

@@ -31,6 +31,23 @@ class KingdomWithCastle : public ::testing::Test {
   Kingdom kingdom_;
   Castle castle_{5, 5, Race::WARLOCK};
 };
+
+// The blue kingdom in play on a 36 x 36 world of grass.
+Kingdom& BlueOnGrass() {
+  GrassMap(36);
+  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
+  kingdom.Init(Color::BLUE);
+  return kingdom;
+}
+
+// A castle of the world, built as a castle, held by the kingdom.
+Castle& HeldCastle(Kingdom& kingdom, Point at, std::uint8_t race) {
+  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(at.x, at.y, race));
+  castle.ChangeColor(kingdom.GetColor());
+  castle.SetBuildings(BUILD_CASTLE);
+  kingdom.AddCastle(&castle);
+  return castle;
+}
 }  // namespace
 
 TEST_F(KingdomWithCastle, EveryDayAfterTheFirstPaysTheCastles) {
@@ -89,9 +106,7 @@ TEST(KingdomTable, LostAndPlayingColoursSplitTheKingdomsInPlay) {
 }
 
 TEST(KingdomDay, AKingdomWithoutTownsIsDefeatedTheDayAfterItsLastDay) {
-  GrassMap(36);
-  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
-  kingdom.Init(Color::BLUE);
+  Kingdom& kingdom = BlueOnGrass();
   Heroes* hero = world.GetHeroesByID(Heroes::LORDKILBURN);
   ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(3, 3)));
   Castle castle(10, 10, Race::KNIGHT);
@@ -116,9 +131,7 @@ TEST(KingdomDay, AKingdomWithoutTownsIsDefeatedTheDayAfterItsLastDay) {
 }
 
 TEST(KingdomDay, TheBestHeroIsTheEarliestOfEqualArmies) {
-  GrassMap(36);
-  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
-  kingdom.Init(Color::BLUE);
+  Kingdom& kingdom = BlueOnGrass();
   Heroes* first = world.GetHeroesByID(Heroes::SIRGALLANTH);
   Heroes* second = world.GetHeroesByID(Heroes::ECTOR);
   ASSERT_TRUE(first->Recruit(Color::BLUE, Point(3, 3)));
@@ -133,9 +146,7 @@ TEST(KingdomDay, TheBestHeroIsTheEarliestOfEqualArmies) {
 }
 
 TEST(KingdomDay, TavernsOfferTwoDifferentFreemenAndReplaceAHiredOne) {
-  GrassMap(36);
-  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
-  kingdom.Init(Color::BLUE);
+  Kingdom& kingdom = BlueOnGrass();
   kingdom.UpdateTavernRecruits();
   RecruitPair& recruits = kingdom.GetTavernRecruits();
   Heroes* first = recruits.GetFirstHero();
@@ -150,13 +161,8 @@ TEST(KingdomDay, TavernsOfferTwoDifferentFreemenAndReplaceAHiredOne) {
 }
 
 TEST(KingdomDay, TheStartingHeroBelowTheCastleMovesIn) {
-  GrassMap(36);
-  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
-  kingdom.Init(Color::BLUE);
-  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(10, 10, Race::KNIGHT));
-  castle.ChangeColor(Color::BLUE);
-  castle.SetBuildings(BUILD_CASTLE);
-  kingdom.AddCastle(&castle);
+  Kingdom& kingdom = BlueOnGrass();
+  Castle& castle = HeldCastle(kingdom, Point(10, 10), Race::KNIGHT);
   Heroes* hero = world.GetHeroesByID(Heroes::TYRO);
   ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(10, 11)));
   hero->SetModes(Heroes::PATROL);
@@ -176,20 +182,14 @@ TEST(KingdomDay, ACastleOnTheBottomRowGetsAFreemanAndNoStrangerMovesIn) {
   } scenario;
   Kingdom& kingdom = world.GetKingdom(Color::BLUE);
   kingdom.Init(Color::BLUE);
-  Castle& bottom = world.GetCastles().Add(std::make_unique<Castle>(20, 35, Race::WARLOCK));
-  bottom.ChangeColor(Color::BLUE);
-  bottom.SetBuildings(BUILD_CASTLE);
-  kingdom.AddCastle(&bottom);
+  const Castle& bottom = HeldCastle(kingdom, Point(20, 35), Race::WARLOCK);
   kingdom.PlaceStartingHero();  // no row below the castle: nobody to look for there
   ASSERT_EQ(kingdom.GetHeroes().size(), 1u);
   EXPECT_EQ(kingdom.GetHeroes().front()->GetCenter(), bottom.GetCenter());
 
   Kingdom& red = world.GetKingdom(Color::RED);
   red.Init(Color::RED);
-  Castle& castle = world.GetCastles().Add(std::make_unique<Castle>(5, 5, Race::KNIGHT));
-  castle.ChangeColor(Color::RED);
-  castle.SetBuildings(BUILD_CASTLE);
-  red.AddCastle(&castle);
+  HeldCastle(red, Point(5, 5), Race::KNIGHT);
   Heroes* stranger = world.GetHeroesByID(Heroes::TYRO);
   ASSERT_TRUE(stranger->Recruit(Color::BLUE, Point(5, 6)));
   red.PlaceStartingHero();
@@ -200,9 +200,7 @@ TEST(KingdomDay, ACastleOnTheBottomRowGetsAFreemanAndNoStrangerMovesIn) {
 }
 
 TEST(KingdomDay, HeroesAddTheirGoldArtifactsAndPayTheTaxLienInTheIncome) {
-  GrassMap(36);
-  Kingdom& kingdom = world.GetKingdom(Color::BLUE);
-  kingdom.Init(Color::BLUE);
+  Kingdom& kingdom = BlueOnGrass();
   Heroes* hero = world.GetHeroesByID(Heroes::JOJOSH);
   ASSERT_TRUE(hero->Recruit(Color::BLUE, Point(3, 3)));
   const std::int32_t plain = kingdom.GetIncome();

@@ -49,6 +49,17 @@ Decided Decide(Battlefield& arena, Stats& troop) {
 }
 
 using Types = std::vector<std::uint16_t>;
+
+// Where the troop walks, the board weighed for it as at the start of its turn; no cell when it has nowhere to go.
+std::uint16_t Destination(Battlefield& arena, Stats& troop) {
+  Board& board = arena.GetBoard();
+  board.Reset();
+  board.SetEnemyQuality(troop);
+  board.SetPositionQuality(troop);
+  std::vector<std::uint16_t> positions;
+  arena.GetPassableQualityPositions(troop, positions);
+  return positions.empty() ? kNoCell : AIBattleDestination(arena, troop, positions);
+}
 }  // namespace
 
 TEST(BattleAI, ShooterShootsTheBestTargetOrFightsItsNeighbour) {
@@ -207,14 +218,7 @@ TEST(BattleAI, BreatherLinesUpTwoEnemies) {
   Stats& dragon = field.A(0);
   Field::Place(field.D(0), 58, true);
   Field::Place(field.D(1), 59, true);
-  Board& board = arena.GetBoard();
-  board.Reset();
-  board.SetEnemyQuality(dragon);
-  board.SetPositionQuality(dragon);
-  std::vector<std::uint16_t> positions;
-  arena.GetPassableQualityPositions(dragon, positions);
-  ASSERT_FALSE(positions.empty());
-  const std::uint16_t target = AIBattleDestination(arena, dragon, positions);
+  const std::uint16_t target = Destination(arena, dragon);
   EXPECT_TRUE(target == 57 || target == 60) << target;
 }
 
@@ -229,14 +233,7 @@ TEST(BattleAI, AHypnotizedBreatherLinesUpItsNewEnemies) {
   Field::Place(field.A(2), 59, false);
   Field::Place(field.D(0), 25, true);
   Field::Place(field.D(1), 26, true);
-  Board& board = arena.GetBoard();
-  board.Reset();
-  board.SetEnemyQuality(dragon);
-  board.SetPositionQuality(dragon);
-  std::vector<std::uint16_t> positions;
-  arena.GetPassableQualityPositions(dragon, positions);
-  ASSERT_FALSE(positions.empty());
-  const std::uint16_t target = AIBattleDestination(arena, dragon, positions);
+  const std::uint16_t target = Destination(arena, dragon);
   EXPECT_TRUE(target == 57 || target == 60) << "behind its own army's troops, which it now fights: " << target;
 }
 

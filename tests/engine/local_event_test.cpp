@@ -224,11 +224,31 @@ TEST_F(LocalEventTest, ClosingTheWindowEndsTheLoopByAnException) {
   EXPECT_EQ(passes, 1);
 }
 
-TEST_F(LocalEventTest, EachPassSleepsOneMillisecond) {
+TEST_F(LocalEventTest, APassSleepsOneMillisecondWhileInputIsFreshAndLongerOnlyWhenIdle) {
+  const auto pass_ms = [this] {
+    const uint32_t start = VirtualSdl::Now();
+    Pass();
+    return VirtualSdl::Now() - start;
+  };
+  // The reset's pointer event is fresh input.
+  EXPECT_EQ(pass_ms(), 1u);
   const uint32_t start = VirtualSdl::Now();
-  Pass();
   le.HandleEvents(false);
-  EXPECT_EQ(VirtualSdl::Now(), start + 1);
+  EXPECT_EQ(VirtualSdl::Now(), start);
+
+  VirtualSdl::Advance(248);
+  EXPECT_EQ(pass_ms(), 1u);   // input 249 ms ago
+  EXPECT_EQ(pass_ms(), 10u);  // a quarter of a second without input: idle
+  le.WakeWithin(3);
+  le.WakeWithin(7);
+  EXPECT_EQ(pass_ms(), 3u);  // the soonest watch asked about
+  le.WakeWithin(0);
+  EXPECT_EQ(pass_ms(), 1u);  // never below the loop delay
+  EXPECT_EQ(pass_ms(), 10u);
+
+  ScriptedInput::KeyDown(SDLK_a);
+  EXPECT_EQ(pass_ms(), 1u);
+  EXPECT_EQ(pass_ms(), 1u);
 }
 
 TEST_F(LocalEventTest, MinimisingPausesTheSoundsAndSlowsTheLoop) {

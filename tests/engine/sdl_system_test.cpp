@@ -113,6 +113,32 @@ TEST_F(SdlTimer, ADroppedTimerNeverFiresAgain) {
   EXPECT_EQ(count, fired);
 }
 
+TEST(SdlTimerSubsystem, IsUpOnlyWhileATimerRunsUnlessItWasAskedFor) {
+  ASSERT_TRUE(SDL::Init(SDL_INIT_JOYSTICK));
+  EXPECT_FALSE(SDL::SubSystem(SDL_INIT_TIMER));
+  std::atomic<int> count{0};
+  {
+    SDL::Timer first;
+    SDL::Timer second;
+    first.Run(10, Count, &count);
+    EXPECT_TRUE(SDL::SubSystem(SDL_INIT_TIMER));
+    second.Run(10, Count, &count);
+    first.Remove();
+    EXPECT_TRUE(SDL::SubSystem(SDL_INIT_TIMER));
+    WaitReal(60);
+    EXPECT_GT(count, 0);
+  }
+  EXPECT_FALSE(SDL::SubSystem(SDL_INIT_TIMER));
+
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+  {
+    SDL::Timer timer;
+    timer.Run(10, Count, &count);
+  }
+  EXPECT_TRUE(SDL::SubSystem(SDL_INIT_TIMER));  // asked for by someone else: left up
+  SDL::Quit();
+}
+
 TEST(SdlInit, StartsAndStopsTheMixerWithAudio) {
   const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   ASSERT_TRUE(SDL::Init(SDL_INIT_TIMER | SDL_INIT_AUDIO));

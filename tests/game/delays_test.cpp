@@ -5,6 +5,8 @@
 #include <array>
 
 #include "config/settings.h"
+#include "engine/local_event.h"
+#include "support/scripted_input.h"
 #include "support/virtual_sdl.h"
 
 namespace {
@@ -69,4 +71,18 @@ TEST_F(Delays, BattlePeriodsFollowTheBattleSpeed) {
     EXPECT_EQ(limit(id), 5u) << int(id);
   // The idle periods keep their limits.
   EXPECT_EQ(limit(Game::BATTLE_IDLE_DELAY), 3000u);
+}
+
+TEST_F(Delays, AnIdleLoopWakesExactlyWhenItsWatchIsDueWithFewerPasses) {
+  ScriptedInput::Reset();  // the clock at 0, input just now
+  Game::InitDelays();
+  LocalEvent& le = LocalEvent::Get();
+  int passes = 0;
+  while (!Game::DelayExpired(Game::MAIN_MENU_DELAY)) {
+    le.HandleEvents();
+    ++passes;
+  }
+  EXPECT_EQ(VirtualSdl::Now(), 400u);
+  EXPECT_LT(passes, 300);  // not one pass a millisecond once input has rested
+  ScriptedInput::Reset();
 }

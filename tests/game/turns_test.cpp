@@ -31,8 +31,8 @@
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
-#include "support/game_cache.h"
 #include "support/program_dir.h"
+#include "support/sample_program_test.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
 #include "world/conditions.h"
@@ -44,25 +44,11 @@
 
 namespace {
 // The sample program directory: the game's archive and the adventure screen over a small built map.
-class Turns : public ::testing::Test {
+class Turns : public SampleProgramTest {
  protected:
-  static void SetUpTestSuite() {
-    data_ = new TempProgramDir;
-    SampleData::WriteProgramDirectory(data_->Path());
-  }
-  static void TearDownTestSuite() {
-    delete data_;
-    data_ = nullptr;
-  }
   void SetUp() override {
-    previous_depth_ = Surface::GetDefaultDepth();
-    Surface::SetDefaultDepth(32);
-    Settings::Get() = Settings();
-    Settings::Get().SetLocalPrefix(data_->Path().c_str());
-    ResetGameCache();
-    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
-    ScriptedInput::Reset();
-    DrawnText::Clear();
+    SampleProgramTest::SetUp();
+    if (HasFatalFailure()) return;
     Cursor::Get().Hide();
     TestScreen::Use(640, 480);
     // The fastest walk that still takes every frame: a step each pass, whatever an earlier test set.
@@ -71,11 +57,7 @@ class Turns : public ::testing::Test {
   }
   void TearDown() override {
     Game::Focus::ResetAll(Game::Focus::CLEAR);
-    Cursor::Get().Hide();
     loaded_.reset();
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-    Surface::SetDefaultDepth(previous_depth_);
   }
 
   void Load(Scenario map, std::uint8_t colors = Color::BLUE | Color::RED) {
@@ -121,9 +103,7 @@ class Turns : public ::testing::Test {
     return all.find(words) != std::string::npos;
   }
 
-  static inline TempProgramDir* data_ = nullptr;
   std::unique_ptr<LoadedWorld> loaded_;
-  std::uint8_t previous_depth_ = 16;
 };
 
 TEST_F(Turns, ClickShowsTheRouteClickOnItsEndWalksEndTurnBringsTheNextDay) {

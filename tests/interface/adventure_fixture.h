@@ -21,8 +21,8 @@
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
-#include "support/game_cache.h"
 #include "support/program_dir.h"
+#include "support/sample_program_test.h"
 #include "support/scenario_builder.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
@@ -32,37 +32,8 @@
 
 // The adventure screen over the sample archive and a small built map: what the game loop does when
 // a game starts, without the loop.
-class AdventureTest : public ::testing::Test {
+class AdventureTest : public SampleProgramTest {
  protected:
-  static void SetUpTestSuite() {
-    data_ = new TempProgramDir;
-    SampleData::WriteProgramDirectory(data_->Path());
-  }
-  static void TearDownTestSuite() {
-    delete data_;
-    data_ = nullptr;
-  }
-
-  void SetUp() override {
-    previous_depth_ = Surface::GetDefaultDepth();
-    Surface::SetDefaultDepth(32);
-    Settings::Get() = Settings();
-    Settings::Get().SetLocalPrefix(data_->Path().c_str());
-    ResetGameCache();
-    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
-    ScriptedInput::Reset();
-    DrawnText::Clear();
-  }
-  void TearDown() override {
-    Cursor::Get().Hide();
-    // A focus points into the world: none may outlive it into the next test.
-    Game::Focus::ResetAll(Game::Focus::CLEAR);
-    world.Clear();
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-    Surface::SetDefaultDepth(previous_depth_);
-  }
-
   // Grass with a lake in the top-left corner, a blue castle and hero, a red castle.
   static Scenario SmallMap(std::uint16_t width = 36) {
     Scenario map(width);
@@ -106,9 +77,5 @@ class AdventureTest : public ::testing::Test {
   }
   static TestScreen::Rgb At(std::uint16_t x, std::uint16_t y) { return TestScreen::PixelAt(Display::Get(), x, y); }
 
-  static TempProgramDir* data_;
   TempProgramDir scratch_;
-  std::uint8_t previous_depth_ = 16;
 };
-
-inline TempProgramDir* AdventureTest::data_ = nullptr;

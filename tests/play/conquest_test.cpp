@@ -19,6 +19,8 @@ constexpr Point kGold{10, 12};
 constexpr Point kPeasants{13, 12};
 constexpr Point kHalfway{16, 12};
 constexpr Point kEnemyGate{20, 12};
+constexpr Point kNearGate{11, 12};
+constexpr Point kFarGate{28, 28};
 constexpr std::uint16_t kArchers = 40;
 constexpr std::uint16_t kPeasantBand = 8;
 // The dwelling of peasants and the well on the castle screen, the well's tile on the build screen.
@@ -29,32 +31,12 @@ constexpr Point kWellTile{72, 335};
 // A knight with archers beside his castle, gold and a band of peasants on the road east, and at its end the
 // barbarian's one town, empty: taking it wins.
 Scenario Conquest() {
-  Scenario map(36);
-  ScenarioWriter::Header& header = map.Header();
-  header.name = "Conquest";
-  header.humans[0] = 1;
-  header.computers[2] = 1;
-  header.races[0] = 0;
-  header.races[2] = 1;
-  header.win_kind = 1;
-  header.win1 = kEnemyGate.x;
-  header.win2 = kEnemyGate.y;
-  map.Castle(Color::BLUE, kHomeGate, 0, true);
-  ScenarioWriter::HeroRecord knight;
-  knight.name = "Aldwin";
-  knight.custom_troops = true;
-  knight.monsters = {Monster::ARCHER, 0, 0, 0, 0};
-  knight.counts = {kArchers, 0, 0, 0, 0};
-  map.Hero(Color::BLUE, 0, kHeroStart, knight);
+  Scenario map = PlayTest::Land(
+      "Conquest", {{Color::BLUE, Game::CONTROL_HUMAN, 0, kHomeGate}, {Color::RED, Game::CONTROL_AI, 1, std::nullopt}});
+  map.Hero(Color::BLUE, 0, kHeroStart, PlayTest::HeroRecord("Aldwin", Monster::ARCHER, kArchers));
   map.Object(kGold, MP2::OBJ_RESOURCE, PlayTest::kResourceSprites, PlayTest::kGoldSprite);
   map.Monster(Monster::PEASANT, kPeasantBand, kPeasants);
-  ScenarioWriter::CastleRecord town;
-  town.owner = Color::GetIndex(Color::RED);
-  town.race = 1;
-  town.custom_troops = true;
-  town.name = "Redmarsh";
-  header.kingdoms[town.owner] = 1;
-  map.Castle(kEnemyGate, town.race, town);
+  PlayTest::TownToTake(map, Color::RED, 1, kEnemyGate, "Redmarsh");
   return map;
 }
 
@@ -141,33 +123,21 @@ TEST_F(ConquestTest, AKnightBuildsFightsSavesLoadsAndTakesTheEnemyTown) {
             ScriptedInput::Key(SDLK_e);
             ScriptedInput::Key(SDLK_RETURN);
           })
-      .Then("save the game", key(SDLK_s))
-      .Then(
-          "the file to save", [] { return Play::Shown("File to Save:"); }, key(SDLK_RETURN))
-      .Then(
-          "saved", [] { return Play::Shown("Game saved successfully."); },
-          [&] {
-            saved_at = aldwin().GetCenter();
-            ScriptedInput::Key(SDLK_RETURN);
-          })
-      .Then("a step away from where the game was saved", [&] { ClickTileTwice(saved_at + Point(0, 1)); })
-      .Then("load the saved game", standing,
+      .Then("save the game", key(SDLK_s));
+  SaveSteps(player);
+  player
+      .Then("a step away from where the game was saved",
             [&] {
-              moved_to = aldwin().GetCenter();
-              ScriptedInput::Key(SDLK_l);
+              saved_at = aldwin().GetCenter();
+              ClickTileTwice(saved_at + Point(0, 1));
             })
-      .Then(
-          "the question", [] { return Play::Shown("load a new game"); }, key(SDLK_RETURN))
-      .Then(
-          "the file to load", [] { return Play::Shown("File to Load:"); },
-          [] {
-            // The autosave of the first evening heads the list; the player picks his own save.
-            TestScreen::Save("play_load");
-            const DrawnText::Text* row = DrawnText::Find("newgame");
-            ASSERT_NE(row, nullptr);
-            ScriptedInput::Click(row->x + 4, row->y + 4);
-            ScriptedInput::Key(SDLK_RETURN);
-          })
+      .Then("load the saved game", standing, [&] {
+        moved_to = aldwin().GetCenter();
+        ScriptedInput::Key(SDLK_l);
+      });
+  // The autosave of the first evening heads the list.
+  LoadSteps(player, "play_load");
+  player
       .Then(
           "the loaded game", [] { return TurnOf(Color::BLUE); },
           [&] {
@@ -176,20 +146,9 @@ TEST_F(ConquestTest, AKnightBuildsFightsSavesLoadsAndTakesTheEnemyTown) {
             // Out of the fog first, then on to the gate.
             ClickTileTwice(kHalfway);
           })
-      .Then("halfway to the enemy town", standing, [] { ClickTileTwice(kEnemyGate); })
-      .Then(
-          "the victory", [] { return Play::Shown("You are victorious."); },
-          [] {
-            TestScreen::Save("play_victory");
-            ScriptedInput::Key(SDLK_RETURN);
-          })
-      .Then(
-          "the name for the high scores", [] { return Play::Shown("Your Name"); },
-          [] {
-            TestScreen::Save("play_high_score_name");
-            for (SDLKey k : {SDLK_a, SDLK_n, SDLK_n}) ScriptedInput::Key(k);
-            ScriptedInput::Key(SDLK_RETURN);
-          })
+      .Then("halfway to the enemy town", standing, [] { ClickTileTwice(kEnemyGate); });
+  EnterTheHighScores(player, "ann", "play");
+  player
       .Then("the high scores: their exit button",
             [] {
               TestScreen::Save("play_high_scores");
@@ -222,5 +181,52 @@ TEST_F(ConquestTest, AKnightBuildsFightsSavesLoadsAndTakesTheEnemyTown) {
   EXPECT_EQ(table.Entries()[0].player, "ann");
   EXPECT_EQ(table.Entries()[0].land, "Conquest");
   EXPECT_EQ(table.Entries()[0].days, 2);
+}
+
+// Green far away keeps the game going once Red's one town falls on the first day.
+Scenario ThreeTowns() {
+  Scenario map = PlayTest::Land("Three Towns", {{Color::BLUE, Game::CONTROL_HUMAN, 0, kHomeGate},
+                                                {Color::GREEN, Game::CONTROL_AI, 2, kFarGate},
+                                                {Color::RED, Game::CONTROL_AI, 1, std::nullopt}});
+  map.Hero(Color::BLUE, 0, kHeroStart, PlayTest::HeroRecord("Aldwin", Monster::ARCHER, kArchers));
+  PlayTest::EmptyTown(map, Color::RED, 1, kNearGate, "Redmarsh");
+  return map;
+}
+
+TEST_F(ConquestTest, AVanquishedKingdomIsAnnouncedOnceAlsoAcrossASaveAndALoad) {
+  WriteMap("three_towns.mp2", ThreeTowns());
+  Start(640, 480, kSeed);
+  PlayScript player;
+  const auto key = [](SDLKey k) { return [k] { ScriptedInput::Key(k); }; };
+  const auto aldwin = []() -> Heroes& { return HeroNamed("Aldwin"); };
+  player.Describe([aldwin] { return Describe(aldwin(), kNearGate); });
+  bool announced_after_load = true;
+
+  player.Then("main menu: new game", key(SDLK_n))
+      .Then("new game: standard", key(SDLK_s))
+      .Then("scenario: start", key(SDLK_RETURN))
+      .Then(
+          "the first day: into the red town", [] { return TurnOf(Color::BLUE); }, [] { ClickTileTwice(kNearGate); })
+      .Then(
+          "red is out", [] { return Play::Shown("Red has been vanquished!"); }, key(SDLK_RETURN))
+      .Then(
+          "save the game", [aldwin] { return TurnOf(Color::BLUE) && !aldwin().isMoving(); }, key(SDLK_s));
+  SaveSteps(player);
+  player.Then("load it", key(SDLK_l));
+  LoadSteps(player, "play_vanquished_load");
+  player
+      .Then(
+          "the loaded game: quit", [] { return TurnOf(Color::BLUE); },
+          [&] {
+            // The turn has begun; an announcement would stand in front of it, waiting for its OK.
+            announced_after_load = Play::Shown("has been vanquished");
+            if (announced_after_load) ScriptedInput::Key(SDLK_RETURN);
+            ScriptedInput::Key(SDLK_ESCAPE);
+          })
+      .Then(
+          "sure to quit", [] { return Play::Shown("Are you sure you want to"); }, key(SDLK_RETURN));
+  Game::RunMenuStates(Game::MAINMENU, 0);
+  ASSERT_EQ(player.Taken(), player.Steps());
+  EXPECT_FALSE(announced_after_load);
 }
 }  // namespace

@@ -16,24 +16,8 @@ constexpr Point kSecondHeroStart{12, 20};
 constexpr std::uint8_t kLoseTheHero = 2;
 
 Scenario Duel(const std::string& name, Point blue_castle, Point red_castle) {
-  Scenario map(36);
-  ScenarioWriter::Header& header = map.Header();
-  header.name = name;
-  header.humans[0] = 1;
-  header.computers[2] = 1;
-  header.races[0] = 0;
-  header.races[2] = 1;
-  map.Castle(Color::BLUE, blue_castle, 0, true).Castle(Color::RED, red_castle, 1, true);
-  return map;
-}
-
-ScenarioWriter::HeroRecord HeroWith(const std::string& name, std::uint8_t monster, std::uint16_t count) {
-  ScenarioWriter::HeroRecord hero;
-  hero.name = name;
-  hero.custom_troops = true;
-  hero.monsters = {monster, 0, 0, 0, 0};
-  hero.counts = {count, 0, 0, 0, 0};
-  return hero;
+  return PlayTest::Land(
+      name, {{Color::BLUE, Game::CONTROL_HUMAN, 0, blue_castle}, {Color::RED, Game::CONTROL_AI, 1, red_castle}});
 }
 
 // Brant must not fall, and a few peasants are all he leads against a horde of ogres.
@@ -42,14 +26,14 @@ Scenario LastStand() {
   map.Header().loss_kind = kLoseTheHero;
   map.Header().loss1 = kHeroStart.x;
   map.Header().loss2 = kHeroStart.y;
-  map.Hero(Color::BLUE, 0, kHeroStart, HeroWith("Brant", Monster::PEASANT, 3));
+  map.Hero(Color::BLUE, 0, kHeroStart, PlayTest::HeroRecord("Brant", Monster::PEASANT, 3));
   map.Monster(Monster::OGRE, 40, kOgres);
   return map;
 }
 
 Scenario SecondWind() {
   Scenario map = Duel("Second Wind", {12, 16}, {26, 6});
-  map.Hero(Color::BLUE, 0, kSecondHeroStart, HeroWith("Cora", Monster::ARCHER, 10));
+  map.Hero(Color::BLUE, 0, kSecondHeroStart, PlayTest::HeroRecord("Cora", Monster::ARCHER, 10));
   return map;
 }
 

@@ -7,17 +7,13 @@
 #include <iostream>
 
 #include "config/settings.h"
-#include "engine/surface.h"
 #include "game/delays.h"
-#include "game/focus.h"
 #include "gui/cursor.h"
-#include "resources/agg.h"
 #include "rules/color.h"
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
-#include "support/game_cache.h"
+#include "support/game_state.h"
 #include "support/program_dir.h"
-#include "support/scripted_input.h"
 #include "support/test_screen.h"
 #include "world/world.h"
 
@@ -27,14 +23,8 @@ class FirstStepsGame : public ::testing::Test {
  protected:
   void Load(int blue_control, unsigned seed) {
     SampleData::WriteProgramDirectory(data_.Path());
-    depth_ = Surface::GetDefaultDepth();
-    Surface::SetDefaultDepth(32);
+    ASSERT_TRUE(OpenProgramDir(data_.Path()));
     Settings& conf = Settings::Get();
-    conf = Settings();
-    conf.SetLocalPrefix(data_.Path().c_str());
-    ResetGameCache();
-    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
-    ScriptedInput::Reset();
     Cursor::Get().Hide();
     TestScreen::Use(640, 480);
     conf.SetAIMoveSpeed(0);
@@ -50,14 +40,6 @@ class FirstStepsGame : public ::testing::Test {
     world.LoadScenario(conf.MapsFile());
   }
 
-  void TearDown() override {
-    Game::Focus::ResetAll(Game::Focus::CLEAR);
-    world.Clear();
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-    Surface::SetDefaultDepth(depth_);
-  }
-
+  CleanGameState state_;
   TempProgramDir data_;
-  std::uint8_t depth_ = 16;
 };

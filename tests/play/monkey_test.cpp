@@ -46,6 +46,7 @@
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
+#include "support/game_state.h"
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
@@ -417,22 +418,7 @@ bool Runs(long pid) {
 
 class MonkeyTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SampleData::WriteProgramDirectory(data_.Path());
-    depth_ = Surface::GetDefaultDepth();
-    Surface::SetDefaultDepth(32);
-    ScriptedInput::Reset();
-    DrawnText::Clear();
-  }
-  void TearDown() override {
-    Cursor::Get().Hide();
-    Game::Focus::ResetAll(Game::Focus::CLEAR);
-    world.Clear();
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-    DrawnText::Clear();
-    Surface::SetDefaultDepth(depth_);
-  }
+  void SetUp() override { SampleData::WriteProgramDirectory(data_.Path()); }
 
   // A new game on one of the sample maps at a random size, with random options, the human first.
   void StartGame(std::mt19937& random) {
@@ -468,8 +454,8 @@ class MonkeyTest : public ::testing::Test {
     std::cout << map.filename().string() << " at " << mode.w << "x" << mode.h << (hot_seat ? ", hot seat" : "") << "\n";
   }
 
+  CleanGameState state_;
   TempProgramDir data_;
-  std::uint8_t depth_ = 0;
 };
 
 TEST_F(MonkeyTest, RandomClicksAndKeysNeitherCrashNorHangTheGame) {

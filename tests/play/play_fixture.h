@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +27,10 @@
 #include "rules/army.h"
 #include "rules/color.h"
 #include "rules/monster.h"
+#include "rules/players.h"
 #include "sample_data/program_directory.h"
+#include "support/drawn_text.h"
+#include "support/game_state.h"
 #include "support/program_dir.h"
 #include "support/scenario_builder.h"
 #include "support/scripted_input.h"
@@ -41,24 +46,113 @@ class PlayTest : public ::testing::Test {
   // The map's sprites of resource heaps, and the heap of gold among them.
   static constexpr std::uint8_t kResourceSprites = 184;
   static constexpr std::uint8_t kGoldSprite = 13;
+  // The header's victory condition of a town to take, at win1, win2.
+  static constexpr std::uint8_t kWinByTown = 1;
+
+  // A kingdom of a made-up land: its colour, who plays it, its race code and the gate of its castle, if any.
+  struct Seat {
+    std::uint8_t color;
+    int control;
+    std::uint8_t race;
+    std::optional<Point> castle;
+  };
+
+  // A 36 x 36 land of grass under that name, a kingdom for each seat.
+  static Scenario Land(const std::string& name, std::initializer_list<Seat> seats) {
+    Scenario map(36);
+    ScenarioWriter::Header& header = map.Header();
+    header.name = name;
+    for (const Seat& seat : seats) {
+      const std::uint8_t index = Color::GetIndex(seat.color);
+      (seat.control == Game::CONTROL_HUMAN ? header.humans : header.computers)[index] = 1;
+      header.races[index] = seat.race;
+      if (seat.castle) map.Castle(seat.color, *seat.castle, seat.race, true);
+    }
+    return map;
+  }
+
+  // A town of the colour with no troops in it: a hero who walks in takes it.
+  static void EmptyTown(Scenario& map, std::uint8_t color, std::uint8_t race, Point gate, const std::string& name) {
+    ScenarioWriter::CastleRecord town;
+    town.owner = Color::GetIndex(color);
+    town.race = race;
+    town.custom_troops = true;
+    town.name = name;
+    map.Header().kingdoms[town.owner] = 1;
+    map.Castle(gate, race, town);
+  }
+
+  // The empty town of the colour whose taking wins the scenario.
+  static void TownToTake(Scenario& map, std::uint8_t color, std::uint8_t race, Point gate, const std::string& name) {
+    ScenarioWriter::Header& header = map.Header();
+    header.win_kind = kWinByTown;
+    header.win1 = static_cast<std::uint16_t>(gate.x);
+    header.win2 = static_cast<std::uint16_t>(gate.y);
+    EmptyTown(map, color, race, gate, name);
+  }
+
+  // After the save key: the name the file dialog offers taken, the message of success answered.
+  static void SaveSteps(PlayScript& player) {
+    player
+        .Then(
+            "the file to save", [] { return Play::Shown("File to Save:"); }, [] { ScriptedInput::Key(SDLK_RETURN); })
+        .Then(
+            "saved", [] { return Play::Shown("Game saved successfully."); }, [] { ScriptedInput::Key(SDLK_RETURN); });
+  }
+
+  // After the load key: yes to the question, and the player's own save picked from the list, where an
+  // autosave may head it; a picture of the list.
+  static void LoadSteps(PlayScript& player, const std::string& picture) {
+    player
+        .Then(
+            "the question", [] { return Play::Shown("load a new game"); }, [] { ScriptedInput::Key(SDLK_RETURN); })
+        .Then(
+            "the file to load", [] { return Play::Shown("File to Load:"); },
+            [picture] {
+              TestScreen::Save(picture);
+              const DrawnText::Text* row = DrawnText::Find("newgame");
+              ASSERT_NE(row, nullptr);
+              ScriptedInput::Click(row->x + 4, row->y + 4);
+              ScriptedInput::Key(SDLK_RETURN);
+            });
+  }
+
+  // The victory message answered and the winner's name, in small letters, typed into the high scores;
+  // pictures of both under the prefix.
+  static void EnterTheHighScores(PlayScript& player, const std::string& name, const std::string& pictures) {
+    player
+        .Then(
+            "the victory", [] { return Play::Shown("You are victorious."); },
+            [pictures] {
+              TestScreen::Save(pictures + "_victory");
+              ScriptedInput::Key(SDLK_RETURN);
+            })
+        .Then(
+            "the name for the high scores", [] { return Play::Shown("Your Name"); },
+            [name, pictures] {
+              TestScreen::Save(pictures + "_high_score_name");
+              for (const char letter : name) ScriptedInput::Key(SDLKey(SDLK_a + (letter - 'a')));
+              ScriptedInput::Key(SDLK_RETURN);
+            });
+  }
+
+  // A hero by name, leading one troop of the monster when one is given.
+  static ScenarioWriter::HeroRecord HeroRecord(const std::string& name, std::uint8_t monster = Monster::UNKNOWN,
+                                               std::uint16_t count = 0) {
+    ScenarioWriter::HeroRecord hero;
+    hero.name = name;
+    if (monster != Monster::UNKNOWN) {
+      hero.custom_troops = true;
+      hero.monsters = {monster, 0, 0, 0, 0};
+      hero.counts = {count, 0, 0, 0, 0};
+    }
+    return hero;
+  }
 
  protected:
   void SetUp() override {
-    previous_depth_ = Surface::GetDefaultDepth();
-    Surface::SetDefaultDepth(32);
     SampleData::WriteProgramDirectory(dir_.Path());
     std::filesystem::remove_all(dir_.Path() / "maps");
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-  }
-
-  void TearDown() override {
-    Cursor::Get().Hide();
-    Game::Focus::ResetAll(Game::Focus::CLEAR);
-    world.Clear();
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-    Surface::SetDefaultDepth(previous_depth_);
   }
 
   void WriteMap(const std::string& name, const Scenario& map) const {
@@ -138,6 +232,6 @@ class PlayTest : public ::testing::Test {
     }
   }
 
+  CleanGameState state_;
   TempProgramDir dir_;
-  std::uint8_t previous_depth_ = 16;
 };

@@ -1,8 +1,9 @@
-// A short game on a 320 x 240 handheld screen: the text menus, the scenario list, a walk on the compact
-// adventure screen, a day's end and the quit.
+// Short games on a 320 x 240 handheld screen: the text menus, the scenario list, a walk on the compact
+// adventure screen, a day's end and the quit; a town taken for the victory and a name in the high scores.
 
 #include <gtest/gtest.h>
 
+#include "game/high_scores.h"
 #include "play/play_fixture.h"
 #include "support/drawn_text.h"
 
@@ -11,18 +12,22 @@ constexpr unsigned kSeed = 320240;
 constexpr Point kHeroStart{8, 12};
 constexpr Point kWalkTo{10, 12};
 
+constexpr Point kEnemyGate{11, 12};
+constexpr std::size_t kTableRows = 10;
+
 Scenario Pocket() {
-  Scenario map(36);
-  ScenarioWriter::Header& header = map.Header();
-  header.name = "Pocket";
-  header.humans[0] = 1;
-  header.computers[2] = 1;
-  header.races[0] = 0;
-  header.races[2] = 1;
-  map.Castle(Color::BLUE, {8, 8}, 0, true).Castle(Color::RED, {28, 28}, 1, true);
-  ScenarioWriter::HeroRecord knight;
-  knight.name = "Aldwin";
-  map.Hero(Color::BLUE, 0, kHeroStart, knight);
+  Scenario map = PlayTest::Land(
+      "Pocket", {{Color::BLUE, Game::CONTROL_HUMAN, 0, Point(8, 8)}, {Color::RED, Game::CONTROL_AI, 1, Point(28, 28)}});
+  map.Hero(Color::BLUE, 0, kHeroStart, PlayTest::HeroRecord("Aldwin"));
+  return map;
+}
+
+// The barbarian's one town, empty, a few steps east of the knight: taking it wins.
+Scenario PocketConquest() {
+  Scenario map = PlayTest::Land("Pocket Conquest", {{Color::BLUE, Game::CONTROL_HUMAN, 0, Point(8, 8)},
+                                                    {Color::RED, Game::CONTROL_AI, 1, std::nullopt}});
+  map.Hero(Color::BLUE, 0, kHeroStart, PlayTest::HeroRecord("Aldwin", Monster::ARCHER, 20));
+  PlayTest::TownToTake(map, Color::RED, 1, kEnemyGate, "Redmarsh");
   return map;
 }
 
@@ -86,5 +91,67 @@ TEST_F(SmallScreenTest, AShortGameOnAHandheldScreen) {
   ASSERT_EQ(player.Taken(), player.Steps());
   EXPECT_EQ(walked_to, kWalkTo);
   EXPECT_EQ(world.GetDay(), 2);
+}
+
+// A table already full of modest games: the new victory heads it and the lowest falls off the end.
+TEST_F(SmallScreenTest, AVictoryOnAHandheldScreenEntersTheHighScores) {
+  WriteMap("pocket_conquest.mp2", PocketConquest());
+  const std::string scores = (dir_.Path() / "files" / "save" / "tarvex.hgs").string();
+  {
+    HighScoreTable earlier;
+    for (std::uint16_t rank = 1; rank <= kTableRows; ++rank)
+      earlier.Register("player " + std::to_string(rank), "Land " + std::to_string(rank), rank,
+                       std::uint16_t(rank * 10));
+    ASSERT_TRUE(earlier.Save(scores.c_str()));
+  }
+  Start(320, 240, kSeed);
+  PlayScript player;
+  const auto aldwin = []() -> Heroes& { return HeroNamed("Aldwin"); };
+  player.Describe([aldwin] { return Describe(aldwin(), kEnemyGate); });
+  bool table_shown = false;
+
+  player
+      .Then(
+          "main menu: new game", [] { return Play::Shown("New Game"); }, [] { ClickText("New Game"); })
+      .Then(
+          "the scenario list", [] { return Play::Shown("Pocket Conquest"); }, [] { ScriptedInput::Key(SDLK_RETURN); })
+      .Then(
+          "scenario setup: start", [] { return Settings::Get().MapsName() == "Pocket Conquest"; },
+          [] { ScriptedInput::Key(SDLK_RETURN); })
+      .Then(
+          "the first day: walk into the enemy town", [] { return TurnOf(Color::BLUE); },
+          [] { ClickTileTwice(kEnemyGate); })
+      .Then(
+          "the barbarian, left with nothing, is out", [] { return Play::Shown("Red has been vanquished!"); },
+          [] {
+            TestScreen::Save("play_small_vanquished");
+            ScriptedInput::Key(SDLK_RETURN);
+          });
+  EnterTheHighScores(player, "bea", "play_small");
+  player
+      .Then(
+          "the high scores", [] { return Play::Shown("bea"); },
+          [&] {
+            table_shown = DrawnText::Find("Pocket Conquest") != nullptr && DrawnText::Find("player 2") != nullptr &&
+                          DrawnText::Find("player 1") == nullptr;
+            TestScreen::Save("play_small_high_scores");
+            ScriptedInput::Key(SDLK_ESCAPE);
+          })
+      .Then(
+          "the main menu: quit", [] { return Settings::Get().GameType() == Game::TYPE_MENU; },
+          [] { ScriptedInput::Key(SDLK_ESCAPE); });
+  Game::RunMenuStates(Game::MAINMENU, 0);
+  ASSERT_EQ(player.Taken(), player.Steps());
+
+  EXPECT_TRUE(table_shown);
+  EXPECT_EQ(world.GetCastle(kEnemyGate.x + kEnemyGate.y * world.w())->GetColor(), Color::BLUE);
+  HighScoreTable table;
+  ASSERT_TRUE(table.Load(scores.c_str()));
+  ASSERT_EQ(table.Entries().size(), kTableRows);
+  EXPECT_EQ(table.Entries()[0].player, "bea");
+  EXPECT_EQ(table.Entries()[0].land, "Pocket Conquest");
+  EXPECT_EQ(table.Entries()[0].days, 1);
+  EXPECT_EQ(table.Entries()[1].player, "player 10");
+  EXPECT_EQ(table.Entries().back().player, "player 2");
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "battle/battle_hero.h"
 #include "battle/battlefield.h"
 #include "battle/outcome.h"
+#include "battle/screen/battle_display_fixture.h"
 #include "battle/screen/battle_screen.h"
 #include "config/settings.h"
 #include "engine/display.h"
@@ -31,10 +32,7 @@
 #include "support/test_screen.h"
 
 namespace {
-const SampleData::Bytes& SampleArchive() {
-  static const SampleData::Bytes archive = SampleData::BuildBaseArchive();
-  return archive;
-}
+constexpr unsigned kSeed = 5;
 
 // The top left corner of a window of the sprite's size, centred on the display as the dialogs place it.
 Point WindowOrigin(ICN::icn_t icn, int shift = 0, int height = 0) {
@@ -69,32 +67,13 @@ std::vector<TestScreen::Rgb> Pixels() {
 }  // namespace
 
 // The battle's dialogs on a display over the sample archive, with the game's hot keys and delays.
-class BattleDialogsTest : public ::testing::Test {
+class BattleDialogsTest : public BattleDisplayTest {
  protected:
-  void SetUp() override {
-    std::srand(5);
-    previous_depth_ = Surface::GetDefaultDepth();
-    Surface::SetDefaultDepth(32);
-    dir_.Write("data/ostrand.agg",
-               std::string(reinterpret_cast<const char*>(SampleArchive().data()), SampleArchive().size()));
-    Settings::Get() = Settings();
-    Settings::Get().SetLocalPrefix(dir_.Path().c_str());
-    ResetGameCache();
-    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
-    Game::HotKeysDefaults();
-    Game::InitDelays();
-    ScriptedInput::Reset();
-    DrawnText::Clear();
-    Settings::Get().SetCurrentColor(Color::BLUE);
-  }
+  BattleDialogsTest() : BattleDisplayTest(kSeed) {}
 
   void TearDown() override {
     LocalEvent::Get().SetGlobalFilterMouseEvents(nullptr);
-    arena_.reset();
-    Cursor::Get().Hide();
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-    Surface::SetDefaultDepth(previous_depth_);
+    BattleDisplayTest::TearDown();
   }
 
   // The display is saved as the picture at every mouse motion from here on: the last motion before the dialog
@@ -118,11 +97,6 @@ class BattleDialogsTest : public ::testing::Test {
     arena_ = std::make_unique<Battle2::Battlefield>(attacker.GetArmy(), defender, -1, true);
     ASSERT_TRUE(arena_->HasScreen());
   }
-  Battle2::Screen& View() { return static_cast<Battle2::Screen&>(arena_->View()); }
-
-  TempProgramDir dir_;
-  std::unique_ptr<Battle2::Battlefield> arena_;
-  std::uint8_t previous_depth_ = 16;
   static inline std::string picture_;
   static inline std::string saved_;
   static inline Point probe_;

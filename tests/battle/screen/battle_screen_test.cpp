@@ -14,6 +14,7 @@
 #include "battle/commands.h"
 #include "battle/outcome.h"
 #include "battle/screen/battle_dialogs.h"
+#include "battle/screen/battle_display_fixture.h"
 #include "battle/stats.h"
 #include "config/settings.h"
 #include "engine/display.h"
@@ -40,10 +41,7 @@ using Battle2::Screen;
 using Battle2::Stats;
 
 namespace {
-const SampleData::Bytes& SampleArchive() {
-  static const SampleData::Bytes archive = SampleData::BuildBaseArchive();
-  return archive;
-}
+constexpr unsigned kSeed = 3;
 
 std::vector<std::uint16_t> Types(const CommandList& actions) {
   std::vector<std::uint16_t> types;
@@ -73,34 +71,11 @@ bool Logged(const Screen& screen, const std::string& part) {
 
 // A human Blue hero against a computer Red hero, on a screen over the sample archive, with the game's hot keys and
 // delays; the input at rest.
-class BattleScreenTest : public ::testing::Test {
+class BattleScreenTest : public BattleDisplayTest {
  protected:
-  void SetUp() override {
-    std::srand(3);
-    // Pictures at the display's depth keep the palette's colours exactly.
-    previous_depth_ = Surface::GetDefaultDepth();
-    Surface::SetDefaultDepth(32);
-    dir_.Write("data/ostrand.agg",
-               std::string(reinterpret_cast<const char*>(SampleArchive().data()), SampleArchive().size()));
-    Settings::Get() = Settings();
-    Settings::Get().SetLocalPrefix(dir_.Path().c_str());
-    ResetGameCache();
-    ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
-    Game::HotKeysDefaults();
-    Game::InitDelays();
-    ScriptedInput::Reset();
-    DrawnText::Clear();
+  BattleScreenTest() : BattleDisplayTest(kSeed) {
     left_.control = Game::CONTROL_HUMAN;
     right_.control = Game::CONTROL_AI;
-    Settings::Get().SetCurrentColor(Color::BLUE);
-  }
-
-  void TearDown() override {
-    arena_.reset();
-    Cursor::Get().Hide();
-    Settings::Get() = Settings();
-    ScriptedInput::Reset();
-    Surface::SetDefaultDepth(previous_depth_);
   }
 
   void Open(uint16_t w = 640, uint16_t h = 480) {
@@ -109,7 +84,6 @@ class BattleScreenTest : public ::testing::Test {
     ASSERT_TRUE(arena_->HasScreen());
   }
 
-  Screen& View() { return static_cast<Screen&>(arena_->View()); }
   Stats& A(uint32_t slot) { return *left_.GetArmy().GetTroop(slot).GetBattleStats(); }
   Stats& D(uint32_t slot) { return *right_.GetArmy().GetTroop(slot).GetBattleStats(); }
   Point CellCentre(uint16_t cell) { return Centre(arena_->GetBoard()[cell].GetPos()); }
@@ -133,11 +107,8 @@ class BattleScreenTest : public ::testing::Test {
     return TestScreen::Save(name);
   }
 
-  TempProgramDir dir_;
   BattleHero left_{Color::BLUE};
   BattleHero right_{Color::RED};
-  std::unique_ptr<Battle2::Battlefield> arena_;
-  std::uint8_t previous_depth_ = 16;
 };
 
 TEST_F(BattleScreenTest, TheFieldFillsA640By480DisplayAndHalvesOnASmallOne) {
