@@ -12,6 +12,7 @@
 #include "engine/network_packet.h"
 #include "game/high_scores.h"
 #include "game/saved_game.h"
+#include "game/saved_game_tags.h"
 #include "resources/agg.h"
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
@@ -23,6 +24,8 @@
 namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+
+constexpr const char* kOtherLanguage = "de";
 
 void Put(const fs::path& dir, const std::string& name, const Bytes& bytes) {
   fs::create_directories(dir);
@@ -39,7 +42,11 @@ Bytes Read(const fs::path& path) {
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The stream of a game just started on each small sample map, as a save holds it before compression.
+Bytes Contents(const NetworkPacket& packet) { return Bytes(packet.Data(), packet.Data() + packet.Size()); }
+
+// The stream of a game just started on each small sample map, as a save holds it before compression;
+// each also saved in another language, and one stream of a newer version, so that every round meets the
+// warning and the refusal the loader shows.
 void SavedGames(const fs::path& out, const fs::path& game_dir) {
   Settings& conf = Settings::Get();
   conf.SetLocalPrefix(game_dir.c_str());
@@ -51,9 +58,19 @@ void SavedGames(const fs::path& out, const fs::path& game_dir) {
     world.LoadScenario(path);
     NetworkPacket packet;
     Game::IO::SaveBIN(packet);
-    Put(out, std::string(map) + ".bin", Bytes(packet.Data(), packet.Data() + packet.Size()));
+    Put(out, std::string(map) + ".bin", Contents(packet));
+    const std::string language = conf.Language();
+    conf.SetLanguage(kOtherLanguage);
+    NetworkPacket localized;
+    Game::IO::SaveBIN(localized);
+    conf.SetLanguage(language);
+    Put(out, std::string(map) + "." + kOtherLanguage + ".bin", Contents(localized));
     world.Clear();
   }
+  NetworkPacket newer;
+  newer.PutU16(Game::IO::kTagHeader);
+  newer.PutU16(Game::IO::kFormatVersion + 1);
+  Put(out, "newer_version.bin", Contents(newer));
 }
 }  // namespace
 

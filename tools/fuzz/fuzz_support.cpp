@@ -23,6 +23,9 @@
 #include "world/world.h"
 
 namespace {
+// The random generator's state at the start of every input.
+constexpr unsigned kInputSeed = 1;
+
 struct Scratch {
   Scratch() {
     path = (std::filesystem::temp_directory_path() / ("tarvex-fuzz-" + std::to_string(::getpid()))).string();
@@ -49,6 +52,8 @@ std::string Fuzz::WriteInput(const std::uint8_t* data, std::size_t size, const s
 }
 
 void Fuzz::OpenSampleGame() {
+  std::srand(kInputSeed);
+  ResetAnswers();
   static bool opened = false;
   if (opened) return;
   opened = true;
