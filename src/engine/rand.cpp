@@ -3,14 +3,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 
 void Rand::Init() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
-uint32_t Rand::Get(uint32_t from, uint32_t to) {
+namespace {
+// r in [0, 1) to a value as Rand::Get gives it.
+uint32_t Scale(uint32_t from, uint32_t to, double r) {
   const uint32_t base = to == 0 ? 0 : from;
   const uint32_t span = to == 0 ? from : to - from;
-  const double r = std::rand() / 2147483648.0;
   return base + static_cast<uint32_t>((static_cast<double>(span) + 1.0) * r);
+}
+}  // namespace
+
+uint32_t Rand::Get(uint32_t from, uint32_t to) { return Scale(from, to, std::rand() / 2147483648.0); }
+
+uint32_t Rand::GetCosmetic(uint32_t from, uint32_t to) {
+  static std::minstd_rand generator;
+  const double r = static_cast<double>(generator() - std::minstd_rand::min()) /
+                   (static_cast<double>(std::minstd_rand::max() - std::minstd_rand::min()) + 1.0);
+  return Scale(from, to, r);
 }
 
 void Rand::Queue::Push(int32_t value, uint32_t weight) {

@@ -74,7 +74,8 @@ void Redistribute(Army& strong, Army& weak) {
   strong.Clear();
   weak.Clear();
 
-  std::sort(stacks.begin(), stacks.end(), Army::StrongestTroop);
+  // Stable, so that equally strong stacks keep their order with every standard library.
+  std::stable_sort(stacks.begin(), stacks.end(), Army::StrongestTroop);
   while (stacks.size() > strong.Size()) {
     weak.JoinTroop(stacks.back());
     stacks.pop_back();

@@ -16,6 +16,7 @@
 #include "rules/color.h"
 #include "rules/funds.h"
 #include "rules/heading.h"
+#include "rules/monster.h"
 #include "rules/players.h"
 #include "rules/race.h"
 #include "sample_data/sample_maps.h"
@@ -74,6 +75,17 @@ std::int32_t At(int x, int y) { return x + y * world.w(); }
 class SampleMaps : public ::testing::Test {
  protected:
   void TearDown() override { world.Clear(); }
+
+  // Writes the sample map of that name and loads it as Load does.
+  void LoadSample(const std::string& name, Maps::FileInfo& info) {
+    const std::vector<SampleMap> maps = SampleData::BuildSampleMaps();
+    const auto map = std::ranges::find(maps, name, &SampleMap::file_name);
+    ASSERT_NE(map, maps.end()) << name;
+    const std::string path = WriteMap(dir_, *map);
+    ASSERT_TRUE(info.ReadHeader(path));
+    Load(path, info);
+  }
+
   TempProgramDir dir_;
 };
 
@@ -133,6 +145,32 @@ TEST_F(SampleMaps, TwoRunsWriteTheSameBytes) {
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].bytes, second[i].bytes) << first[i].file_name;
 }
 
+// The scattered guards come out of one sequence of numbers: each takes its size and then its kind, whichever compiler
+// built the writer, so every build plays the same map from the same seed.
+TEST_F(SampleMaps, ScatteredGuardsHaveTheSameKindAndSizeInEveryBuild) {
+  struct Guard {
+    int x, y;
+    Monster::monster_t monster;
+    std::uint16_t count;
+  };
+  // clang-format off
+  constexpr Guard kGuards[] = {
+  //  x   y  monster           count
+    {58,  5, Monster::PEASANT,     8},
+    {72,  5, Monster::GOBLIN,      5},
+    {29,  6, Monster::PEASANT,    10},
+  };
+  // clang-format on
+  Maps::FileInfo info;
+  ASSERT_NO_FATAL_FAILURE(LoadSample("curiosity_road.mp2", info));
+  for (const Guard& guard : kGuards) {
+    const Maps::Tiles& tile = world.GetTiles(At(guard.x, guard.y));
+    ASSERT_EQ(tile.GetObject(), MP2::OBJ_MONSTER) << guard.x << ", " << guard.y;
+    EXPECT_EQ(tile.GetQuantity3(), guard.monster) << guard.x << ", " << guard.y;
+    EXPECT_EQ(tile.GetMonsterCount(), guard.count) << guard.x << ", " << guard.y;
+  }
+}
+
 // The small map's objects are what the game makes of their sprites: a mine of
 // its resource, a guard of its size, the town's gate and walls, the shore.
 TEST_F(SampleMaps, SmallMapObjectsMeanWhatTheyShow) {
@@ -176,12 +214,8 @@ TEST_F(SampleMaps, HotSeatMapAlliesTheFirstTwoColours) {
 // The tour map keeps its stories, and the objects whose handlers look for a
 // sprite find it.
 TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
-  const SampleMap map = SampleData::BuildSampleMaps().at(2);
-  ASSERT_EQ(map.file_name, "curiosity_road.mp2");
-  const std::string path = WriteMap(dir_, map);
   Maps::FileInfo info;
-  ASSERT_TRUE(info.ReadHeader(path));
-  Load(path, info);
+  ASSERT_NO_FATAL_FAILURE(LoadSample("curiosity_road.mp2", info));
 
   EXPECT_NE(world.GetSignText(At(10, 13)).find("Curiosity Road"), std::string::npos);
   EXPECT_EQ(world.GetTileEvents().size(), 1u);

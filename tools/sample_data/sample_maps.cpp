@@ -332,8 +332,11 @@ class MapComposer {
         Mountains(x, y, 1, 1);
       else if (kind < 9)
         Resource(kHeaps[next(std::size(kHeaps))], x, y);
-      else
-        Monster(kGuards[next(std::size(kGuards))], static_cast<std::uint16_t>(3 + next(12)), x, y);
+      else {
+        // One draw per statement: the order of a call's arguments is left to the compiler.
+        const auto guards = static_cast<std::uint16_t>(3 + next(12));
+        Monster(kGuards[next(std::size(kGuards))], guards, x, y);
+      }
     }
     return *this;
   }

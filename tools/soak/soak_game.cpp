@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include <zlib.h>
+
 #include "actors/castle.h"
 #include "actors/hero_table.h"
 #include "actors/heroes.h"
@@ -62,6 +64,13 @@ std::string StreamDifference(const Stream& first, const Stream& second) {
     return "one stream is a prefix of the other: " + std::to_string(first.size()) + " and " +
            std::to_string(second.size()) + " bytes";
   return {};
+}
+
+// The stream's checksum with its save time left out: two builds that played the same game agree on it.
+std::uint32_t StreamChecksum(Stream bytes) {
+  const std::size_t time = TimeOffset();
+  if (bytes.size() >= time + kTimeSize) std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(time), kTimeSize, 0);
+  return static_cast<std::uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));
 }
 
 void WriteStream(const std::filesystem::path& path, const Stream& bytes) {
@@ -299,6 +308,7 @@ Soak::GameReport Soak::PlayGame(const std::filesystem::path& program_dir, const 
     game.Start(program_dir);
     while (report.days < max_days && game.PlayDay()) {
     }
+    report.checksum = StreamChecksum(SavedStream());
   } catch (Failure& failure) {
     report.failed_at = std::move(failure.where);
     report.findings = std::move(failure.findings);

@@ -28,6 +28,8 @@ struct GameReport {
   std::uint8_t winner = 0;
   int turns_checked = 0;
   int saves_checked = 0;
+  // Of the game's stream as it ended, without the save time; 0 when it did not get there.
+  std::uint32_t checksum = 0;
   // Where the game failed and what was found; empty when every check passed.
   std::string failed_at;
   std::vector<std::string> findings;

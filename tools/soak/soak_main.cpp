@@ -1,7 +1,9 @@
 // tarvex-soak: computer kingdoms play the sample scenarios in turn, without a screen; the world is checked after
 // every turn, and every week saved, loaded and saved again and a day played from both. The first failed check ends
-// the round with the seed that plays that game again.
+// the round with the seed that plays that game again. Each game ends with the checksum of its stream, so that two
+// builds can be shown to play the same games.
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,12 +80,60 @@ std::vector<std::string> ScenarioNames() {
 }
 
 void PrintReport(int game, int games, const Soak::GameReport& report) {
-  std::printf("game %d/%d: %-20s %-10s %2zu options  seed %-6u days %3d  winner %-6s  checks %d turns, %d saves: %s\n",
-              game, games, report.setup.scenario.c_str(), Difficulty::String(report.setup.difficulty),
-              report.options.size(), report.setup.seed, report.days,
-              report.winner == Color::NONE ? "none" : Color::String(report.winner), report.turns_checked,
-              report.saves_checked, report.passed() ? "passed" : "FAILED");
+  std::printf(
+      "game %d/%d: %-20s %-10s %2zu options  seed %-6u days %3d  winner %-6s  checks %d turns, %d saves  stream "
+      "%08x: %s\n",
+      game, games, report.setup.scenario.c_str(), Difficulty::String(report.setup.difficulty), report.options.size(),
+      report.setup.seed, report.days, report.winner == Color::NONE ? "none" : Color::String(report.winner),
+      report.turns_checked, report.saves_checked, report.checksum, report.passed() ? "passed" : "FAILED");
+  if (!report.passed()) {
+    if (!report.options.empty()) {
+      std::printf("  options:");
+      for (const std::string& option : report.options) std::printf(" \"%s\"", option.c_str());
+      std::printf("\n");
+    }
+    std::printf("  at %s:\n", report.failed_at.c_str());
+    int shown = 0;
+    for (const std::string& finding : report.findings) {
+      if (shown++ == kFindingsShown) {
+        std::printf("  ... and %zu more\n", report.findings.size() - kFindingsShown);
+        break;
+      }
+      std::printf("  %s\n", finding.c_str());
+    }
+  }
   std::fflush(stdout);
+}
+
+// What a game's process tells the round.
+struct GameOutcome {
+  int days = 0;
+  bool passed = false;
+};
+
+// Runs play in a process of its own, as in a program just started: some of the game's state lasts as long as the
+// program runs (the artifacts already handed out at random), so a game played after others would not be the game
+// that its seed plays alone. Empty when the process ended without telling (a crash, a sanitizer's report, a leak).
+std::optional<GameOutcome> PlayInOwnProcess(const std::function<GameOutcome()>& play) {
+  int channel[2];
+  if (::pipe(channel) != 0) return std::nullopt;
+  std::fflush(stdout);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    const GameOutcome outcome = play();
+    const bool told = ::write(channel[1], &outcome, sizeof outcome) == static_cast<ssize_t>(sizeof outcome);
+    ::close(channel[1]);
+    std::exit(told ? 0 : 1);
+  }
+  ::close(channel[1]);
+  GameOutcome outcome;
+  const bool heard = child > 0 && ::read(channel[0], &outcome, sizeof outcome) == static_cast<ssize_t>(sizeof outcome);
+  ::close(channel[0]);
+  int status = 0;
+  if (child > 0) ::waitpid(child, &status, 0);
+  if (!heard || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return outcome;
 }
 }  // namespace
 
@@ -118,28 +169,19 @@ int main(int argc, char** argv) {
     const unsigned round = seed / static_cast<unsigned>(scenarios.size());
     const Soak::GameSetup setup{scenarios[seed % scenarios.size()], seed,
                                 static_cast<std::uint8_t>(round % kDifficulties), round % 2 == 1};
-    const Soak::GameReport report = Soak::PlayGame(program_dir, setup, options.days, scratch);
-    total_days += report.days;
-    PrintReport(game + 1, options.games, report);
-    if (!report.passed()) {
-      if (!report.options.empty()) {
-        std::printf("  options:");
-        for (const std::string& option : report.options) std::printf(" \"%s\"", option.c_str());
-        std::printf("\n");
-      }
-      std::printf("  at %s:\n", report.failed_at.c_str());
-      int shown = 0;
-      for (const std::string& finding : report.findings) {
-        if (shown++ == kFindingsShown) {
-          std::printf("  ... and %zu more\n", report.findings.size() - kFindingsShown);
-          break;
-        }
-        std::printf("  %s\n", finding.c_str());
-      }
+    const std::optional<GameOutcome> outcome = PlayInOwnProcess([&] {
+      const Soak::GameReport report = Soak::PlayGame(program_dir, setup, options.days, scratch);
+      PrintReport(game + 1, options.games, report);
+      return GameOutcome{report.days, report.passed()};
+    });
+    if (!outcome)
+      std::printf("game %d/%d: seed %u: its process ended without a result\n", game + 1, options.games, seed);
+    if (!outcome || !outcome->passed) {
       std::printf("reproduce: tarvex-soak --games 1 --days %d --seed %u\n", options.days, seed);
       // The scratch folder stays: it may hold the streams of a failed save.
       return 1;
     }
+    total_days += outcome->days;
   }
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
