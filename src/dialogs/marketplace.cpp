@@ -316,10 +316,7 @@ class MarketplaceDialog {
     while (le.HandleEvents()) {
       for (SpriteButton* button : {&trade_.trade_, &trade_.minus_, &trade_.plus_})
         if (!button->isDisabled()) FollowLeftPress(*button);
-      FollowLeftPress(exit_);
-      if (le.MouseClickLeft(exit_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-          Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-        break;
+      if (ExitChosen(exit_)) break;
       for (size_t k = 0; k < kGridKinds.size(); ++k) {
         if (le.MouseClickLeft(CellRect(held_grid_, k))) ChooseSource(k);
         if (le.MouseClickLeft(CellRect(offer_grid_, k))) ChooseTarget(k);

@@ -73,10 +73,7 @@ void RunOk(const Rect& area) {
   Display::Get().Flip();
   LocalEvent& le = LocalEvent::Get();
   while (le.HandleEvents()) {
-    FollowLeftPress(ok);
-    if (le.MouseClickLeft(ok.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-      break;
+    if (ExitChosen(ok)) break;
   }
 }
 

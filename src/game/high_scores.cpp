@@ -179,10 +179,7 @@ int Game::HighScores() {
     if (conf.Debug() == kKeyReportDebug && le.KeyPress())
       Dialog::TextMessage("Key Press:", std::to_string(le.KeyValue()), Font::SMALL, Answer::OK);
     FollowLeftPress(campaign);
-    FollowLeftPress(exit);
-    if (le.MouseClickLeft(exit.GetArea()) || isHotKeyPressed(EVENT_DEFAULT_EXIT) ||
-        isHotKeyPressed(EVENT_DEFAULT_READY))
-      return MAINMENU;
+    if (ExitChosen(exit)) return MAINMENU;
   }
   return QUITGAME;
 }

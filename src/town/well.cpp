@@ -215,11 +215,8 @@ void Castle::ShowWell() {
 
   LocalEvent& le = LocalEvent::Get();
   while (le.HandleEvents()) {
-    FollowLeftPress(exit);
     FollowLeftPress(buy_all);
-    if (le.MouseClickLeft(exit.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-      break;
+    if (ExitChosen(exit)) break;
     if (!Settings::Get().ExtCastleAllowBuyFromWell()) continue;
 
     bool changed = le.MouseClickLeft(buy_all.GetArea()) && BuyAll(*this);

@@ -395,10 +395,7 @@ void Battle2::Screen::ShowResultsDialog(const Outcome& outcome) {
   LocalEvent& le = LocalEvent::Get();
   std::uint32_t tick = 0;
   while (le.HandleEvents()) {
-    FollowLeftPress(ok);
-    if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY) ||
-        le.MouseClickLeft(ok.GetArea()))
-      break;
+    if (ExitChosen(ok)) break;
     if (!small && picture != ICN::UNKNOWN && Game::DelayExpired(Game::BATTLE_DIALOG_DELAY)) {
       Cursor::Get().Hide();
       draw_picture(0);
