@@ -291,18 +291,7 @@ Rect CastleScreen::GuardianSlot() const {
   return At(origin_, Rect(kGuardianSlot, crest.GetWidth(), crest.GetHeight()));
 }
 
-void CastleScreen::RebindStrips() {
-  garrison_.ClearArmy();
-  if (heroes_.guardian) {
-    garrison_.SetArmy(&heroes_.guardian->GetArmy());
-    garrison_.SetKeepLastTroop();
-  } else {
-    garrison_.SetArmy(&castle_.GetGarrison());
-  }
-  guest_strip_.ClearArmy();
-  guest_strip_.SetKeepLastTroop();
-  if (heroes_.guest) guest_strip_.SetArmy(&heroes_.guest->GetArmy());
-}
+void CastleScreen::RebindStrips() { CastleDialog::BindStrips(castle_, heroes_, garrison_, guest_strip_); }
 
 std::uint32_t CastleScreen::Run() {
   LocalEvent& le = LocalEvent::Get();
@@ -676,6 +665,19 @@ bool ExchangeGuardian(Castle& castle, CastleHeroPair& heroes) {
     heroes = {&hero, nullptr};
   }
   return true;
+}
+
+void BindStrips(Castle& castle, const CastleHeroPair& heroes, TroopStrip& upper, TroopStrip& lower) {
+  upper.ClearArmy();
+  if (heroes.guardian) {
+    upper.SetArmy(&heroes.guardian->GetArmy());
+    upper.SetKeepLastTroop();
+  } else {
+    upper.SetArmy(&castle.GetGarrison());
+  }
+  lower.ClearArmy();
+  lower.SetKeepLastTroop();
+  if (heroes.guest) lower.SetArmy(&heroes.guest->GetArmy());
 }
 }  // namespace CastleDialog
 

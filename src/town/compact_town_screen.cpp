@@ -191,18 +191,7 @@ CompactTown::~CompactTown() {
   if (heroes_.guest && Settings::Get().ExtHeroesRecalculateMovement()) heroes_.guest->RescaleMovePoints();
 }
 
-void CompactTown::RebindStrips() {
-  upper_.ClearArmy();
-  if (heroes_.guardian) {
-    upper_.SetArmy(&heroes_.guardian->GetArmy());
-    upper_.SetKeepLastTroop();
-  } else {
-    upper_.SetArmy(&castle_.GetArmy());
-  }
-  lower_.ClearArmy();
-  lower_.SetKeepLastTroop();
-  if (heroes_.guest) lower_.SetArmy(&heroes_.guest->GetArmy());
-}
+void CompactTown::RebindStrips() { CastleDialog::BindStrips(castle_, heroes_, upper_, lower_); }
 
 void CompactTown::RedrawHeroes() {
   castle_.DrawPortraits(heroes_, Point(area().x, area().y));
