@@ -71,10 +71,7 @@ class ButtonPanel {
   ButtonPanel(const ButtonPanel&) = delete;
   ButtonPanel& operator=(const ButtonPanel&) = delete;
 
-  void Disable(size_t index) {
-    buttons_[index].Press();
-    buttons_[index].SetDisabled(true);
-  }
+  void Disable(size_t index) { buttons_[index].Disable(); }
 
   void Show() {
     for (const SpriteButton& button : buttons_) button.Redraw();

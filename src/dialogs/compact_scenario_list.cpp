@@ -47,10 +47,7 @@ class CompactScenarioList {
     for (std::size_t i = 0; i < filters.size(); ++i) {
       filters_[i] =
           SpriteButton(origin_ + kFilterPos[i], ICN::REQUESTS, filters[i].frame, uint16_t(filters[i].frame + 1));
-      if (Content(i).empty()) {
-        filters_[i].Press();
-        filters_[i].SetDisabled(true);
-      }
+      if (Content(i).empty()) filters_[i].Disable();
     }
     list_.SetPageUpButton(ICN::REQUESTS, 5, 6, origin_ + kPageUp);
     list_.SetPageDownButton(ICN::REQUESTS, 7, 8, origin_ + kPageDown);

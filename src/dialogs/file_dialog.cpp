@@ -164,7 +164,7 @@ class FileDialog {
       }
       result_.clear();
     }
-    if (!editable_ && files_.empty()) Disable(ok_, true);
+    if (!editable_ && files_.empty()) ok_.Disable();
     if (name_.empty() && list_.GetCurrent()) SetNameLine(Dialog::SavedGameName(list_.GetCurrent()->file), true);
     Redraw();
   }
@@ -243,16 +243,6 @@ class FileDialog {
     name_from_item_ = from_item;
   }
 
-  static void Disable(SpriteButton& button, bool disabled) {
-    if (disabled) {
-      button.Press();
-      button.SetDisabled(true);
-    } else {
-      button.SetDisabled(false);
-      button.Release();
-    }
-  }
-
   // The current item's own path while the name line shows it unedited; else the typed name.
   void Confirm() {
     const Maps::FileInfo* current = list_.GetCurrent();
@@ -265,7 +255,7 @@ class FileDialog {
   }
 
   void NameChanged() {
-    Disable(ok_, name_.empty());
+    ok_.Disable(name_.empty());
     Cursor::Get().Hide();
   }
 
@@ -280,7 +270,7 @@ class FileDialog {
     if (std::remove(path.c_str()) != 0) return;
     files_.erase(std::find_if(files_.begin(), files_.end(), [&](const auto& f) { return f.file == path; }));
     list_.SetContent(files_);
-    if (files_.empty() || name_.empty()) Disable(ok_, true);
+    if (files_.empty() || name_.empty()) ok_.Disable();
   }
 
   void Redraw() {

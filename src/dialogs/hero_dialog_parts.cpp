@@ -42,14 +42,11 @@ std::string Title(const Heroes& hero) {
 
 void SetButtonStates(Heroes& hero, bool read_only, SpriteButton& dismiss, SpriteButton& prev, SpriteButton& next) {
   const bool alone = world.GetCurrentKingdom().GetHeroes().size() <= 1;
-  const auto refuse = [](SpriteButton& button, bool refused) {
-    if (!refused) return;
-    button.Press();
-    button.SetDisabled(true);
-  };
-  refuse(dismiss, read_only || hero.inCastle() != nullptr);
-  refuse(prev, read_only || alone);
-  refuse(next, read_only || alone);
+  if (read_only || hero.inCastle() != nullptr) dismiss.Disable();
+  if (read_only || alone) {
+    prev.Disable();
+    next.Disable();
+  }
 }
 
 bool AskDismiss(const Heroes& hero) {

@@ -217,10 +217,7 @@ void TradeWindowGUI::ShowNoDeal(const Rect& text_rect) {
   TextBlock(_("You have received quite a bargain. I expect to make no profit on the deal. Can I interest you in "
               "any of my other wares?"),
             Font::NORMAL, text_rect);
-  for (SpriteButton* button : {&trade_, &minus_, &plus_}) {
-    button->Press();
-    button->SetDisabled(true);
-  }
+  for (SpriteButton* button : {&trade_, &minus_, &plus_}) button->Disable();
 }
 
 void TradeWindowGUI::DrawPair(std::uint32_t source, std::uint32_t target) {

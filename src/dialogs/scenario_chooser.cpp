@@ -159,10 +159,7 @@ class ScenarioChooserDialog {
     for (size_t i = 0; i < kFilters.size(); ++i) {
       filters_[i] =
           SpriteButton(origin_ + kFilters[i].pos, ICN::REQUESTS, kFilters[i].frame, uint16_t(kFilters[i].frame + 1));
-      if (Content(i).empty()) {
-        filters_[i].Press();
-        filters_[i].SetDisabled(true);
-      }
+      if (Content(i).empty()) filters_[i].Disable();
     }
     list_.SetPageUpButton(ICN::REQUESTS, 5, 6, origin_ + kPageUp);
     list_.SetPageDownButton(ICN::REQUESTS, 7, 8, origin_ + kPageDown);

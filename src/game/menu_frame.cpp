@@ -33,8 +33,7 @@ Game::MenuColumn::MenuColumn(std::vector<MenuEntry> entries) : entries_(std::mov
         buttons_.emplace_back(std::int16_t(origin_.x + entry.offset.x), std::int16_t(origin_.y + entry.offset.y),
                               entry.icn, entry.released, entry.pressed);
     if (entry.disabled) {
-      button.Press();
-      button.SetDisabled(true);
+      button.Disable();
     } else {
       button.Redraw();
     }

@@ -238,10 +238,7 @@ CastleScreen::CastleScreen(Castle& castle, bool readonly)
 
   castle_.RedrawTown(origin_, *cache_, BUILD_NOTHING);
   if (world.GetCurrentKingdom().GetCastles().size() < 2 || readonly_) {
-    for (SpriteButton* button : {&prev_, &next_}) {
-      button->Press();
-      button->SetDisabled(true);
-    }
+    for (SpriteButton* button : {&prev_, &next_}) button->Disable();
   }
   prev_.Redraw();
   next_.Redraw();

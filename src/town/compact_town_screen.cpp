@@ -177,10 +177,7 @@ CompactTown::CompactTown(Castle& castle, bool readonly)
   prev_ = SpriteButton(In(area(), kPrevTown), ICN::TRADPOST, kPrevUp, kPrevDown);
   next_ = SpriteButton(In(area(), kNextTown), ICN::TRADPOST, kNextUp, kNextDown);
   if (world.GetCurrentKingdom().GetCastles().size() <= 1)
-    for (SpriteButton* button : {&prev_, &next_}) {
-      button->Press();
-      button->SetDisabled(true);
-    }
+    for (SpriteButton* button : {&prev_, &next_}) button->Disable();
   prev_.Redraw();
   next_.Redraw();
   ShowCursorAndFlip();

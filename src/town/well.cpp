@@ -207,8 +207,7 @@ void Castle::ShowWell() {
   if (may_buy) {
     buy_all.Redraw();
   } else {
-    buy_all.Press();
-    buy_all.SetDisabled(true);
+    buy_all.Disable();
   }
   cursor.Show();
   display.Flip();

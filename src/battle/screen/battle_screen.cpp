@@ -371,12 +371,7 @@ Battle2::Screen::Screen(Battlefield& arena, std::int32_t map_index)
 
 Battle2::Screen::~Screen() { Cursor::Get().Hide(); }
 
-void Battle2::Screen::ShowStart() {
-  Cursor::Get().Hide();
-  DrawAll();
-  Cursor::Get().Show();
-  Display::Get().Flip();
-}
+void Battle2::Screen::ShowStart() { Redraw(); }
 
 // ---- drawing ----
 
