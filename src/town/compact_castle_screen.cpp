@@ -78,11 +78,10 @@ CompactScreen::screen_t RunBuildingScreen(Castle& castle, bool readonly, Compact
   frame.DrawControls();
   ShowCursorAndFlip();
 
-  LocalEvent& le = LocalEvent::Get();
-  while (le.HandleEvents()) {
-    if (const auto next = frame.Pass()) return *next;
+  return RunPasses([&]() -> std::optional<CompactScreen::screen_t> {
+    if (const auto next = frame.Pass()) return next;
     for (const auto& tile : tiles) {
-      if (!le.MouseCursor(tile->GetArea())) continue;
+      if (!LocalEvent::Get().MouseCursor(tile->GetArea())) continue;
       if (tile->QueueEventProcessing()) {
         AGG::PlaySound(M82::BUILDTWN);
         castle.BuyBuilding(tile->GetBuilding());
@@ -90,9 +89,8 @@ CompactScreen::screen_t RunBuildingScreen(Castle& castle, bool readonly, Compact
       }
       break;
     }
-    if (!Cursor::Get().isVisible()) ShowCursorAndFlip();
-  }
-  return CompactScreen::EXIT;
+    return std::nullopt;
+  });
 }
 
 Rect OpenWithPointer(BorderedWindow& window) {
@@ -112,6 +110,15 @@ Heroes* SpellBookBuyer(const Castle& castle) {
 void ShowCursorAndFlip() {
   Cursor::Get().Show();
   Display::Get().Flip();
+}
+
+CompactScreen::screen_t RunPasses(const std::function<std::optional<CompactScreen::screen_t>()>& pass) {
+  LocalEvent& le = LocalEvent::Get();
+  while (le.HandleEvents()) {
+    if (const auto next = pass()) return *next;
+    if (!Cursor::Get().isVisible()) ShowCursorAndFlip();
+  }
+  return CompactScreen::EXIT;
 }
 
 CompactScreenButtons::CompactScreenButtons(const Castle& castle, const Rect& area, bool readonly)
@@ -244,15 +251,13 @@ CompactScreen::screen_t CompactMageGuildScreen(Castle& castle, bool readonly) {
   frame.DrawControls();
   ShowCursorAndFlip();
 
-  LocalEvent& le = LocalEvent::Get();
-  while (le.HandleEvents()) {
-    if (const auto next = frame.Pass()) return *next;
-    if (offer_book && le.MouseClickLeft(book)) {
+  return RunPasses([&]() -> std::optional<CompactScreen::screen_t> {
+    if (const auto next = frame.Pass()) return next;
+    if (offer_book && LocalEvent::Get().MouseClickLeft(book)) {
       buyer->BuySpellBook(&castle, 0);
       return CompactScreen::TOWN;
     }
     for (const RowSpells& row : rows) row.QueueEventProcessing();
-    if (!Cursor::Get().isVisible()) ShowCursorAndFlip();
-  }
-  return CompactScreen::EXIT;
+    return std::nullopt;
+  });
 }

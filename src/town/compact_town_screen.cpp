@@ -198,12 +198,7 @@ void CompactTown::RedrawHeroes() {
 }
 
 CompactScreen::screen_t CompactTown::Run() {
-  LocalEvent& le = LocalEvent::Get();
-  while (le.HandleEvents()) {
-    if (const auto next = Pass()) return *next;
-    if (!Cursor::Get().isVisible()) ShowCursorAndFlip();
-  }
-  return CompactScreen::EXIT;
+  return RunPasses([this] { return Pass(); });
 }
 
 std::optional<CompactScreen::screen_t> CompactTown::Pass() {
