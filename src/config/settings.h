@@ -22,6 +22,8 @@ enum debug_t : std::uint16_t {
   DBG_ROUTE = 0x3000,
   DBG_DEVMODE = 0xC000,
 };
+// The developer aids are on from this level of DBG_DEVMODE.
+constexpr int kDeveloperLevel = 2;
 
 // How the program runs: global flags, extended options, directories, volumes, speeds, the scenario
 // being set up or played and its players. One object, reached through Settings::Get.
@@ -112,6 +114,8 @@ class Settings {
   void SetDebug(std::uint16_t debug) { debug_ = debug; }
   // True when any category of `categories` is at `level` or above.
   static bool isDebug(std::uint16_t categories, int level);
+  // The developer aids: the whole map shown, every walk drawn, the allowance, the hero of the developer.
+  static bool isDeveloperMode() { return isDebug(DBG_DEVMODE, kDeveloperLevel); }
   static const char* DebugCategoryName(std::uint16_t mask);
 
   // 0 x 0 while no mode is chosen.

@@ -131,7 +131,7 @@ void HighScoreTable::Redraw(std::int16_t x, std::int16_t y) {
 
 int Game::HighScores() {
   const Settings& conf = Settings::Get();
-  if (Settings::isDebug(DBG_DEVMODE, 2)) {
+  if (Settings::isDeveloperMode()) {
     Dialog::TextMessage("High Scores", "Your result: " + std::to_string(GetFinalScore()), Font::NORMAL, Answer::OK);
     return MAINMENU;
   }

@@ -132,7 +132,7 @@ void Battle2::Screen::HandleTurnInput(Stats& troop, CommandList& actions, std::s
     } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_SURRENDER)) {
       HandleHeroAction(HERO_SURRENDER, actions);
     }
-    if (Settings::isDebug(0xc000, 2) && (le.KeyValue() == kKeyLose || le.KeyValue() == kKeyWin)) {
+    if (Settings::isDeveloperMode() && (le.KeyValue() == kKeyLose || le.KeyValue() == kKeyWin)) {
       if (Outcome* outcome = arena_.GetOutcome()) {
         // Both sides get their result: a winner never stands without a loser.
         const bool win = le.KeyValue() == kKeyWin;
