@@ -196,6 +196,14 @@ class Screen : public BattleView {
 
   // The human turn.
   void HandleTurnInput(Stats& troop, CommandList& actions, std::string& status);
+  void HandleTurnKeys(Stats& troop, CommandList& actions);
+  // The developer's keys that end the battle at once, won or lost.
+  void HandleOutcomeKeys(Stats& troop, CommandList& actions);
+  // The spell book and the buttons of the control bar; false when the mouse is over none of them.
+  bool HandleControls(Stats& troop, CommandList& actions, std::string& status);
+  // A commander's portrait: the player's own offers the hero's options, the other side's shows them only.
+  void HandlePortrait(const OpponentPortrait& portrait, CommandList& actions, std::string& status);
+  void HandleBoardMouse(CommandList& actions, std::string& status);
   void HandleSpellTargetInput(Stats& troop, CommandList& actions, std::string& status);
   void HandleHeroAction(std::uint8_t action, CommandList& actions);
   std::uint16_t GetCellCursor(const Point& mouse, std::string& status);

@@ -112,57 +112,75 @@ void Battle2::Screen::TakeHumanTurn(Stats& troop, CommandList& actions) {
 
 void Battle2::Screen::HandleTurnInput(Stats& troop, CommandList& actions, std::string& status) {
   LocalEvent& le = LocalEvent::Get();
-  const Settings& settings = Settings::Get();
-
-  if (le.KeyPress()) {
-    if (Game::isHotKeyPressed(Game::EVENT_BATTLE_HARD_SKIP)) {
-      actions.PushSkip(troop, true);
-      turn_done_ = true;
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_SOFT_SKIP)) {
-      actions.PushSkip(troop, !settings.ExtBattleSoftWait());
-      turn_done_ = true;
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_OPTIONS)) {
-      OpenSettings();
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_AUTO_SWITCH)) {
-      SwitchAutoBattle(actions);
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_CAST_SPELL)) {
-      HandleHeroAction(HERO_CAST, actions);
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_RETREAT)) {
-      HandleHeroAction(HERO_RETREAT, actions);
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_SURRENDER)) {
-      HandleHeroAction(HERO_SURRENDER, actions);
-    }
-    if (Settings::isDeveloperMode() && (le.KeyValue() == kKeyLose || le.KeyValue() == kKeyWin)) {
-      if (Outcome* outcome = arena_.GetOutcome()) {
-        // Both sides get their result: a winner never stands without a loser.
-        const bool win = le.KeyValue() == kKeyWin;
-        outcome->attacker_result = win ? OUTCOME_WIN : OUTCOME_LOSS;
-        outcome->defender_result = win ? OUTCOME_LOSS : OUTCOME_WIN;
-        // The rules ask a troop again until a command ends its turn.
-        actions.PushEndTurn(troop);
-        turn_done_ = true;
-      }
-    }
-  }
+  if (le.KeyPress()) HandleTurnKeys(troop, actions);
   if (turn_done_) return;
 
-  const Point mouse = le.GetMouseCursor();
   FollowLeftPress(auto_);
   FollowLeftPress(settings_);
   FollowLeftPress(skip_);
   if (has_wait_) FollowLeftPress(wait_);
+  if (HandleControls(troop, actions, status)) return;
 
-  auto own_army = [&](const OpponentPortrait& portrait) {
-    const Army& army =
-        &portrait.GetCommander() == arena_.GetAttacker().GetCommander() ? arena_.GetAttacker() : arena_.GetDefender();
-    return army.GetColor() == settings.CurrentColor();
-  };
-  const OpponentPortrait* portrait = nullptr;
-  if (left_ && le.MouseCursor(left_->GetArea()))
-    portrait = left_.get();
-  else if (right_ && le.MouseCursor(right_->GetArea()))
-    portrait = right_.get();
+  if (left_ && le.MouseCursor(left_->GetArea())) {
+    HandlePortrait(*left_, actions, status);
+  } else if (right_ && le.MouseCursor(right_->GetArea())) {
+    HandlePortrait(*right_, actions, status);
+  } else if (log_ && log_shown_ && le.MouseCursor(log_->GetArea())) {
+    SetCursor(Cursor::WAR_POINTER);
+    log_->QueueEventProcessing();
+    redraw_ = true;
+  } else if (le.MouseCursor(board_)) {
+    HandleBoardMouse(actions, status);
+  } else if (le.MouseCursor(status_.GetArea())) {
+    SetCursor(Cursor::WAR_POINTER);
+    if (log_) status = log_shown_ ? _("Hide logs") : _("Show logs");
+    if (le.MouseClickLeft(status_.GetArea()) && log_) {
+      log_shown_ = !log_shown_;
+      if (!log_shown_) log_->Hide();
+      redraw_ = true;
+    }
+  } else {
+    SetCursor(Cursor::WAR_NONE);
+  }
+}
 
+void Battle2::Screen::HandleTurnKeys(Stats& troop, CommandList& actions) {
+  if (Game::isHotKeyPressed(Game::EVENT_BATTLE_HARD_SKIP)) {
+    actions.PushSkip(troop, true);
+    turn_done_ = true;
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_SOFT_SKIP)) {
+    actions.PushSkip(troop, !Settings::Get().ExtBattleSoftWait());
+    turn_done_ = true;
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_OPTIONS)) {
+    OpenSettings();
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_AUTO_SWITCH)) {
+    SwitchAutoBattle(actions);
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_CAST_SPELL)) {
+    HandleHeroAction(HERO_CAST, actions);
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_RETREAT)) {
+    HandleHeroAction(HERO_RETREAT, actions);
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_SURRENDER)) {
+    HandleHeroAction(HERO_SURRENDER, actions);
+  }
+  if (Settings::isDeveloperMode()) HandleOutcomeKeys(troop, actions);
+}
+
+void Battle2::Screen::HandleOutcomeKeys(Stats& troop, CommandList& actions) {
+  const LocalEvent& le = LocalEvent::Get();
+  if (le.KeyValue() != kKeyLose && le.KeyValue() != kKeyWin) return;
+  Outcome* outcome = arena_.GetOutcome();
+  if (!outcome) return;
+  // Both sides get their result: a winner never stands without a loser.
+  const bool win = le.KeyValue() == kKeyWin;
+  outcome->attacker_result = win ? OUTCOME_WIN : OUTCOME_LOSS;
+  outcome->defender_result = win ? OUTCOME_LOSS : OUTCOME_WIN;
+  // The rules ask a troop again until a command ends its turn.
+  actions.PushEndTurn(troop);
+  turn_done_ = true;
+}
+
+bool Battle2::Screen::HandleControls(Stats& troop, CommandList& actions, std::string& status) {
+  LocalEvent& le = LocalEvent::Get();
   if (book_.w && le.MouseCursor(book_)) {
     SetCursor(Cursor::WAR_POINTER);
     status = _("Spell cast");
@@ -192,47 +210,38 @@ void Battle2::Screen::HandleTurnInput(Stats& troop, CommandList& actions, std::s
       actions.PushSkip(troop, true);
       turn_done_ = true;
     }
-  } else if (portrait && !own_army(*portrait)) {
-    SetCursor(Cursor::WAR_INFO);
-    status = _("View Opposing Hero");
-    if (le.MouseClickLeft(portrait->GetArea())) {
-      DialogHeroOptions(arena_, portrait->GetCommander());
-      redraw_ = true;
-    }
-  } else if (portrait) {
-    SetCursor(Cursor::WAR_HERO);
-    status = _("Hero's Options");
-    if (le.MouseClickLeft(portrait->GetArea())) {
-      HandleHeroAction(DialogHeroOptions(arena_, portrait->GetCommander()), actions);
-      redraw_ = true;
-    }
-  } else if (log_ && log_shown_ && le.MouseCursor(log_->GetArea())) {
-    SetCursor(Cursor::WAR_POINTER);
-    log_->QueueEventProcessing();
-    redraw_ = true;
-  } else if (le.MouseCursor(board_)) {
-    const std::uint16_t theme = GetCellCursor(mouse, status);
-    SetCursor(theme);
-    const std::int16_t index = arena_.GetBoard().GetIndexAbsPosition(mouse);
-    if (isDamageCursor(theme) && index >= 0)
-      popup_.SetInfo(&arena_.GetBoard()[index], current_, arena_.GetTroopByCell(index));
-    else
-      popup_.Reset();
-    if (le.MouseClickLeft())
-      ClickCell(theme, index, actions);
-    else if (le.MousePressRight())
-      PressRightCell(theme, index, actions);
-  } else if (le.MouseCursor(status_.GetArea())) {
-    SetCursor(Cursor::WAR_POINTER);
-    if (log_) status = log_shown_ ? _("Hide logs") : _("Show logs");
-    if (le.MouseClickLeft(status_.GetArea()) && log_) {
-      log_shown_ = !log_shown_;
-      if (!log_shown_) log_->Hide();
-      redraw_ = true;
-    }
   } else {
-    SetCursor(Cursor::WAR_NONE);
+    return false;
   }
+  return true;
+}
+
+void Battle2::Screen::HandlePortrait(const OpponentPortrait& portrait, CommandList& actions, std::string& status) {
+  const Army& army =
+      &portrait.GetCommander() == arena_.GetAttacker().GetCommander() ? arena_.GetAttacker() : arena_.GetDefender();
+  const bool own = army.GetColor() == Settings::Get().CurrentColor();
+  SetCursor(own ? Cursor::WAR_HERO : Cursor::WAR_INFO);
+  status = own ? _("Hero's Options") : _("View Opposing Hero");
+  if (!LocalEvent::Get().MouseClickLeft(portrait.GetArea())) return;
+  const std::uint8_t action = DialogHeroOptions(arena_, portrait.GetCommander());
+  if (own) HandleHeroAction(action, actions);
+  redraw_ = true;
+}
+
+void Battle2::Screen::HandleBoardMouse(CommandList& actions, std::string& status) {
+  LocalEvent& le = LocalEvent::Get();
+  const Point mouse = le.GetMouseCursor();
+  const std::uint16_t theme = GetCellCursor(mouse, status);
+  SetCursor(theme);
+  const std::int16_t index = arena_.GetBoard().GetIndexAbsPosition(mouse);
+  if (isDamageCursor(theme) && index >= 0)
+    popup_.SetInfo(&arena_.GetBoard()[index], current_, arena_.GetTroopByCell(index));
+  else
+    popup_.Reset();
+  if (le.MouseClickLeft())
+    ClickCell(theme, index, actions);
+  else if (le.MousePressRight())
+    PressRightCell(theme, index, actions);
 }
 
 std::uint16_t Battle2::Screen::GetCellCursor(const Point& mouse, std::string& status) {
