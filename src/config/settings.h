@@ -8,6 +8,9 @@
 #include "engine/geometry.h"
 
 class Players;
+namespace Tiny {
+class Config;
+}
 namespace Maps {
 struct FileInfo;
 }
@@ -340,6 +343,12 @@ class Settings {
   void SetExtGameEvilInterface(bool on);
 
  private:
+  // The parts of Read: the on and off keys, the fonts and language, the music kind, volumes and speeds.
+  void ReadSwitches(const Tiny::Config& config);
+  void ReadFonts(const Tiny::Config& config);
+  void ReadMusicKind(const Tiny::Config& config);
+  void ReadVolumesAndSpeeds(const Tiny::Config& config);
+
   static constexpr std::uint16_t kDefaultPort = 5154;
   // Every debug category but the developer aids at level 1.
   static constexpr std::uint16_t kDefaultDebug = 0x1554;
