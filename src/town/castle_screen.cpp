@@ -678,46 +678,49 @@ void BindStrips(Castle& castle, const CastleHeroPair& heroes, TroopStrip& upper,
 }
 }  // namespace CastleDialog
 
-void Castle::DrawPortraits(const CastleHeroPair& heroes, const Point& origin) const {
+namespace {
+// The guardian's and the guest's portraits in the frames of the compact screens; a crest where there is no hero.
+void DrawCompactPortraits(const Castle& castle, const CastleHeroPair& heroes, const Point& origin) {
   Display& display = Display::Get();
-  if (Settings::Get().SmallScreen()) {
-    const Sprite& sheet = AGG::GetICN(ICN::SWAPWIN, 0);
-    const Sprite& crest = AGG::GetICN(ICN::BRCREST, Color::GetIndex(color_));
-    // A 41 x 41 cut of the picture from (x, y) into the frame whose corner is at slot.
-    auto slot = [&](const Point& at, const Surface& picture, std::int16_t x, std::int16_t y) {
-      display.Blit(sheet, kCompactSlotSheet, At(origin, at));
-      display.Blit(picture, Rect(x, y, kCompactPicture, kCompactPicture), At(origin, at + Point(1, 1)));
-    };
-    auto centre = [&](const Point& at, const Surface& picture) {
-      slot(at, picture, static_cast<std::int16_t>((picture.GetWidth() - kCompactPicture) / 2),
-           static_cast<std::int16_t>((picture.GetHeight() - kCompactPicture) / 2));
-    };
-    if (heroes.guardian) {
-      centre(kCompactGuardian, heroes.guardian->GetPortraitSprite(HeroBase::PORT_MEDIUM));
-    } else if (isBuild(BUILD_CAPTAIN)) {
-      const Sprite& captain = Captain::GetPortraitSprite(race_, HeroBase::PORT_BIG);
-      slot(kCompactGuardian, captain, static_cast<std::int16_t>((captain.GetWidth() - kCompactPicture) / 2),
-           kCompactCaptainTop);
-    } else {
-      centre(kCompactGuardian, crest);
-    }
-    if (heroes.guest) {
-      centre(kCompactGuest, heroes.guest->GetPortraitSprite(HeroBase::PORT_MEDIUM));
-    } else {
-      centre(kCompactGuest, crest);
-      display.Blit(AGG::GetICN(ICN::STONEBAK, 0), kCompactNoGuestArmy, At(origin, kCompactNoGuestArmyAt));
-    }
-    return;
+  const Sprite& sheet = AGG::GetICN(ICN::SWAPWIN, 0);
+  const Sprite& crest = AGG::GetICN(ICN::BRCREST, Color::GetIndex(castle.GetColor()));
+  // A 41 x 41 cut of the picture from (x, y) into the frame whose corner is at slot.
+  auto slot = [&](const Point& at, const Surface& picture, std::int16_t x, std::int16_t y) {
+    display.Blit(sheet, kCompactSlotSheet, At(origin, at));
+    display.Blit(picture, Rect(x, y, kCompactPicture, kCompactPicture), At(origin, at + Point(1, 1)));
+  };
+  auto centre = [&](const Point& at, const Surface& picture) {
+    slot(at, picture, static_cast<std::int16_t>((picture.GetWidth() - kCompactPicture) / 2),
+         static_cast<std::int16_t>((picture.GetHeight() - kCompactPicture) / 2));
+  };
+  if (heroes.guardian) {
+    centre(kCompactGuardian, heroes.guardian->GetPortraitSprite(HeroBase::PORT_MEDIUM));
+  } else if (castle.isBuild(BUILD_CAPTAIN)) {
+    const Sprite& captain = Captain::GetPortraitSprite(castle.GetRace(), HeroBase::PORT_BIG);
+    slot(kCompactGuardian, captain, static_cast<std::int16_t>((captain.GetWidth() - kCompactPicture) / 2),
+         kCompactCaptainTop);
+  } else {
+    centre(kCompactGuardian, crest);
   }
+  if (heroes.guest) {
+    centre(kCompactGuest, heroes.guest->GetPortraitSprite(HeroBase::PORT_MEDIUM));
+  } else {
+    centre(kCompactGuest, crest);
+    display.Blit(AGG::GetICN(ICN::STONEBAK, 0), kCompactNoGuestArmy, At(origin, kCompactNoGuestArmyAt));
+  }
+}
 
+// The guardian's (or captain's, or the crest) and the guest's portraits at the left of the lower band.
+void DrawFullPortraits(const Castle& castle, const CastleHeroPair& heroes, const Point& origin) {
+  Display& display = Display::Get();
   display.Blit(AGG::GetICN(ICN::STRIP, kBandFrame), At(origin, kLowerBand));
   const Point guardian = At(origin, kGuardianSlot);
   if (heroes.guardian)
     display.Blit(heroes.guardian->GetPortraitSprite(HeroBase::PORT_BIG), guardian);
-  else if (isBuild(BUILD_CAPTAIN))
-    display.Blit(Captain::GetPortraitSprite(race_, HeroBase::PORT_BIG), guardian);
+  else if (castle.isBuild(BUILD_CAPTAIN))
+    display.Blit(Captain::GetPortraitSprite(castle.GetRace(), HeroBase::PORT_BIG), guardian);
   else
-    display.Blit(AGG::GetICN(ICN::CREST, Color::GetIndex(color_)), guardian);
+    display.Blit(AGG::GetICN(ICN::CREST, Color::GetIndex(castle.GetColor())), guardian);
 
   const Point guest = At(origin, Point(kGuestSlot.x, kGuestSlot.y));
   if (heroes.guest) {
@@ -726,6 +729,14 @@ void Castle::DrawPortraits(const CastleHeroPair& heroes, const Point& origin) co
     display.Blit(AGG::GetICN(ICN::STRIP, kNoGuestFrame), guest);
     display.Blit(AGG::GetICN(ICN::STRIP, kNoGuestArmy), At(origin, kGuestStrip));
   }
+}
+}  // namespace
+
+void Castle::DrawPortraits(const CastleHeroPair& heroes, const Point& origin) const {
+  if (Settings::Get().SmallScreen())
+    DrawCompactPortraits(*this, heroes, origin);
+  else
+    DrawFullPortraits(*this, heroes, origin);
 }
 
 void Castle::DrawResourcePanel(const Point& origin) {
