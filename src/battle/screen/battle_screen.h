@@ -206,6 +206,10 @@ class Screen : public BattleView {
   void HandleBoardMouse(CommandList& actions, std::string& status);
   void HandleSpellTargetInput(Stats& troop, CommandList& actions, std::string& status);
   void HandleHeroAction(std::uint8_t action, CommandList& actions);
+  // The spell book: a spell without target is cast at once, any other waits for its target.
+  void ChooseHeroSpell(HeroBase& commander, CommandList& actions);
+  // The opponent's price, paid when the kingdom has the gold.
+  void OfferSurrender(Stats& troop, CommandList& actions);
   std::uint16_t GetCellCursor(const Point& mouse, std::string& status);
   std::uint16_t GetSpellCursor(const Point& mouse, std::string& status);
   void ClickCell(std::uint16_t theme, std::int16_t cell, CommandList& actions);

@@ -424,36 +424,9 @@ void Battle2::Screen::HandleHeroAction(std::uint8_t action, CommandList& actions
   if (troop->Modes(SPELL_HYPNOTIZE)) return;
   HeroBase* commander = troop->GetCommander();
   switch (action) {
-    case HERO_CAST: {
-      if (!commander) return;
-      if (!commander->HasSpellBook()) {
-        Dialog::TextMessage("", _("No spells to cast."), Font::NORMAL, Answer::OK);
-        return;
-      }
-      std::string reason;
-      if (arena_.isDisableCastSpell(Spell(), &reason)) {
-        Dialog::TextMessage("", reason, Font::NORMAL, Answer::OK);
-        return;
-      }
-      const Spell spell = commander->ChooseSpell(HeroBase::SPELLS_COMBAT, true);
-      if (!spell.isValid()) return;
-      reason.clear();
-      if (arena_.isDisableCastSpell(spell, &reason)) {
-        Dialog::TextMessage("", reason, Font::NORMAL, Answer::OK);
-      } else if (commander->MayCastSpell(spell, &reason)) {
-        if (spell.isApplyWithoutTarget()) {
-          actions.PushCast(spell.GetID(), kNoCell);
-          turn_done_ = true;
-          redraw_ = true;
-        } else {
-          spell_ = spell;
-          teleport_source_ = -1;
-        }
-      } else if (!reason.empty()) {
-        Dialog::TextMessage(_("Error"), reason, Font::NORMAL, Answer::OK);
-      }
+    case HERO_CAST:
+      if (commander) ChooseHeroSpell(*commander, actions);
       break;
-    }
     case HERO_RETREAT:
       if (!commander || !arena_.CanRetreat(troop->GetColor())) return;
       if (Dialog::TextMessage("", _("Are you sure you want to retreat?"), Font::NORMAL, Answer::YES | Answer::NO) ==
@@ -463,26 +436,57 @@ void Battle2::Screen::HandleHeroAction(std::uint8_t action, CommandList& actions
         turn_done_ = true;
       }
       break;
-    case HERO_SURRENDER: {
-      if (!arena_.CanSurrender(troop->GetColor())) return;
-      const std::uint32_t player = Settings::Get().CurrentColor();
-      const bool attacker = arena_.GetAttacker().GetColor() == player;
-      const Army& own = attacker ? arena_.GetAttacker() : arena_.GetDefender();
-      const HeroBase* opponent = attacker ? arena_.GetDefender().GetCommander() : arena_.GetAttacker().GetCommander();
-      if (!opponent) return;
-      const std::uint32_t price = own.GetSurrenderCost();
-      if (!DialogSurrender(*opponent, price)) return;
-      if (world.GetKingdom(player).GetFunds().gold >= static_cast<std::int32_t>(price)) {
-        actions.PushSurrender();
-        actions.PushEndTurn(*troop);
-        turn_done_ = true;
-      } else {
-        Dialog::TextMessage("", _("You don't have enough gold!"), Font::NORMAL, Answer::OK);
-      }
+    case HERO_SURRENDER:
+      if (arena_.CanSurrender(troop->GetColor())) OfferSurrender(*troop, actions);
       break;
-    }
     default:
       break;
+  }
+}
+
+void Battle2::Screen::ChooseHeroSpell(HeroBase& commander, CommandList& actions) {
+  if (!commander.HasSpellBook()) {
+    Dialog::TextMessage("", _("No spells to cast."), Font::NORMAL, Answer::OK);
+    return;
+  }
+  std::string reason;
+  if (arena_.isDisableCastSpell(Spell(), &reason)) {
+    Dialog::TextMessage("", reason, Font::NORMAL, Answer::OK);
+    return;
+  }
+  const Spell spell = commander.ChooseSpell(HeroBase::SPELLS_COMBAT, true);
+  if (!spell.isValid()) return;
+  reason.clear();
+  if (arena_.isDisableCastSpell(spell, &reason)) {
+    Dialog::TextMessage("", reason, Font::NORMAL, Answer::OK);
+  } else if (commander.MayCastSpell(spell, &reason)) {
+    if (spell.isApplyWithoutTarget()) {
+      actions.PushCast(spell.GetID(), kNoCell);
+      turn_done_ = true;
+      redraw_ = true;
+    } else {
+      spell_ = spell;
+      teleport_source_ = -1;
+    }
+  } else if (!reason.empty()) {
+    Dialog::TextMessage(_("Error"), reason, Font::NORMAL, Answer::OK);
+  }
+}
+
+void Battle2::Screen::OfferSurrender(Stats& troop, CommandList& actions) {
+  const std::uint32_t player = Settings::Get().CurrentColor();
+  const bool attacker = arena_.GetAttacker().GetColor() == player;
+  const Army& own = attacker ? arena_.GetAttacker() : arena_.GetDefender();
+  const HeroBase* opponent = attacker ? arena_.GetDefender().GetCommander() : arena_.GetAttacker().GetCommander();
+  if (!opponent) return;
+  const std::uint32_t price = own.GetSurrenderCost();
+  if (!DialogSurrender(*opponent, price)) return;
+  if (world.GetKingdom(player).GetFunds().gold >= static_cast<std::int32_t>(price)) {
+    actions.PushSurrender();
+    actions.PushEndTurn(troop);
+    turn_done_ = true;
+  } else {
+    Dialog::TextMessage("", _("You don't have enough gold!"), Font::NORMAL, Answer::OK);
   }
 }
 
