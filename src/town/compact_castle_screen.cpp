@@ -1,4 +1,5 @@
 #include "town/compact_castle_screen.h"
+#include "rules/artifact.h"
 
 #include <array>
 #include <memory>
@@ -57,7 +58,6 @@ constexpr std::array<std::uint32_t, 6> kExtraTiles{BUILD_WELL,       BUILD_WEL2,
 // The guild levels from 1 up, each row's place in the area: the fifth level stands on top.
 constexpr std::array<Point, 5> kSpellRows{{{38, 176}, {38, 132}, {38, 88}, {38, 44}, {38, 0}}};
 constexpr Rect  kBuySpellBook{250, 5, 32, 32};
-constexpr std::uint16_t kSpellBookFrame = 81;  // ARTFX
 constexpr std::int16_t  kBuyTextRise = 12;
 // clang-format on
 
@@ -243,7 +243,7 @@ CompactScreen::screen_t CompactMageGuildScreen(Castle& castle, bool readonly) {
   const bool offer_book = buyer && !buyer->HasSpellBook() && castle.GetMageGuildLevel() > 0;
   const Rect book(In(area, Point(kBuySpellBook.x, kBuySpellBook.y)), kBuySpellBook.w, kBuySpellBook.h);
   if (offer_book) {
-    Display::Get().Blit(AGG::GetICN(ICN::ARTFX, kSpellBookFrame), book.x, book.y);
+    Display::Get().Blit(AGG::GetICN(ICN::ARTFX, Artifact(Artifact::MAGIC_BOOK).GetIndexSpriteFX()), book.x, book.y);
     const TextItem buy(_("buy"), Font::SMALL);
     buy.Blit(static_cast<std::int16_t>(book.x + (book.w - buy.GetWidth()) / 2),
              static_cast<std::int16_t>(book.y + book.h - kBuyTextRise));

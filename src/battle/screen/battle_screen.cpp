@@ -19,6 +19,7 @@
 #include "gui/cursor.h"
 #include "resources/agg.h"
 #include "rules/army.h"
+#include "rules/artifact.h"
 #include "rules/color.h"
 #include "rules/race.h"
 #include "world/ground.h"
@@ -687,7 +688,7 @@ void Battle2::Screen::DrawSpellBookButton() {
   if (!current_ || book_.w == 0) return;
   const HeroBase* commander = current_->GetCommander();
   if (commander && commander->HasSpellBook() && !commander->Modes(HeroBase::SPELLCAST))
-    Blit(AGG::GetICN(ICN::ARTFX, 81), book_.x, book_.y);
+    Blit(AGG::GetICN(ICN::ARTFX, Artifact(Artifact::MAGIC_BOOK).GetIndexSpriteFX()), book_.x, book_.y);
 }
 
 void Battle2::Screen::DrawControls() {

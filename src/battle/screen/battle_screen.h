@@ -195,6 +195,9 @@ class Screen : public BattleView {
   void AnimateOpponents();
 
   // The human turn.
+  // On a small screen the spell book of the commander at the controls is a button of its own.
+  void PlaceSmallSpellBook();
+  void LogRound();
   void HandleTurnInput(Stats& troop, CommandList& actions, std::string& status);
   void HandleTurnKeys(Stats& troop, CommandList& actions);
   // The developer's keys that end the battle at once, won or lost.

@@ -22,6 +22,7 @@
 #include "resources/agg.h"
 #include "resources/mus.h"
 #include "rules/army.h"
+#include "rules/artifact.h"
 #include "rules/color.h"
 #include "world/world.h"
 
@@ -30,6 +31,9 @@ namespace {
 constexpr int kKeyLose = SDLK_l;
 constexpr int kKeyWin = SDLK_w;
 constexpr std::uint16_t kTurnDoneCursor = Cursor::WAIT;
+// On a small screen the commander's book lies in the bottom corner of its side, so far above the bottom.
+constexpr int kSmallWidth = 320;
+constexpr int kSmallBookAbove = 19;
 
 bool isDamageCursor(std::uint16_t theme) {
   return theme == Cursor::WAR_SHOOT || (theme >= Cursor::SWORD_BOTTOMLEFT && theme <= Cursor::WAR_BROKENARROW);
@@ -46,6 +50,25 @@ std::string WithName(const char* text, const char* pattern, const std::string& n
 }
 }  // namespace
 
+void Battle2::Screen::PlaceSmallSpellBook() {
+  book_ = Rect(-1, -1, 0, 0);
+  const HeroBase* commander = arena_.GetCurrentCommander();
+  if (!commander || !commander->HasSpellBook()) return;
+  const Sprite& book = AGG::GetICN(ICN::ARTFX, Artifact(Artifact::MAGIC_BOOK).GetIndexSpriteFX());
+  const Rect& inner = window_.GetInnerArea();
+  const bool defender = commander->GetColor() != arena_.GetAttacker().GetColor();
+  book_ = Rect(static_cast<std::int16_t>(inner.x + (defender ? kSmallWidth - book.GetWidth() : 0)),
+               static_cast<std::int16_t>(inner.y + inner.h - book.GetHeight() - kSmallBookAbove), book.GetWidth(),
+               book.GetHeight());
+}
+
+void Battle2::Screen::LogRound() {
+  last_logged_round_ = arena_.GetRound();
+  std::string text = _("Turn %{turn}");
+  String::Replace(text, "%{turn}", arena_.GetRound());
+  log_->AddMessage(text);
+}
+
 void Battle2::Screen::TakeHumanTurn(Stats& troop, CommandList& actions) {
   Settings& settings = Settings::Get();
   Cursor::Get().SetTheme(Cursor::WAR_NONE);
@@ -61,24 +84,8 @@ void Battle2::Screen::TakeHumanTurn(Stats& troop, CommandList& actions) {
 
   if (settings.Music() && !Music::isPlaying()) AGG::PlayMusic(MUS::GetBattleRandom(), false);
 
-  if (small_) {
-    book_ = Rect(-1, -1, 0, 0);
-    if (const HeroBase* commander = arena_.GetCurrentCommander(); commander && commander->HasSpellBook()) {
-      const Sprite& book = AGG::GetICN(ICN::ARTFX, 81);
-      const Rect& inner = window_.GetInnerArea();
-      const bool defender = commander->GetColor() != arena_.GetAttacker().GetColor();
-      book_ =
-          Rect(static_cast<std::int16_t>(inner.x + (defender ? 320 - book.GetWidth() : 0)),
-               static_cast<std::int16_t>(inner.y + inner.h - book.GetHeight() - 19), book.GetWidth(), book.GetHeight());
-    }
-  }
-
-  if (log_ && arena_.GetRound() != last_logged_round_) {
-    last_logged_round_ = arena_.GetRound();
-    std::string text = _("Turn %{turn}");
-    String::Replace(text, "%{turn}", arena_.GetRound());
-    log_->AddMessage(text);
-  }
+  if (small_) PlaceSmallSpellBook();
+  if (log_ && arena_.GetRound() != last_logged_round_) LogRound();
 
   popup_.Reset();
   Redraw();
