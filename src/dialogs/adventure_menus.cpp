@@ -110,10 +110,7 @@ int RunPanel(ButtonPanel& panel, int when_events_end) {
 // The pointer while the panel lives; afterwards the caller's look comes back and shows.
 class RestoredCursor {
  public:
-  RestoredCursor() : previous_(Cursor::Get().GetTheme()) {
-    Cursor::Get().Hide();
-    Cursor::Get().SetTheme(Cursor::POINTER);
-  }
+  RestoredCursor() : previous_(Cursor::Get().GetTheme()) { Cursor::Get().UsePointer(); }
   ~RestoredCursor() {
     Cursor::Get().Hide();
     Cursor::Get().SetTheme(previous_);

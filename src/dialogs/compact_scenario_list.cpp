@@ -112,8 +112,7 @@ class CompactScenarioList {
 }  // namespace
 
 int Game::SmallScreenScenarioList() {
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor::Get().UsePointer();
   DrawCompactTitlePicture();
 
   std::vector<Maps::FileInfo> maps;

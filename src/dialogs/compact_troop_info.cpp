@@ -31,8 +31,7 @@ constexpr std::uint16_t kDismissUp = 1, kDismissDown = 2, kExitUp = 3, kExitDown
 // Always with its buttons, and with no question asked: the caller acts on DISMISS and UPGRADE.
 std::uint16_t Dialog::CompactTroopInfo(const Army::Troop& troop, std::uint16_t flags) {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   BorderedWindow window;
   const Rect area = OpenCompactWindow(window);
   Display& display = Display::Get();

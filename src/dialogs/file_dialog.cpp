@@ -322,8 +322,7 @@ std::vector<Maps::FileInfo> ListSavedGames(const std::string& folder) {
 }
 
 bool ChooseFile(const std::string& header, std::vector<Maps::FileInfo>& files, std::string& result, bool editable) {
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor::Get().UsePointer();
   bool chosen = false;
   {
     FileDialog dialog(header, files, result, editable);

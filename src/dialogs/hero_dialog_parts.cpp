@@ -71,8 +71,7 @@ Answer::answer_t QueueButtons(const Heroes& hero, SpriteButton& exit, SpriteButt
 
 void OpenUnderPointer(const std::function<void()>& draw) {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   draw();
   cursor.Show();
   Display::Get().Flip();

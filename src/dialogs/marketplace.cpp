@@ -465,8 +465,7 @@ class MarketplaceDialog {
 }  // namespace
 
 void Dialog::Marketplace(bool from_trading_post) {
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor::Get().UsePointer();
   MarketplaceDialog dialog(from_trading_post);
   dialog.Run();
 }

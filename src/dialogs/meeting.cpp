@@ -208,8 +208,7 @@ void Meeting::QueueInfoEvents() {
 
 void Meeting::Run() {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   {
     const SavedScreen saved(screen_rect_);
     Draw();

@@ -53,8 +53,7 @@ class CompactMeeting {
 
 void CompactMeeting::Open() {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   Display& display = Display::Get();
   window_.Place(int16_t((display.GetWidth() - kInner.w) / 2 - kBorder),
                 int16_t((display.GetHeight() - kInner.h) / 2 - kBorder), kInner.w, kInner.h);

@@ -281,8 +281,7 @@ class ScenarioChooserDialog {
 
 namespace Dialog {
 std::optional<Maps::FileInfo> ScenarioChooser(const std::vector<Maps::FileInfo>& maps) {
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor::Get().UsePointer();
   if (maps.empty()) return std::nullopt;
   ScenarioChooserDialog dialog(maps);
   return dialog.Run();

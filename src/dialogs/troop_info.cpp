@@ -190,8 +190,7 @@ class TroopInfoDialog {
 
 std::uint16_t Dialog::TroopInfo(const Army::Troop& troop, std::uint16_t flags) {
   if (Settings::Get().SmallScreen()) return CompactTroopInfo(troop, flags);
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor::Get().UsePointer();
   TroopInfoDialog dialog(troop, flags);
   return dialog.Run();
 }

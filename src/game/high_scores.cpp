@@ -136,8 +136,7 @@ int Game::HighScores() {
     return MAINMENU;
   }
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   Mixer::Pause();
   AGG::PlayMusic(MUS::MAINMENU);
 

@@ -14,8 +14,7 @@ constexpr Point kRedPanel(405, 5);
 
 Point Game::DrawTitleBackground() {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   Display& display = Display::Get();
   const Sprite& back = AGG::GetICN(ICN::HEROES, 0);
   const Point origin(std::int16_t((display.GetWidth() - back.GetWidth()) / 2),

@@ -209,8 +209,7 @@ class CastleScreen {
 CastleScreen::CastleScreen(Castle& castle, bool readonly)
     : castle_(castle), readonly_(readonly), look_(castle.GetRace()), heroes_(world.GetCastleHeroes(castle)) {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   Display& display = Display::Get();
   window_.Place(static_cast<std::int16_t>((display.GetWidth() - kScreenWidth) / 2 - kWindowBorder),
                 static_cast<std::int16_t>((display.GetHeight() - kScreenHeight) / 2 - kWindowBorder), kScreenWidth,

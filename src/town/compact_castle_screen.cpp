@@ -95,8 +95,7 @@ CompactScreen::screen_t RunBuildingScreen(Castle& castle, bool readonly, Compact
 
 Rect OpenWithPointer(BorderedWindow& window) {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   return OpenCompactWindow(window);
 }
 
