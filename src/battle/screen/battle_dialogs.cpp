@@ -87,6 +87,32 @@ constexpr Point kResultsPicture{47, 36};
 constexpr std::int16_t kSmallBandTop = 232;
 constexpr std::uint16_t kSmallEdgeHeight = 30;
 
+// The battle settings window, relative to its corner; frames of CSPANEL.
+// clang-format off
+constexpr Point         kSettingsOk       {113, 252};
+constexpr Point         kSettingsSpeed    {36, 47};
+constexpr Point         kSettingsGrid     {36, 157};
+constexpr Point         kSettingsMove     {128, 157};
+constexpr Point         kSettingsMouse    {220, 157};
+constexpr std::uint16_t kGridUp = 8, kGridDown = 9, kMoveUp = 10, kMoveDown = 11, kMouseUp = 12, kMouseDown = 13;
+constexpr std::uint8_t  kSpeeds           = 11;  // 0 to 10, round again
+// The speed picture: slow below the first step, fast from the second.
+constexpr std::uint8_t  kMiddleSpeed      = 3, kFastSpeed = 7;
+constexpr std::int16_t  kSpeedTextAbove   = 15;  // from the picture's bottom
+
+// The surrender window, relative to its corner; frames of SURRENDR.
+constexpr Point         kSurrenderAccept  {90, 150};
+constexpr Point         kSurrenderDecline {295, 150};
+constexpr Point         kSurrenderFrame   {54, 30};
+constexpr Point         kSurrenderPortrait{58, 38};
+constexpr int           kSurrenderShift   = 16;
+constexpr int           kSurrenderTitleCentre = 320;
+constexpr int           kSurrenderTitleY  = 30;
+constexpr Point         kSurrenderOffer   {175, 65};
+constexpr std::uint16_t kSurrenderOfferWidth = 275;
+constexpr std::uint16_t kAcceptUp = 0, kAcceptDown = 1, kDeclineUp = 2, kDeclineDown = 3, kPortraitFrame = 4;
+// clang-format on
+
 ICN::icn_t Pick(ICN::icn_t normal, ICN::icn_t evil) { return Settings::Get().ExtGameEvilInterface() ? evil : normal; }
 
 // A window centred on the display over the screen it saved; the destructor puts the screen back.
@@ -131,13 +157,13 @@ void CentreText(const std::string& text, Font::font_t font, int centre_x, int y)
 
 void Battle2::DrawSpeedIndicator(const Rect& area) {
   const std::uint8_t speed = Settings::Get().BattleSpeed();
-  const Sprite& picture = AGG::GetICN(ICN::CSPANEL, speed < 3 ? 0 : speed < 7 ? 1 : 2);
+  const Sprite& picture = AGG::GetICN(ICN::CSPANEL, speed < kMiddleSpeed ? 0 : speed < kFastSpeed ? 1 : 2);
   Display::Get().Blit(picture, area.x, area.y);
   std::string text = _("speed: %{speed}");
   String::Replace(text, "%{speed}", speed);
   const TextItem item(text, Font::SMALL);
   item.Blit(static_cast<std::int16_t>(area.x + (picture.GetWidth() - item.GetWidth()) / 2),
-            static_cast<std::int16_t>(area.y + picture.GetHeight() - 15));
+            static_cast<std::int16_t>(area.y + picture.GetHeight() - kSpeedTextAbove));
 }
 
 void Battle2::DialogSettings() {
@@ -147,12 +173,13 @@ void Battle2::DialogSettings() {
   Display::Get().FillRect(Display::Get().MapRGB(0, 0, 0), window.Area());
   Display::Get().Blit(panel, window.Area().x, window.Area().y);
 
-  SpriteButton ok(window.At(113, 252), Pick(ICN::CSPANBTN, ICN::CSPANBTE), 0, 1);
+  SpriteButton ok(window.At(kSettingsOk.x, kSettingsOk.y), Pick(ICN::CSPANBTN, ICN::CSPANBTE), 0, 1);
   const Sprite& speed_picture = AGG::GetICN(ICN::CSPANEL, 0);
-  const Rect speed(window.At(36, 47).x, window.At(36, 47).y, speed_picture.GetWidth(), speed_picture.GetHeight());
-  SpriteButton grid(window.At(36, 157), ICN::CSPANEL, 8, 9);
-  SpriteButton move_shadow(window.At(128, 157), ICN::CSPANEL, 10, 11);
-  SpriteButton mouse_shadow(window.At(220, 157), ICN::CSPANEL, 12, 13);
+  const Point speed_at = window.At(kSettingsSpeed.x, kSettingsSpeed.y);
+  const Rect speed(speed_at.x, speed_at.y, speed_picture.GetWidth(), speed_picture.GetHeight());
+  SpriteButton grid(window.At(kSettingsGrid.x, kSettingsGrid.y), ICN::CSPANEL, kGridUp, kGridDown);
+  SpriteButton move_shadow(window.At(kSettingsMove.x, kSettingsMove.y), ICN::CSPANEL, kMoveUp, kMoveDown);
+  SpriteButton mouse_shadow(window.At(kSettingsMouse.x, kSettingsMouse.y), ICN::CSPANEL, kMouseUp, kMouseDown);
   auto show_toggle = [](SpriteButton& button, bool on) {
     if (on)
       button.Press();
@@ -171,7 +198,7 @@ void Battle2::DialogSettings() {
   while (le.HandleEvents()) {
     FollowLeftPress(ok);
     if (le.MouseClickLeft(speed)) {
-      settings.SetBattleSpeed(static_cast<std::uint8_t>((settings.BattleSpeed() + 1) % 11));
+      settings.SetBattleSpeed(static_cast<std::uint8_t>((settings.BattleSpeed() + 1) % kSpeeds));
       Game::UpdateBattleDelays();
       Cursor::Get().Hide();
       DrawSpeedIndicator(speed);
@@ -285,22 +312,23 @@ std::uint8_t Battle2::DialogHeroOptions(const Battlefield& arena, const HeroBase
 bool Battle2::DialogSurrender(const HeroBase& opponent, std::uint32_t price) {
   Cursor::Get().SetTheme(Cursor::POINTER);
   const Sprite& back = AGG::GetICN(Pick(ICN::SURDRBKG, ICN::SURDRBKE), 0);
-  CentredWindow window(back.GetWidth(), back.GetHeight(), 16);
+  CentredWindow window(back.GetWidth(), back.GetHeight(), kSurrenderShift);
   Display::Get().Blit(back, window.Area().x, window.Area().y);
   const ICN::icn_t icn = Pick(ICN::SURRENDR, ICN::SURRENDE);
-  SpriteButton accept(window.At(90, 150), icn, 0, 1);
-  SpriteButton decline(window.At(295, 150), icn, 2, 3);
-  Display::Get().Blit(AGG::GetICN(icn, 4), window.At(54, 30));
-  Display::Get().Blit(opponent.GetPortraitSprite(HeroBase::PORT_BIG), window.At(58, 38));
+  SpriteButton accept(window.At(kSurrenderAccept.x, kSurrenderAccept.y), icn, kAcceptUp, kAcceptDown);
+  SpriteButton decline(window.At(kSurrenderDecline.x, kSurrenderDecline.y), icn, kDeclineUp, kDeclineDown);
+  Display::Get().Blit(AGG::GetICN(icn, kPortraitFrame), window.At(kSurrenderFrame.x, kSurrenderFrame.y));
+  Display::Get().Blit(opponent.GetPortraitSprite(HeroBase::PORT_BIG),
+                      window.At(kSurrenderPortrait.x, kSurrenderPortrait.y));
   std::string title = _("%{name} states:");
   String::Replace(title, "%{name}", opponent.GetName());
   const TextItem header(title, Font::NORMAL);
-  header.Blit(static_cast<std::int16_t>(window.Area().x + 320 - header.GetWidth() / 2),
-              static_cast<std::int16_t>(window.Area().y + 30));
+  header.Blit(static_cast<std::int16_t>(window.Area().x + kSurrenderTitleCentre - header.GetWidth() / 2),
+              static_cast<std::int16_t>(window.Area().y + kSurrenderTitleY));
   std::string offer =
       _("I will accept your surrender and grant you and your toops safe passage for the price of %{price} gold.");
   String::Replace(offer, "%{price}", static_cast<std::int32_t>(price));
-  TextBlock(offer, Font::NORMAL, 275).Blit(window.At(175, 65));
+  TextBlock(offer, Font::NORMAL, kSurrenderOfferWidth).Blit(window.At(kSurrenderOffer.x, kSurrenderOffer.y));
   accept.Redraw();
   decline.Redraw();
   Show();
