@@ -19,6 +19,7 @@
 #include "resources/sprite.h"
 #include "rules/spell.h"
 
+class Castle;
 class HeroBase;
 
 namespace Battle2 {
@@ -184,6 +185,10 @@ class Screen : public BattleView {
   void DrawTroop(const Stats& troop, const Rect& cell);
   void DrawTroopCount(const Stats& troop, const Rect& cell);
   void DrawSiegeCell(std::uint16_t cell);
+  // A piece of the castle sprite file at its own offset from the inner corner.
+  void DrawSiegePiece(ICN::icn_t icn, std::uint16_t frame);
+  // The wall at the cell, in the look of its strength.
+  void DrawSiegeWall(const Castle& castle, ICN::icn_t icn, std::uint16_t cell);
   void DrawCastleBackdrop();
   void DrawKeepTop();
   void DrawOpponents();
