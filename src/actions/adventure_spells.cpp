@@ -131,8 +131,7 @@ Castle* ChooseTownToPortTo(std::vector<std::int32_t>& towns) {
   Cursor& cursor = Cursor::Get();
   Display& display = Display::Get();
   LocalEvent& le = LocalEvent::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
 
   BorderedWindow frame;
   frame.Place(static_cast<std::int16_t>((display.GetWidth() - kPortalWidth) / 2 - kPortalBorder),

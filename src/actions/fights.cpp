@@ -156,6 +156,14 @@ Heroes* GetCastleDefender(const Castle& castle) {
   return pair.guardian ? pair.guardian : pair.guest;
 }
 
+bool isFoughtWithCastle(const Heroes& defender, std::int32_t dst) {
+  if (defender.GetSaveObject() != MP2::OBJ_CASTLE) return false;
+  const Castle* castle = world.GetCastle(dst);
+  if (!castle) return false;
+  const CastleHeroPair pair = castle->GetHeroPair();
+  return GetCastleDefender(*castle) == &defender && !(pair.guest && pair.guardian);
+}
+
 void CaptureCastle(Heroes& hero, Castle& castle, std::int32_t dst) {
   world.GetKingdom(castle.GetColor()).RemoveCastle(&castle);
   world.GetKingdom(hero.GetColor()).AddCastle(&castle);
@@ -253,16 +261,9 @@ void ActOnHeroes(Heroes& hero, std::uint8_t, std::int32_t dst) {
   if (settings.isUnion(static_cast<std::uint8_t>(color), static_cast<std::uint8_t>(other_color))) return;
   if (!hero.MayFight(true) || !other->MayFight(false)) return;
 
-  // The hero that defends a castle at its gate is fought with the castle's walls; a gate holding a guest and a
-  // guardian stays a fight of the two heroes.
-  if (other->GetSaveObject() == MP2::OBJ_CASTLE) {
-    if (Castle* castle = world.GetCastle(dst)) {
-      const CastleHeroPair pair = castle->GetHeroPair();
-      if (GetCastleDefender(*castle) == other && !(pair.guest && pair.guardian)) {
-        ActOnCastle(hero, MP2::OBJ_CASTLE, dst);
-        return;
-      }
-    }
+  if (isFoughtWithCastle(*other, dst)) {
+    ActOnCastle(hero, MP2::OBJ_CASTLE, dst);
+    return;
   }
 
   const bool stay_back = hero.isShipMaster() || other->isShipMaster() || other->inCastle() != nullptr ||

@@ -46,3 +46,6 @@ void CaptureCastle(Heroes& hero, Castle& castle, std::int32_t dst);
 void GiveSurrenderExperience(Heroes& hero, const Battle2::Outcome& outcome, bool was_attacker);
 // The hero that defends the castle in a fight: its guardian, else its guest, else null.
 Heroes* GetCastleDefender(const Castle& castle);
+// The hero at dst is its castle's defender at the gate and is fought with the castle's walls; a gate holding a
+// guest and a guardian stays a fight of the two heroes.
+bool isFoughtWithCastle(const Heroes& defender, std::int32_t dst);

@@ -154,6 +154,49 @@ void ActOnJail(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   Message(header, text);
 }
 
+namespace {
+// The hero faces the demon itself: the reward the cave holds is told, or the demon asks for the hero's life.
+void FaceDemon(Heroes& hero, Maps::Tiles& tile, Kingdom& kingdom) {
+  const std::uint8_t state = tile.GetQuantity2();
+  switch (state) {
+    case DaemonCave::ARTIFACT: {
+      const Artifact artifact(tile.GetQuantity1());
+      std::string text =
+          _("The Demon screams its challenge and attacks! After a short, desperate battle, you slay "
+            "the monster and find the %{art} in the back of the cave.");
+      String::Replace(text, "%{art}", artifact.GetName());
+      if (artifact.isValid()) ShowArtifactExperienceMessage("", text, artifact, DaemonCave::kExperience, Answer::OK);
+      break;
+    }
+    case DaemonCave::GOLD:
+      ShowGoldExperienceMessage("",
+                                _("The Demon screams its challenge and attacks! After a short, desperate battle, "
+                                  "you slay the monster and receive 1,000 experience points and 2,500 gold."),
+                                DaemonCave::kGold, DaemonCave::kExperience, Answer::OK);
+      break;
+    case DaemonCave::EXPERIENCE:
+      ShowExperienceMessage("",
+                            _("The Demon screams its challenge and attacks! After a short, desperate battle, you "
+                              "slay the monster and receive 1,000 experience points."),
+                            DaemonCave::kExperience, Answer::OK);
+      break;
+    default:
+      if (kingdom.GetFunds().gold < DaemonCave::kGold) {
+        Message("", _("Seeing that you do not have 2500 gold, the demon slashes you with its claws, and the last "
+                      "thing you see is a red haze."));
+        KilledByDemon(hero);
+      } else if (Ask("", _("The Demon leaps upon you and has its claws at your throat before you can even draw your "
+                           "sword. \"Your life is mine,\" it says. \"I will sell it back to you for 2,500 gold.\""))) {
+        kingdom.SpendFunds(Funds(Resource::GOLD, DaemonCave::kGold));
+      } else {
+        KilledByDemon(hero);
+      }
+      break;
+  }
+  if (!TakeDaemonCaveReward(hero, tile)) tile.SetQuantity2(DaemonCave::EMPTY);
+}
+}  // namespace
+
 void ActOnDaemonCave(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   if (!Ask(MP2::String(object), _("The entrance to the cave is dark, and a foul, sulfurous smell issues from the cave "
                                   "mouth. Will you enter?")))
@@ -176,43 +219,7 @@ void ActOnDaemonCave(Heroes& hero, std::uint8_t object, std::int32_t dst) {
       tile.SetQuantity2(DaemonCave::EMPTY);
     }
   } else {
-    switch (state) {
-      case DaemonCave::ARTIFACT: {
-        const Artifact artifact(tile.GetQuantity1());
-        std::string text =
-            _("The Demon screams its challenge and attacks! After a short, desperate battle, you slay "
-              "the monster and find the %{art} in the back of the cave.");
-        String::Replace(text, "%{art}", artifact.GetName());
-        if (artifact.isValid()) ShowArtifactExperienceMessage("", text, artifact, DaemonCave::kExperience, Answer::OK);
-        break;
-      }
-      case DaemonCave::GOLD:
-        ShowGoldExperienceMessage("",
-                                  _("The Demon screams its challenge and attacks! After a short, desperate battle, "
-                                    "you slay the monster and receive 1,000 experience points and 2,500 gold."),
-                                  DaemonCave::kGold, DaemonCave::kExperience, Answer::OK);
-        break;
-      case DaemonCave::EXPERIENCE:
-        ShowExperienceMessage("",
-                              _("The Demon screams its challenge and attacks! After a short, desperate battle, you "
-                                "slay the monster and receive 1,000 experience points."),
-                              DaemonCave::kExperience, Answer::OK);
-        break;
-      default:
-        if (kingdom.GetFunds().gold < DaemonCave::kGold) {
-          Message("", _("Seeing that you do not have 2500 gold, the demon slashes you with its claws, and the last "
-                        "thing you see is a red haze."));
-          KilledByDemon(hero);
-        } else if (Ask("",
-                       _("The Demon leaps upon you and has its claws at your throat before you can even draw your "
-                         "sword. \"Your life is mine,\" it says. \"I will sell it back to you for 2,500 gold.\""))) {
-          kingdom.SpendFunds(Funds(Resource::GOLD, DaemonCave::kGold));
-        } else {
-          KilledByDemon(hero);
-        }
-        break;
-    }
-    if (!TakeDaemonCaveReward(hero, tile)) tile.SetQuantity2(DaemonCave::EMPTY);
+    FaceDemon(hero, tile, kingdom);
   }
   kingdom.SetVisited(dst, object);
 }

@@ -1,5 +1,8 @@
 #include "actions/treasure.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "actions/action_effects.h"
 #include "actions/adventure_view.h"
 #include "actions/dwellings.h"
@@ -87,23 +90,33 @@ Artifact ArtifactOfTile(const Maps::Tiles& tile) {
   return artifact;
 }
 
+namespace {
+// What a leprechaun asks: gold, and so many of the resource the tile names.
+struct LeprechaunAsk {
+  std::uint8_t condition;
+  std::int32_t gold;
+  std::int32_t resources;
+};
+// clang-format off
+constexpr LeprechaunAsk kLeprechaunAsks[] = {
+    // condition                        gold  resources
+    {ArtifactCondition::LEPRECHAUN_GOLD, 2000, 0},
+    {ArtifactCondition::LEPRECHAUN_3,    2500, 3},
+    {ArtifactCondition::LEPRECHAUN_5,    3000, 5},
+};
+// clang-format on
+
+const LeprechaunAsk* LeprechaunAskOf(std::uint8_t condition) {
+  const auto* ask = std::ranges::find(kLeprechaunAsks, condition, &LeprechaunAsk::condition);
+  return ask != std::end(kLeprechaunAsks) ? ask : nullptr;
+}
+}  // namespace
+
 Funds LeprechaunPrice(const Maps::Tiles& tile) {
-  Funds price;
-  switch (tile.GetQuantity2()) {
-    case ArtifactCondition::LEPRECHAUN_GOLD:
-      price.gold = 2000;
-      break;
-    case ArtifactCondition::LEPRECHAUN_3:
-      price = Funds(tile.GetQuantity4(), 3);
-      price.gold += 2500;
-      break;
-    case ArtifactCondition::LEPRECHAUN_5:
-      price = Funds(tile.GetQuantity4(), 5);
-      price.gold += 3000;
-      break;
-    default:
-      break;
-  }
+  const LeprechaunAsk* ask = LeprechaunAskOf(tile.GetQuantity2());
+  if (!ask) return Funds();
+  Funds price = ask->resources ? Funds(tile.GetQuantity4(), ask->resources) : Funds();
+  price.gold += ask->gold;
   return price;
 }
 
@@ -115,146 +128,145 @@ void TakeObjectOff(Maps::Tiles& tile, bool reset_quantity) {
   if (reset_quantity) tile.ResetQuantity();
 }
 
+namespace {
+// The gold goes to the kingdom, the artifact to the bag; a full bag takes the fallback gold instead.
+void OpenSeaChest(Heroes& hero, Kingdom& kingdom, std::uint32_t gold, std::uint8_t artifact_id) {
+  const std::string header = _("Sea Chest");
+  const std::string gold_text =
+      _("After spending hours trying to fish the chest out of the sea, you open it and find "
+        "%{gold} gold pieces.");
+  if (artifact_id != 0) {
+    const Artifact artifact(artifact_id);
+    if (hero.PickupArtifact(artifact)) {
+      std::string text =
+          _("After spending hours trying to fish the chest out of the sea, you open it and find "
+            "%{gold} gold and the %{art}.");
+      String::Replace(text, "%{gold}", static_cast<std::int32_t>(gold));
+      ShowArtifactGoldMessage(header, WithArtifact(text, "%{art}", artifact), artifact, gold, Answer::OK);
+    } else {
+      gold = kSeaFallbackGold;
+      std::string text = gold_text;
+      String::Replace(text, "%{gold}", static_cast<std::int32_t>(gold));
+      ShowGoldMessage(header, text, gold, Answer::OK);
+    }
+    kingdom.AddFunds(Funds(Resource::GOLD, static_cast<std::int32_t>(gold)));
+  } else if (gold > 0) {
+    std::string text = gold_text;
+    String::Replace(text, "%{gold}", static_cast<std::int32_t>(gold));
+    ShowGoldMessage(header, text, gold, Answer::OK);
+    kingdom.AddFunds(Funds(Resource::GOLD, static_cast<std::int32_t>(gold)));
+  } else {
+    Message(header, _("After spending hours trying to fish the chest out of the sea, you open it, only to find it "
+                      "empty."));
+  }
+}
+
+void OpenLandChest(Heroes& hero, Kingdom& kingdom, std::uint32_t gold, std::uint8_t artifact_id) {
+  const std::string header = _("Treasure Chest");
+  if (artifact_id != 0) {
+    const Artifact artifact(artifact_id);
+    if (hero.PickupArtifact(artifact)) {
+      Dialog::ArtifactMessage(header,
+                              WithArtifact(_("After scouring the area, you fall upon a hidden chest, containing the "
+                                             "ancient artifact %{art}."),
+                                           "%{art}", artifact),
+                              artifact, Answer::OK);
+    } else {
+      std::string text =
+          _("After scouring the area, you fall upon a hidden chest, containing the %{gold} gold pieces.");
+      String::Replace(text, "%{gold}", kLandChestFallbackGold);
+      ShowGoldMessage(header, text, kLandChestFallbackGold, Answer::OK);
+      kingdom.AddFunds(Funds(Resource::GOLD, kLandChestFallbackGold));
+    }
+  } else if (gold >= kChestExperienceThreshold) {
+    const std::uint32_t experience = ChestExperience(gold);
+    const bool keep_gold = Dialog::GoldOrExperience(
+        header,
+        _("After scouring the area, you fall upon a hidden treasure cache. You may take the gold or distribute the "
+          "gold to the peasants for experience. Do you wish to keep the gold?"),
+        static_cast<std::uint16_t>(gold), static_cast<std::uint16_t>(experience));
+    if (keep_gold) {
+      kingdom.AddFunds(Funds(Resource::GOLD, static_cast<std::int32_t>(gold)));
+    } else {
+      hero.AddExperience(experience);
+    }
+  }
+}
+}  // namespace
+
 void ActOnTreasureChest(Heroes& hero, std::uint8_t, std::int32_t dst) {
   Maps::Tiles& tile = world.GetTiles(dst);
-  std::uint32_t gold = tile.GetQuantity2() * kGoldUnit;
+  const std::uint32_t gold = tile.GetQuantity2() * kGoldUnit;
   const std::uint8_t artifact_id = tile.GetQuantity1();
   PlayPickupSound();
   FadeOutMapObject(tile);
   Kingdom& kingdom = KingdomOf(hero);
-
-  if (tile.GetGround() == Maps::Ground::WATER) {
-    const std::string header = _("Sea Chest");
-    const std::string gold_text =
-        _("After spending hours trying to fish the chest out of the sea, you open it and find "
-          "%{gold} gold pieces.");
-    if (artifact_id != 0) {
-      const Artifact artifact(artifact_id);
-      if (hero.PickupArtifact(artifact)) {
-        std::string text =
-            _("After spending hours trying to fish the chest out of the sea, you open it and find "
-              "%{gold} gold and the %{art}.");
-        String::Replace(text, "%{gold}", static_cast<std::int32_t>(gold));
-        ShowArtifactGoldMessage(header, WithArtifact(text, "%{art}", artifact), artifact, gold, Answer::OK);
-      } else {
-        gold = kSeaFallbackGold;
-        std::string text = gold_text;
-        String::Replace(text, "%{gold}", static_cast<std::int32_t>(gold));
-        ShowGoldMessage(header, text, gold, Answer::OK);
-      }
-      kingdom.AddFunds(Funds(Resource::GOLD, static_cast<std::int32_t>(gold)));
-    } else if (gold > 0) {
-      std::string text = gold_text;
-      String::Replace(text, "%{gold}", static_cast<std::int32_t>(gold));
-      ShowGoldMessage(header, text, gold, Answer::OK);
-      kingdom.AddFunds(Funds(Resource::GOLD, static_cast<std::int32_t>(gold)));
-    } else {
-      Message(header, _("After spending hours trying to fish the chest out of the sea, you open it, only to find it "
-                        "empty."));
-    }
-  } else {
-    const std::string header = _("Treasure Chest");
-    if (artifact_id != 0) {
-      const Artifact artifact(artifact_id);
-      if (hero.PickupArtifact(artifact)) {
-        Dialog::ArtifactMessage(header,
-                                WithArtifact(_("After scouring the area, you fall upon a hidden chest, containing the "
-                                               "ancient artifact %{art}."),
-                                             "%{art}", artifact),
-                                artifact, Answer::OK);
-      } else {
-        std::string text =
-            _("After scouring the area, you fall upon a hidden chest, containing the %{gold} gold pieces.");
-        String::Replace(text, "%{gold}", kLandChestFallbackGold);
-        ShowGoldMessage(header, text, kLandChestFallbackGold, Answer::OK);
-        kingdom.AddFunds(Funds(Resource::GOLD, kLandChestFallbackGold));
-      }
-    } else if (gold >= kChestExperienceThreshold) {
-      const std::uint32_t experience = ChestExperience(gold);
-      const bool keep_gold = Dialog::GoldOrExperience(
-          header,
-          _("After scouring the area, you fall upon a hidden treasure cache. You may take the gold or distribute the "
-            "gold to the peasants for experience. Do you wish to keep the gold?"),
-          static_cast<std::uint16_t>(gold), static_cast<std::uint16_t>(experience));
-      if (keep_gold) {
-        kingdom.AddFunds(Funds(Resource::GOLD, static_cast<std::int32_t>(gold)));
-      } else {
-        hero.AddExperience(experience);
-      }
-    }
-  }
+  if (tile.GetGround() == Maps::Ground::WATER)
+    OpenSeaChest(hero, kingdom, gold, artifact_id);
+  else
+    OpenLandChest(hero, kingdom, gold, artifact_id);
   TakeObjectOff(tile, true);
 }
 
-void ActOnArtifact(Heroes& hero, std::uint8_t object, std::int32_t dst) {
+namespace {
+// A leprechaun sells the artifact for gold, or for gold and a resource.
+void BuyFromLeprechaun(Heroes& hero, std::uint8_t object, std::int32_t dst, const Artifact& artifact) {
   const Maps::Tiles& tile = world.GetTiles(dst);
-  const Artifact artifact = ArtifactOfTile(tile);
-  const std::string header = MP2::String(object);
-  if (hero.isBagFull()) {
-    Message(artifact.GetName(), _("You have no room to carry another artifact!"));
-    return;
-  }
   const std::uint8_t condition = tile.GetQuantity2();
-  const std::string found = std::string(_("You've found the artifact: ")) + artifact.GetName();
-
-  if (condition == ArtifactCondition::FREE || condition > ArtifactCondition::GUARDED_LAST) {
-    PlayVisitSound(object, M82::TREASURE);
-    const char* story = artifact.GetDiscoveryText();
-    Dialog::ArtifactMessage(
-        header, story ? std::string(story) : std::string(_("You've found the artifact: ")) + "\n" + artifact.GetName(),
-        artifact, Answer::OK);
-    TakeArtifact(hero, artifact, dst);
-    return;
-  }
-
-  if (condition <= ArtifactCondition::LEPRECHAUN_5) {
-    const Funds price = LeprechaunPrice(tile);
-    std::string offer =
-        condition == ArtifactCondition::LEPRECHAUN_GOLD
-            ? _("A leprechaun offers you the %{art} for the small price of %{gold} Gold.")
-            : _("A leprechaun offers you the %{art} for the small price of %{gold} Gold and %{count} %{res}.");
-    String::Replace(offer, "%{art}", artifact.GetName());
-    String::Replace(offer, "%{gold}", price.gold);
-    String::Replace(offer, "%{count}", condition == ArtifactCondition::LEPRECHAUN_3 ? 3 : 5);
-    String::Replace(offer, "%{res}", Resource::String(tile.GetQuantity4()));
-    PlayVisitSound(object, M82::EXPERNCE);
-    if (Dialog::ArtifactMessage(offer, _("Do you wish to buy this artifact?"), artifact, Answer::YES | Answer::NO) ==
-        Answer::YES) {
-      Kingdom& kingdom = KingdomOf(hero);
-      if (kingdom.CanAfford(price)) {
-        kingdom.SpendFunds(price);
-        TakeArtifact(hero, artifact, dst);
-      } else {
-        PlayVisitSound(object, M82::OSK2MINE);
-        Message("", _("You try to pay the leprechaun, but realize that you can't afford it. The leprechaun stamps his "
-                      "foot and ignores you."));
-      }
-    } else {
-      Message("", _("Insulted by your refusal of his generous offer, the leprechaun stamps his foot and ignores you."));
-    }
-    return;
-  }
-
-  if (condition == ArtifactCondition::WISDOM || condition == ArtifactCondition::LEADERSHIP) {
-    const std::uint8_t skill =
-        condition == ArtifactCondition::WISDOM ? Skill::Secondary::WISDOM : Skill::Secondary::LEADERSHIP;
-    if (hero.isSkillLearned(skill)) {
-      PlayVisitSound(object, M82::TREASURE);
-      Dialog::ArtifactMessage(header, found, artifact, Answer::OK);
+  const Funds price = LeprechaunPrice(tile);
+  std::string offer =
+      condition == ArtifactCondition::LEPRECHAUN_GOLD
+          ? _("A leprechaun offers you the %{art} for the small price of %{gold} Gold.")
+          : _("A leprechaun offers you the %{art} for the small price of %{gold} Gold and %{count} %{res}.");
+  String::Replace(offer, "%{art}", artifact.GetName());
+  String::Replace(offer, "%{gold}", price.gold);
+  if (const LeprechaunAsk* ask = LeprechaunAskOf(condition)) String::Replace(offer, "%{count}", ask->resources);
+  String::Replace(offer, "%{res}", Resource::String(tile.GetQuantity4()));
+  PlayVisitSound(object, M82::EXPERNCE);
+  if (Dialog::ArtifactMessage(offer, _("Do you wish to buy this artifact?"), artifact, Answer::YES | Answer::NO) ==
+      Answer::YES) {
+    Kingdom& kingdom = KingdomOf(hero);
+    if (kingdom.CanAfford(price)) {
+      kingdom.SpendFunds(price);
       TakeArtifact(hero, artifact, dst);
     } else {
       PlayVisitSound(object, M82::OSK2MINE);
-      Message("", WithArtifact(condition == ArtifactCondition::WISDOM
-                                   ? _("You've found the humble dwelling of a withered hermit. The hermit tells you "
-                                       "that he is willing to give the %{art} to the first wise person he meets.")
-                                   : _("You've come across the spartan quarters of a retired soldier. The soldier "
-                                       "tells you that he is willing to pass on the %{art} to the first true leader "
-                                       "he meets."),
-                               "%{art}", artifact));
+      Message("", _("You try to pay the leprechaun, but realize that you can't afford it. The leprechaun stamps his "
+                    "foot and ignores you."));
     }
-    return;
+  } else {
+    Message("", _("Insulted by your refusal of his generous offer, the leprechaun stamps his foot and ignores you."));
   }
+}
 
+// A hermit or a soldier gives the artifact to a hero who has learned wisdom or leadership.
+void TakeForSkill(Heroes& hero, std::uint8_t object, std::int32_t dst, const Artifact& artifact) {
+  const std::uint8_t condition = world.GetTiles(dst).GetQuantity2();
+  const std::string header = MP2::String(object);
+  const std::string found = std::string(_("You've found the artifact: ")) + artifact.GetName();
+  const std::uint8_t skill =
+      condition == ArtifactCondition::WISDOM ? Skill::Secondary::WISDOM : Skill::Secondary::LEADERSHIP;
+  if (hero.isSkillLearned(skill)) {
+    PlayVisitSound(object, M82::TREASURE);
+    Dialog::ArtifactMessage(header, found, artifact, Answer::OK);
+    TakeArtifact(hero, artifact, dst);
+  } else {
+    PlayVisitSound(object, M82::OSK2MINE);
+    Message("", WithArtifact(condition == ArtifactCondition::WISDOM
+                                 ? _("You've found the humble dwelling of a withered hermit. The hermit tells you "
+                                     "that he is willing to give the %{art} to the first wise person he meets.")
+                                 : _("You've come across the spartan quarters of a retired soldier. The soldier "
+                                     "tells you that he is willing to pass on the %{art} to the first true leader "
+                                     "he meets."),
+                             "%{art}", artifact));
+  }
+}
+
+// Rogues or monsters guard the artifact: the hero fights them, monsters only when it chooses to.
+void FightForArtifact(Heroes& hero, std::uint8_t object, std::int32_t dst, const Artifact& artifact) {
+  const Maps::Tiles& tile = world.GetTiles(dst);
+  const std::uint8_t condition = tile.GetQuantity2();
+  const std::string header = MP2::String(object);
   PlayVisitSound(object, M82::EXPERNCE);
   if (condition == ArtifactCondition::ROGUES) {
     Message("", _("You come upon an ancient artifact. As you reach for it, a pack of Rogues leap out of the brush to "
@@ -275,6 +287,32 @@ void ActOnArtifact(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   Dialog::ArtifactMessage(header, WithArtifact(_("Victorious, you take your prize, the %{art}."), "%{art}", artifact),
                           artifact, Answer::OK);
   TakeArtifact(hero, artifact, dst);
+}
+}  // namespace
+
+void ActOnArtifact(Heroes& hero, std::uint8_t object, std::int32_t dst) {
+  const Maps::Tiles& tile = world.GetTiles(dst);
+  const Artifact artifact = ArtifactOfTile(tile);
+  if (hero.isBagFull()) {
+    Message(artifact.GetName(), _("You have no room to carry another artifact!"));
+    return;
+  }
+  const std::uint8_t condition = tile.GetQuantity2();
+  if (condition == ArtifactCondition::FREE || condition > ArtifactCondition::GUARDED_LAST) {
+    PlayVisitSound(object, M82::TREASURE);
+    const char* story = artifact.GetDiscoveryText();
+    Dialog::ArtifactMessage(
+        MP2::String(object),
+        story ? std::string(story) : std::string(_("You've found the artifact: ")) + "\n" + artifact.GetName(),
+        artifact, Answer::OK);
+    TakeArtifact(hero, artifact, dst);
+  } else if (condition <= ArtifactCondition::LEPRECHAUN_5) {
+    BuyFromLeprechaun(hero, object, dst, artifact);
+  } else if (condition == ArtifactCondition::WISDOM || condition == ArtifactCondition::LEADERSHIP) {
+    TakeForSkill(hero, object, dst, artifact);
+  } else {
+    FightForArtifact(hero, object, dst, artifact);
+  }
 }
 
 void ActOnGenieLamp(Heroes& hero, std::uint8_t object, std::int32_t dst) {

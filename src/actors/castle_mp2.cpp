@@ -32,6 +32,7 @@ enum mp2_offset_t : std::size_t {
 
 constexpr std::size_t kNameSize = 13;
 constexpr std::size_t kTroops = 5;
+constexpr std::uint8_t kGuildLevels = 5;
 
 struct bit_map_t {
   std::uint16_t file;
@@ -93,13 +94,13 @@ void Castle::LoadFromMP2(std::span<const std::uint8_t, kMP2RecordSize> block) {
   ByteReader reader(block);
 
   const std::uint8_t owner = block[OFFSET_OWNER];
-  color_ = owner < 6 ? Color::GetFromIndex(owner) : Color::NONE;
+  color_ = owner < Color::kNeutralIndex ? Color::GetFromIndex(owner) : Color::NONE;
 
   if (block[OFFSET_CUSTOM_BUILDINGS]) {
     reader.Seek(OFFSET_BUILDINGS);
     building_ |= MapBits(reader.ReadLE16(), kFileBuildings);
     building_ |= MapBits(reader.ReadLE16(), kFileDwellings);
-    const std::uint8_t level = std::min<std::uint8_t>(block[OFFSET_MAGEGUILD], 5);
+    const std::uint8_t level = std::min<std::uint8_t>(block[OFFSET_MAGEGUILD], kGuildLevels);
     for (std::uint8_t n = 0; n < level; ++n) building_ |= BUILD_MAGEGUILD1 << n;
   } else {
     SetDefaultBuildings();

@@ -63,7 +63,7 @@ void HeroTable::Clear() { heroes_.clear(); }
 void HeroTable::Init() {
   if (!heroes_.empty()) Clear();
   const bool expansion = Settings::Get().ExpansionData();
-  const bool developer = Settings::isDebug(DBG_DEVMODE, 2);
+  const bool developer = Settings::isDeveloperMode();
   for (std::uint32_t position = 0; position < Heroes::kCount; ++position) {
     Heroes::heroes_t id = static_cast<Heroes::heroes_t>(position);
     if (id >= Heroes::SOLMYR && id <= Heroes::JARKONAS && !expansion) id = Heroes::UNKNOWN;

@@ -62,7 +62,7 @@ void Kingdom::BeginWeek() {
   if (isAfterFirstDay()) {
     for (Castle* castle : castles_) castle->BeginWeek();
     for (Heroes* hero : heroes_) hero->BeginWeek();
-    if (Settings::isDebug(DBG_DEVMODE, 2) && (GetControl() & Game::CONTROL_HUMAN)) AddFunds(DeveloperAllowance());
+    if (Settings::isDeveloperMode() && (GetControl() & Game::CONTROL_HUMAN)) AddFunds(DeveloperAllowance());
   }
   RemoveVisits(&IndexObject::isWeekLife);
   UpdateTavernRecruits();

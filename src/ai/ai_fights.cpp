@@ -67,16 +67,10 @@ void AIHeroesFightHero(Heroes& hero, std::uint8_t, std::int32_t dst) {
   }
   if (allied || !hero.MayFight(true) || !other->MayFight(false)) return;
 
-  // The hero that defends a castle at its gate is fought with the castle; a gate holding a guest and a guardian
-  // stays a fight of the two heroes, which the castle fight hands back here.
-  if (other->GetSaveObject() == MP2::OBJ_CASTLE) {
-    if (Castle* castle = world.GetCastle(dst)) {
-      const CastleHeroPair pair = castle->GetHeroPair();
-      if (GetCastleDefender(*castle) == other && !(pair.guest && pair.guardian)) {
-        AIHeroesAttackCastle(hero, MP2::OBJ_CASTLE, dst);
-        return;
-      }
-    }
+  // A gate holding a guest and a guardian stays a fight of the two heroes, which the castle fight hands back here.
+  if (isFoughtWithCastle(*other, dst)) {
+    AIHeroesAttackCastle(hero, MP2::OBJ_CASTLE, dst);
+    return;
   }
 
   FightHero(hero, *other, dst, AIHeroesBattleLoss);

@@ -193,14 +193,14 @@ void AIHeroesTurn(Heroes* hero) {
   while (hero->MayStillMove() && !hero->Modes(kStuck)) {
     const std::int32_t from = hero->GetIndex();
     const std::uint16_t points = hero->GetMovePoints();
-    progress.Show(3);
+    progress.Show(TurnProgress::HERO_TASK);
     AIHeroesGetTask(*hero);
-    progress.Show(5);
+    progress.Show(TurnProgress::HERO_MOVE);
     if (Settings::Get().NoGUI())
       AIHeroesMoveHidden(*hero);
     else
       AIHeroesMoveShown(*hero);
-    progress.Show(7);
+    progress.Show(TurnProgress::HERO_MOVED);
     // A task that neither moved the hero nor cost it anything would be chosen again for ever.
     if (!hero->isFreeman() && hero->GetIndex() == from && hero->GetMovePoints() == points && !hero->GetPath().isValid())
       break;
@@ -349,7 +349,7 @@ void AIHeroesMoveShown(Heroes& hero) {
   const std::uint8_t speed = conf.AIMoveSpeed();
   // Walks the player can see are paced and drawn; the developer aids show every walk.
   const auto paced = [&hero, &conf] {
-    return Settings::isDebug(DBG_DEVMODE, 2) || hero.isVisibleToColor(conf.CurrentColor());
+    return Settings::isDeveloperMode() || hero.isVisibleToColor(conf.CurrentColor());
   };
   Cursor& cursor = Cursor::Get();
   Display& display = Display::Get();

@@ -128,13 +128,13 @@ void AIKingdomTurn(Kingdom& kingdom) {
   }
   if (!Settings::Get().MusicMIDI()) AGG::PlayMusic(MUS::TRACK28, true);
   const TurnProgress progress;
-  progress.Show(0);
+  progress.Show(TurnProgress::TURN_START);
 
   AIKingdom& ai = AIKingdom::Get(color);
   ai.objects.clear();
   AIKingdomScanObjects(color, ai.objects);
   ChooseCapital(kingdom, ai);
-  progress.Show(1);
+  progress.Show(TurnProgress::OBJECTS_SCANNED);
 
   const std::vector<Castle*> castles = kingdom.GetCastles();
   for (Castle* castle : castles) AICastleTurn(castle);
@@ -143,13 +143,13 @@ void AIKingdomTurn(Kingdom& kingdom) {
 
   ForEachHero(kingdom, ClearStuck);
   GiveRoles(kingdom.GetHeroes());
-  progress.Show(2);
+  progress.Show(TurnProgress::CASTLES_DONE);
 
   ForEachHero(kingdom, AIHeroesTurn);
   ForEachHero(kingdom, ClearStuck);
   ForEachHero(kingdom, AIHeroesTurn);
   ForEachHero(kingdom, AIHeroesScheduleAtTurnEnd);
-  progress.Show(9);
+  progress.Show(TurnProgress::TURN_END);
 }
 
 void AIKingdomScanObjects(std::uint8_t color, std::map<std::int32_t, std::uint8_t>& objects) {

@@ -9,8 +9,8 @@
 
 TurnProgress::TurnProgress() : shown_(!Settings::Get().NoGUI()) {}
 
-void TurnProgress::Show(std::uint8_t progress) const {
-  if (shown_) Interface::StatusWindow::Get().RedrawTurnProgress(progress);
+void TurnProgress::Show(step_t step) const {
+  if (shown_) Interface::StatusWindow::Get().RedrawTurnProgress(step);
 }
 
 void CenterViewOn(const Heroes& hero) { Interface::GameArea::Get().SetCenter(hero.GetCenter()); }

@@ -9,8 +9,19 @@ class Heroes;
 // The computer-turn hourglass of the status window; the window is left alone while the screen is off.
 class TurnProgress {
  public:
+  // The hourglass's steps through a kingdom's turn and each hero's tasks.
+  enum step_t : std::uint8_t {
+    TURN_START = 0,
+    OBJECTS_SCANNED = 1,
+    CASTLES_DONE = 2,
+    HERO_TASK = 3,
+    HERO_MOVE = 5,
+    HERO_MOVED = 7,
+    TURN_END = 9,
+  };
+
   TurnProgress();
-  void Show(std::uint8_t progress) const;
+  void Show(step_t step) const;
 
  private:
   bool shown_;

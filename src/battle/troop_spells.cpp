@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "actors//hero_base.h"
 #include "battle/battlefield.h"
@@ -15,6 +16,35 @@ constexpr std::uint8_t kBloodLustRounds = 3;
 bool Has(const HeroBase* hero, Artifact::artifact_t artifact) { return hero && hero->HasArtifact(Artifact(artifact)); }
 
 std::uint32_t ArtifactPercent(Artifact::artifact_t artifact) { return Artifact(artifact).ExtraValue(); }
+
+// A spell that sets one mode for its duration, ending the opposite mode first (0: none).
+struct SpellMode {
+  Spell::spell_t spell;
+  std::uint32_t mode;
+  std::uint32_t ends;
+};
+// clang-format off
+constexpr SpellMode kSpellModes[] = {
+    // spell                 mode                           ends
+    {Spell::HASTE,         Battle2::SPELL_HASTE,         Battle2::SPELL_SLOW},
+    {Spell::MASS_HASTE,    Battle2::SPELL_HASTE,         Battle2::SPELL_SLOW},
+    {Spell::SLOW,          Battle2::SPELL_SLOW,          Battle2::SPELL_HASTE},
+    {Spell::MASS_SLOW,     Battle2::SPELL_SLOW,          Battle2::SPELL_HASTE},
+    {Spell::BLIND,         Battle2::SPELL_BLIND,         0},
+    {Spell::BLESS,         Battle2::SPELL_BLESS,         Battle2::SPELL_CURSE},
+    {Spell::MASS_BLESS,    Battle2::SPELL_BLESS,         Battle2::SPELL_CURSE},
+    {Spell::STONESKIN,     Battle2::SPELL_STONESKIN,     Battle2::SPELL_STEELSKIN},
+    {Spell::STEELSKIN,     Battle2::SPELL_STEELSKIN,     Battle2::SPELL_STONESKIN},
+    {Spell::CURSE,         Battle2::SPELL_CURSE,         Battle2::SPELL_BLESS},
+    {Spell::MASS_CURSE,    Battle2::SPELL_CURSE,         Battle2::SPELL_BLESS},
+    {Spell::BERSERKER,     Battle2::SPELL_BERSERKER,     0},
+    {Spell::PARALYZE,      Battle2::SPELL_PARALYZE,      0},
+    {Spell::DRAGON_SLAYER, Battle2::SPELL_DRAGON_SLAYER, 0},
+    {Spell::SHIELD,        Battle2::SPELL_SHIELD,        0},
+    {Spell::MASS_SHIELD,   Battle2::SPELL_SHIELD,        0},
+    {Spell::STONE,         Battle2::SPELL_STONE,         0},
+};
+// clang-format on
 
 // The spell's damage against this creature, before the artifacts.
 std::uint32_t ApplyMonsterWeakness(Monster::monster_t monster, Spell::spell_t spell, std::uint32_t damage) {
@@ -75,38 +105,13 @@ void Battle2::Stats::ApplySpellModes(const Spell& spell, std::uint8_t duration, 
     durations_.SetDuration(mode, rounds);
   };
 
+  const auto* simple = std::ranges::find(kSpellModes, spell.GetID(), &SpellMode::spell);
+  if (simple != std::end(kSpellModes)) {
+    if (simple->ends) end(simple->ends);
+    set(simple->mode, duration);
+    return;
+  }
   switch (spell.GetID()) {
-    case Spell::HASTE:
-    case Spell::MASS_HASTE:
-      end(SPELL_SLOW);
-      set(SPELL_HASTE, duration);
-      break;
-    case Spell::SLOW:
-    case Spell::MASS_SLOW:
-      end(SPELL_HASTE);
-      set(SPELL_SLOW, duration);
-      break;
-    case Spell::BLIND:
-      set(SPELL_BLIND, duration);
-      break;
-    case Spell::BLESS:
-    case Spell::MASS_BLESS:
-      end(SPELL_CURSE);
-      set(SPELL_BLESS, duration);
-      break;
-    case Spell::STONESKIN:
-      end(SPELL_STEELSKIN);
-      set(SPELL_STONESKIN, duration);
-      break;
-    case Spell::STEELSKIN:
-      end(SPELL_STONESKIN);
-      set(SPELL_STEELSKIN, duration);
-      break;
-    case Spell::CURSE:
-    case Spell::MASS_CURSE:
-      end(SPELL_BLESS);
-      set(SPELL_CURSE, duration);
-      break;
     case Spell::ANTI_MAGIC:
       ResetModes(ALL_SPELL_MODES);
       set(SPELL_ANTI_MAGIC, duration);
@@ -118,33 +123,17 @@ void Battle2::Stats::ApplySpellModes(const Spell& spell, std::uint8_t duration, 
         durations_.RemoveDuration(ALL_SPELL_MODES);
       }
       break;
-    case Spell::BERSERKER:
-      set(SPELL_BERSERKER, duration);
-      break;
-    case Spell::PARALYZE:
-      set(SPELL_PARALYZE, duration);
-      break;
     case Spell::HYPNOTIZE:
       set(SPELL_HYPNOTIZE, Has(caster, Artifact::GOLD_WATCH) ? duration * 2 : duration);
       break;
     case Spell::DISRUPTING_RAY:
       ++disrupt_;
       break;
-    case Spell::DRAGON_SLAYER:
-      set(SPELL_DRAGON_SLAYER, duration);
-      break;
     case Spell::BLOOD_LUST:
       set(SPELL_BLOOD_LUST, kBloodLustRounds);
       break;
     case Spell::MIRROR_IMAGE:
       durations_.SetDuration(MODE_MIRROR_IMAGE, duration);
-      break;
-    case Spell::SHIELD:
-    case Spell::MASS_SHIELD:
-      set(SPELL_SHIELD, duration);
-      break;
-    case Spell::STONE:
-      set(SPELL_STONE, duration);
       break;
     default:
       break;

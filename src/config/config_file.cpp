@@ -70,14 +70,7 @@ void ReadPointerKeys(const Tiny::Config& config) {
 
 }  // namespace
 
-bool Settings::Read(const std::string& path) {
-  Tiny::Config config;
-  config.SetSeparator('=');
-  config.SetComment('#');
-  if (!config.Load(path.c_str())) return false;
-
-  if (const Tiny::Entry* entry = config.Find("debug")) debug_ = DebugWord(entry->GetInt(), kDefaultDebug);
-
+void Settings::ReadSwitches(const Tiny::Config& config) {
   // clang-format off
   static constexpr struct {
     const char* key;
@@ -96,65 +89,80 @@ bool Settings::Read(const std::string& path) {
   // clang-format on
   for (const auto& key : kOnOffKeys)
     if (const Tiny::Entry* entry = config.Find(key.key)) SetFlag(key.flag, entry->GetInt() != 0);
+}
+
+void Settings::ReadFonts(const Tiny::Config& config) {
+  if (const char* text = config.GetText("maps charset")) maps_charset_ = String::Lower(text);
+  if (const char* text = config.GetText("lang")) language_ = text;
+  if (const char* text = config.GetText("fonts normal")) font_normal_ = text;
+  if (const char* text = config.GetText("fonts small")) font_small_ = text;
+  if (const Tiny::Entry* entry = config.Find("fonts normal size")) font_normal_size_ = LowByte(entry->GetInt());
+  if (const Tiny::Entry* entry = config.Find("fonts small size")) font_small_size_ = LowByte(entry->GetInt());
+  const auto blended = [&config](const char* key) {
+    const Tiny::Entry* entry = config.Find(key);
+    return entry != nullptr && entry->IsValue("blended");
+  };
+  if (blended("fonts render")) SetFlag(FLAG_FONT_SMALL_BLENDED | FLAG_FONT_NORMAL_BLENDED, true);
+  if (blended("fonts small render")) SetFlag(FLAG_FONT_SMALL_BLENDED, true);
+  if (blended("fonts normal render")) SetFlag(FLAG_FONT_NORMAL_BLENDED, true);
+}
+
+void Settings::ReadMusicKind(const Tiny::Config& config) {
+  const Tiny::Entry* entry = config.Find("music");
+  if (!entry) return;
+  // clang-format off
+  static constexpr struct {
+    const char* value;
+    flag_t flag;
+  } kMusicKinds[] = {
+      {"midi", FLAG_MUSIC_MIDI},
+      {"cd",   FLAG_MUSIC_CD},
+      {"ext",  FLAG_MUSIC_EXT},
+  };
+  // clang-format on
+  for (const auto& kind : kMusicKinds)
+    if (entry->IsValue(kind.value)) {
+      SetFlag(FLAG_MUSIC_ANY, false);
+      SetFlag(kind.flag, true);
+    }
+}
+
+void Settings::ReadVolumesAndSpeeds(const Tiny::Config& config) {
+  if (const Tiny::Entry* entry = config.Find("sound volume")) SetSoundVolume(LowByte(entry->GetInt()));
+  if (const Tiny::Entry* entry = config.Find("music volume")) SetMusicVolume(LowByte(entry->GetInt()));
+  if (const Tiny::Entry* entry = config.Find("ai speed")) SetAIMoveSpeed(LowByte(entry->GetInt()));
+  if (const Tiny::Entry* entry = config.Find("heroes speed")) SetHeroesMoveSpeed(LowByte(entry->GetInt()));
+  if (const Tiny::Entry* entry = config.Find("scroll speed")) {
+    const int value = entry->GetInt();
+    const auto* step = std::ranges::find(kScrollSteps, value, &ScrollStep::value);
+    scroll_speed_ = step != std::end(kScrollSteps) ? step->pixels : kDefaultScrollStep;
+  }
+  if (const Tiny::Entry* entry = config.Find("battle speed")) SetBattleSpeed(LowByte(entry->GetInt()));
+}
+
+bool Settings::Read(const std::string& path) {
+  Tiny::Config config;
+  config.SetSeparator('=');
+  config.SetComment('#');
+  if (!config.Load(path.c_str())) return false;
+
+  if (const Tiny::Entry* entry = config.Find("debug")) debug_ = DebugWord(entry->GetInt(), kDefaultDebug);
+  ReadSwitches(config);
 
   std::list<std::string> maps;
   config.GetList("maps", maps);
   maps_directories_.splice(maps_directories_.end(), maps);
   maps_directories_.sort();
   maps_directories_.unique();
-
   if (const char* text = config.GetText("data")) data_directory_ = text;
 
-  if (Unicode()) {
-    if (const char* text = config.GetText("maps charset")) maps_charset_ = String::Lower(text);
-    if (const char* text = config.GetText("lang")) language_ = text;
-    if (const char* text = config.GetText("fonts normal")) font_normal_ = text;
-    if (const char* text = config.GetText("fonts small")) font_small_ = text;
-    if (const Tiny::Entry* entry = config.Find("fonts normal size")) font_normal_size_ = LowByte(entry->GetInt());
-    if (const Tiny::Entry* entry = config.Find("fonts small size")) font_small_size_ = LowByte(entry->GetInt());
-    const auto blended = [&config](const char* key) {
-      const Tiny::Entry* entry = config.Find(key);
-      return entry != nullptr && entry->IsValue("blended");
-    };
-    if (blended("fonts render")) SetFlag(FLAG_FONT_SMALL_BLENDED | FLAG_FONT_NORMAL_BLENDED, true);
-    if (blended("fonts small render")) SetFlag(FLAG_FONT_SMALL_BLENDED, true);
-    if (blended("fonts normal render")) SetFlag(FLAG_FONT_NORMAL_BLENDED, true);
-  }
-
-  if (const Tiny::Entry* entry = config.Find("music")) {
-    // clang-format off
-    static constexpr struct {
-      const char* value;
-      flag_t flag;
-    } kMusicKinds[] = {
-        {"midi", FLAG_MUSIC_MIDI},
-        {"cd",   FLAG_MUSIC_CD},
-        {"ext",  FLAG_MUSIC_EXT},
-    };
-    // clang-format on
-    for (const auto& kind : kMusicKinds)
-      if (entry->IsValue(kind.value)) {
-        SetFlag(FLAG_MUSIC_ANY, false);
-        SetFlag(kind.flag, true);
-      }
-  }
-
-  if (const Tiny::Entry* entry = config.Find("sound volume")) SetSoundVolume(LowByte(entry->GetInt()));
-  if (const Tiny::Entry* entry = config.Find("music volume")) SetMusicVolume(LowByte(entry->GetInt()));
+  if (Unicode()) ReadFonts(config);
+  ReadMusicKind(config);
+  ReadVolumesAndSpeeds(config);
   if (const char* text = config.GetText("playmus command")) playmus_command_ = text;
   if (const Tiny::Entry* entry = config.Find("memory limit"))
     memory_limit_ = static_cast<std::uint32_t>(entry->GetInt());
   if (const Tiny::Entry* entry = config.Find("default depth")) Surface::SetDefaultDepth(LowByte(entry->GetInt()));
-  if (const Tiny::Entry* entry = config.Find("ai speed")) SetAIMoveSpeed(LowByte(entry->GetInt()));
-  if (const Tiny::Entry* entry = config.Find("heroes speed")) SetHeroesMoveSpeed(LowByte(entry->GetInt()));
-
-  if (const Tiny::Entry* entry = config.Find("scroll speed")) {
-    const int value = entry->GetInt();
-    const auto* step = std::ranges::find(kScrollSteps, value, &ScrollStep::value);
-    scroll_speed_ = step != std::end(kScrollSteps) ? step->pixels : kDefaultScrollStep;
-  }
-
-  if (const Tiny::Entry* entry = config.Find("battle speed")) SetBattleSpeed(LowByte(entry->GetInt()));
 
   port_ = kDefaultPort;
   if (const Tiny::Entry* entry = config.Find("port")) port_ = static_cast<std::uint16_t>(entry->GetInt());

@@ -8,6 +8,9 @@
 #include "engine/geometry.h"
 
 class Players;
+namespace Tiny {
+class Config;
+}
 namespace Maps {
 struct FileInfo;
 }
@@ -22,6 +25,8 @@ enum debug_t : std::uint16_t {
   DBG_ROUTE = 0x3000,
   DBG_DEVMODE = 0xC000,
 };
+// The developer aids are on from this level of DBG_DEVMODE.
+constexpr int kDeveloperLevel = 2;
 
 // How the program runs: global flags, extended options, directories, volumes, speeds, the scenario
 // being set up or played and its players. One object, reached through Settings::Get.
@@ -112,6 +117,8 @@ class Settings {
   void SetDebug(std::uint16_t debug) { debug_ = debug; }
   // True when any category of `categories` is at `level` or above.
   static bool isDebug(std::uint16_t categories, int level);
+  // The developer aids: the whole map shown, every walk drawn, the allowance, the hero of the developer.
+  static bool isDeveloperMode() { return isDebug(DBG_DEVMODE, kDeveloperLevel); }
   static const char* DebugCategoryName(std::uint16_t mask);
 
   // 0 x 0 while no mode is chosen.
@@ -336,6 +343,12 @@ class Settings {
   void SetExtGameEvilInterface(bool on);
 
  private:
+  // The parts of Read: the on and off keys, the fonts and language, the music kind, volumes and speeds.
+  void ReadSwitches(const Tiny::Config& config);
+  void ReadFonts(const Tiny::Config& config);
+  void ReadMusicKind(const Tiny::Config& config);
+  void ReadVolumesAndSpeeds(const Tiny::Config& config);
+
   static constexpr std::uint16_t kDefaultPort = 5154;
   // Every debug category but the developer aids at level 1.
   static constexpr std::uint16_t kDefaultDebug = 0x1554;

@@ -71,10 +71,7 @@ class ButtonPanel {
   ButtonPanel(const ButtonPanel&) = delete;
   ButtonPanel& operator=(const ButtonPanel&) = delete;
 
-  void Disable(size_t index) {
-    buttons_[index].Press();
-    buttons_[index].SetDisabled(true);
-  }
+  void Disable(size_t index) { buttons_[index].Disable(); }
 
   void Show() {
     for (const SpriteButton& button : buttons_) button.Redraw();
@@ -113,10 +110,7 @@ int RunPanel(ButtonPanel& panel, int when_events_end) {
 // The pointer while the panel lives; afterwards the caller's look comes back and shows.
 class RestoredCursor {
  public:
-  RestoredCursor() : previous_(Cursor::Get().GetTheme()) {
-    Cursor::Get().Hide();
-    Cursor::Get().SetTheme(Cursor::POINTER);
-  }
+  RestoredCursor() : previous_(Cursor::Get().GetTheme()) { Cursor::Get().UsePointer(); }
   ~RestoredCursor() {
     Cursor::Get().Hide();
     Cursor::Get().SetTheme(previous_);

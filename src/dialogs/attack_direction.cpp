@@ -63,8 +63,7 @@ std::uint16_t Dialog::ChooseAttackDirection(const Point& cell, std::uint16_t dir
   const Rect popup(static_cast<std::int16_t>(cell.x - kReach), static_cast<std::int16_t>(cell.y - kReach), kSize,
                    kSize);
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
 
   Display& display = Display::Get();
   Surface shade(kSize, kSize);

@@ -68,10 +68,7 @@ std::uint16_t Dialog::BuyBoat(bool enabled) {
   SpriteButton cancel(static_cast<std::int16_t>(area.x + area.w - cancel_sprite.GetWidth()),
                       static_cast<std::int16_t>(area.y + area.h - cancel_sprite.GetHeight()), icn, kCancelFrames[0],
                       kCancelFrames[1]);
-  if (!enabled) {
-    ok.Press();
-    ok.SetDisabled(true);
-  }
+  if (!enabled) ok.Disable();
   ok.Redraw();
   cancel.Redraw();
   cursor.Show();

@@ -60,8 +60,7 @@ constexpr int16_t  kEntryMargin = 5;
 class CompactMenu {
  public:
   CompactMenu(std::span<const CompactEntry> entries, bool with_version) : entries_(entries) {
-    Cursor::Get().Hide();
-    Cursor::Get().SetTheme(Cursor::POINTER);
+    Cursor::Get().UsePointer();
     DrawCompactTitlePicture();
     Display& display = Display::Get();
 

@@ -36,32 +36,20 @@ Rect Offset(const Point& origin, const Rect& rect) { return Rect(origin + Point(
 // The map list of small screens over single-player maps, with the size filters of the full chooser.
 class CompactScenarioList {
  public:
-  explicit CompactScenarioList(std::vector<Maps::FileInfo> maps) : all_(std::move(maps)), list_(Origin()) {
-    const std::span<const MapSizeFilter> filters = MapSizeFilters();
-    for (std::size_t i = 0; i + 1 < filters.size(); ++i)
-      for (const Maps::FileInfo& map : all_)
-        if (map.size_w == filters[i].width) sized_[i].push_back(map);
-
+  explicit CompactScenarioList(std::vector<Maps::FileInfo> maps) : filters_(std::move(maps)), list_(Origin()) {
     window_.DrawStandardFrame();
     Display::Get().Blit(AGG::GetICN(ICN::STONEBAK, 0), Rect(0, 0, kInner.w, kInner.h), origin_);
-    for (std::size_t i = 0; i < filters.size(); ++i) {
-      filters_[i] =
-          SpriteButton(origin_ + kFilterPos[i], ICN::REQUESTS, filters[i].frame, uint16_t(filters[i].frame + 1));
-      if (Content(i).empty()) {
-        filters_[i].Press();
-        filters_[i].SetDisabled(true);
-      }
-    }
+    filters_.Place(origin_, kFilterPos);
     list_.SetPageUpButton(ICN::REQUESTS, 5, 6, origin_ + kPageUp);
     list_.SetPageDownButton(ICN::REQUESTS, 7, 8, origin_ + kPageDown);
     list_.SetSplitter(AGG::GetICN(ICN::ESCROLL, kThumbFrame), Offset(origin_, kTrack));
     list_.SetItemArea(Offset(origin_, kItems));
     list_.SetRowsPerPage(kRows);
     list_.SetHotKeys(true);
-    list_.SetContent(all_);
+    list_.SetContent(filters_.All());
     list_.Redraw();
     buttons_.Redraw();
-    for (const SpriteButton& filter : filters_) filter.Redraw();
+    filters_.Redraw();
     Cursor::Get().Show();
     Display::Get().Flip();
   }
@@ -69,19 +57,10 @@ class CompactScenarioList {
   // The chosen map, or none.
   const Maps::FileInfo* Run() {
     LocalEvent& le = LocalEvent::Get();
-    const std::span<const MapSizeFilter> filters = MapSizeFilters();
     uint16_t answer = 0;
     while (answer == 0 && le.HandleEvents()) {
-      for (SpriteButton& filter : filters_) FollowLeftPress(filter);
       answer = buttons_.QueueEventProcessing();
-      for (std::size_t i = 0; i < filters.size(); ++i) {
-        if (filters_[i].isDisabled()) continue;
-        if (le.MouseClickLeft(filters_[i].GetArea()) || le.KeyPress(filters[i].key)) {
-          Cursor::Get().Hide();
-          list_.SetContent(Content(i));
-          break;
-        }
-      }
+      filters_.QueueEventProcessing(list_);
       list_.QueueEventProcessing();
       if (Cursor::Get().isVisible()) continue;
       list_.Redraw();
@@ -100,23 +79,16 @@ class CompactScenarioList {
     return origin_;
   }
 
-  std::vector<Maps::FileInfo>& Content(std::size_t filter) {
-    return filter + 1 == filters_.size() ? all_ : sized_[filter];
-  }
-
   BorderedWindow window_;
   Point origin_;
-  std::vector<Maps::FileInfo> all_;
-  std::array<std::vector<Maps::FileInfo>, 4> sized_;
+  MapSizeFilterBar filters_;
   ScenarioListBox list_;
-  std::array<SpriteButton, 5> filters_;
   DialogButtons buttons_{window_.GetInnerArea(), Answer::OK | Answer::CANCEL};
 };
 }  // namespace
 
 int Game::SmallScreenScenarioList() {
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor::Get().UsePointer();
   DrawCompactTitlePicture();
 
   std::vector<Maps::FileInfo> maps;

@@ -26,18 +26,12 @@ constexpr std::int16_t kDismissX = -160, kUpgradeX = -60, kExitX = 60;
 // VIEWARMY frames.
 constexpr std::uint16_t kDismissUp = 1, kDismissDown = 2, kExitUp = 3, kExitDown = 4, kUpgradeUp = 5, kUpgradeDown = 6;
 // clang-format on
-
-void ShowDisabled(SpriteButton& button) {
-  button.Press();
-  button.SetDisabled(true);
-}
 }  // namespace
 
 // Always with its buttons, and with no question asked: the caller acts on DISMISS and UPGRADE.
 std::uint16_t Dialog::CompactTroopInfo(const Army::Troop& troop, std::uint16_t flags) {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   BorderedWindow window;
   const Rect area = OpenCompactWindow(window);
   Display& display = Display::Get();
@@ -61,14 +55,14 @@ std::uint16_t Dialog::CompactTroopInfo(const Army::Troop& troop, std::uint16_t f
   SpriteButton dismiss(static_cast<std::int16_t>(middle + kDismissX), row, ICN::VIEWARMY, kDismissUp, kDismissDown);
   SpriteButton upgrade(static_cast<std::int16_t>(middle + kUpgradeX), row, ICN::VIEWARMY, kUpgradeUp, kUpgradeDown);
   SpriteButton exit(static_cast<std::int16_t>(middle + kExitX), row, ICN::VIEWARMY, kExitUp, kExitDown);
-  if (flags & TROOP_INFO_DISMISS_DISABLED) ShowDisabled(dismiss);
+  if (flags & TROOP_INFO_DISMISS_DISABLED) dismiss.Disable();
   const bool may_upgrade = flags & TROOP_INFO_UPGRADE;
   bool upgrade_shown = false;
   if (troop.HasUpgrade()) {
     if (may_upgrade && !(flags & TROOP_INFO_UPGRADE_DISABLED)) {
       upgrade_shown = true;
     } else if (may_upgrade || (flags & TROOP_INFO_DISMISS_DISABLED)) {
-      ShowDisabled(upgrade);
+      upgrade.Disable();
       upgrade_shown = true;
     }
   }

@@ -237,8 +237,7 @@ class ExtendedSettingsDialog {
   Point Origin() {
     const Display& display = Display::Get();
     const uint16_t height = Height();
-    Cursor::Get().Hide();
-    Cursor::Get().SetTheme(Cursor::POINTER);
+    Cursor::Get().UsePointer();
     window_.Place(int16_t((display.GetWidth() - kWidth) / 2 - 16), int16_t((display.GetHeight() - height) / 2 - 16),
                   kWidth, height);
     origin_ = Point(window_.GetInnerArea().x, window_.GetInnerArea().y);

@@ -165,7 +165,7 @@ class FileDialog {
       }
       result_.clear();
     }
-    if (!editable_ && files_.empty()) Disable(ok_, true);
+    if (!editable_ && files_.empty()) ok_.Disable();
     if (name_.empty() && list_.GetCurrent()) SetNameLine(Dialog::SavedGameName(list_.GetCurrent()->file), true);
     Redraw();
   }
@@ -244,16 +244,6 @@ class FileDialog {
     name_from_item_ = from_item;
   }
 
-  static void Disable(SpriteButton& button, bool disabled) {
-    if (disabled) {
-      button.Press();
-      button.SetDisabled(true);
-    } else {
-      button.SetDisabled(false);
-      button.Release();
-    }
-  }
-
   // The current item's own path while the name line shows it unedited; else the typed name.
   void Confirm() {
     const Maps::FileInfo* current = list_.GetCurrent();
@@ -266,7 +256,7 @@ class FileDialog {
   }
 
   void NameChanged() {
-    Disable(ok_, name_.empty());
+    ok_.Disable(name_.empty());
     Cursor::Get().Hide();
   }
 
@@ -281,7 +271,7 @@ class FileDialog {
     if (std::remove(path.c_str()) != 0) return;
     files_.erase(std::find_if(files_.begin(), files_.end(), [&](const auto& f) { return f.file == path; }));
     list_.SetContent(files_);
-    if (files_.empty() || name_.empty()) Disable(ok_, true);
+    if (files_.empty() || name_.empty()) ok_.Disable();
   }
 
   void Redraw() {
@@ -334,8 +324,7 @@ std::vector<Maps::FileInfo> ListSavedGames(const std::string& folder) {
 }
 
 bool ChooseFile(const std::string& header, std::vector<Maps::FileInfo>& files, std::string& result, bool editable) {
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor::Get().UsePointer();
   bool chosen = false;
   {
     FileDialog dialog(header, files, result, editable);

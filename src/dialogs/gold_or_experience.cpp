@@ -42,8 +42,7 @@ bool Dialog::GoldOrExperience(const std::string& header, const std::string& text
   Cursor& cursor = Cursor::Get();
   Display& display = Display::Get();
   LocalEvent& le = LocalEvent::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
 
   const Sprite& coins = AGG::GetICN(ICN::RESOURCE, kGoldSprite);
   const Sprite& star = AGG::GetICN(ICN::EXPMRL, kExperienceSprite);

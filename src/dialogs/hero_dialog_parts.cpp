@@ -3,14 +3,18 @@
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "dialogs/hero_indicators.h"
+#include "engine/display.h"
 #include "engine/local_event.h"
 #include "engine/string_tools.h"
 #include "engine/translation.h"
+#include "game/hot_keys.h"
 #include "gui/answer.h"
+#include "gui/artifact_strip.h"
 #include "gui/button.h"
 #include "gui/cursor.h"
 #include "gui/font.h"
 #include "gui/message_dialog.h"
+#include "gui/troop_strip.h"
 #include "resources/sprite.h"
 #include "rules/race.h"
 #include "world/world.h"
@@ -38,14 +42,11 @@ std::string Title(const Heroes& hero) {
 
 void SetButtonStates(Heroes& hero, bool read_only, SpriteButton& dismiss, SpriteButton& prev, SpriteButton& next) {
   const bool alone = world.GetCurrentKingdom().GetHeroes().size() <= 1;
-  const auto refuse = [](SpriteButton& button, bool refused) {
-    if (!refused) return;
-    button.Press();
-    button.SetDisabled(true);
-  };
-  refuse(dismiss, read_only || hero.inCastle() != nullptr);
-  refuse(prev, read_only || alone);
-  refuse(next, read_only || alone);
+  if (read_only || hero.inCastle() != nullptr) dismiss.Disable();
+  if (read_only || alone) {
+    prev.Disable();
+    next.Disable();
+  }
 }
 
 bool AskDismiss(const Heroes& hero) {
@@ -53,7 +54,69 @@ bool AskDismiss(const Heroes& hero) {
                              Answer::YES | Answer::NO) == Answer::YES;
 }
 
-void QueueBadgeEvents(MoraleBadge& morale, LuckBadge& luck, ExperienceBadge& experience, SpellPointsBadge& points) {
+Answer::answer_t QueueButtons(const Heroes& hero, SpriteButton& exit, SpriteButton& dismiss, SpriteButton& prev,
+                              SpriteButton& next) {
+  // A disabled button ignores the look changes.
+  for (SpriteButton* button : {&exit, &dismiss, &prev, &next}) FollowLeftPress(*button);
+  LocalEvent& le = LocalEvent::Get();
+  const auto clicked = [&le](const SpriteButton& button) {
+    return !button.isDisabled() && le.MouseClickLeft(button.GetArea());
+  };
+  if (le.MouseClickLeft(exit.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT)) return Answer::CANCEL;
+  if (clicked(prev)) return Answer::PREV;
+  if (clicked(next)) return Answer::NEXT;
+  if (clicked(dismiss) && AskDismiss(hero)) return Answer::DISMISS;
+  return Answer::NONE;
+}
+
+void OpenUnderPointer(const std::function<void()>& draw) {
+  Cursor& cursor = Cursor::Get();
+  cursor.UsePointer();
+  draw();
+  cursor.Show();
+  Display::Get().Flip();
+}
+
+void ArrangeArmy(TroopStrip& strip, Army& army, const StripLook& look, const Point& pos) {
+  strip.SetArmy(&army);
+  strip.SetSpacing(look.spacing);
+  strip.SetSlotSprite(look.slot);
+  strip.SetSelectionSprite(look.selection);
+  if (look.small_icons) strip.SetSmallIcons();
+  strip.SetKeepLastTroop();
+  strip.SetPos(pos);
+}
+
+void ArrangeArtifacts(ArtifactStrip& strip, const StripLook& look, const Point& pos) {
+  strip.SetSpacing(look.spacing);
+  strip.SetSlotSprite(look.slot);
+  strip.SetSelectionSprite(look.selection);
+  if (look.small_icons) strip.SetSmallIcons();
+  strip.SetPos(pos);
+}
+
+Badges::Badges(const Heroes& hero) : morale(hero), luck(hero), experience(hero), spell_points(hero) {}
+
+void Badges::Place(const Places& places) {
+  morale.SetPos(places.morale, false);
+  morale.Redraw();
+  luck.SetPos(places.luck, false);
+  luck.Redraw();
+  experience.SetPos(places.experience, false);
+  experience.Redraw();
+  spell_points.SetPos(places.spell_points, false);
+  spell_points.Redraw();
+}
+
+void Badges::RedrawMoraleAndLuck() {
+  Cursor::Get().Hide();
+  morale.Redraw();
+  luck.Redraw();
+  Cursor::Get().Show();
+  Display::Get().Flip();
+}
+
+void Badges::QueueEvents() {
   LocalEvent& le = LocalEvent::Get();
   if (le.MouseCursor(morale.GetArea()))
     morale.QueueEventProcessing();
@@ -61,7 +124,7 @@ void QueueBadgeEvents(MoraleBadge& morale, LuckBadge& luck, ExperienceBadge& exp
     luck.QueueEventProcessing();
   else if (le.MouseCursor(experience.GetArea()))
     experience.QueueEventProcessing();
-  else if (le.MouseCursor(points.GetArea()))
-    points.QueueEventProcessing();
+  else if (le.MouseCursor(spell_points.GetArea()))
+    spell_points.QueueEventProcessing();
 }
 }  // namespace HeroDialogParts

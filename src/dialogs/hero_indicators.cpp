@@ -49,6 +49,23 @@ int8_t LuckOf(const HeroBase& hero, std::string* text) {
   return hero.GetLuck();
 }
 
+// What tells a morale badge from a luck badge.
+struct SymbolKind {
+  int8_t (*value)(const HeroBase&, std::string*);
+  const char* (*description)(int);
+  SymbolFrames frames;
+  const char* good;
+  const char* neutral;
+  const char* bad;
+};
+// clang-format off
+constexpr SymbolKind kSymbolKinds[] = {
+    // value     description          frames          titles
+    {MoraleOf, Morale::Description, kMoraleFrames, "Good Morale", "Neutral Morale", "Bad Morale"},
+    {LuckOf,   Luck::Description,   kLuckFrames,   "Good Luck",   "Neutral Luck",   "Bad Luck"},
+};
+// clang-format on
+
 std::string DescriptionWithModifiers(const char* description, const std::string& modifiers) {
   std::string text = description;
   text += kSeparator;
@@ -99,47 +116,27 @@ void HeroStatBadge::SetPos(const Point& pos, bool no_save) {
   if (!no_save) background_.Save(area_);
 }
 
-MoraleBadge::MoraleBadge(const HeroBase& hero) : HeroStatBadge(hero) {
+SymbolBadge::SymbolBadge(const HeroBase& hero, kind_t kind) : HeroStatBadge(hero), kind_(kind) {
   area_.w = kMoraleLuckSize.w;
   area_.h = kMoraleLuckSize.h;
 }
 
-std::string MoraleBadge::GetTitle(int8_t value) {
-  if (value > 0) return _("Good Morale");
-  return value < 0 ? _("Bad Morale") : _("Neutral Morale");
+std::string SymbolBadge::GetTitle(kind_t kind, int8_t value) {
+  const SymbolKind& row = kSymbolKinds[kind];
+  return _(value > 0 ? row.good : value < 0 ? row.bad : row.neutral);
 }
 
-void MoraleBadge::Redraw() {
+void SymbolBadge::Redraw() {
+  const SymbolKind& row = kSymbolKinds[kind_];
   std::string modifiers;
   modifiers.reserve(kDescriptionSpace);
-  value_ = MoraleOf(*hero_, &modifiers);
-  description_ = DescriptionWithModifiers(Morale::Description(value_), modifiers);
+  value_ = row.value(*hero_, &modifiers);
+  description_ = DescriptionWithModifiers(row.description(value_), modifiers);
   background_.Restore();
-  DrawSymbols(area_, value_, kMoraleFrames);
+  DrawSymbols(area_, value_, row.frames);
 }
 
-void MoraleBadge::QueueEventProcessing() { ExplainOnClick(area_, GetTitle(value_), description_); }
-
-LuckBadge::LuckBadge(const HeroBase& hero) : HeroStatBadge(hero) {
-  area_.w = kMoraleLuckSize.w;
-  area_.h = kMoraleLuckSize.h;
-}
-
-std::string LuckBadge::GetTitle(int8_t value) {
-  if (value > 0) return _("Good Luck");
-  return value < 0 ? _("Bad Luck") : _("Neutral Luck");
-}
-
-void LuckBadge::Redraw() {
-  std::string modifiers;
-  modifiers.reserve(kDescriptionSpace);
-  value_ = LuckOf(*hero_, &modifiers);
-  description_ = DescriptionWithModifiers(Luck::Description(value_), modifiers);
-  background_.Restore();
-  DrawSymbols(area_, value_, kLuckFrames);
-}
-
-void LuckBadge::QueueEventProcessing() { ExplainOnClick(area_, GetTitle(value_), description_); }
+void SymbolBadge::QueueEventProcessing() { ExplainOnClick(area_, GetTitle(kind_, value_), description_); }
 
 namespace {
 // Only heroes gather experience.

@@ -26,31 +26,37 @@ class HeroStatBadge {
   std::string description_;
 };
 
-class MoraleBadge : public HeroStatBadge {
+// Morale or luck: one to three symbols, asked of the commander again at each redraw.
+class SymbolBadge : public HeroStatBadge {
  public:
-  explicit MoraleBadge(const HeroBase& hero);
+  enum kind_t : std::uint8_t { MORALE, LUCK };
 
-  // "Good Morale", "Neutral Morale" or "Bad Morale".
-  static std::string GetTitle(std::int8_t value);
+  // "Good Morale", "Neutral Morale" or "Bad Morale"; the same of luck.
+  static std::string GetTitle(kind_t kind, std::int8_t value);
   // Asks the commander again and draws one to three symbols over the saved background.
   void Redraw();
   void QueueEventProcessing();
 
+ protected:
+  SymbolBadge(const HeroBase& hero, kind_t kind);
+
  private:
+  kind_t kind_;
   std::int8_t value_ = 0;
 };
 
-class LuckBadge : public HeroStatBadge {
+class MoraleBadge : public SymbolBadge {
  public:
-  explicit LuckBadge(const HeroBase& hero);
+  explicit MoraleBadge(const HeroBase& hero) : SymbolBadge(hero, MORALE) {}
 
-  // "Good Luck", "Neutral Luck" or "Bad Luck".
-  static std::string GetTitle(std::int8_t value);
-  void Redraw();
-  void QueueEventProcessing();
+  static std::string GetTitle(std::int8_t value) { return SymbolBadge::GetTitle(MORALE, value); }
+};
 
- private:
-  std::int8_t value_ = 0;
+class LuckBadge : public SymbolBadge {
+ public:
+  explicit LuckBadge(const HeroBase& hero) : SymbolBadge(hero, LUCK) {}
+
+  static std::string GetTitle(std::int8_t value) { return SymbolBadge::GetTitle(LUCK, value); }
 };
 
 // The experience of the moment the indicator was made.

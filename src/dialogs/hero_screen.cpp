@@ -127,14 +127,7 @@ Rect SpriteArea(const Point& origin, const Point& offset, ICN::icn_t icn, uint16
 // The full-size hero screen; the hero's army, bag and formation change in place.
 class HeroScreen {
  public:
-  HeroScreen(Heroes& hero, bool read_only)
-      : hero_(hero),
-        read_only_(read_only),
-        morale_(hero),
-        luck_(hero),
-        experience_(hero),
-        spell_points_(hero),
-        artifacts_(&hero) {}
+  HeroScreen(Heroes& hero, bool read_only) : hero_(hero), read_only_(read_only), badges_(hero), artifacts_(&hero) {}
 
   void Open(bool fade);
   Answer::answer_t Run();
@@ -143,7 +136,6 @@ class HeroScreen {
   void DrawStatic();
   void SetUpStrips();
   void SetUpButtons();
-  void FollowButtons();
   void QueueLeftClicks();
   void QueueRightPresses() const;
   void MoveMarker(uint8_t format);
@@ -155,10 +147,7 @@ class HeroScreen {
   Point origin_;
   std::array<std::string, std::size(kPrimaryRows)> help_;
   std::array<Rect, std::size(kPrimaryRows)> skill_areas_;
-  MoraleBadge morale_;
-  LuckBadge luck_;
-  ExperienceBadge experience_;
-  SpellPointsBadge spell_points_;
+  HeroDialogParts::Badges badges_;
   Rect spread_area_;
   Rect grouped_area_;
   SpriteCursor marker_;
@@ -173,21 +162,18 @@ class HeroScreen {
 };
 
 void HeroScreen::Open(bool fade) {
-  Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
-  const Display& display = Display::Get();
-  window_.Place(int16_t((display.GetWidth() - kInner.w) / 2 - kBorder),
-                int16_t((display.GetHeight() - kInner.h) / 2 - kBorder), kInner.w, kInner.h);
-  window_.DrawStandardFrame();
-  origin_ = Point(window_.GetInnerArea().x, window_.GetInnerArea().y);
-  if (fade && Settings::Get().ExtGameUseFade()) Display::Get().Fade(0);
+  HeroDialogParts::OpenUnderPointer([this, fade] {
+    const Display& display = Display::Get();
+    window_.Place(int16_t((display.GetWidth() - kInner.w) / 2 - kBorder),
+                  int16_t((display.GetHeight() - kInner.h) / 2 - kBorder), kInner.w, kInner.h);
+    window_.DrawStandardFrame();
+    origin_ = Point(window_.GetInnerArea().x, window_.GetInnerArea().y);
+    if (fade && Settings::Get().ExtGameUseFade()) Display::Get().Fade(0);
 
-  DrawStatic();
-  SetUpStrips();
-  SetUpButtons();
-  cursor.Show();
-  Display::Get().Flip();
+    DrawStatic();
+    SetUpStrips();
+    SetUpButtons();
+  });
 }
 
 void HeroScreen::DrawStatic() {
@@ -210,20 +196,11 @@ void HeroScreen::DrawStatic() {
     help_[i] = HeroScreenText::PrimarySkillHelp(hero_, row.skill);
   }
 
-  morale_.SetPos(At(origin_, kMorale), false);
-  morale_.Redraw();
-  luck_.SetPos(At(origin_, kLuck), false);
-  luck_.Redraw();
-
   spread_area_ = SpriteArea(origin_, kSpreadButton, ICN::HSICONS, kSpreadFrame);
   grouped_area_ = SpriteArea(origin_, kGroupedButton, ICN::HSICONS, kGroupedFrame);
   display.Blit(AGG::GetICN(ICN::HSICONS, kSpreadFrame), spread_area_.x, spread_area_.y);
   display.Blit(AGG::GetICN(ICN::HSICONS, kGroupedFrame), grouped_area_.x, grouped_area_.y);
-
-  experience_.SetPos(At(origin_, kExperience), false);
-  experience_.Redraw();
-  spell_points_.SetPos(At(origin_, kSpellPoints), false);
-  spell_points_.Redraw();
+  badges_.Place({At(origin_, kMorale), At(origin_, kLuck), At(origin_, kExperience), At(origin_, kSpellPoints)});
 
   const uint32_t color = hero_.GetColor() != 0 ? hero_.GetColor() : world.GetCurrentKingdom().GetColor();
   display.Blit(AGG::GetICN(ICN::CREST, Color::GetIndex(color)), At(origin_, kCrest));
@@ -239,15 +216,12 @@ void HeroScreen::DrawStatic() {
 }
 
 void HeroScreen::SetUpStrips() {
-  Castle* castle = hero_.inCastle();
-  army_.SetArmy(&hero_.GetArmy());
-  army_.SetSpacing(kArmyGap);
-  army_.SetSlotSprite(AGG::GetICN(ICN::STRIP, kArmySlotFrame));
-  army_.SetSelectionSprite(AGG::GetICN(ICN::STRIP, kArmySelectFrame));
-  army_.SetPos(At(origin_, kArmy));
-  army_.SetKeepLastTroop();
+  HeroDialogParts::ArrangeArmy(
+      army_, hero_.GetArmy(),
+      {kArmyGap, AGG::GetICN(ICN::STRIP, kArmySlotFrame), AGG::GetICN(ICN::STRIP, kArmySelectFrame), false},
+      At(origin_, kArmy));
   if (read_only_) army_.SetReadOnly();
-  if (castle != nullptr) army_.SetUpgradeCastle(castle);
+  if (Castle* castle = hero_.inCastle()) army_.SetUpgradeCastle(castle);
   army_.Redraw(Display::Get());
 
   skills_.SetSkills(hero_.GetSecondarySkills());
@@ -255,10 +229,10 @@ void HeroScreen::SetUpStrips() {
   skills_.SetPos(int16_t(origin_.x + kSkills.x), int16_t(origin_.y + kSkills.y));
   skills_.Redraw();
 
-  artifacts_.SetSpacing(kArtifactGap);
-  artifacts_.SetSlotSprite(AGG::GetICN(ICN::ARTIFACT, kArtifactSlotFrame));
-  artifacts_.SetSelectionSprite(AGG::GetICN(ICN::NGEXTRA, kArtifactSelectFrame));
-  artifacts_.SetPos(At(origin_, kArtifacts));
+  HeroDialogParts::ArrangeArtifacts(artifacts_,
+                                    {kArtifactGap, AGG::GetICN(ICN::ARTIFACT, kArtifactSlotFrame),
+                                     AGG::GetICN(ICN::NGEXTRA, kArtifactSelectFrame), false},
+                                    At(origin_, kArtifacts));
   if (read_only_) artifacts_.SetReadOnly();
   artifacts_.Redraw(Display::Get());
 }
@@ -271,11 +245,6 @@ void HeroScreen::SetUpButtons() {
 
   HeroDialogParts::SetButtonStates(hero_, read_only_, dismiss_, prev_, next_);
   for (const SpriteButton* button : {&prev_, &next_, &dismiss_, &exit_}) button->Redraw();
-}
-
-void HeroScreen::FollowButtons() {
-  // A disabled button ignores the look changes.
-  for (SpriteButton* button : {&exit_, &dismiss_, &prev_, &next_}) FollowLeftPress(*button);
 }
 
 void HeroScreen::MoveMarker(uint8_t format) {
@@ -323,10 +292,10 @@ std::string HeroScreen::StatusText() const {
 
   // clang-format off
   const std::pair<const Rect*, const char*> areas[] = {
-      {&morale_.GetArea(),       "View Morale Info"},
-      {&luck_.GetArea(),         "View Luck Info"},
-      {&experience_.GetArea(),   "View Experience Info"},
-      {&spell_points_.GetArea(), "View Spell Points Info"},
+      {&badges_.morale.GetArea(),       "View Morale Info"},
+      {&badges_.luck.GetArea(),         "View Luck Info"},
+      {&badges_.experience.GetArea(),   "View Experience Info"},
+      {&badges_.spell_points.GetArea(), "View Spell Points Info"},
       {&spread_area_,            "Set army combat formation to 'Spread'"},
       {&grouped_area_,           "Set army combat formation to 'Grouped'"},
       {&exit_.GetArea(),         "Exit hero"},
@@ -362,40 +331,21 @@ std::string HeroScreen::StatusText() const {
 
 Answer::answer_t HeroScreen::Run() {
   LocalEvent& le = LocalEvent::Get();
-  Cursor& cursor = Cursor::Get();
-  bool redraw_morale = false;
-  bool redraw_luck = false;
+  // The army or the bag of the last pass may have changed morale and luck.
+  bool redraw_badges = false;
   while (le.HandleEvents()) {
-    if (redraw_morale) {
-      cursor.Hide();
-      morale_.Redraw();
-      cursor.Show();
-      Display::Get().Flip();
-    }
-    if (redraw_luck) {
-      cursor.Hide();
-      luck_.Redraw();
-      cursor.Show();
-      Display::Get().Flip();
-    }
-    if (le.MouseClickLeft(exit_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT)) return Answer::CANCEL;
+    if (redraw_badges) badges_.RedrawMoraleAndLuck();
+    if (const Answer::answer_t answer = HeroDialogParts::QueueButtons(hero_, exit_, dismiss_, prev_, next_);
+        answer != Answer::NONE)
+      return answer;
 
-    if (le.MouseCursor(army_.GetArea()))
-      redraw_morale = redraw_luck = army_.QueueEventProcessing(nullptr);
-    else
-      redraw_morale = redraw_luck = false;
+    redraw_badges = le.MouseCursor(army_.GetArea()) && army_.QueueEventProcessing(nullptr);
     if (le.MouseCursor(artifacts_.GetArea())) {
       artifacts_.QueueEventProcessing();
-      redraw_morale = redraw_luck = true;
+      redraw_badges = true;
     }
 
-    FollowButtons();
-    if (!prev_.isDisabled() && le.MouseClickLeft(prev_.GetArea())) return Answer::PREV;
-    if (!next_.isDisabled() && le.MouseClickLeft(next_.GetArea())) return Answer::NEXT;
-    if (!dismiss_.isDisabled() && le.MouseClickLeft(dismiss_.GetArea()) && HeroDialogParts::AskDismiss(hero_))
-      return Answer::DISMISS;
-
-    HeroDialogParts::QueueBadgeEvents(morale_, luck_, experience_, spell_points_);
+    badges_.QueueEvents();
     QueueLeftClicks();
     if (le.MouseCursor(skills_.GetArea())) skills_.QueueEventProcessing();
     QueueRightPresses();

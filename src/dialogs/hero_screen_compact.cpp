@@ -66,13 +66,7 @@ constexpr std::array<Skill::Primary::skill_t, 4> kPrimarySkills{
 class CompactHeroScreen {
  public:
   CompactHeroScreen(Heroes& hero, bool read_only)
-      : hero_(hero),
-        read_only_(read_only),
-        morale_(hero),
-        luck_(hero),
-        experience_(hero),
-        spell_points_(hero),
-        artifacts_(&hero) {}
+      : hero_(hero), read_only_(read_only), badges_(hero), artifacts_(&hero) {}
 
   void Open();
   Answer::answer_t Run();
@@ -82,17 +76,13 @@ class CompactHeroScreen {
   void DrawStatic();
   void SetUpStrips();
   void SetUpButtons();
-  void RedrawMoraleAndLuck();
 
   Heroes& hero_;
   const bool read_only_;
   BorderedWindow window_;
   Point origin_;
   std::array<Rect, kPrimarySkills.size()> skill_boxes_;
-  MoraleBadge morale_;
-  LuckBadge luck_;
-  ExperienceBadge experience_;
-  SpellPointsBadge spell_points_;
+  HeroDialogParts::Badges badges_;
   SkillIconBar skills_;
   TroopStrip army_;
   ArtifactStrip artifacts_;
@@ -103,16 +93,13 @@ class CompactHeroScreen {
 };
 
 void CompactHeroScreen::Open() {
-  Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
-  const Rect inner = OpenCompactWindow(window_);
-  origin_ = Point(inner.x, inner.y);
-  DrawStatic();
-  SetUpStrips();
-  SetUpButtons();
-  cursor.Show();
-  Display::Get().Flip();
+  HeroDialogParts::OpenUnderPointer([this] {
+    const Rect inner = OpenCompactWindow(window_);
+    origin_ = Point(inner.x, inner.y);
+    DrawStatic();
+    SetUpStrips();
+    SetUpButtons();
+  });
 }
 
 void CompactHeroScreen::DrawStatic() {
@@ -123,14 +110,7 @@ void CompactHeroScreen::DrawStatic() {
 
   TextItem(HeroDialogParts::Title(hero_), Font::SMALL).Blit(At(kTitle));
 
-  experience_.SetPos(At(kExperience), false);
-  experience_.Redraw();
-  spell_points_.SetPos(At(kSpellPoints), false);
-  spell_points_.Redraw();
-  morale_.SetPos(At(kMorale), false);
-  morale_.Redraw();
-  luck_.SetPos(At(kLuck), false);
-  luck_.Redraw();
+  badges_.Place({At(kMorale), At(kLuck), At(kExperience), At(kSpellPoints)});
 
   const std::array<uint8_t, kPrimarySkills.size()> values{hero_.GetAttack(), hero_.GetDefense(), hero_.GetPower(),
                                                           hero_.GetKnowledge()};
@@ -155,22 +135,18 @@ void CompactHeroScreen::SetUpStrips() {
   skills_.SetPos(At(kSkills).x, At(kSkills).y);
   skills_.Redraw();
 
-  artifacts_.SetSpacing(kStripGap);
-  artifacts_.SetSlotSprite(HeroDialogParts::Cut(sheet, kArtifactSlot));
-  artifacts_.SetSelectionSprite(
-      HeroDialogParts::SelectionFrame(Size(kArtifactSlot.w, kArtifactSlot.h), kSelectionColor));
-  artifacts_.SetSmallIcons();
-  artifacts_.SetPos(At(kArtifacts));
+  HeroDialogParts::ArrangeArtifacts(
+      artifacts_,
+      {kStripGap, HeroDialogParts::Cut(sheet, kArtifactSlot),
+       HeroDialogParts::SelectionFrame(Size(kArtifactSlot.w, kArtifactSlot.h), kSelectionColor), true},
+      At(kArtifacts));
   if (read_only_) artifacts_.SetReadOnly();
   artifacts_.Redraw(display);
 
-  army_.SetArmy(&hero_.GetArmy());
-  army_.SetSpacing(kStripGap);
-  army_.SetSlotSprite(HeroDialogParts::Cut(sheet, kArmySlot));
-  army_.SetSelectionSprite(HeroDialogParts::SelectionFrame(kArmySelection, kSelectionColor));
-  army_.SetSmallIcons();
-  army_.SetKeepLastTroop();
-  army_.SetPos(At(kArmy));
+  HeroDialogParts::ArrangeArmy(army_, hero_.GetArmy(),
+                               {kStripGap, HeroDialogParts::Cut(sheet, kArmySlot),
+                                HeroDialogParts::SelectionFrame(kArmySelection, kSelectionColor), true},
+                               At(kArmy));
   if (read_only_) army_.SetReadOnly();
   if (Castle* castle = hero_.inCastle()) army_.SetUpgradeCastle(castle);
   army_.Redraw(display);
@@ -189,24 +165,12 @@ void CompactHeroScreen::SetUpButtons() {
   for (const SpriteButton* button : {&dismiss_, &exit_, &prev_, &next_}) button->Redraw();
 }
 
-void CompactHeroScreen::RedrawMoraleAndLuck() {
-  Cursor::Get().Hide();
-  morale_.Redraw();
-  luck_.Redraw();
-  Cursor::Get().Show();
-  Display::Get().Flip();
-}
-
 Answer::answer_t CompactHeroScreen::Run() {
   LocalEvent& le = LocalEvent::Get();
   while (le.HandleEvents()) {
-    // A disabled button ignores the look changes.
-    for (SpriteButton* button : {&next_, &prev_, &exit_, &dismiss_}) FollowLeftPress(*button);
-    if (!next_.isDisabled() && le.MouseClickLeft(next_.GetArea())) return Answer::NEXT;
-    if (!prev_.isDisabled() && le.MouseClickLeft(prev_.GetArea())) return Answer::PREV;
-    if (le.MouseClickLeft(exit_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT)) return Answer::CANCEL;
-    if (!dismiss_.isDisabled() && le.MouseClickLeft(dismiss_.GetArea()) && HeroDialogParts::AskDismiss(hero_))
-      return Answer::DISMISS;
+    if (const Answer::answer_t answer = HeroDialogParts::QueueButtons(hero_, exit_, dismiss_, prev_, next_);
+        answer != Answer::NONE)
+      return answer;
 
     for (std::size_t i = 0; i < kPrimarySkills.size(); ++i) {
       if (!le.MouseClickLeft(skill_boxes_[i])) continue;
@@ -217,13 +181,13 @@ Answer::answer_t CompactHeroScreen::Run() {
     if (le.MouseCursor(skills_.GetArea())) skills_.QueueEventProcessing();
     if (le.MouseCursor(army_.GetArea())) {
       if (artifacts_.HasSelection()) artifacts_.ClearSelection();
-      if (army_.QueueEventProcessing(nullptr)) RedrawMoraleAndLuck();
+      if (army_.QueueEventProcessing(nullptr)) badges_.RedrawMoraleAndLuck();
     }
     if (le.MouseCursor(artifacts_.GetArea())) {
       if (army_.HasSelection()) army_.ClearSelection();
-      if (artifacts_.QueueEventProcessing()) RedrawMoraleAndLuck();
+      if (artifacts_.QueueEventProcessing()) badges_.RedrawMoraleAndLuck();
     }
-    HeroDialogParts::QueueBadgeEvents(morale_, luck_, experience_, spell_points_);
+    badges_.QueueEvents();
     // A cleared selection hides the cursor to ask for a redraw.
     if (!Cursor::Get().isVisible()) {
       Cursor::Get().Show();

@@ -66,8 +66,7 @@ class SkillChoice {
 
   uint8_t Run() {
     Cursor& cursor = Cursor::Get();
-    cursor.Hide();
-    cursor.SetTheme(Cursor::POINTER);
+    cursor.UsePointer();
     const Sprite& frame_sprite = AGG::GetICN(ICN::SECSKILL, kSkillFrame);
     const MessageBoxFrame frame(uint16_t(announcement_.GetArea().h + offers_.GetArea().h + frame_sprite.GetHeight() +
                                          kFrameGap + MessageBoxFrame::Spacing()),

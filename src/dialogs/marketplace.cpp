@@ -217,10 +217,7 @@ void TradeWindowGUI::ShowNoDeal(const Rect& text_rect) {
   TextBlock(_("You have received quite a bargain. I expect to make no profit on the deal. Can I interest you in "
               "any of my other wares?"),
             Font::NORMAL, text_rect);
-  for (SpriteButton* button : {&trade_, &minus_, &plus_}) {
-    button->Press();
-    button->SetDisabled(true);
-  }
+  for (SpriteButton* button : {&trade_, &minus_, &plus_}) button->Disable();
 }
 
 void TradeWindowGUI::DrawPair(std::uint32_t source, std::uint32_t target) {
@@ -316,10 +313,7 @@ class MarketplaceDialog {
     while (le.HandleEvents()) {
       for (SpriteButton* button : {&trade_.trade_, &trade_.minus_, &trade_.plus_})
         if (!button->isDisabled()) FollowLeftPress(*button);
-      FollowLeftPress(exit_);
-      if (le.MouseClickLeft(exit_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-          Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-        break;
+      if (ExitChosen(exit_)) break;
       for (size_t k = 0; k < kGridKinds.size(); ++k) {
         if (le.MouseClickLeft(CellRect(held_grid_, k))) ChooseSource(k);
         if (le.MouseClickLeft(CellRect(offer_grid_, k))) ChooseTarget(k);
@@ -471,8 +465,7 @@ class MarketplaceDialog {
 }  // namespace
 
 void Dialog::Marketplace(bool from_trading_post) {
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor::Get().UsePointer();
   MarketplaceDialog dialog(from_trading_post);
   dialog.Run();
 }

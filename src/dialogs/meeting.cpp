@@ -145,26 +145,16 @@ void Meeting::Draw() {
   }
   index = 0;
   for (MeetingSide* side : {&first_, &second_}) {
-    TroopStrip& army = side->army;
-    army.SetArmy(&side->hero.GetArmy());
-    army.SetSpacing(kStripGap);
-    army.SetSlotSprite(army_slot);
-    army.SetSelectionSprite(army_selection);
-    army.SetSmallIcons();
-    army.SetKeepLastTroop();
-    army.SetPos(At(origin_, kArmy[index]));
-    army.Redraw(display);
+    HeroDialogParts::ArrangeArmy(side->army, side->hero.GetArmy(), {kStripGap, army_slot, army_selection, true},
+                                 At(origin_, kArmy[index]));
+    side->army.Redraw(display);
     ++index;
   }
   index = 0;
   for (MeetingSide* side : {&first_, &second_}) {
-    ArtifactStrip& artifacts = side->artifacts;
-    artifacts.SetSpacing(kStripGap);
-    artifacts.SetSlotSprite(artifact_slot);
-    artifacts.SetSelectionSprite(artifact_selection);
-    artifacts.SetSmallIcons();
-    artifacts.SetPos(At(origin_, kArtifacts[index]));
-    artifacts.Redraw(display);
+    HeroDialogParts::ArrangeArtifacts(side->artifacts, {kStripGap, artifact_slot, artifact_selection, true},
+                                      At(origin_, kArtifacts[index]));
+    side->artifacts.Redraw(display);
     ++index;
   }
   ok_ = SpriteButton(At(origin_, kOkButton), ICN::SWAPBTN, kOkUp, kOkDown);
@@ -218,8 +208,7 @@ void Meeting::QueueInfoEvents() {
 
 void Meeting::Run() {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   {
     const SavedScreen saved(screen_rect_);
     Draw();
@@ -232,10 +221,7 @@ void Meeting::Run() {
 
     LocalEvent& le = LocalEvent::Get();
     while (le.HandleEvents()) {
-      FollowLeftPress(ok_);
-      if (le.MouseClickLeft(ok_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-          Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-        break;
+      if (ExitChosen(ok_)) break;
       if (le.MouseCursor(first_.army.GetArea()) || le.MouseCursor(second_.army.GetArea()))
         QueueArmyEvents();
       else if (le.MouseCursor(first_.artifacts.GetArea()) || le.MouseCursor(second_.artifacts.GetArea()))

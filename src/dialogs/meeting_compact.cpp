@@ -53,8 +53,7 @@ class CompactMeeting {
 
 void CompactMeeting::Open() {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   Display& display = Display::Get();
   window_.Place(int16_t((display.GetWidth() - kInner.w) / 2 - kBorder),
                 int16_t((display.GetHeight() - kInner.h) / 2 - kBorder), kInner.w, kInner.h);
@@ -73,24 +72,14 @@ void CompactMeeting::Open() {
     display.Blit(AGG::GetICN(ICN::BRCREST, kCrestFrameIndex), At(kCrestFrame[side]));
     display.Blit(hero.GetMediumPortrait(), At(kPortrait[side]));
 
-    ArtifactStrip& artifacts = artifacts_[side];
-    artifacts.SetSpacing(kStripGap);
-    artifacts.SetSlotSprite(artifact_slot);
-    artifacts.SetSelectionSprite(artifact_selection);
-    artifacts.SetSmallIcons();
-    artifacts.SetPos(At(kArtifacts[side]));
-    artifacts.Redraw(display);
+    HeroDialogParts::ArrangeArtifacts(artifacts_[side], {kStripGap, artifact_slot, artifact_selection, true},
+                                      At(kArtifacts[side]));
+    artifacts_[side].Redraw(display);
 
-    TroopStrip& army = armies_[side];
-    army.SetArmy(&hero.GetArmy());
-    army.SetSpacing(kStripGap);
-    army.SetSlotSprite(army_slot);
-    army.SetSelectionSprite(army_selection);
-    army.SetSmallIcons();
-    army.SetCountInCorner();
-    army.SetKeepLastTroop();
-    army.SetPos(At(kArmy[side]));
-    army.Redraw(display);
+    HeroDialogParts::ArrangeArmy(armies_[side], hero.GetArmy(), {kStripGap, army_slot, army_selection, true},
+                                 At(kArmy[side]));
+    armies_[side].SetCountInCorner();
+    armies_[side].Redraw(display);
   }
   close_ = Rect(At(Point(kCloseArea.x, kCloseArea.y)), kCloseArea.w, kCloseArea.h);
   display.Blit(AGG::GetICN(ICN::TOWNWIND, kCloseFrame), At(kCloseMark));

@@ -41,8 +41,7 @@ uint16_t TextsHeight(const TextBlock& head, const TextBlock& body, bool with_hea
 namespace Dialog {
 uint16_t SpriteMessage(const std::string& header, const std::string& text, const Surface& picture, uint16_t buttons) {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   TextBlock head(header, Font::YELLOW_NORMAL, MessageBoxFrame::kTextWidth);
   TextBlock body(text, Font::NORMAL, MessageBoxFrame::kTextWidth);
   uint16_t answer = Answer::NONE;
@@ -83,8 +82,7 @@ uint16_t ArtifactMessage(const std::string& header, const std::string& text, con
 
 void SpellMessage(const std::string& header, const std::string& text, const Spell& spell, bool with_ok) {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   TextBlock head(header, Font::YELLOW_NORMAL, MessageBoxFrame::kTextWidth);
   TextBlock body(text, Font::NORMAL, MessageBoxFrame::kTextWidth);
   const TextItem name(spell.GetName(), Font::SMALL);

@@ -74,6 +74,40 @@ uint16_t SizeIconFrame(uint16_t width) {
 
 std::span<const MapSizeFilter> MapSizeFilters() { return kFilters; }
 
+MapSizeFilterBar::MapSizeFilterBar(std::vector<Maps::FileInfo> maps) : all_(std::move(maps)) {
+  for (std::size_t i = 0; i < sized_.size(); ++i)
+    for (const Maps::FileInfo& map : all_)
+      if (map.size_w == kFilters[i].width) sized_[i].push_back(map);
+}
+
+void MapSizeFilterBar::Place(const Point& origin, std::span<const Point, kCount> places) {
+  for (std::size_t i = 0; i < kCount; ++i) {
+    buttons_[i] = SpriteButton(origin + places[i], ICN::REQUESTS, kFilters[i].frame, uint16_t(kFilters[i].frame + 1));
+    if (Content(i).empty()) buttons_[i].Disable();
+  }
+}
+
+void MapSizeFilterBar::Redraw() const {
+  for (const SpriteButton& button : buttons_) button.Redraw();
+}
+
+std::vector<Maps::FileInfo>& MapSizeFilterBar::Content(std::size_t filter) {
+  return filter == kAllMaps ? all_ : sized_[filter];
+}
+
+void MapSizeFilterBar::QueueEventProcessing(ScenarioListBox& list) {
+  LocalEvent& le = LocalEvent::Get();
+  for (SpriteButton& button : buttons_) FollowLeftPress(button);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    if (buttons_[i].isDisabled()) continue;
+    if (le.MouseClickLeft(buttons_[i].GetArea()) || le.KeyPress(kFilters[i].key)) {
+      Cursor::Get().Hide();
+      list.SetContent(Content(i));
+      return;
+    }
+  }
+}
+
 namespace {
 const Sprite& Requests(uint16_t frame) { return AGG::GetICN(ICN::REQUESTS, frame); }
 
@@ -146,31 +180,21 @@ const Maps::FileInfo* ScenarioListBox::MapAtRow(int16_t y) const {
 namespace {
 class ScenarioChooserDialog {
  public:
-  explicit ScenarioChooserDialog(const std::vector<Maps::FileInfo>& maps) : all_(maps), list_(Origin()) {
-    for (size_t i = 0; i < kAllMaps; ++i) {
-      sized_[i].reserve(maps.size());
-      for (const Maps::FileInfo& map : maps)
-        if (map.size_w == kFilters[i].width) sized_[i].push_back(map);
-    }
+  explicit ScenarioChooserDialog(const std::vector<Maps::FileInfo>& maps) : filters_(maps), list_(Origin()) {
     const Sprite& back = AGG::GetICN(ICN::REQSBKG, 0);
     under_.Save(origin_.x, origin_.y, back.GetWidth(), back.GetHeight());
 
     ok_ = SpriteButton(origin_ + kOk, ICN::REQUESTS, 1, 2);
-    for (size_t i = 0; i < kFilters.size(); ++i) {
-      filters_[i] =
-          SpriteButton(origin_ + kFilters[i].pos, ICN::REQUESTS, kFilters[i].frame, uint16_t(kFilters[i].frame + 1));
-      if (Content(i).empty()) {
-        filters_[i].Press();
-        filters_[i].SetDisabled(true);
-      }
-    }
+    std::array<Point, MapSizeFilterBar::kCount> places;
+    for (size_t i = 0; i < places.size(); ++i) places[i] = kFilters[i].pos;
+    filters_.Place(origin_, places);
     list_.SetPageUpButton(ICN::REQUESTS, 5, 6, origin_ + kPageUp);
     list_.SetPageDownButton(ICN::REQUESTS, 7, 8, origin_ + kPageDown);
     list_.SetSplitter(AGG::GetICN(ICN::ESCROLL, 3), Offset(origin_, kTrack));
     list_.SetItemArea(Offset(origin_, kItems));
     list_.SetRowsPerPage(kRows);
     list_.SetHotKeys(true);
-    list_.SetContent(all_);
+    list_.SetContent(filters_.All());
     list_.Redraw();
   }
   ~ScenarioChooserDialog() {
@@ -185,18 +209,10 @@ class ScenarioChooserDialog {
     ShowButtons();
     while (le.HandleEvents()) {
       FollowLeftPress(ok_);
-      for (SpriteButton& filter : filters_) FollowLeftPress(filter);
       if (le.MouseClickLeft(ok_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY) || list_.accepted)
         return Current();
       if (Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT)) return std::nullopt;
-      for (size_t i = 0; i < kFilters.size(); ++i) {
-        if (filters_[i].isDisabled()) continue;
-        if (le.MouseClickLeft(filters_[i].GetArea()) || le.KeyPress(kFilters[i].key)) {
-          Cursor::Get().Hide();
-          list_.SetContent(Content(i));
-          break;
-        }
-      }
+      filters_.QueueEventProcessing(list_);
       list_.QueueEventProcessing();
       if (le.MousePressRight()) ShowHelp();
       if (Cursor::Get().isVisible()) continue;
@@ -215,8 +231,6 @@ class ScenarioChooserDialog {
     return origin_;
   }
 
-  std::vector<Maps::FileInfo>& Content(size_t filter) { return filter == kAllMaps ? all_ : sized_[filter]; }
-
   // A copy: valid whichever list it came from once the dialog is gone.
   std::optional<Maps::FileInfo> Current() {
     const Maps::FileInfo* map = list_.GetCurrent();
@@ -225,7 +239,7 @@ class ScenarioChooserDialog {
 
   void ShowButtons() {
     ok_.Redraw();
-    for (const SpriteButton& filter : filters_) filter.Redraw();
+    filters_.Redraw();
     Cursor::Get().Show();
     Display::Get().Flip();
   }
@@ -234,7 +248,7 @@ class ScenarioChooserDialog {
   void ShowHelp() {
     LocalEvent& le = LocalEvent::Get();
     for (size_t i = 0; i < kFilters.size(); ++i)
-      if (le.MousePressRight(filters_[i].GetArea())) return Help(kFilters[i].header, kFilters[i].help);
+      if (le.MousePressRight(filters_.Button(i).GetArea())) return Help(kFilters[i].header, kFilters[i].help);
     auto in = [&](const Rect& rect) { return le.MousePressRight(Offset(origin_, rect)); };
     if (in(kPlayersColumn) || in(kCurrentPlayers))
       return Help("Players Icon",
@@ -272,20 +286,17 @@ class ScenarioChooserDialog {
     if (le.MousePressRight(ok_.GetArea())) return Help("OK", "Accept the choice made.");
   }
 
-  std::vector<Maps::FileInfo> all_;
-  std::array<std::vector<Maps::FileInfo>, kAllMaps> sized_;
+  MapSizeFilterBar filters_;
   Point origin_;
   ScenarioListBox list_;
   Background under_;
   SpriteButton ok_;
-  std::array<SpriteButton, 5> filters_;
 };
 }  // namespace
 
 namespace Dialog {
 std::optional<Maps::FileInfo> ScenarioChooser(const std::vector<Maps::FileInfo>& maps) {
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor::Get().UsePointer();
   if (maps.empty()) return std::nullopt;
   ScenarioChooserDialog dialog(maps);
   return dialog.Run();

@@ -2,10 +2,13 @@
 
 #include <SDL_keysym.h>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "gui/button.h"
 #include "gui/list_box.h"
 #include "world/file_info.h"
 
@@ -40,6 +43,28 @@ struct MapSizeFilter {
 };
 // Small, medium, large, extra large, then all.
 std::span<const MapSizeFilter> MapSizeFilters();
+
+// The maps sorted by the size filters, with a button each; a filter without maps is refused.
+class MapSizeFilterBar {
+ public:
+  static constexpr std::size_t kCount = 5;
+
+  explicit MapSizeFilterBar(std::vector<Maps::FileInfo> maps);
+  // A button a filter at origin plus its place; refused when it would show no map.
+  void Place(const Point& origin, std::span<const Point, kCount> places);
+  void Redraw() const;
+  // The maps the filter keeps; the last filter keeps them all.
+  std::vector<Maps::FileInfo>& Content(std::size_t filter);
+  std::vector<Maps::FileInfo>& All() { return all_; }
+  const SpriteButton& Button(std::size_t filter) const { return buttons_[filter]; }
+  // The looks follow the mouse; a click on a button or its key shows its maps in the list, the cursor hidden.
+  void QueueEventProcessing(ScenarioListBox& list);
+
+ private:
+  std::vector<Maps::FileInfo> all_;
+  std::array<std::vector<Maps::FileInfo>, kCount - 1> sized_;
+  std::array<SpriteButton, kCount> buttons_;
+};
 
 namespace Dialog {
 // The list of maps with their size, players and conditions; the chosen map, or none when cancelled.

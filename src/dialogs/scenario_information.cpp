@@ -77,8 +77,7 @@ void ScenarioInformation() {
     return;
   }
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
 
   Display& display = Display::Get();
   const Sprite& back = AGG::GetICN(ICN::SCENIBKG, 0);

@@ -161,8 +161,7 @@ std::optional<int> RunSelect(const char* title, uint16_t width, uint8_t rows, in
   std::vector<int> values(size_t(last - first + 1));
   std::iota(values.begin(), values.end(), first);
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   const Display& display = Display::Get();
   BorderedWindow window;
   window.SetBorderWidth(kBorder);

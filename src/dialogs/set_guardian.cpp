@@ -60,8 +60,7 @@ class SetGuardianDialog {
       : hero_(hero), guard_(guard), readonly_(readonly), morale_(hero), luck_(hero) {
     Cursor& cursor = Cursor::Get();
     Display& display = Display::Get();
-    cursor.Hide();
-    cursor.SetTheme(Cursor::POINTER);
+    cursor.UsePointer();
     frame_.Place(static_cast<std::int16_t>((display.GetWidth() - kWidth) / 2 - kBorder),
                  static_cast<std::int16_t>((display.GetHeight() - kHeight) / 2 - kBorder), kWidth, kHeight);
     frame_.DrawStandardFrame();

@@ -41,12 +41,6 @@ constexpr PrimaryRow kPrimaryRows[] = {
 
 ICN::icn_t ButtonFile() { return Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM; }
 
-// Hidden while the dialog draws; the pointer look stays when it ends.
-void UsePointer() {
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
-}
-
 // The header and text blocks, top down from the area's corner, each followed by the spacing: the y below them.
 int16_t DrawBlocks(const Rect& area, TextBlock& header, bool with_header, TextBlock& text, bool with_text) {
   int16_t y = area.y;
@@ -73,10 +67,7 @@ void RunOk(const Rect& area) {
   Display::Get().Flip();
   LocalEvent& le = LocalEvent::Get();
   while (le.HandleEvents()) {
-    FollowLeftPress(ok);
-    if (le.MouseClickLeft(ok.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-      break;
+    if (ExitChosen(ok)) break;
   }
 }
 
@@ -96,7 +87,7 @@ void RunWhileRightHeld() {
 namespace Dialog {
 void PrimarySkillInfo(const std::string& header, const std::string& text, uint8_t skill) {
   const PrimaryRow& row = skill < std::size(kPrimaryRows) ? kPrimaryRows[skill] : kPrimaryRows[0];
-  UsePointer();
+  Cursor::Get().UsePointer();
   TextBlock head(header, Font::NORMAL, MessageBoxFrame::kTextWidth);
   TextBlock body(text, Font::NORMAL, MessageBoxFrame::kTextWidth);
   const Sprite& back = AGG::GetICN(ICN::PRIMSKIL, kPrimaryBack);
@@ -115,7 +106,7 @@ void PrimarySkillInfo(const std::string& header, const std::string& text, uint8_
 }
 
 void SecondarySkillInfo(const std::string& header, const std::string& text, const Skill::Secondary& skill, bool ok) {
-  UsePointer();
+  Cursor::Get().UsePointer();
   TextBlock head(header, Font::YELLOW_NORMAL, MessageBoxFrame::kTextWidth);
   TextBlock body(text, Font::NORMAL, MessageBoxFrame::kTextWidth);
   const Sprite& border = AGG::GetICN(ICN::SECSKILL, kSecondaryFrame);

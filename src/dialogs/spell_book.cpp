@@ -157,10 +157,7 @@ class BookWindow {
 // Restores the cursor's look and shows it again when the book closes.
 class BookCursor {
  public:
-  BookCursor() : theme_(Cursor::Get().GetTheme()) {
-    Cursor::Get().Hide();
-    Cursor::Get().SetTheme(Cursor::POINTER);
-  }
+  BookCursor() : theme_(Cursor::Get().GetTheme()) { Cursor::Get().UsePointer(); }
   ~BookCursor() {
     Cursor::Get().SetTheme(theme_);
     Cursor::Get().Show();

@@ -41,16 +41,6 @@ void PlaceOkCancel(const Rect& area, SpriteButton& ok, SpriteButton& cancel) {
   cancel.SetPos(int16_t(area.x + area.w - cancel.GetArea().w), int16_t(area.y + area.h - cancel.GetArea().h));
 }
 
-void SetEnabled(SpriteButton& button, bool enabled) {
-  if (enabled) {
-    button.SetDisabled(false);
-    button.Release();
-  } else {
-    button.Press();
-    button.SetDisabled(true);
-  }
-}
-
 class TextInput {
  public:
   TextInput(const std::string& header, std::string& text)
@@ -95,7 +85,7 @@ class TextInput {
   }
 
  private:
-  void UpdateOk() { SetEnabled(ok_, !text_.empty()); }
+  void UpdateOk() { ok_.Disable(text_.empty()); }
 
   // The field keeps its last picture while the text with its cursor does not fit.
   void Changed() {

@@ -257,10 +257,6 @@ void DrawRankings(const Point& origin, const guild_layout_t& layout, bool show_a
   label("Best Hero Stats:", layout.hero_right, layout.hero_stats_y);
 }
 
-void UsePointer() {
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
-}
 }  // namespace
 
 namespace Dialog {
@@ -269,7 +265,7 @@ void ThievesGuild(bool show_all) {
     CompactThievesGuild(show_all);
     return;
   }
-  UsePointer();
+  Cursor::Get().UsePointer();
   BorderedWindow window;
   const Rect inner = OpenTownWindow(window);
   const Point origin(inner.x, inner.y);
@@ -296,7 +292,7 @@ void ThievesGuild(bool show_all) {
 }  // namespace Dialog
 
 void Dialog::CompactThievesGuild(bool show_all) {
-  UsePointer();
+  Cursor::Get().UsePointer();
   BorderedWindow window;
   const Rect inner = OpenCompactWindow(window);
   const Point origin(inner.x, inner.y);

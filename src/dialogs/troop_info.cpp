@@ -99,9 +99,9 @@ class TroopInfoDialog {
     upgrade_ = SpriteButton(Offset(rect_, kUpgradePos), icn_, 5, 6);
     dismiss_ = SpriteButton(Offset(rect_, kDismissPos), icn_, 1, 2);
     exit_ = SpriteButton(Offset(rect_, kExitPos), icn_, 3, 4);
-    if (flags & Dialog::TROOP_INFO_DISMISS_DISABLED) Disable(dismiss_);
+    if (flags & Dialog::TROOP_INFO_DISMISS_DISABLED) dismiss_.Disable();
     has_upgrade_ = !in_battle && troop.HasUpgrade() && (flags & Dialog::TROOP_INFO_UPGRADE);
-    if (!has_upgrade_ || (flags & Dialog::TROOP_INFO_UPGRADE_DISABLED)) Disable(upgrade_);
+    if (!has_upgrade_ || (flags & Dialog::TROOP_INFO_UPGRADE_DISABLED)) upgrade_.Disable();
   }
 
   uint16_t Run() {
@@ -133,10 +133,6 @@ class TroopInfoDialog {
     const Display& display = Display::Get();
     return Rect(int16_t((display.GetWidth() - window.GetWidth()) / 2),
                 int16_t((display.GetHeight() - window.GetHeight()) / 2), window.GetWidth(), window.GetHeight());
-  }
-  static void Disable(SpriteButton& button) {
-    button.Press();
-    button.SetDisabled(true);
   }
 
   void Redraw() {
@@ -194,8 +190,7 @@ class TroopInfoDialog {
 
 std::uint16_t Dialog::TroopInfo(const Army::Troop& troop, std::uint16_t flags) {
   if (Settings::Get().SmallScreen()) return CompactTroopInfo(troop, flags);
-  Cursor::Get().Hide();
-  Cursor::Get().SetTheme(Cursor::POINTER);
+  Cursor::Get().UsePointer();
   TroopInfoDialog dialog(troop, flags);
   return dialog.Run();
 }

@@ -131,13 +131,12 @@ void HighScoreTable::Redraw(std::int16_t x, std::int16_t y) {
 
 int Game::HighScores() {
   const Settings& conf = Settings::Get();
-  if (Settings::isDebug(DBG_DEVMODE, 2)) {
+  if (Settings::isDeveloperMode()) {
     Dialog::TextMessage("High Scores", "Your result: " + std::to_string(GetFinalScore()), Font::NORMAL, Answer::OK);
     return MAINMENU;
   }
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   Mixer::Pause();
   AGG::PlayMusic(MUS::MAINMENU);
 
@@ -179,10 +178,7 @@ int Game::HighScores() {
     if (conf.Debug() == kKeyReportDebug && le.KeyPress())
       Dialog::TextMessage("Key Press:", std::to_string(le.KeyValue()), Font::SMALL, Answer::OK);
     FollowLeftPress(campaign);
-    FollowLeftPress(exit);
-    if (le.MouseClickLeft(exit.GetArea()) || isHotKeyPressed(EVENT_DEFAULT_EXIT) ||
-        isHotKeyPressed(EVENT_DEFAULT_READY))
-      return MAINMENU;
+    if (ExitChosen(exit)) return MAINMENU;
   }
   return QUITGAME;
 }

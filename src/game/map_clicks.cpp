@@ -23,9 +23,6 @@ constexpr std::uint16_t kHeroesTheme = Cursor::HEROES;
 constexpr std::uint16_t kActionTheme = Cursor::ACTION;
 constexpr std::uint16_t kChangeTheme = Cursor::CHANGE;
 
-// The developer's view of the whole map.
-constexpr std::uint16_t kDeveloperDebug = 0xC000;
-constexpr int kDeveloperLevel = 2;
 // The route a click computes has no step limit.
 constexpr std::uint16_t kNoStepLimit = 0xFFFF;
 
@@ -262,7 +259,7 @@ void Game::MouseRightClick(std::int32_t index) {
   }
   const Maps::Tiles& tile = world.GetTiles(index);
   const bool seen = !tile.isFog(static_cast<std::uint8_t>(Settings::Get().CurrentColor()));
-  if (!Settings::isDebug(kDeveloperDebug, kDeveloperLevel) && !seen) {
+  if (!Settings::isDeveloperMode() && !seen) {
     Dialog::QuickInfo(tile);
     return;
   }

@@ -14,8 +14,7 @@ constexpr Point kRedPanel(405, 5);
 
 Point Game::DrawTitleBackground() {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   Display& display = Display::Get();
   const Sprite& back = AGG::GetICN(ICN::HEROES, 0);
   const Point origin(std::int16_t((display.GetWidth() - back.GetWidth()) / 2),
@@ -33,8 +32,7 @@ Game::MenuColumn::MenuColumn(std::vector<MenuEntry> entries) : entries_(std::mov
         buttons_.emplace_back(std::int16_t(origin_.x + entry.offset.x), std::int16_t(origin_.y + entry.offset.y),
                               entry.icn, entry.released, entry.pressed);
     if (entry.disabled) {
-      button.Press();
-      button.SetDisabled(true);
+      button.Disable();
     } else {
       button.Redraw();
     }

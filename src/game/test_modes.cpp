@@ -149,8 +149,7 @@ bool AskNumber(const char* header, std::uint32_t min, std::uint32_t max, std::ui
 
 void Game::MonsterAnimationViewer() {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   Display& display = Display::Get();
 
   Monster monster(Monster::PEASANT);

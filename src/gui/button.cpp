@@ -27,15 +27,16 @@ std::unique_ptr<SpriteButton> MakeButton(const Rect& area, ICN::icn_t icn, uint1
   return std::make_unique<SpriteButton>(int16_t(x), int16_t(y), icn, up, down);
 }
 
-void Disable(SpriteButton& button, bool disable) {
-  button.SetDisabled(false);
-  if (disable)
-    button.Press();
-  else
-    button.Release();
-  button.SetDisabled(disable);
-}
 }  // namespace
+
+void SpriteButton::Disable(bool disable) {
+  disabled_ = false;
+  if (disable)
+    Press();
+  else
+    Release();
+  disabled_ = disable;
+}
 
 SpriteButton::SpriteButton(int16_t x, int16_t y, ICN::icn_t icn, uint16_t frame_up, uint16_t frame_down)
     : area_(x, y, 0, 0) {
@@ -136,11 +137,11 @@ void DialogButtons::Redraw() const {
 }
 
 void DialogButtons::DisableFirst(bool disable) {
-  if (first_) Disable(*first_, disable);
+  if (first_) first_->Disable(disable);
 }
 
 void DialogButtons::DisableSecond(bool disable) {
-  if (second_) Disable(*second_, disable);
+  if (second_) second_->Disable(disable);
 }
 
 uint16_t DialogButtons::QueueEventProcessing() {

@@ -32,6 +32,8 @@ class SpriteButton {
 
   // Changes the disabled mark alone; a disabled button ignores Press, Release and the looks.
   void SetDisabled(bool disabled) { disabled_ = disabled; }
+  // A refused button: disabled and marked pressed; else enabled and marked released. The marks only.
+  void Disable(bool disable = true);
 
   const Rect& GetArea() const { return area_; }
   bool isPressed() const { return pressed_; }

@@ -82,6 +82,11 @@ class Cursor : public SpriteCursor {
   bool SetTheme(uint16_t theme, bool force = false);
   // A theme above the spell cursors reads as 0.
   uint16_t GetTheme() const;
+  // Hidden, with the pointer look: how a dialog starts to draw. The caller shows it.
+  void UsePointer() {
+    Hide();
+    SetTheme(POINTER);
+  }
   // Never draws with "pocketpc: hide cursor" on.
   void Show();
   // The sprite's corner follows the mouse by the hot spot; a hidden cursor stays where it was.

@@ -90,12 +90,19 @@ class ListBox {
 
   // One pass of input; true when it acted on something.
   bool QueueEventProcessing() {
-    LocalEvent& le = LocalEvent::Get();
     FollowLeftPress(page_up_);
     FollowLeftPress(page_down_);
     if (!content_) return false;
-    const size_t size = content_->size();
+    if (QueuePaging() || QueueArrowKeys() || QueueWheel()) return true;
+    if (!LocalEvent::Get().MousePressLeft(splitter_.GetArea()) || content_->size() <= rows_per_page_)
+      return QueueItemMouse();
+    return QueueThumbDrag();
+  }
 
+ protected:
+  // The page buttons and keys.
+  bool QueuePaging() {
+    LocalEvent& le = LocalEvent::Get();
     if ((le.MouseClickLeft(page_up_.GetArea()) || (hot_keys_ && le.KeyPress(SDLK_PAGEUP))) && top_ > 0) {
       Cursor::Get().Hide();
       top_ = top_ > rows_per_page_ ? top_ - rows_per_page_ : 0;
@@ -103,25 +110,36 @@ class ListBox {
       return true;
     }
     if ((le.MouseClickLeft(page_down_.GetArea()) || (hot_keys_ && le.KeyPress(SDLK_PAGEDOWN))) &&
-        top_ + rows_per_page_ < size) {
+        top_ + rows_per_page_ < content_->size()) {
       Cursor::Get().Hide();
       top_ = std::min(top_ + rows_per_page_, LastTop());
       splitter_.MoveTo(uint16_t(top_));
       return true;
     }
-    if (hot_keys_ && current_ &&
-        ((le.KeyPress(SDLK_UP) && *current_ > 0) || (le.KeyPress(SDLK_DOWN) && *current_ + 1 < size))) {
-      Cursor::Get().Hide();
-      const bool up = le.KeyPress(SDLK_UP);
-      current_ = up ? *current_ - 1 : *current_ + 1;
-      if (!isVisible(*current_)) top_ = std::min(*current_, LastTop());
-      splitter_.MoveTo(uint16_t(top_));
-      if (up)
-        HandleCurrentUp();
-      else
-        HandleCurrentDown();
-      return true;
-    }
+    return false;
+  }
+
+  // Up and down move the current item, scrolling it into view.
+  bool QueueArrowKeys() {
+    LocalEvent& le = LocalEvent::Get();
+    if (!hot_keys_ || !current_ ||
+        !((le.KeyPress(SDLK_UP) && *current_ > 0) || (le.KeyPress(SDLK_DOWN) && *current_ + 1 < content_->size())))
+      return false;
+    Cursor::Get().Hide();
+    const bool up = le.KeyPress(SDLK_UP);
+    current_ = up ? *current_ - 1 : *current_ + 1;
+    if (!isVisible(*current_)) top_ = std::min(*current_, LastTop());
+    splitter_.MoveTo(uint16_t(top_));
+    if (up)
+      HandleCurrentUp();
+    else
+      HandleCurrentDown();
+    return true;
+  }
+
+  // The wheel over the items or the scroll bar moves the list by one row.
+  bool QueueWheel() {
+    LocalEvent& le = LocalEvent::Get();
     if ((le.MouseWheelUp(area_) || le.MouseWheelUp(splitter_.GetArea())) && top_ > 0) {
       Cursor::Get().Hide();
       --top_;
@@ -134,36 +152,42 @@ class ListBox {
       splitter_.StepForward();
       return true;
     }
+    return false;
+  }
 
-    if (!le.MousePressLeft(splitter_.GetArea()) || size <= rows_per_page_) {
-      if (size != 0 && le.MouseClickLeft(area_)) {
-        const std::optional<size_t> item = ItemAt(le.GetMouseReleaseLeft());
-        Cursor::Get().Hide();
-        if (!item) return false;
-        if (current_ == item) {
-          HandleCurrentClick((*content_)[*item]);
-        } else {
-          current_ = item;
-          HandleItemClick((*content_)[*item]);
-        }
-        return true;
+  // A left click chooses an item or acts on the current one; a right press asks about one.
+  bool QueueItemMouse() {
+    LocalEvent& le = LocalEvent::Get();
+    if (content_->empty()) return false;
+    if (le.MouseClickLeft(area_)) {
+      const std::optional<size_t> item = ItemAt(le.GetMouseReleaseLeft());
+      Cursor::Get().Hide();
+      if (!item) return false;
+      if (current_ == item) {
+        HandleCurrentClick((*content_)[*item]);
+      } else {
+        current_ = item;
+        HandleItemClick((*content_)[*item]);
       }
-      if (size != 0 && le.MousePressRight(area_)) {
-        // The press lies on the list, but the row follows the mouse, which may have left it.
-        const std::optional<size_t> item = ItemAt(le.GetMouseCursor());
-        Cursor::Get().Hide();
-        if (!item) return false;
-        HandleItemPressRight((*content_)[*item]);
-        return true;
-      }
-      return false;
+      return true;
     }
+    if (le.MousePressRight(area_)) {
+      // The press lies on the list, but the row follows the mouse, which may have left it.
+      const std::optional<size_t> item = ItemAt(le.GetMouseCursor());
+      Cursor::Get().Hide();
+      if (!item) return false;
+      HandleItemPressRight((*content_)[*item]);
+      return true;
+    }
+    return false;
+  }
 
-    // Dragging the thumb of a list longer than a page; a thumb that cannot move takes no drag.
+  // Dragging the thumb of a list longer than a page; a thumb that cannot move takes no drag.
+  bool QueueThumbDrag() {
     const uint16_t step = splitter_.GetStep();
     if (step == 0) return false;
     Cursor::Get().Hide();
-    const int offset = le.GetMouseCursor().y - splitter_.GetArea().y;
+    const int offset = LocalEvent::Get().GetMouseCursor().y - splitter_.GetArea().y;
     const int index =
         std::clamp(offset * SliderBar::kStepPerPixel / step, int(splitter_.GetMin()), int(splitter_.GetMax()));
     top_ = size_t(index);
@@ -171,7 +195,6 @@ class ListBox {
     return true;
   }
 
- protected:
   // The top of the last full page; 0 for a list that fits in one.
   size_t LastTop() const {
     const size_t size = content_ ? content_->size() : 0;

@@ -83,8 +83,7 @@ uint16_t TextMessage(const std::string& header, const std::string& text, Font::f
 uint16_t FundsMessage(const std::string& header, const std::string& text, const Funds& funds, uint16_t buttons) {
   PrefetchButtons();
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
 
   TextBlock head(header, Font::YELLOW_NORMAL, kTextWidth);
   TextBlock body(text, Font::NORMAL, kTextWidth);

@@ -301,7 +301,7 @@ void GameArea::Redraw(Surface& dst, std::uint8_t levels, const Rect& part) const
   }
 
   const Settings& conf = Settings::Get();
-  if (Settings::isDebug(DBG_DEVMODE, 2)) {
+  if (Settings::isDeveloperMode()) {
     if (levels == 0) return;
     const std::uint32_t mark = PaletteColor(dst, kDebugMarkColor);
     dst.Lock();

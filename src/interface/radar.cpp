@@ -125,7 +125,7 @@ void Radar::RedrawObjects(std::uint32_t color) {
   display.Blit(sprite_area_, area_.x, area_.y);
   if (world.w() == 0) return;
 
-  const bool developer = Settings::isDebug(DBG_DEVMODE, 2);
+  const bool developer = Settings::isDeveloperMode();
   const int W = world.w();
   // Fogged tiles of a row are filled as runs: on a large map most of the picture is fog.
   for (int y = 0; y < world.h(); ++y) {

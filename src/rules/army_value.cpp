@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <iterator>
 
 #include "actors/hero_base.h"
 #include "engine/string_tools.h"
@@ -152,30 +153,53 @@ bool Army::HasOnlyRace(std::uint32_t race) const {
 
 std::uint8_t Army::GetKindsCount() const { return static_cast<std::uint8_t>(GetMergedTroops().size()); }
 
-std::int8_t Army::GetMoraleModifier(std::string* text) const {
-  // The six playable races and the neutral creatures.
-  constexpr std::array<std::uint8_t, 7> kAlignments{Race::KNIGHT, Race::BARBARIAN,   Race::SORCERESS, Race::WARLOCK,
-                                                    Race::WIZARD, Race::NECROMANCER, Race::NONE};
+namespace {
+// The six playable races and the neutral creatures.
+constexpr std::array<std::uint8_t, 7> kAlignments{Race::KNIGHT, Race::BARBARIAN,   Race::SORCERESS, Race::WARLOCK,
+                                                  Race::WIZARD, Race::NECROMANCER, Race::NONE};
+constexpr std::size_t kNecromancerAlignment = 5;
+
+// What an army is made of, as far as morale cares.
+struct Makeup {
   std::uint8_t present = 0;  // bit i: alignment i occurs
   bool ghost = false;
   bool all_undead = true;
+};
+
+// Morale lost to mixed alignments: from so many alignments on.
+struct MixPenalty {
+  int alignments;
+  int morale;
+  const char* line;
+};
+// clang-format off
+constexpr MixPenalty kMixPenalties[] = {
+    {5, -3, "Troops of 5 alignments -3"},
+    {4, -2, "Troops of 4 alignments -2"},
+    {3, -1, "Troops of 3 alignments -1"},
+};
+// clang-format on
+}  // namespace
+
+std::int8_t Army::GetMoraleModifier(std::string* text) const {
+  Makeup makeup;
   for (const Troop& troop : troops_) {
     if (!troop.isValid()) continue;
     const std::uint8_t race = troop.Monster::GetRace();
     for (std::size_t i = 0; i < kAlignments.size(); ++i)
-      if (kAlignments[i] == race) present |= 1u << i;
-    if (troop.GetID() == Monster::GHOST) ghost = true;
-    if (!troop.isUndead()) all_undead = false;
+      if (kAlignments[i] == race) makeup.present |= 1u << i;
+    if (troop.GetID() == Monster::GHOST) makeup.ghost = true;
+    if (!troop.isUndead()) makeup.all_undead = false;
   }
-  const int alignments = std::popcount(present);
+  const int alignments = std::popcount(makeup.present);
   const int kinds = GetKindsCount();
-  const bool necromancers = present & (1u << 5);
-  const bool undead_present = necromancers || ghost;
+  const bool necromancers = makeup.present & (1u << kNecromancerAlignment);
+  const bool undead_present = necromancers || makeup.ghost;
 
   int morale = 0;
   if (alignments == 1) {
     // Ghosts are neutral: living neutral creatures beside them are no undead unit.
-    if (all_undead) {
+    if (makeup.all_undead) {
       AppendLine(text, "Entire unit is undead, so morale does not apply.");
       return 0;
     }
@@ -187,30 +211,18 @@ std::int8_t Army::GetMoraleModifier(std::string* text) const {
       morale = 1;
       if (text) {
         std::string line = _("All %{race} troops +1");
-        const std::uint8_t race = kAlignments[std::countr_zero(present)];
+        const std::uint8_t race = kAlignments[std::countr_zero(makeup.present)];
         String::Replace(line, "%{race}", Race::String(race));
         *text += line;
         *text += '\n';
       }
     }
   } else {
-    switch (alignments) {
-      case 3:
-        morale = -1;
-        AppendLine(text, "Troops of 3 alignments -1");
-        break;
-      case 4:
-        morale = -2;
-        AppendLine(text, "Troops of 4 alignments -2");
-        break;
-      case 5:
-      case 6:
-      case 7:
-        morale = -3;
-        AppendLine(text, "Troops of 5 alignments -3");
-        break;
-      default:
-        break;
+    const auto* penalty = std::ranges::find_if(
+        kMixPenalties, [alignments](const MixPenalty& row) { return alignments >= row.alignments; });
+    if (penalty != std::end(kMixPenalties)) {
+      morale = penalty->morale;
+      AppendLine(text, penalty->line);
     }
     if (kinds >= 2 && undead_present) {
       AppendLine(text, "Some undead in groups -1");

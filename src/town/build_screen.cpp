@@ -218,10 +218,7 @@ std::uint32_t BuildScreenDialog::Run() {
   LocalEvent& le = LocalEvent::Get();
   Cursor& cursor = Cursor::Get();
   while (le.HandleEvents()) {
-    FollowLeftPress(exit_);
-    if (le.MouseClickLeft(exit_.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-      return 0;
+    if (ExitChosen(exit_)) return 0;
     for (const auto& tile : tiles_)
       if (le.MouseCursor(tile->GetArea()) && tile->QueueEventProcessing()) return tile->GetBuilding();
     for (std::size_t slot = 0; slot < heroes_.size(); ++slot)

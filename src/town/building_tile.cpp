@@ -319,10 +319,7 @@ PurchaseButtons::PurchaseButtons(const Rect& box, bool allowed) {
   ok_.SetPos(box.x, int16_t(box.y + box.h - ok_.GetArea().h));
   cancel_ = SpriteButton(0, 0, icn, kCancelUp, kCancelDown);
   cancel_.SetPos(int16_t(box.x + box.w - cancel_.GetArea().w), int16_t(box.y + box.h - cancel_.GetArea().h));
-  if (!allowed) {
-    ok_.Press();
-    ok_.SetDisabled(true);
-  }
+  if (!allowed) ok_.Disable();
 }
 
 std::uint16_t PurchaseButtons::Spacing() { return Settings::Get().SmallScreen() ? kSpacingSmall : kSpacing; }

@@ -209,8 +209,7 @@ class CastleScreen {
 CastleScreen::CastleScreen(Castle& castle, bool readonly)
     : castle_(castle), readonly_(readonly), look_(castle.GetRace()), heroes_(world.GetCastleHeroes(castle)) {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   Display& display = Display::Get();
   window_.Place(static_cast<std::int16_t>((display.GetWidth() - kScreenWidth) / 2 - kWindowBorder),
                 static_cast<std::int16_t>((display.GetHeight() - kScreenHeight) / 2 - kWindowBorder), kScreenWidth,
@@ -238,10 +237,7 @@ CastleScreen::CastleScreen(Castle& castle, bool readonly)
 
   castle_.RedrawTown(origin_, *cache_, BUILD_NOTHING);
   if (world.GetCurrentKingdom().GetCastles().size() < 2 || readonly_) {
-    for (SpriteButton* button : {&prev_, &next_}) {
-      button->Press();
-      button->SetDisabled(true);
-    }
+    for (SpriteButton* button : {&prev_, &next_}) button->Disable();
   }
   prev_.Redraw();
   next_.Redraw();
@@ -291,18 +287,7 @@ Rect CastleScreen::GuardianSlot() const {
   return At(origin_, Rect(kGuardianSlot, crest.GetWidth(), crest.GetHeight()));
 }
 
-void CastleScreen::RebindStrips() {
-  garrison_.ClearArmy();
-  if (heroes_.guardian) {
-    garrison_.SetArmy(&heroes_.guardian->GetArmy());
-    garrison_.SetKeepLastTroop();
-  } else {
-    garrison_.SetArmy(&castle_.GetGarrison());
-  }
-  guest_strip_.ClearArmy();
-  guest_strip_.SetKeepLastTroop();
-  if (heroes_.guest) guest_strip_.SetArmy(&heroes_.guest->GetArmy());
-}
+void CastleScreen::RebindStrips() { CastleDialog::BindStrips(castle_, heroes_, garrison_, guest_strip_); }
 
 std::uint32_t CastleScreen::Run() {
   LocalEvent& le = LocalEvent::Get();
@@ -677,48 +662,64 @@ bool ExchangeGuardian(Castle& castle, CastleHeroPair& heroes) {
   }
   return true;
 }
+
+void BindStrips(Castle& castle, const CastleHeroPair& heroes, TroopStrip& upper, TroopStrip& lower) {
+  upper.ClearArmy();
+  if (heroes.guardian) {
+    upper.SetArmy(&heroes.guardian->GetArmy());
+    upper.SetKeepLastTroop();
+  } else {
+    upper.SetArmy(&castle.GetGarrison());
+  }
+  lower.ClearArmy();
+  lower.SetKeepLastTroop();
+  if (heroes.guest) lower.SetArmy(&heroes.guest->GetArmy());
+}
 }  // namespace CastleDialog
 
-void Castle::DrawPortraits(const CastleHeroPair& heroes, const Point& origin) const {
+namespace {
+// The guardian's and the guest's portraits in the frames of the compact screens; a crest where there is no hero.
+void DrawCompactPortraits(const Castle& castle, const CastleHeroPair& heroes, const Point& origin) {
   Display& display = Display::Get();
-  if (Settings::Get().SmallScreen()) {
-    const Sprite& sheet = AGG::GetICN(ICN::SWAPWIN, 0);
-    const Sprite& crest = AGG::GetICN(ICN::BRCREST, Color::GetIndex(color_));
-    // A 41 x 41 cut of the picture from (x, y) into the frame whose corner is at slot.
-    auto slot = [&](const Point& at, const Surface& picture, std::int16_t x, std::int16_t y) {
-      display.Blit(sheet, kCompactSlotSheet, At(origin, at));
-      display.Blit(picture, Rect(x, y, kCompactPicture, kCompactPicture), At(origin, at + Point(1, 1)));
-    };
-    auto centre = [&](const Point& at, const Surface& picture) {
-      slot(at, picture, static_cast<std::int16_t>((picture.GetWidth() - kCompactPicture) / 2),
-           static_cast<std::int16_t>((picture.GetHeight() - kCompactPicture) / 2));
-    };
-    if (heroes.guardian) {
-      centre(kCompactGuardian, heroes.guardian->GetPortraitSprite(HeroBase::PORT_MEDIUM));
-    } else if (isBuild(BUILD_CAPTAIN)) {
-      const Sprite& captain = Captain::GetPortraitSprite(race_, HeroBase::PORT_BIG);
-      slot(kCompactGuardian, captain, static_cast<std::int16_t>((captain.GetWidth() - kCompactPicture) / 2),
-           kCompactCaptainTop);
-    } else {
-      centre(kCompactGuardian, crest);
-    }
-    if (heroes.guest) {
-      centre(kCompactGuest, heroes.guest->GetPortraitSprite(HeroBase::PORT_MEDIUM));
-    } else {
-      centre(kCompactGuest, crest);
-      display.Blit(AGG::GetICN(ICN::STONEBAK, 0), kCompactNoGuestArmy, At(origin, kCompactNoGuestArmyAt));
-    }
-    return;
+  const Sprite& sheet = AGG::GetICN(ICN::SWAPWIN, 0);
+  const Sprite& crest = AGG::GetICN(ICN::BRCREST, Color::GetIndex(castle.GetColor()));
+  // A 41 x 41 cut of the picture from (x, y) into the frame whose corner is at slot.
+  auto slot = [&](const Point& at, const Surface& picture, std::int16_t x, std::int16_t y) {
+    display.Blit(sheet, kCompactSlotSheet, At(origin, at));
+    display.Blit(picture, Rect(x, y, kCompactPicture, kCompactPicture), At(origin, at + Point(1, 1)));
+  };
+  auto centre = [&](const Point& at, const Surface& picture) {
+    slot(at, picture, static_cast<std::int16_t>((picture.GetWidth() - kCompactPicture) / 2),
+         static_cast<std::int16_t>((picture.GetHeight() - kCompactPicture) / 2));
+  };
+  if (heroes.guardian) {
+    centre(kCompactGuardian, heroes.guardian->GetPortraitSprite(HeroBase::PORT_MEDIUM));
+  } else if (castle.isBuild(BUILD_CAPTAIN)) {
+    const Sprite& captain = Captain::GetPortraitSprite(castle.GetRace(), HeroBase::PORT_BIG);
+    slot(kCompactGuardian, captain, static_cast<std::int16_t>((captain.GetWidth() - kCompactPicture) / 2),
+         kCompactCaptainTop);
+  } else {
+    centre(kCompactGuardian, crest);
   }
+  if (heroes.guest) {
+    centre(kCompactGuest, heroes.guest->GetPortraitSprite(HeroBase::PORT_MEDIUM));
+  } else {
+    centre(kCompactGuest, crest);
+    display.Blit(AGG::GetICN(ICN::STONEBAK, 0), kCompactNoGuestArmy, At(origin, kCompactNoGuestArmyAt));
+  }
+}
 
+// The guardian's (or captain's, or the crest) and the guest's portraits at the left of the lower band.
+void DrawFullPortraits(const Castle& castle, const CastleHeroPair& heroes, const Point& origin) {
+  Display& display = Display::Get();
   display.Blit(AGG::GetICN(ICN::STRIP, kBandFrame), At(origin, kLowerBand));
   const Point guardian = At(origin, kGuardianSlot);
   if (heroes.guardian)
     display.Blit(heroes.guardian->GetPortraitSprite(HeroBase::PORT_BIG), guardian);
-  else if (isBuild(BUILD_CAPTAIN))
-    display.Blit(Captain::GetPortraitSprite(race_, HeroBase::PORT_BIG), guardian);
+  else if (castle.isBuild(BUILD_CAPTAIN))
+    display.Blit(Captain::GetPortraitSprite(castle.GetRace(), HeroBase::PORT_BIG), guardian);
   else
-    display.Blit(AGG::GetICN(ICN::CREST, Color::GetIndex(color_)), guardian);
+    display.Blit(AGG::GetICN(ICN::CREST, Color::GetIndex(castle.GetColor())), guardian);
 
   const Point guest = At(origin, Point(kGuestSlot.x, kGuestSlot.y));
   if (heroes.guest) {
@@ -727,6 +728,14 @@ void Castle::DrawPortraits(const CastleHeroPair& heroes, const Point& origin) co
     display.Blit(AGG::GetICN(ICN::STRIP, kNoGuestFrame), guest);
     display.Blit(AGG::GetICN(ICN::STRIP, kNoGuestArmy), At(origin, kGuestStrip));
   }
+}
+}  // namespace
+
+void Castle::DrawPortraits(const CastleHeroPair& heroes, const Point& origin) const {
+  if (Settings::Get().SmallScreen())
+    DrawCompactPortraits(*this, heroes, origin);
+  else
+    DrawFullPortraits(*this, heroes, origin);
 }
 
 void Castle::DrawResourcePanel(const Point& origin) {

@@ -4,6 +4,7 @@
 #include <string>
 
 class Castle;
+class TroopStrip;
 struct CastleHeroPair;
 
 // The texts of the full castle screen, shared with the compact screens.
@@ -19,4 +20,7 @@ std::uint8_t DwellingMonster(const Castle& castle, std::uint32_t dwelling);
 // steps down to be the guest. `heroes` then holds the new pair. False, with nothing changed, when the garrison
 // does not fit into the guest's army.
 bool ExchangeGuardian(Castle& castle, CastleHeroPair& heroes);
+// The upper strip shows the guardian's army, its last troop kept, else the garrison; the lower one the guest's army,
+// its last troop kept, or nothing.
+void BindStrips(Castle& castle, const CastleHeroPair& heroes, TroopStrip& upper, TroopStrip& lower);
 }  // namespace CastleDialog

@@ -1,4 +1,5 @@
 #include "town/compact_castle_screen.h"
+#include "rules/artifact.h"
 
 #include <array>
 #include <memory>
@@ -57,7 +58,6 @@ constexpr std::array<std::uint32_t, 6> kExtraTiles{BUILD_WELL,       BUILD_WEL2,
 // The guild levels from 1 up, each row's place in the area: the fifth level stands on top.
 constexpr std::array<Point, 5> kSpellRows{{{38, 176}, {38, 132}, {38, 88}, {38, 44}, {38, 0}}};
 constexpr Rect  kBuySpellBook{250, 5, 32, 32};
-constexpr std::uint16_t kSpellBookFrame = 81;  // ARTFX
 constexpr std::int16_t  kBuyTextRise = 12;
 // clang-format on
 
@@ -78,11 +78,10 @@ CompactScreen::screen_t RunBuildingScreen(Castle& castle, bool readonly, Compact
   frame.DrawControls();
   ShowCursorAndFlip();
 
-  LocalEvent& le = LocalEvent::Get();
-  while (le.HandleEvents()) {
-    if (const auto next = frame.Pass()) return *next;
+  return RunPasses([&]() -> std::optional<CompactScreen::screen_t> {
+    if (const auto next = frame.Pass()) return next;
     for (const auto& tile : tiles) {
-      if (!le.MouseCursor(tile->GetArea())) continue;
+      if (!LocalEvent::Get().MouseCursor(tile->GetArea())) continue;
       if (tile->QueueEventProcessing()) {
         AGG::PlaySound(M82::BUILDTWN);
         castle.BuyBuilding(tile->GetBuilding());
@@ -90,15 +89,13 @@ CompactScreen::screen_t RunBuildingScreen(Castle& castle, bool readonly, Compact
       }
       break;
     }
-    if (!Cursor::Get().isVisible()) ShowCursorAndFlip();
-  }
-  return CompactScreen::EXIT;
+    return std::nullopt;
+  });
 }
 
 Rect OpenWithPointer(BorderedWindow& window) {
   Cursor& cursor = Cursor::Get();
-  cursor.Hide();
-  cursor.SetTheme(Cursor::POINTER);
+  cursor.UsePointer();
   return OpenCompactWindow(window);
 }
 
@@ -112,6 +109,15 @@ Heroes* SpellBookBuyer(const Castle& castle) {
 void ShowCursorAndFlip() {
   Cursor::Get().Show();
   Display::Get().Flip();
+}
+
+CompactScreen::screen_t RunPasses(const std::function<std::optional<CompactScreen::screen_t>()>& pass) {
+  LocalEvent& le = LocalEvent::Get();
+  while (le.HandleEvents()) {
+    if (const auto next = pass()) return *next;
+    if (!Cursor::Get().isVisible()) ShowCursorAndFlip();
+  }
+  return CompactScreen::EXIT;
 }
 
 CompactScreenButtons::CompactScreenButtons(const Castle& castle, const Rect& area, bool readonly)
@@ -236,7 +242,7 @@ CompactScreen::screen_t CompactMageGuildScreen(Castle& castle, bool readonly) {
   const bool offer_book = buyer && !buyer->HasSpellBook() && castle.GetMageGuildLevel() > 0;
   const Rect book(In(area, Point(kBuySpellBook.x, kBuySpellBook.y)), kBuySpellBook.w, kBuySpellBook.h);
   if (offer_book) {
-    Display::Get().Blit(AGG::GetICN(ICN::ARTFX, kSpellBookFrame), book.x, book.y);
+    Display::Get().Blit(AGG::GetICN(ICN::ARTFX, Artifact(Artifact::MAGIC_BOOK).GetIndexSpriteFX()), book.x, book.y);
     const TextItem buy(_("buy"), Font::SMALL);
     buy.Blit(static_cast<std::int16_t>(book.x + (book.w - buy.GetWidth()) / 2),
              static_cast<std::int16_t>(book.y + book.h - kBuyTextRise));
@@ -244,15 +250,13 @@ CompactScreen::screen_t CompactMageGuildScreen(Castle& castle, bool readonly) {
   frame.DrawControls();
   ShowCursorAndFlip();
 
-  LocalEvent& le = LocalEvent::Get();
-  while (le.HandleEvents()) {
-    if (const auto next = frame.Pass()) return *next;
-    if (offer_book && le.MouseClickLeft(book)) {
+  return RunPasses([&]() -> std::optional<CompactScreen::screen_t> {
+    if (const auto next = frame.Pass()) return next;
+    if (offer_book && LocalEvent::Get().MouseClickLeft(book)) {
       buyer->BuySpellBook(&castle, 0);
       return CompactScreen::TOWN;
     }
     for (const RowSpells& row : rows) row.QueueEventProcessing();
-    if (!Cursor::Get().isVisible()) ShowCursorAndFlip();
-  }
-  return CompactScreen::EXIT;
+    return std::nullopt;
+  });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/geometry.h"
@@ -32,3 +33,6 @@ class CompactScreenFrame {
 
 // The end of drawing: the cursor shown and the display flipped.
 void ShowCursorAndFlip();
+// A compact screen's loop: each pass names the screen to show next, or none to go on; a pass that hid the cursor to
+// redraw gets it shown again.
+CompactScreen::screen_t RunPasses(const std::function<std::optional<CompactScreen::screen_t>()>& pass);

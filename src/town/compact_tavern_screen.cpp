@@ -129,12 +129,7 @@ CompactTavern::CompactTavern(Castle& castle, bool readonly)
 }
 
 CompactScreen::screen_t CompactTavern::Run() {
-  LocalEvent& le = LocalEvent::Get();
-  while (le.HandleEvents()) {
-    if (const auto next = Pass()) return *next;
-    if (!Cursor::Get().isVisible()) ShowCursorAndFlip();
-  }
-  return CompactScreen::EXIT;
+  return RunPasses([this] { return Pass(); });
 }
 
 std::optional<CompactScreen::screen_t> CompactTavern::Pass() {

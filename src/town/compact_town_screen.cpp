@@ -177,10 +177,7 @@ CompactTown::CompactTown(Castle& castle, bool readonly)
   prev_ = SpriteButton(In(area(), kPrevTown), ICN::TRADPOST, kPrevUp, kPrevDown);
   next_ = SpriteButton(In(area(), kNextTown), ICN::TRADPOST, kNextUp, kNextDown);
   if (world.GetCurrentKingdom().GetCastles().size() <= 1)
-    for (SpriteButton* button : {&prev_, &next_}) {
-      button->Press();
-      button->SetDisabled(true);
-    }
+    for (SpriteButton* button : {&prev_, &next_}) button->Disable();
   prev_.Redraw();
   next_.Redraw();
   ShowCursorAndFlip();
@@ -191,18 +188,7 @@ CompactTown::~CompactTown() {
   if (heroes_.guest && Settings::Get().ExtHeroesRecalculateMovement()) heroes_.guest->RescaleMovePoints();
 }
 
-void CompactTown::RebindStrips() {
-  upper_.ClearArmy();
-  if (heroes_.guardian) {
-    upper_.SetArmy(&heroes_.guardian->GetArmy());
-    upper_.SetKeepLastTroop();
-  } else {
-    upper_.SetArmy(&castle_.GetArmy());
-  }
-  lower_.ClearArmy();
-  lower_.SetKeepLastTroop();
-  if (heroes_.guest) lower_.SetArmy(&heroes_.guest->GetArmy());
-}
+void CompactTown::RebindStrips() { CastleDialog::BindStrips(castle_, heroes_, upper_, lower_); }
 
 void CompactTown::RedrawHeroes() {
   castle_.DrawPortraits(heroes_, Point(area().x, area().y));
@@ -212,12 +198,7 @@ void CompactTown::RedrawHeroes() {
 }
 
 CompactScreen::screen_t CompactTown::Run() {
-  LocalEvent& le = LocalEvent::Get();
-  while (le.HandleEvents()) {
-    if (const auto next = Pass()) return *next;
-    if (!Cursor::Get().isVisible()) ShowCursorAndFlip();
-  }
-  return CompactScreen::EXIT;
+  return RunPasses([this] { return Pass(); });
 }
 
 std::optional<CompactScreen::screen_t> CompactTown::Pass() {

@@ -77,10 +77,7 @@ void Castle::ShowTavern() {
 
   LocalEvent& le = LocalEvent::Get();
   while (le.HandleEvents()) {
-    FollowLeftPress(ok);
-    if (le.MouseClickLeft(ok.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-      break;
+    if (ExitChosen(ok)) break;
     if (Game::DelayExpired(Game::CASTLE_TAVERN_DELAY)) {
       cursor.Hide();
       DrawTavernPicture(picture, tick);

@@ -207,19 +207,15 @@ void Castle::ShowWell() {
   if (may_buy) {
     buy_all.Redraw();
   } else {
-    buy_all.Press();
-    buy_all.SetDisabled(true);
+    buy_all.Disable();
   }
   cursor.Show();
   display.Flip();
 
   LocalEvent& le = LocalEvent::Get();
   while (le.HandleEvents()) {
-    FollowLeftPress(exit);
     FollowLeftPress(buy_all);
-    if (le.MouseClickLeft(exit.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
-        Game::isHotKeyPressed(Game::EVENT_DEFAULT_READY))
-      break;
+    if (ExitChosen(exit)) break;
     if (!Settings::Get().ExtCastleAllowBuyFromWell()) continue;
 
     bool changed = le.MouseClickLeft(buy_all.GetArea()) && BuyAll(*this);

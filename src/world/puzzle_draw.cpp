@@ -119,7 +119,7 @@ void ObeliskPuzzle::ShowFramed(const Surface& picture) const {
 
 void ObeliskPuzzle::FadeOpenPieces(const Surface& picture, std::int16_t x, std::int16_t y) const {
   // Developer mode shows the whole picture.
-  if (Settings::isDebug(0xC000, 2)) return;
+  if (Settings::isDeveloperMode()) return;
   Cursor& cursor = Cursor::Get();
   Display& display = Display::Get();
   const int shift = Settings::Get().SmallScreen() ? kPieceShiftSmall : kPieceShift;

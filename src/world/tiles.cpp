@@ -195,7 +195,7 @@ void Tiles::Init(std::int32_t index, const MP2::TileRecord& record) {
   addons_level2_.clear();
   AddLevel1Addon(record);
   AddLevel2Addon(record);
-  if (Settings::isDebug(0xC000, 2)) ClearFog(Settings::Get().CurrentColor());
+  if (Settings::isDeveloperMode()) ClearFog(Settings::Get().CurrentColor());
 }
 
 void Tiles::AddLevel1Addon(const MP2::TileRecord& record) {

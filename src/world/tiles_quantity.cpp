@@ -43,20 +43,156 @@ std::uint8_t SpellOfShrine(std::uint8_t circle) {
 }
 }  // namespace
 
+namespace {
+// Nothing, gold, or gold and a minor artifact.
+void FillWaterChest(Tiles& tile) {
+  switch (Choose({{0, 20}, {1, 70}, {2, 10}})) {
+    case 1:
+      tile.SetQuantity2(15);
+      break;
+    case 2:
+      tile.SetQuantity2(10);
+      tile.SetQuantity1(Artifact::Rand(kLevel1));
+      break;
+    default:
+      break;
+  }
+}
+
+// One of three sums of gold, or a minor artifact.
+void FillTreasureChest(Tiles& tile) {
+  switch (Choose({{1, 31}, {2, 32}, {3, 32}, {4, 5}})) {
+    case 1:
+      tile.SetQuantity2(20);
+      break;
+    case 2:
+      tile.SetQuantity2(15);
+      break;
+    case 3:
+      tile.SetQuantity2(10);
+      break;
+    case 4:
+      tile.SetQuantity1(Artifact::Rand(kLevel1));
+      break;
+    default:
+      break;
+  }
+}
+
+// The pile its sprite shows: more of the common resources than of the rare ones.
+void FillResource(Tiles& tile) {
+  if (const TilesAddon* sprite = tile.FindObjectAddon(MP2::OBJ_RESOURCE)) {
+    tile.SetQuantity1(Resource::FromIndexSpriteMap(sprite->index));
+    const bool plenty = tile.GetQuantity1() == Resource::ORE || tile.GetQuantity1() == Resource::GOLD ||
+                        tile.GetQuantity1() == Resource::WOOD;
+    tile.SetQuantity2(static_cast<std::uint8_t>(plenty ? Rand::Get(5, 10) : Rand::Get(3, 6)));
+  }
+}
+
+// One of three sums of gold, or much gold and an artifact.
+void FillShipwreck(Tiles& tile) {
+  switch (Rand::Get(1, 4)) {
+    case 1:
+      tile.SetQuantity2(10);
+      break;
+    case 2:
+      tile.SetQuantity2(15);
+      break;
+    case 3:
+      tile.SetQuantity2(25);
+      break;
+    default:
+      tile.SetQuantity1(Artifact::Rand(kAnyLevel));
+      tile.SetQuantity2(50);
+      break;
+  }
+}
+
+// The artifact its sprite shows, or the scroll the stored bytes name; some sites ask for a condition.
+void FillArtifactSite(Tiles& tile) {
+  if (const TilesAddon* sprite = tile.FindObjectAddon(MP2::OBJ_ARTIFACT)) {
+    const Artifact artifact = Artifact::FromIndexSpriteMap(sprite->index);
+    if (artifact.GetID() == Artifact::SPELL_SCROLL) {
+      const std::uint16_t stored = tile.GetQuantity1() + tile.GetQuantity2() * 256;
+      tile.SetQuantity3(static_cast<std::uint8_t>((stored >> 3) + 1));
+      tile.SetQuantity1(Artifact::SPELL_SCROLL);
+      tile.SetQuantity2(0);
+    } else if (artifact.isValid()) {
+      tile.SetQuantity1(artifact.GetID());
+      if (Rand::Get(1, 10) <= 3) {
+        tile.SetQuantity2(static_cast<std::uint8_t>(Rand::Get(1, 13)));
+        if (tile.GetQuantity2() == 2 || tile.GetQuantity2() == 3) tile.SetQuantity4(Resource::Rand());
+      } else {
+        tile.SetQuantity2(0);
+      }
+      if (Settings::Get().ExtWorldNoRequirementsForArtifacts()) tile.SetQuantity2(0);
+    }
+  }
+}
+
+// Ghosts guard it; it yields gold or, under the option, the resource of a random mine.
+void FillAbandonedMine(Tiles& tile) {
+  static constexpr std::uint8_t kMineResources[] = {Resource::ORE, Resource::SULFUR, Resource::CRYSTAL, Resource::GEMS,
+                                                    Resource::GOLD};
+  tile.SetMonsterCount(static_cast<std::uint16_t>(Rand::Get(39, 45)));
+  tile.SetQuantity3(Monster::GHOST);
+  tile.SetQuantity4(Settings::Get().ExtWorldAbandonedMineRandom() ? kMineResources[Rand::Get(1, 5) - 1]
+                                                                  : static_cast<std::uint8_t>(Resource::GOLD));
+}
+
+// Free, or for one of two prices.
+void FillTreeOfKnowledge(Tiles& tile) {
+  switch (Rand::Get(1, 3)) {
+    case 1:
+      tile.SetQuantity2(10);
+      break;
+    case 2:
+      tile.SetQuantity2(20);
+      break;
+    default:
+      break;
+  }
+}
+
+// Nothing, a minor artifact, or some of a resource.
+void FillWagon(Tiles& tile) {
+  switch (Choose({{0, 20}, {1, 10}, {2, 50}})) {
+    case 1:
+      tile.SetQuantity1(Artifact::Rand(Rand::Get(1, 2) == 1 ? kLevel1 : kLevel2));
+      break;
+    case 2:
+      tile.SetQuantity1(Resource::Rand());
+      tile.SetQuantity2(static_cast<std::uint8_t>(Rand::Get(2, 5)));
+      break;
+    default:
+      break;
+  }
+}
+
+// Nothing, or gold with or without wood.
+void FillFlotsam(Tiles& tile) {
+  switch (Choose({{0, 25}, {1, 25}, {2, 25}, {3, 25}})) {
+    case 1:
+      tile.SetQuantity1(5);
+      tile.SetQuantity2(10);
+      break;
+    case 2:
+      tile.SetQuantity1(2);
+      tile.SetQuantity2(5);
+      break;
+    case 3:
+      tile.SetQuantity2(5);
+      break;
+    default:
+      break;
+  }
+}
+}  // namespace
+
 void Tiles::UpdateQuantity() {
   switch (ObjectUnderHero()) {
     case MP2::OBJ_WATERCHEST:
-      switch (Choose({{0, 20}, {1, 70}, {2, 10}})) {
-        case 1:
-          quantity2_ = 15;
-          break;
-        case 2:
-          quantity2_ = 10;
-          quantity1_ = Artifact::Rand(kLevel1);
-          break;
-        default:
-          break;
-      }
+      FillWaterChest(*this);
       break;
 
     case MP2::OBJ_SKELETON:
@@ -69,22 +205,7 @@ void Tiles::UpdateQuantity() {
       break;
 
     case MP2::OBJ_TREASURECHEST:
-      switch (Choose({{1, 31}, {2, 32}, {3, 32}, {4, 5}})) {
-        case 1:
-          quantity2_ = 20;
-          break;
-        case 2:
-          quantity2_ = 15;
-          break;
-        case 3:
-          quantity2_ = 10;
-          break;
-        case 4:
-          quantity1_ = Artifact::Rand(kLevel1);
-          break;
-        default:
-          break;
-      }
+      FillTreasureChest(*this);
       break;
 
     case MP2::OBJ_CAMPFIRE:
@@ -104,11 +225,7 @@ void Tiles::UpdateQuantity() {
       break;
 
     case MP2::OBJ_RESOURCE:
-      if (const TilesAddon* sprite = FindObjectAddon(MP2::OBJ_RESOURCE)) {
-        quantity1_ = Resource::FromIndexSpriteMap(sprite->index);
-        const bool plenty = quantity1_ == Resource::ORE || quantity1_ == Resource::GOLD || quantity1_ == Resource::WOOD;
-        quantity2_ = static_cast<std::uint8_t>(plenty ? Rand::Get(5, 10) : Rand::Get(3, 6));
-      }
+      FillResource(*this);
       break;
 
     case MP2::OBJ_SHRINE1:
@@ -122,21 +239,7 @@ void Tiles::UpdateQuantity() {
       break;
 
     case MP2::OBJ_SHIPWRECK:
-      switch (Rand::Get(1, 4)) {
-        case 1:
-          quantity2_ = 10;
-          break;
-        case 2:
-          quantity2_ = 15;
-          break;
-        case 3:
-          quantity2_ = 25;
-          break;
-        default:
-          quantity1_ = Artifact::Rand(kAnyLevel);
-          quantity2_ = 50;
-          break;
-      }
+      FillShipwreck(*this);
       break;
 
     case MP2::OBJ_WINDMILL:
@@ -146,47 +249,15 @@ void Tiles::UpdateQuantity() {
       break;
 
     case MP2::OBJ_ARTIFACT:
-      if (const TilesAddon* sprite = FindObjectAddon(MP2::OBJ_ARTIFACT)) {
-        const Artifact artifact = Artifact::FromIndexSpriteMap(sprite->index);
-        if (artifact.GetID() == Artifact::SPELL_SCROLL) {
-          const std::uint16_t stored = quantity1_ + quantity2_ * 256;
-          quantity3_ = static_cast<std::uint8_t>((stored >> 3) + 1);
-          quantity1_ = Artifact::SPELL_SCROLL;
-          quantity2_ = 0;
-        } else if (artifact.isValid()) {
-          quantity1_ = artifact.GetID();
-          if (Rand::Get(1, 10) <= 3) {
-            quantity2_ = static_cast<std::uint8_t>(Rand::Get(1, 13));
-            if (quantity2_ == 2 || quantity2_ == 3) quantity4_ = Resource::Rand();
-          } else {
-            quantity2_ = 0;
-          }
-          if (Settings::Get().ExtWorldNoRequirementsForArtifacts()) quantity2_ = 0;
-        }
-      }
+      FillArtifactSite(*this);
       break;
 
-    case MP2::OBJ_ABANDONEDMINE: {
-      static constexpr std::uint8_t kMineResources[] = {Resource::ORE, Resource::SULFUR, Resource::CRYSTAL,
-                                                        Resource::GEMS, Resource::GOLD};
-      SetMonsterCount(static_cast<std::uint16_t>(Rand::Get(39, 45)));
-      quantity3_ = Monster::GHOST;
-      quantity4_ = Settings::Get().ExtWorldAbandonedMineRandom() ? kMineResources[Rand::Get(1, 5) - 1]
-                                                                 : static_cast<std::uint8_t>(Resource::GOLD);
+    case MP2::OBJ_ABANDONEDMINE:
+      FillAbandonedMine(*this);
       break;
-    }
 
     case MP2::OBJ_TREEKNOWLEDGE:
-      switch (Rand::Get(1, 3)) {
-        case 1:
-          quantity2_ = 10;
-          break;
-        case 2:
-          quantity2_ = 20;
-          break;
-        default:
-          break;
-      }
+      FillTreeOfKnowledge(*this);
       break;
 
     case MP2::OBJ_PYRAMID:
@@ -195,17 +266,7 @@ void Tiles::UpdateQuantity() {
       break;
 
     case MP2::OBJ_WAGON:
-      switch (Choose({{0, 20}, {1, 10}, {2, 50}})) {
-        case 1:
-          quantity1_ = Artifact::Rand(Rand::Get(1, 2) == 1 ? kLevel1 : kLevel2);
-          break;
-        case 2:
-          quantity1_ = Resource::Rand();
-          quantity2_ = static_cast<std::uint8_t>(Rand::Get(2, 5));
-          break;
-        default:
-          break;
-      }
+      FillWagon(*this);
       break;
 
     case MP2::OBJ_WITCHHUT:
@@ -218,21 +279,7 @@ void Tiles::UpdateQuantity() {
       break;
 
     case MP2::OBJ_FLOTSAM:
-      switch (Choose({{0, 25}, {1, 25}, {2, 25}, {3, 25}})) {
-        case 1:
-          quantity1_ = 5;
-          quantity2_ = 10;
-          break;
-        case 2:
-          quantity1_ = 2;
-          quantity2_ = 5;
-          break;
-        case 3:
-          quantity2_ = 5;
-          break;
-        default:
-          break;
-      }
+      FillFlotsam(*this);
       break;
 
     case MP2::OBJ_DERELICTSHIP:

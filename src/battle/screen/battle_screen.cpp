@@ -19,6 +19,7 @@
 #include "gui/cursor.h"
 #include "resources/agg.h"
 #include "rules/army.h"
+#include "rules/artifact.h"
 #include "rules/color.h"
 #include "rules/race.h"
 #include "world/ground.h"
@@ -371,12 +372,7 @@ Battle2::Screen::Screen(Battlefield& arena, std::int32_t map_index)
 
 Battle2::Screen::~Screen() { Cursor::Get().Hide(); }
 
-void Battle2::Screen::ShowStart() {
-  Cursor::Get().Hide();
-  DrawAll();
-  Cursor::Get().Show();
-  Display::Get().Flip();
-}
+void Battle2::Screen::ShowStart() { Redraw(); }
 
 // ---- drawing ----
 
@@ -543,67 +539,73 @@ void Battle2::Screen::DrawTroopCount(const Stats& troop, const Rect& cell) {
   text.Blit(static_cast<std::int16_t>(x + (plate.GetWidth() - text.GetWidth()) / 2), static_cast<std::int16_t>(y));
 }
 
+namespace {
+// The siege castle's pieces: frames of its sprite file, and where the towers stand on the full and the small board.
+// clang-format off
+constexpr std::uint16_t kGateFrame        = 4;
+constexpr std::uint16_t kFirstWallFrame   = 5;   // one a wall, top down; the damaged looks follow in steps
+constexpr std::uint16_t kTowerFrame       = 17;  // also a turret never built
+constexpr std::uint16_t kTurretStanding   = 18;
+constexpr std::uint16_t kTurretFallen     = 19;
+constexpr std::int16_t  kCatapultRise     = 10;
+// The steps to a wall's look by its strength: 0..3 for the knights' fortification, 0..2 else.
+constexpr std::array<std::uint8_t, 4> kFortifiedWallSteps{31, 35, 27, 23};
+constexpr std::array<std::uint8_t, 3> kWallSteps{8, 4, 0};
+struct TowerPlace {
+  std::uint16_t cell;
+  Point full, small;
+};
+constexpr TowerPlace kTowerPlaces[] = {
+    {Battle2::SiegeCell::kLeftTower,       {415, 40},  {207, 20}},
+    {Battle2::SiegeCell::kRightTower,      {415, 290}, {207, 145}},
+    {Battle2::SiegeCell::kTopGateTower,    {375, 120}, {187, 60}},
+    {Battle2::SiegeCell::kBottomGateTower, {375, 205}, {187, 102}},
+};
+// clang-format on
+}  // namespace
+
 void Battle2::Screen::DrawSiegeCell(std::uint16_t index) {
   const Castle* castle = arena_.GetCastle();
   if (!castle) return;
-  const Rect& inner = window_.GetInnerArea();
   const ICN::icn_t icn = ICN::GetSiegeCastleFromRace(castle->GetRace());
-  auto at_inner = [&](std::uint16_t frame) {
-    const Sprite& sprite = AGG::GetICN(icn, frame);
-    Blit(sprite, static_cast<std::int16_t>(inner.x + sprite.x), static_cast<std::int16_t>(inner.y + sprite.y));
-  };
-  const Board& board = arena_.GetBoard();
-  switch (index) {
-    case SiegeCell::kCatapult: {
-      const Rect& cell = board[index].GetPos();
-      const Sprite& sprite = AGG::GetICN(ICN::CATAPULT, catapult_frame_);
-      Blit(sprite, static_cast<std::int16_t>(cell.x - cell.w + sprite.x),
-           static_cast<std::int16_t>(cell.y + cell.h + sprite.y - 10));
-      break;
+  if (index == SiegeCell::kCatapult) {
+    const Rect& cell = arena_.GetBoard()[index].GetPos();
+    const Sprite& sprite = AGG::GetICN(ICN::CATAPULT, catapult_frame_);
+    Blit(sprite, static_cast<std::int16_t>(cell.x - cell.w + sprite.x),
+         static_cast<std::int16_t>(cell.y + cell.h + sprite.y - kCatapultRise));
+  } else if (index == SiegeCell::kGate) {
+    DrawSiegePiece(icn, kGateFrame);
+  } else if (std::ranges::find(SiegeCell::kWalls, index) != SiegeCell::kWalls.end()) {
+    DrawSiegeWall(*castle, icn, index);
+  } else if (const auto* place = std::ranges::find(kTowerPlaces, index, &TowerPlace::cell);
+             place != std::end(kTowerPlaces)) {
+    std::uint16_t frame = kTowerFrame;
+    const bool left = index == SiegeCell::kLeftTower, right = index == SiegeCell::kRightTower;
+    if ((left && castle->isBuild(BUILD_LEFTTURRET)) || (right && castle->isBuild(BUILD_RIGHTTURRET))) {
+      const Turret* turret = arena_.GetTurret(left ? Turret::LEFT_TOWER : Turret::RIGHT_TOWER);
+      frame = turret && turret->isStanding() ? kTurretStanding : kTurretFallen;
     }
-    case SiegeCell::kGate:
-      at_inner(4);
-      break;
-    case 8:
-    case 29:
-    case 73:
-    case 96: {
-      const auto wall = std::find(SiegeCell::kWalls.begin(), SiegeCell::kWalls.end(), index);
-      const std::uint16_t base = static_cast<std::uint16_t>(5 + (wall - SiegeCell::kWalls.begin()));
-      const std::uint8_t strength = board[index].GetObject();
-      if (castle->GetRace() == Race::KNIGHT && castle->isBuild(BUILD_SPEC)) {
-        constexpr std::array<std::uint8_t, 4> kAdd{31, 35, 27, 23};  // by strength 0..3
-        at_inner(static_cast<std::uint16_t>(base + kAdd[std::min<std::uint8_t>(strength, 3)]));
-      } else {
-        constexpr std::array<std::uint8_t, 3> kAdd{8, 4, 0};  // by strength 0..2
-        at_inner(static_cast<std::uint16_t>(base + kAdd[std::min<std::uint8_t>(strength, 2)]));
-      }
-      break;
-    }
-    case SiegeCell::kLeftTower:
-    case SiegeCell::kRightTower: {
-      const bool top = index == SiegeCell::kLeftTower;
-      std::uint16_t frame = 17;
-      if (castle->isBuild(top ? BUILD_LEFTTURRET : BUILD_RIGHTTURRET)) {
-        const Turret* turret = arena_.GetTurret(top ? Turret::LEFT_TOWER : Turret::RIGHT_TOWER);
-        frame = turret && turret->isStanding() ? 18 : 19;
-      }
-      const Sprite& sprite = AGG::GetICN(icn, frame);
-      Blit(sprite, static_cast<std::int16_t>(inner.x + (small_ ? 207 : 415)),
-           static_cast<std::int16_t>(inner.y + (top ? (small_ ? 20 : 40) : (small_ ? 145 : 290))));
-      break;
-    }
-    case SiegeCell::kTopGateTower:
-    case SiegeCell::kBottomGateTower: {
-      const bool top = index == SiegeCell::kTopGateTower;
-      const Sprite& sprite = AGG::GetICN(icn, 17);
-      Blit(sprite, static_cast<std::int16_t>(inner.x + (small_ ? 187 : 375)),
-           static_cast<std::int16_t>(inner.y + (top ? (small_ ? 60 : 120) : (small_ ? 102 : 205))));
-      break;
-    }
-    default:
-      break;
+    const Rect& inner = window_.GetInnerArea();
+    const Point& at = small_ ? place->small : place->full;
+    Blit(AGG::GetICN(icn, frame), static_cast<std::int16_t>(inner.x + at.x), static_cast<std::int16_t>(inner.y + at.y));
   }
+}
+
+void Battle2::Screen::DrawSiegePiece(ICN::icn_t icn, std::uint16_t frame) {
+  const Rect& inner = window_.GetInnerArea();
+  const Sprite& sprite = AGG::GetICN(icn, frame);
+  Blit(sprite, static_cast<std::int16_t>(inner.x + sprite.x), static_cast<std::int16_t>(inner.y + sprite.y));
+}
+
+void Battle2::Screen::DrawSiegeWall(const Castle& castle, ICN::icn_t icn, std::uint16_t index) {
+  const auto wall = std::ranges::find(SiegeCell::kWalls, index);
+  const auto base = static_cast<std::uint16_t>(kFirstWallFrame + (wall - SiegeCell::kWalls.begin()));
+  const std::uint8_t strength = arena_.GetBoard()[index].GetObject();
+  const bool fortified = castle.GetRace() == Race::KNIGHT && castle.isBuild(BUILD_SPEC);
+  const std::uint8_t step = fortified
+                                ? kFortifiedWallSteps[std::min<std::size_t>(strength, kFortifiedWallSteps.size() - 1)]
+                                : kWallSteps[std::min<std::size_t>(strength, kWallSteps.size() - 1)];
+  DrawSiegePiece(icn, static_cast<std::uint16_t>(base + step));
 }
 
 void Battle2::Screen::DrawCastleBackdrop() {
@@ -692,7 +694,7 @@ void Battle2::Screen::DrawSpellBookButton() {
   if (!current_ || book_.w == 0) return;
   const HeroBase* commander = current_->GetCommander();
   if (commander && commander->HasSpellBook() && !commander->Modes(HeroBase::SPELLCAST))
-    Blit(AGG::GetICN(ICN::ARTFX, 81), book_.x, book_.y);
+    Blit(AGG::GetICN(ICN::ARTFX, Artifact(Artifact::MAGIC_BOOK).GetIndexSpriteFX()), book_.x, book_.y);
 }
 
 void Battle2::Screen::DrawControls() {

@@ -19,6 +19,7 @@
 #include "resources/sprite.h"
 #include "rules/spell.h"
 
+class Castle;
 class HeroBase;
 
 namespace Battle2 {
@@ -184,6 +185,10 @@ class Screen : public BattleView {
   void DrawTroop(const Stats& troop, const Rect& cell);
   void DrawTroopCount(const Stats& troop, const Rect& cell);
   void DrawSiegeCell(std::uint16_t cell);
+  // A piece of the castle sprite file at its own offset from the inner corner.
+  void DrawSiegePiece(ICN::icn_t icn, std::uint16_t frame);
+  // The wall at the cell, in the look of its strength.
+  void DrawSiegeWall(const Castle& castle, ICN::icn_t icn, std::uint16_t cell);
   void DrawCastleBackdrop();
   void DrawKeepTop();
   void DrawOpponents();
@@ -195,9 +200,24 @@ class Screen : public BattleView {
   void AnimateOpponents();
 
   // The human turn.
+  // On a small screen the spell book of the commander at the controls is a button of its own.
+  void PlaceSmallSpellBook();
+  void LogRound();
   void HandleTurnInput(Stats& troop, CommandList& actions, std::string& status);
+  void HandleTurnKeys(Stats& troop, CommandList& actions);
+  // The developer's keys that end the battle at once, won or lost.
+  void HandleOutcomeKeys(Stats& troop, CommandList& actions);
+  // The spell book and the buttons of the control bar; false when the mouse is over none of them.
+  bool HandleControls(Stats& troop, CommandList& actions, std::string& status);
+  // A commander's portrait: the player's own offers the hero's options, the other side's shows them only.
+  void HandlePortrait(const OpponentPortrait& portrait, CommandList& actions, std::string& status);
+  void HandleBoardMouse(CommandList& actions, std::string& status);
   void HandleSpellTargetInput(Stats& troop, CommandList& actions, std::string& status);
   void HandleHeroAction(std::uint8_t action, CommandList& actions);
+  // The spell book: a spell without target is cast at once, any other waits for its target.
+  void ChooseHeroSpell(HeroBase& commander, CommandList& actions);
+  // The opponent's price, paid when the kingdom has the gold.
+  void OfferSurrender(Stats& troop, CommandList& actions);
   std::uint16_t GetCellCursor(const Point& mouse, std::string& status);
   std::uint16_t GetSpellCursor(const Point& mouse, std::string& status);
   void ClickCell(std::uint16_t theme, std::int16_t cell, CommandList& actions);

@@ -22,6 +22,7 @@
 #include "resources/agg.h"
 #include "resources/mus.h"
 #include "rules/army.h"
+#include "rules/artifact.h"
 #include "rules/color.h"
 #include "world/world.h"
 
@@ -30,6 +31,9 @@ namespace {
 constexpr int kKeyLose = SDLK_l;
 constexpr int kKeyWin = SDLK_w;
 constexpr std::uint16_t kTurnDoneCursor = Cursor::WAIT;
+// On a small screen the commander's book lies in the bottom corner of its side, so far above the bottom.
+constexpr int kSmallWidth = 320;
+constexpr int kSmallBookAbove = 19;
 
 bool isDamageCursor(std::uint16_t theme) {
   return theme == Cursor::WAR_SHOOT || (theme >= Cursor::SWORD_BOTTOMLEFT && theme <= Cursor::WAR_BROKENARROW);
@@ -46,6 +50,25 @@ std::string WithName(const char* text, const char* pattern, const std::string& n
 }
 }  // namespace
 
+void Battle2::Screen::PlaceSmallSpellBook() {
+  book_ = Rect(-1, -1, 0, 0);
+  const HeroBase* commander = arena_.GetCurrentCommander();
+  if (!commander || !commander->HasSpellBook()) return;
+  const Sprite& book = AGG::GetICN(ICN::ARTFX, Artifact(Artifact::MAGIC_BOOK).GetIndexSpriteFX());
+  const Rect& inner = window_.GetInnerArea();
+  const bool defender = commander->GetColor() != arena_.GetAttacker().GetColor();
+  book_ = Rect(static_cast<std::int16_t>(inner.x + (defender ? kSmallWidth - book.GetWidth() : 0)),
+               static_cast<std::int16_t>(inner.y + inner.h - book.GetHeight() - kSmallBookAbove), book.GetWidth(),
+               book.GetHeight());
+}
+
+void Battle2::Screen::LogRound() {
+  last_logged_round_ = arena_.GetRound();
+  std::string text = _("Turn %{turn}");
+  String::Replace(text, "%{turn}", arena_.GetRound());
+  log_->AddMessage(text);
+}
+
 void Battle2::Screen::TakeHumanTurn(Stats& troop, CommandList& actions) {
   Settings& settings = Settings::Get();
   Cursor::Get().SetTheme(Cursor::WAR_NONE);
@@ -61,24 +84,8 @@ void Battle2::Screen::TakeHumanTurn(Stats& troop, CommandList& actions) {
 
   if (settings.Music() && !Music::isPlaying()) AGG::PlayMusic(MUS::GetBattleRandom(), false);
 
-  if (small_) {
-    book_ = Rect(-1, -1, 0, 0);
-    if (const HeroBase* commander = arena_.GetCurrentCommander(); commander && commander->HasSpellBook()) {
-      const Sprite& book = AGG::GetICN(ICN::ARTFX, 81);
-      const Rect& inner = window_.GetInnerArea();
-      const bool defender = commander->GetColor() != arena_.GetAttacker().GetColor();
-      book_ =
-          Rect(static_cast<std::int16_t>(inner.x + (defender ? 320 - book.GetWidth() : 0)),
-               static_cast<std::int16_t>(inner.y + inner.h - book.GetHeight() - 19), book.GetWidth(), book.GetHeight());
-    }
-  }
-
-  if (log_ && arena_.GetRound() != last_logged_round_) {
-    last_logged_round_ = arena_.GetRound();
-    std::string text = _("Turn %{turn}");
-    String::Replace(text, "%{turn}", arena_.GetRound());
-    log_->AddMessage(text);
-  }
+  if (small_) PlaceSmallSpellBook();
+  if (log_ && arena_.GetRound() != last_logged_round_) LogRound();
 
   popup_.Reset();
   Redraw();
@@ -112,57 +119,75 @@ void Battle2::Screen::TakeHumanTurn(Stats& troop, CommandList& actions) {
 
 void Battle2::Screen::HandleTurnInput(Stats& troop, CommandList& actions, std::string& status) {
   LocalEvent& le = LocalEvent::Get();
-  const Settings& settings = Settings::Get();
-
-  if (le.KeyPress()) {
-    if (Game::isHotKeyPressed(Game::EVENT_BATTLE_HARD_SKIP)) {
-      actions.PushSkip(troop, true);
-      turn_done_ = true;
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_SOFT_SKIP)) {
-      actions.PushSkip(troop, !settings.ExtBattleSoftWait());
-      turn_done_ = true;
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_OPTIONS)) {
-      OpenSettings();
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_AUTO_SWITCH)) {
-      SwitchAutoBattle(actions);
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_CAST_SPELL)) {
-      HandleHeroAction(HERO_CAST, actions);
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_RETREAT)) {
-      HandleHeroAction(HERO_RETREAT, actions);
-    } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_SURRENDER)) {
-      HandleHeroAction(HERO_SURRENDER, actions);
-    }
-    if (Settings::isDebug(0xc000, 2) && (le.KeyValue() == kKeyLose || le.KeyValue() == kKeyWin)) {
-      if (Outcome* outcome = arena_.GetOutcome()) {
-        // Both sides get their result: a winner never stands without a loser.
-        const bool win = le.KeyValue() == kKeyWin;
-        outcome->attacker_result = win ? OUTCOME_WIN : OUTCOME_LOSS;
-        outcome->defender_result = win ? OUTCOME_LOSS : OUTCOME_WIN;
-        // The rules ask a troop again until a command ends its turn.
-        actions.PushEndTurn(troop);
-        turn_done_ = true;
-      }
-    }
-  }
+  if (le.KeyPress()) HandleTurnKeys(troop, actions);
   if (turn_done_) return;
 
-  const Point mouse = le.GetMouseCursor();
   FollowLeftPress(auto_);
   FollowLeftPress(settings_);
   FollowLeftPress(skip_);
   if (has_wait_) FollowLeftPress(wait_);
+  if (HandleControls(troop, actions, status)) return;
 
-  auto own_army = [&](const OpponentPortrait& portrait) {
-    const Army& army =
-        &portrait.GetCommander() == arena_.GetAttacker().GetCommander() ? arena_.GetAttacker() : arena_.GetDefender();
-    return army.GetColor() == settings.CurrentColor();
-  };
-  const OpponentPortrait* portrait = nullptr;
-  if (left_ && le.MouseCursor(left_->GetArea()))
-    portrait = left_.get();
-  else if (right_ && le.MouseCursor(right_->GetArea()))
-    portrait = right_.get();
+  if (left_ && le.MouseCursor(left_->GetArea())) {
+    HandlePortrait(*left_, actions, status);
+  } else if (right_ && le.MouseCursor(right_->GetArea())) {
+    HandlePortrait(*right_, actions, status);
+  } else if (log_ && log_shown_ && le.MouseCursor(log_->GetArea())) {
+    SetCursor(Cursor::WAR_POINTER);
+    log_->QueueEventProcessing();
+    redraw_ = true;
+  } else if (le.MouseCursor(board_)) {
+    HandleBoardMouse(actions, status);
+  } else if (le.MouseCursor(status_.GetArea())) {
+    SetCursor(Cursor::WAR_POINTER);
+    if (log_) status = log_shown_ ? _("Hide logs") : _("Show logs");
+    if (le.MouseClickLeft(status_.GetArea()) && log_) {
+      log_shown_ = !log_shown_;
+      if (!log_shown_) log_->Hide();
+      redraw_ = true;
+    }
+  } else {
+    SetCursor(Cursor::WAR_NONE);
+  }
+}
 
+void Battle2::Screen::HandleTurnKeys(Stats& troop, CommandList& actions) {
+  if (Game::isHotKeyPressed(Game::EVENT_BATTLE_HARD_SKIP)) {
+    actions.PushSkip(troop, true);
+    turn_done_ = true;
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_SOFT_SKIP)) {
+    actions.PushSkip(troop, !Settings::Get().ExtBattleSoftWait());
+    turn_done_ = true;
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_OPTIONS)) {
+    OpenSettings();
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_AUTO_SWITCH)) {
+    SwitchAutoBattle(actions);
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_CAST_SPELL)) {
+    HandleHeroAction(HERO_CAST, actions);
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_RETREAT)) {
+    HandleHeroAction(HERO_RETREAT, actions);
+  } else if (Game::isHotKeyPressed(Game::EVENT_BATTLE_SURRENDER)) {
+    HandleHeroAction(HERO_SURRENDER, actions);
+  }
+  if (Settings::isDeveloperMode()) HandleOutcomeKeys(troop, actions);
+}
+
+void Battle2::Screen::HandleOutcomeKeys(Stats& troop, CommandList& actions) {
+  const LocalEvent& le = LocalEvent::Get();
+  if (le.KeyValue() != kKeyLose && le.KeyValue() != kKeyWin) return;
+  Outcome* outcome = arena_.GetOutcome();
+  if (!outcome) return;
+  // Both sides get their result: a winner never stands without a loser.
+  const bool win = le.KeyValue() == kKeyWin;
+  outcome->attacker_result = win ? OUTCOME_WIN : OUTCOME_LOSS;
+  outcome->defender_result = win ? OUTCOME_LOSS : OUTCOME_WIN;
+  // The rules ask a troop again until a command ends its turn.
+  actions.PushEndTurn(troop);
+  turn_done_ = true;
+}
+
+bool Battle2::Screen::HandleControls(Stats& troop, CommandList& actions, std::string& status) {
+  LocalEvent& le = LocalEvent::Get();
   if (book_.w && le.MouseCursor(book_)) {
     SetCursor(Cursor::WAR_POINTER);
     status = _("Spell cast");
@@ -192,47 +217,38 @@ void Battle2::Screen::HandleTurnInput(Stats& troop, CommandList& actions, std::s
       actions.PushSkip(troop, true);
       turn_done_ = true;
     }
-  } else if (portrait && !own_army(*portrait)) {
-    SetCursor(Cursor::WAR_INFO);
-    status = _("View Opposing Hero");
-    if (le.MouseClickLeft(portrait->GetArea())) {
-      DialogHeroOptions(arena_, portrait->GetCommander());
-      redraw_ = true;
-    }
-  } else if (portrait) {
-    SetCursor(Cursor::WAR_HERO);
-    status = _("Hero's Options");
-    if (le.MouseClickLeft(portrait->GetArea())) {
-      HandleHeroAction(DialogHeroOptions(arena_, portrait->GetCommander()), actions);
-      redraw_ = true;
-    }
-  } else if (log_ && log_shown_ && le.MouseCursor(log_->GetArea())) {
-    SetCursor(Cursor::WAR_POINTER);
-    log_->QueueEventProcessing();
-    redraw_ = true;
-  } else if (le.MouseCursor(board_)) {
-    const std::uint16_t theme = GetCellCursor(mouse, status);
-    SetCursor(theme);
-    const std::int16_t index = arena_.GetBoard().GetIndexAbsPosition(mouse);
-    if (isDamageCursor(theme) && index >= 0)
-      popup_.SetInfo(&arena_.GetBoard()[index], current_, arena_.GetTroopByCell(index));
-    else
-      popup_.Reset();
-    if (le.MouseClickLeft())
-      ClickCell(theme, index, actions);
-    else if (le.MousePressRight())
-      PressRightCell(theme, index, actions);
-  } else if (le.MouseCursor(status_.GetArea())) {
-    SetCursor(Cursor::WAR_POINTER);
-    if (log_) status = log_shown_ ? _("Hide logs") : _("Show logs");
-    if (le.MouseClickLeft(status_.GetArea()) && log_) {
-      log_shown_ = !log_shown_;
-      if (!log_shown_) log_->Hide();
-      redraw_ = true;
-    }
   } else {
-    SetCursor(Cursor::WAR_NONE);
+    return false;
   }
+  return true;
+}
+
+void Battle2::Screen::HandlePortrait(const OpponentPortrait& portrait, CommandList& actions, std::string& status) {
+  const Army& army =
+      &portrait.GetCommander() == arena_.GetAttacker().GetCommander() ? arena_.GetAttacker() : arena_.GetDefender();
+  const bool own = army.GetColor() == Settings::Get().CurrentColor();
+  SetCursor(own ? Cursor::WAR_HERO : Cursor::WAR_INFO);
+  status = own ? _("Hero's Options") : _("View Opposing Hero");
+  if (!LocalEvent::Get().MouseClickLeft(portrait.GetArea())) return;
+  const std::uint8_t action = DialogHeroOptions(arena_, portrait.GetCommander());
+  if (own) HandleHeroAction(action, actions);
+  redraw_ = true;
+}
+
+void Battle2::Screen::HandleBoardMouse(CommandList& actions, std::string& status) {
+  LocalEvent& le = LocalEvent::Get();
+  const Point mouse = le.GetMouseCursor();
+  const std::uint16_t theme = GetCellCursor(mouse, status);
+  SetCursor(theme);
+  const std::int16_t index = arena_.GetBoard().GetIndexAbsPosition(mouse);
+  if (isDamageCursor(theme) && index >= 0)
+    popup_.SetInfo(&arena_.GetBoard()[index], current_, arena_.GetTroopByCell(index));
+  else
+    popup_.Reset();
+  if (le.MouseClickLeft())
+    ClickCell(theme, index, actions);
+  else if (le.MousePressRight())
+    PressRightCell(theme, index, actions);
 }
 
 std::uint16_t Battle2::Screen::GetCellCursor(const Point& mouse, std::string& status) {
@@ -415,36 +431,9 @@ void Battle2::Screen::HandleHeroAction(std::uint8_t action, CommandList& actions
   if (troop->Modes(SPELL_HYPNOTIZE)) return;
   HeroBase* commander = troop->GetCommander();
   switch (action) {
-    case HERO_CAST: {
-      if (!commander) return;
-      if (!commander->HasSpellBook()) {
-        Dialog::TextMessage("", _("No spells to cast."), Font::NORMAL, Answer::OK);
-        return;
-      }
-      std::string reason;
-      if (arena_.isDisableCastSpell(Spell(), &reason)) {
-        Dialog::TextMessage("", reason, Font::NORMAL, Answer::OK);
-        return;
-      }
-      const Spell spell = commander->ChooseSpell(HeroBase::SPELLS_COMBAT, true);
-      if (!spell.isValid()) return;
-      reason.clear();
-      if (arena_.isDisableCastSpell(spell, &reason)) {
-        Dialog::TextMessage("", reason, Font::NORMAL, Answer::OK);
-      } else if (commander->MayCastSpell(spell, &reason)) {
-        if (spell.isApplyWithoutTarget()) {
-          actions.PushCast(spell.GetID(), kNoCell);
-          turn_done_ = true;
-          redraw_ = true;
-        } else {
-          spell_ = spell;
-          teleport_source_ = -1;
-        }
-      } else if (!reason.empty()) {
-        Dialog::TextMessage(_("Error"), reason, Font::NORMAL, Answer::OK);
-      }
+    case HERO_CAST:
+      if (commander) ChooseHeroSpell(*commander, actions);
       break;
-    }
     case HERO_RETREAT:
       if (!commander || !arena_.CanRetreat(troop->GetColor())) return;
       if (Dialog::TextMessage("", _("Are you sure you want to retreat?"), Font::NORMAL, Answer::YES | Answer::NO) ==
@@ -454,26 +443,57 @@ void Battle2::Screen::HandleHeroAction(std::uint8_t action, CommandList& actions
         turn_done_ = true;
       }
       break;
-    case HERO_SURRENDER: {
-      if (!arena_.CanSurrender(troop->GetColor())) return;
-      const std::uint32_t player = Settings::Get().CurrentColor();
-      const bool attacker = arena_.GetAttacker().GetColor() == player;
-      const Army& own = attacker ? arena_.GetAttacker() : arena_.GetDefender();
-      const HeroBase* opponent = attacker ? arena_.GetDefender().GetCommander() : arena_.GetAttacker().GetCommander();
-      if (!opponent) return;
-      const std::uint32_t price = own.GetSurrenderCost();
-      if (!DialogSurrender(*opponent, price)) return;
-      if (world.GetKingdom(player).GetFunds().gold >= static_cast<std::int32_t>(price)) {
-        actions.PushSurrender();
-        actions.PushEndTurn(*troop);
-        turn_done_ = true;
-      } else {
-        Dialog::TextMessage("", _("You don't have enough gold!"), Font::NORMAL, Answer::OK);
-      }
+    case HERO_SURRENDER:
+      if (arena_.CanSurrender(troop->GetColor())) OfferSurrender(*troop, actions);
       break;
-    }
     default:
       break;
+  }
+}
+
+void Battle2::Screen::ChooseHeroSpell(HeroBase& commander, CommandList& actions) {
+  if (!commander.HasSpellBook()) {
+    Dialog::TextMessage("", _("No spells to cast."), Font::NORMAL, Answer::OK);
+    return;
+  }
+  std::string reason;
+  if (arena_.isDisableCastSpell(Spell(), &reason)) {
+    Dialog::TextMessage("", reason, Font::NORMAL, Answer::OK);
+    return;
+  }
+  const Spell spell = commander.ChooseSpell(HeroBase::SPELLS_COMBAT, true);
+  if (!spell.isValid()) return;
+  reason.clear();
+  if (arena_.isDisableCastSpell(spell, &reason)) {
+    Dialog::TextMessage("", reason, Font::NORMAL, Answer::OK);
+  } else if (commander.MayCastSpell(spell, &reason)) {
+    if (spell.isApplyWithoutTarget()) {
+      actions.PushCast(spell.GetID(), kNoCell);
+      turn_done_ = true;
+      redraw_ = true;
+    } else {
+      spell_ = spell;
+      teleport_source_ = -1;
+    }
+  } else if (!reason.empty()) {
+    Dialog::TextMessage(_("Error"), reason, Font::NORMAL, Answer::OK);
+  }
+}
+
+void Battle2::Screen::OfferSurrender(Stats& troop, CommandList& actions) {
+  const std::uint32_t player = Settings::Get().CurrentColor();
+  const bool attacker = arena_.GetAttacker().GetColor() == player;
+  const Army& own = attacker ? arena_.GetAttacker() : arena_.GetDefender();
+  const HeroBase* opponent = attacker ? arena_.GetDefender().GetCommander() : arena_.GetAttacker().GetCommander();
+  if (!opponent) return;
+  const std::uint32_t price = own.GetSurrenderCost();
+  if (!DialogSurrender(*opponent, price)) return;
+  if (world.GetKingdom(player).GetFunds().gold >= static_cast<std::int32_t>(price)) {
+    actions.PushSurrender();
+    actions.PushEndTurn(troop);
+    turn_done_ = true;
+  } else {
+    Dialog::TextMessage("", _("You don't have enough gold!"), Font::NORMAL, Answer::OK);
   }
 }
 
