@@ -22,6 +22,9 @@ bool HasDescender(unsigned char ch) {
   return std::string_view("gjpqy").find(static_cast<char>(ch)) != std::string_view::npos;
 }
 
+// Capitals whose tail dips below the line: the game stands them on the line like any capital, so the tail is cut.
+bool HasTailOnTheLine(unsigned char ch) { return ch == 'J' || ch == 'Q'; }
+
 Canvas Box(const FontMetrics& m) {
   const int h = std::max(m.ascent - 2, 3);
   Canvas c(m.box_width, h);
@@ -64,7 +67,7 @@ Canvas PaintGlyph(FontKind kind, unsigned char ch) {
     bottom = glyph_bottom;
   } else if (HasDescender(ch)) {
     bottom = -m.descent;
-  } else if (glyph_bottom < 0) {
+  } else if (glyph_bottom < 0 && !HasTailOnTheLine(ch)) {
     // Commas, brackets and the like would reach below the line: lift them.
     shift = -glyph_bottom;
     top = glyph_top + shift;

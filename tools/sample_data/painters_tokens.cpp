@@ -100,7 +100,11 @@ Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame) {
   if (label.empty()) label = std::to_string(creature);
   c.DropShadow();
   Label(c, file.height - 12, 12, label.substr(0, label.find(' ')));
-  return Whole(std::move(c));
+  if (file.caption != "map") return Whole(std::move(c));
+  // The map view draws a stack half a tile right and a tile down from its offset: these cancel that, so the
+  // stack stands on its own tile.
+  constexpr int16_t kStackOffsetX = -16, kStackOffsetY = -32;
+  return {std::move(c), kStackOffsetX, kStackOffsetY};
 }
 
 Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
