@@ -151,6 +151,27 @@ Sprite PaintPanel(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintBuildingPicture(const SpriteFileSpec& file, int frame) {
+  // A building of the build screens under a strip of sky: its shape and colours vary with the frame, its name
+  // is written below the picture by the game. The captain's quarters (CSTLCAP*) are a tower.
+  const int w = file.width, h = file.height;
+  const bool tower = file.name.starts_with("CSTLCAP");
+  Canvas c(w, h, kSky);
+  c.FillRect(0, h * 2 / 3, w, h - h * 2 / 3, kGrass);
+  const auto salt = static_cast<uint32_t>(frame);
+  const Canvas::Pixel wall = Paint::HashColour(file.name, salt);
+  const Canvas::Pixel roof = Paint::HashColour("roof", salt);
+  const int body_w = tower ? w / 3 : w / 3 + static_cast<int>(salt * 7 % static_cast<uint32_t>(w / 3));
+  const int body_h = tower ? h * 3 / 5 : h / 3 + static_cast<int>(salt * 5 % static_cast<uint32_t>(h / 4));
+  const int x = (w - body_w) / 2, y = h * 5 / 6 - body_h;
+  c.FillRect(x, y, body_w, body_h, wall);
+  c.Frame(x, y, body_w, body_h, kNearBlack);
+  c.Triangle(x - 3, y, x + body_w + 3, y, x + body_w / 2, y - body_h / 2, roof);
+  c.FillRect(x + body_w / 2 - 3, y + body_h - 9, 7, 9, kNearBlack);
+  c.Frame(0, 0, w, h, kNearBlack);
+  return Whole(std::move(c));
+}
+
 Sprite PaintKingdomIcons(const SpriteFileSpec& file, int) {
   // The kingdom page of the status window: castles, towns and gold above their numbers, then the six
   // resources above theirs. The game writes the numbers centred below each icon.
@@ -238,9 +259,11 @@ Canvas MapListIcon(int frame) {
     c.TextCentred(1, 3, kIcon - 2, 12, kSizeNames[frame - kSizes], kGold, 9, true);
   } else {
     switch (loss ? frame - kLosses : frame - kVictories) {
-      case 0:  // everything: crossed swords
-        c.Line(4, 4, 13, 13, kSilver, 2);
-        c.Line(13, 4, 4, 13, kSilver, 2);
+      case 0:  // everything: crossed swords, hilts down
+        c.Line(4, 3, 13, 12, kSilver, 2);
+        c.Line(13, 3, 4, 12, kSilver, 2);
+        c.Line(2, 11, 6, 15, kGold, 2);
+        c.Line(15, 11, 11, 15, kGold, 2);
         break;
       case 1:  // a town
         tower(loss ? kRed : kBlue);
