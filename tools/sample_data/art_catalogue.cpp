@@ -612,7 +612,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"SPANBKG",     1,  320,  420, PaintPanel,             ""},
     {"SPANBTNE",    2,   48,   48, PaintButtonPairs,       "Close"},
     {"SPANBTN",     2,   48,   48, PaintButtonPairs,       "Close"},
-    {"SPANEL",     18,   64,   64, PaintPanel,             ""},
+    {"SPANEL",     18,   64,   64, PaintSystemPictures,    ""},
     {"SPARKS",     20,   64,   64, PaintEffect,            ""},
     {"SPELCO",     39,   32,   32, PaintSpellCursor,       ""},
     {"SPELLINF",   15,   20,   12, PaintEffectIcon,        ""},

@@ -12,6 +12,8 @@ Sprite PaintScreen(const SpriteFileSpec& file, int frame);
 Sprite PaintPanel(const SpriteFileSpec& file, int frame);
 // The pictures of the build screens' buildings.
 Sprite PaintBuildingPicture(const SpriteFileSpec& file, int frame);
+// The pictures of the system options.
+Sprite PaintSystemPictures(const SpriteFileSpec& file, int frame);
 // The icons of the status window's kingdom page.
 Sprite PaintKingdomIcons(const SpriteFileSpec& file, int frame);
 // The editor's buttons and the blank key of the on-screen keyboard.

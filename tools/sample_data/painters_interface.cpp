@@ -172,6 +172,56 @@ Sprite PaintBuildingPicture(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintSystemPictures(const SpriteFileSpec& file, int frame) {
+  // The system options' pictures: sound off and on (0, 1), music off and on (2, 3), four speeds from slow
+  // to fast (4 to 7), a speed that is off (9), the good and the evil interface (16, 17).
+  constexpr int kSoundOn = 1, kMusicOff = 2, kMusicOn = 3, kSlowest = 4, kFastest = 7, kSpeedOff = 9;
+  constexpr int kGood = 16, kEvil = 17;
+  const int w = file.width, h = file.height;
+  Canvas c(w, h);
+  Paint::Panel(c, 0, 0, w, h, false);
+  auto cross = [&c, w, h] {
+    c.Line(12, 12, w - 13, h - 13, kRed, 3);
+    c.Line(w - 13, 12, 12, h - 13, kRed, 3);
+  };
+  if (frame <= kSoundOn) {
+    c.FillRect(14, 26, 10, 12, kSilver);
+    c.Triangle(24, 26, 24, 37, 36, 16, kSilver);
+    c.Triangle(24, 37, 36, 47, 36, 16, kSilver);
+    if (frame == kSoundOn) {
+      c.Line(41, 24, 44, 32, kGold, 2);
+      c.Line(44, 32, 41, 40, kGold, 2);
+      c.Line(47, 18, 51, 32, kGold, 2);
+      c.Line(51, 32, 47, 46, kGold, 2);
+    } else {
+      cross();
+    }
+  } else if (frame <= kMusicOn) {
+    c.Ellipse(24, 44, 7, 5, kGold);
+    c.Ellipse(44, 40, 7, 5, kGold);
+    c.Line(30, 44, 30, 16, kGold, 2);
+    c.Line(50, 40, 50, 12, kGold, 2);
+    c.Line(30, 16, 50, 12, kGold, 4);
+    if (frame == kMusicOff) cross();
+  } else if (frame >= kSlowest && frame <= kFastest) {
+    const int chevrons = frame - kSlowest + 1;
+    const int step = 10, left = (w - chevrons * step - 6) / 2;
+    for (int i = 0; i < chevrons; ++i) {
+      const int x = left + i * step;
+      c.Line(x, 20, x + 10, 32, kGold, 3);
+      c.Line(x + 10, 32, x, 44, kGold, 3);
+    }
+  } else if (frame == kSpeedOff) {
+    cross();
+  } else if (frame == kGood || frame == kEvil) {
+    const Canvas::Pixel face = frame == kGood ? kBlue : kDarkRed;
+    c.FillRect(18, 14, 28, 20, face);
+    c.Triangle(18, 34, 46, 34, 32, 52, face);
+    c.Frame(18, 14, 28, 20, frame == kGood ? kSilver : kCharcoal);
+  }
+  return Whole(std::move(c));
+}
+
 Sprite PaintKingdomIcons(const SpriteFileSpec& file, int) {
   // The kingdom page of the status window: castles, towns and gold above their numbers, then the six
   // resources above theirs. The game writes the numbers centred below each icon.
