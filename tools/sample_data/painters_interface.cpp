@@ -176,7 +176,7 @@ Sprite PaintSystemPictures(const SpriteFileSpec& file, int frame) {
   // The system options' pictures: sound off and on (0, 1), music off and on (2, 3), four speeds from slow
   // to fast (4 to 7), a speed that is off (9), the good and the evil interface (16, 17).
   constexpr int kSoundOn = 1, kMusicOff = 2, kMusicOn = 3, kSlowest = 4, kFastest = 7, kSpeedOff = 9;
-  constexpr int kGood = 16, kEvil = 17;
+  constexpr int kGoodLook = 16, kEvilLook = 17;
   const int w = file.width, h = file.height;
   Canvas c(w, h);
   Paint::Panel(c, 0, 0, w, h, false);
@@ -213,11 +213,11 @@ Sprite PaintSystemPictures(const SpriteFileSpec& file, int frame) {
     }
   } else if (frame == kSpeedOff) {
     cross();
-  } else if (frame == kGood || frame == kEvil) {
-    const Canvas::Pixel face = frame == kGood ? kBlue : kDarkRed;
+  } else if (frame == kGoodLook || frame == kEvilLook) {
+    const Canvas::Pixel face = frame == kGoodLook ? kBlue : kDarkRed;
     c.FillRect(18, 14, 28, 20, face);
     c.Triangle(18, 34, 46, 34, 32, 52, face);
-    c.Frame(18, 14, 28, 20, frame == kGood ? kSilver : kCharcoal);
+    c.Frame(18, 14, 28, 20, frame == kGoodLook ? kSilver : kCharcoal);
   }
   return Whole(std::move(c));
 }
