@@ -232,11 +232,13 @@ Sprite PaintPortrait(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
-  // A battle creature: its figure with the file's name, a pose per frame.
+  // A battle creature: its figure with the file's name, a pose per frame. The heroes and captains of the
+  // battle (CMBTHRO*, CMBTCAP*) go without: their file names mean nothing to a player.
   Canvas c(file.width, file.height);
   Creature(c, 2, 8, file.width - 4, file.height - 10, Paint::HashColour(file.name), frame);
   if (frame % 4 == 2) c.Line(file.width - 10, 20, file.width - 2, 8, kSilver, 2);
-  c.TextCentred(0, 0, file.width, 10, std::string(file.name).substr(0, 6), kWhite, 8, true);
+  if (!file.name.starts_with("CMBTHRO") && !file.name.starts_with("CMBTCAP"))
+    c.TextCentred(0, 0, file.width, 10, std::string(file.name).substr(0, 6), kWhite, 8, true);
   c.DropShadow();
   // The battle centres a creature on its cell by these offsets, feet a little
   // above the cell's foot; mirrored, the same offsets centre it again.
