@@ -587,7 +587,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"REQSBKG",     2,  360,  445, PaintPanel,             ""},
     {"REQUEST",    10,   60,   30, PaintSystemButtons,     "OK|Cancel"},
     {"REQUESTS",   40,   40,   40, PaintRequests,          ""},
-    {"RESOURCE",    8,   32,   28, PaintResource,          "Wood|Mercury|Ore|Sulfur|Crystal|Gems|Gold|Funds"},
+    {"RESOURCE",    8,   32,   22, PaintResource,          "Wood|Mercury|Ore|Sulfur|Crystal|Gems|Gold|Funds"},
     {"RESSMALL",    1,  136,   52, PaintKingdomIcons,      ""},
     {"R-FLAG32",   45,   16,   16, PaintFlag,              ""},
     {"ROAD",       32,   32,   32, PaintTrack,             ""},

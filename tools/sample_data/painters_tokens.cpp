@@ -153,11 +153,14 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
     c.Ellipse(file.width / 2 + 2, file.height - 6, file.width / 2 - 4, 4, Canvas::kShadow);
     return Whole(std::move(c));
   }
+  // The name on top, the pot below it with its rim: the town's treasury leaves 22 rows for a resource.
+  constexpr int kLabelRows = 9;
   const Canvas::Pixel colour = kColours[std::clamp(map ? frame / 2 : frame, 0, 7)];
-  c.Ellipse(file.width / 2, file.height / 2 + 3, file.width / 2 - 3, file.height / 3, colour);
-  c.Frame(4, file.height / 2 - 6, file.width - 8, 4, kBlack);
+  const int pot_top = kLabelRows + 1;
+  c.Ellipse(file.width / 2, (pot_top + file.height) / 2, file.width / 2 - 3, (file.height - pot_top) / 2, colour);
+  c.Frame(4, pot_top - 1, file.width - 8, 3, kBlack);
   const std::string_view name = CaptionOf(map ? FindSpriteFile("RESOURCE") : file, map ? frame / 2 : frame);
-  c.TextCentred(0, 0, file.width, 12, name.substr(0, 4), kWhite, 8, true);
+  c.TextCentred(0, 0, file.width, kLabelRows, name.substr(0, 4), kWhite, 8, true);
   c.DropShadow();
   return Whole(std::move(c));
 }
