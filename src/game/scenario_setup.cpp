@@ -92,6 +92,7 @@ class ScenarioSetup {
 
  private:
   void RedrawAll();
+  void RedrawButtons();
   void ChooseScenario();
   void SetDifficulty(std::size_t level);
   // False when no control of the screen is under the pressed right button.
@@ -161,9 +162,7 @@ ScenarioSetup::ScenarioSetup(std::vector<Maps::FileInfo> maps)
   RedrawAll();
   const std::uint8_t difficulty = conf.GameDifficulty() < levels_.size() ? conf.GameDifficulty() : 1;
   level_cursor_.Show(levels_[difficulty]);
-  if (!small_) select_.Redraw();
-  ok_.Redraw();
-  cancel_.Redraw();
+  RedrawButtons();
   cursor.Show();
   display.Flip();
 }
@@ -173,6 +172,13 @@ void ScenarioSetup::RedrawAll() {
   Game::RedrawDifficultyInfo(Add(panel_, layout_.difficulty), !small_, layout_.step);
   players_.RedrawInfo();
   if (!small_) Game::RedrawRatingInfo(rating_);
+}
+
+// The panel's background covers the buttons: they are drawn again after each RedrawAll.
+void ScenarioSetup::RedrawButtons() {
+  if (!small_) select_.Redraw();
+  ok_.Redraw();
+  cancel_.Redraw();
 }
 
 void ScenarioSetup::ChooseScenario() {
@@ -187,8 +193,7 @@ void ScenarioSetup::ChooseScenario() {
     level_cursor_.Move(levels_[Difficulty::NORMAL]);
     level_cursor_.Show();
     conf.SetGameDifficulty(Difficulty::NORMAL);
-    ok_.Redraw();
-    cancel_.Redraw();
+    RedrawButtons();
   }
   Cursor::Get().Show();
   Display::Get().Flip();
@@ -248,8 +253,7 @@ int ScenarioSetup::Run() {
         level_cursor_.Hide();
         RedrawAll();
         level_cursor_.Show();
-        ok_.Redraw();
-        cancel_.Redraw();
+        RedrawButtons();
         Cursor::Get().Show();
         Display::Get().Flip();
       }

@@ -101,6 +101,27 @@ TEST_F(FlowTest, ANewScenarioComesBackWithNormalDifficulty) {
   EXPECT_EQ(Settings::Get().GameDifficulty(), Difficulty::NORMAL);
 }
 
+TEST_F(FlowTest, TheSelectButtonIsStillThereAfterAScenarioIsChosenOrAPlayerChanged) {
+  // Blue's row: its flag toggles between the human and the computer.
+  constexpr Point kBlueFlag(204 + 100, 32 + 215);
+  const Sprite& select = AGG::GetICN(ICN::NGEXTRA, 64);
+  const Point at(204 + 309 + select.GetWidth() / 2, 32 + 45 + select.GetHeight() / 2);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
+  const TestScreen::Rgb shown = TestScreen::PixelAt(Display::Get(), at.x, at.y);
+
+  ScriptedInput::Key(SDLK_s);
+  ScriptedInput::Key(SDLK_RETURN);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
+  EXPECT_EQ(TestScreen::PixelAt(Display::Get(), at.x, at.y), shown);
+
+  ScriptedInput::Click(kBlueFlag.x, kBlueFlag.y);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
+  EXPECT_EQ(TestScreen::PixelAt(Display::Get(), at.x, at.y), shown);
+}
+
 TEST_F(FlowTest, WithoutMapsTheSetupWarnsAndReturnsToTheMainMenu) {
   std::filesystem::remove_all(dir_->Path() / "maps");
   ScriptedInput::Key(SDLK_RETURN);

@@ -22,6 +22,10 @@ bool HasDescender(unsigned char ch) {
   return std::string_view("gjpqy").find(static_cast<char>(ch)) != std::string_view::npos;
 }
 
+// Capitals whose tail dips below the line: the game stands them on the line like any capital, so the whole
+// glyph is squeezed into the rows above it.
+bool HasTailOnTheLine(unsigned char ch) { return ch == 'J' || ch == 'Q'; }
+
 Canvas Box(const FontMetrics& m) {
   const int h = std::max(m.ascent - 2, 3);
   Canvas c(m.box_width, h);
@@ -64,7 +68,7 @@ Canvas PaintGlyph(FontKind kind, unsigned char ch) {
     bottom = glyph_bottom;
   } else if (HasDescender(ch)) {
     bottom = -m.descent;
-  } else if (glyph_bottom < 0) {
+  } else if (glyph_bottom < 0 && !HasTailOnTheLine(ch)) {
     // Commas, brackets and the like would reach below the line: lift them.
     shift = -glyph_bottom;
     top = glyph_top + shift;
@@ -74,14 +78,24 @@ Canvas PaintGlyph(FontKind kind, unsigned char ch) {
   const int width = std::max({g.advance, g.left + g.width, 1});
   const int height = std::max(top - bottom, 1);
   Canvas c(width, height);
-  for (int gy = 0; gy < g.height; ++gy) {
-    const int row = top - (glyph_top + shift - gy);
-    for (int gx = 0; gx < g.width; ++gx) {
-      const int cov = g.At(gx, gy);
-      if (cov < kCoverageFloor) continue;
-      const int shade = (255 - cov) * (kFontDarkest - kFontWhite) / (255 - kCoverageFloor);
-      c.Set(std::max(g.left, 0) + gx, row, static_cast<Canvas::Pixel>(kFontWhite + shade));
-    }
+  auto put = [&](int x, int row, int cov) {
+    if (cov < kCoverageFloor) return;
+    const int shade = (255 - cov) * (kFontDarkest - kFontWhite) / (255 - kCoverageFloor);
+    c.Set(std::max(g.left, 0) + x, row, static_cast<Canvas::Pixel>(kFontWhite + shade));
+  };
+  if (HasTailOnTheLine(ch) && glyph_bottom < 0) {
+    // Each sprite row takes the darkest of the glyph rows that fall into it.
+    for (int row = 0; row < height; ++row)
+      for (int gx = 0; gx < g.width; ++gx) {
+        int cov = 0;
+        for (int gy = row * g.height / height;
+             gy < std::max((row + 1) * g.height / height, row * g.height / height + 1); ++gy)
+          cov = std::max(cov, int{g.At(gx, gy)});
+        put(gx, row, cov);
+      }
+  } else {
+    for (int gy = 0; gy < g.height; ++gy)
+      for (int gx = 0; gx < g.width; ++gx) put(gx, top - (glyph_top + shift - gy), g.At(gx, gy));
   }
   c.DropShadow();
   return c;

@@ -10,6 +10,12 @@ Sprite PaintNormalFont(const SpriteFileSpec& file, int frame);
 Sprite PaintSmallFont(const SpriteFileSpec& file, int frame);
 Sprite PaintScreen(const SpriteFileSpec& file, int frame);
 Sprite PaintPanel(const SpriteFileSpec& file, int frame);
+// The pictures of the build screens' buildings.
+Sprite PaintBuildingPicture(const SpriteFileSpec& file, int frame);
+// The pictures of the system options.
+Sprite PaintSystemPictures(const SpriteFileSpec& file, int frame);
+// The icons of the status window's kingdom page.
+Sprite PaintKingdomIcons(const SpriteFileSpec& file, int frame);
 // The editor's buttons and the blank key of the on-screen keyboard.
 Sprite PaintEditorButtons(const SpriteFileSpec& file, int frame);
 // The buttons and icons of the map lists.

@@ -198,7 +198,6 @@ Sprite PaintBattleResultPicture(const SpriteFileSpec& file, int frame) {
     Canvas c(kSceneWidth, kSceneHeight, kDeepNavy);
     c.FillRect(0, kSceneHeight * 2 / 3, kSceneWidth, kSceneHeight / 3, kForest);
     c.Frame(0, 0, kSceneWidth, kSceneHeight, kTan, 2);
-    c.TextCentred(0, 4, kSceneWidth, 14, file.name, kParchment, 9);
     return Whole(std::move(c));
   }
   Canvas c(kBurst, kBurst);

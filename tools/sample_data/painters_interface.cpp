@@ -130,15 +130,15 @@ Sprite PaintScreen(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
   Paint::Panel(c, 0, 0, file.width, file.height, Paint::isEvil(file));
   c.Frame(12, 12, file.width - 24, file.height - 24, ThemeOf(Paint::isEvil(file)).rim, 2);
-  const std::string title = file.caption.empty() ? Titled(file.name) : std::string(CaptionOf(file, frame));
+  // The game writes its own titles over these screens: only a caption of the catalogue is painted in.
   if (file.caption == "Tarvex") {
     // The title sits left of the menu's buttons.
     constexpr int kTitleWidth = 420;
     c.TextCentred(4, 40, kTitleWidth, 90, "TARVEX", kBlack, 64, true);
     c.TextCentred(0, 36, kTitleWidth, 90, "TARVEX", kGold, 64, true);
     c.TextCentred(0, 120, kTitleWidth, 30, "a game of strategy", kParchment, 18);
-  } else if (frame == 0 && file.name != "ADVBORD") {
-    c.TextCentred(0, 2, file.width, 12, title, ThemeOf(Paint::isEvil(file)).light, 9);
+  } else if (frame == 0 && !file.caption.empty()) {
+    c.TextCentred(0, 2, file.width, 12, CaptionOf(file, frame), ThemeOf(Paint::isEvil(file)).light, 9);
   }
   return Whole(std::move(c));
 }
@@ -148,6 +148,106 @@ Sprite PaintPanel(const SpriteFileSpec& file, int frame) {
   Canvas c(w, h);
   Paint::Panel(c, 0, 0, w, h, Paint::isEvil(file));
   if (frame > 0 && h >= 20) c.TextCentred(4, h - 14, w - 8, 12, std::to_string(frame), kTan, 8);
+  return Whole(std::move(c));
+}
+
+Sprite PaintBuildingPicture(const SpriteFileSpec& file, int frame) {
+  // A building of the build screens under a strip of sky: its shape and colours vary with the frame, its name
+  // is written below the picture by the game. The captain's quarters (CSTLCAP*) are a tower.
+  const int w = file.width, h = file.height;
+  const bool tower = file.name.starts_with("CSTLCAP");
+  Canvas c(w, h, kSky);
+  c.FillRect(0, h * 2 / 3, w, h - h * 2 / 3, kGrass);
+  const auto salt = static_cast<uint32_t>(frame);
+  const Canvas::Pixel wall = Paint::HashColour(file.name, salt);
+  const Canvas::Pixel roof = Paint::HashColour("roof", salt);
+  const int body_w = tower ? w / 3 : w / 3 + static_cast<int>(salt * 7 % static_cast<uint32_t>(w / 3));
+  const int body_h = tower ? h * 3 / 5 : h / 3 + static_cast<int>(salt * 5 % static_cast<uint32_t>(h / 4));
+  const int x = (w - body_w) / 2, y = h * 5 / 6 - body_h;
+  c.FillRect(x, y, body_w, body_h, wall);
+  c.Frame(x, y, body_w, body_h, kNearBlack);
+  c.Triangle(x - 3, y, x + body_w + 3, y, x + body_w / 2, y - body_h / 2, roof);
+  c.FillRect(x + body_w / 2 - 3, y + body_h - 9, 7, 9, kNearBlack);
+  c.Frame(0, 0, w, h, kNearBlack);
+  return Whole(std::move(c));
+}
+
+Sprite PaintSystemPictures(const SpriteFileSpec& file, int frame) {
+  // The system options' pictures: sound off and on (0, 1), music off and on (2, 3), four speeds from slow
+  // to fast (4 to 7), a speed that is off (9), the good and the evil interface (16, 17).
+  constexpr int kSoundOn = 1, kMusicOff = 2, kMusicOn = 3, kSlowest = 4, kFastest = 7, kSpeedOff = 9;
+  constexpr int kGoodLook = 16, kEvilLook = 17;
+  const int w = file.width, h = file.height;
+  Canvas c(w, h);
+  Paint::Panel(c, 0, 0, w, h, false);
+  auto cross = [&c, w, h] {
+    c.Line(12, 12, w - 13, h - 13, kRed, 3);
+    c.Line(w - 13, 12, 12, h - 13, kRed, 3);
+  };
+  if (frame <= kSoundOn) {
+    c.FillRect(14, 26, 10, 12, kSilver);
+    c.Triangle(24, 26, 24, 37, 36, 16, kSilver);
+    c.Triangle(24, 37, 36, 47, 36, 16, kSilver);
+    if (frame == kSoundOn) {
+      c.Line(41, 24, 44, 32, kGold, 2);
+      c.Line(44, 32, 41, 40, kGold, 2);
+      c.Line(47, 18, 51, 32, kGold, 2);
+      c.Line(51, 32, 47, 46, kGold, 2);
+    } else {
+      cross();
+    }
+  } else if (frame <= kMusicOn) {
+    c.Ellipse(24, 44, 7, 5, kGold);
+    c.Ellipse(44, 40, 7, 5, kGold);
+    c.Line(30, 44, 30, 16, kGold, 2);
+    c.Line(50, 40, 50, 12, kGold, 2);
+    c.Line(30, 16, 50, 12, kGold, 4);
+    if (frame == kMusicOff) cross();
+  } else if (frame >= kSlowest && frame <= kFastest) {
+    const int chevrons = frame - kSlowest + 1;
+    const int step = 10, left = (w - chevrons * step - 6) / 2;
+    for (int i = 0; i < chevrons; ++i) {
+      const int x = left + i * step;
+      c.Line(x, 20, x + 10, 32, kGold, 3);
+      c.Line(x + 10, 32, x, 44, kGold, 3);
+    }
+  } else if (frame == kSpeedOff) {
+    cross();
+  } else if (frame == kGoodLook || frame == kEvilLook) {
+    const Canvas::Pixel face = frame == kGoodLook ? kBlue : kDarkRed;
+    c.FillRect(18, 14, 28, 20, face);
+    c.Triangle(18, 34, 46, 34, 32, 52, face);
+    c.Frame(18, 14, 28, 20, frame == kGoodLook ? kSilver : kCharcoal);
+  }
+  return Whole(std::move(c));
+}
+
+Sprite PaintKingdomIcons(const SpriteFileSpec& file, int) {
+  // The kingdom page of the status window: castles, towns and gold above their numbers, then the six
+  // resources above theirs. The game writes the numbers centred below each icon.
+  constexpr int kTopRow = 2, kPotRow = 40, kPotW = 14, kPotH = 10;
+  // clang-format off
+  constexpr struct { int x; Canvas::Pixel colour; } kPots[] = {
+      {9, kBrown}, {31, kSilver}, {54, kDarkGrey}, {78, kYellow}, {102, kCyan}, {124, kRed},
+  };
+  // clang-format on
+  Canvas c(file.width, file.height);
+  // A castle: two towers and a wall.
+  c.FillRect(12, kTopRow + 8, 17, 12, kSilver);
+  c.FillRect(10, kTopRow + 4, 5, 16, kLightGrey);
+  c.FillRect(26, kTopRow + 4, 5, 16, kLightGrey);
+  c.Triangle(9, kTopRow + 4, 15, kTopRow + 4, 12, kTopRow, kBlue);
+  c.Triangle(25, kTopRow + 4, 31, kTopRow + 4, 28, kTopRow, kBlue);
+  c.FillRect(18, kTopRow + 13, 5, 7, kNearBlack);
+  // A town: a house.
+  c.FillRect(65, kTopRow + 10, 14, 10, kTan);
+  c.Triangle(63, kTopRow + 10, 81, kTopRow + 10, 72, kTopRow + 3, kRust);
+  // Gold: a heap of coins.
+  c.Disc(110, kTopRow + 15, 5, kGold);
+  c.Disc(122, kTopRow + 15, 5, kGold);
+  c.Disc(116, kTopRow + 9, 5, kYellow);
+  for (const auto& pot : kPots) c.Ellipse(pot.x, kPotRow + kPotH / 2, kPotW / 2, kPotH / 2, pot.colour);
+  c.DropShadow();
   return Whole(std::move(c));
 }
 
@@ -182,10 +282,75 @@ Sprite PaintEditorButtons(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+namespace {
+
+// The small icons of the map lists, 18 pixels square: the number of kingdoms (from 19), the map size (26 to
+// 29), the victory condition (from 30, which also stands for a map of another size) and the loss condition
+// (from 36). Victories have a gold rim, losses a red one.
+Canvas MapListIcon(int frame) {
+  constexpr int kIcon = 18, kPlayers = 19, kSizes = 26, kVictories = 30, kLosses = 36;
+  constexpr std::string_view kSizeNames[] = {"S", "M", "L", "XL"};
+  const bool loss = frame >= kLosses;
+  const bool condition = frame >= kVictories;
+  Canvas c(kIcon, kIcon, kNearBlack);
+  c.Frame(0, 0, kIcon, kIcon, !condition ? kTan : loss ? kRed : kGold);
+  auto figure = [&c](int x, Canvas::Pixel colour) {
+    c.Disc(x, 5, 2, colour);
+    c.FillRect(x - 2, 8, 5, 6, colour);
+  };
+  auto tower = [&c](Canvas::Pixel roof) {
+    c.FillRect(5, 7, 8, 8, kSilver);
+    c.Triangle(4, 7, 13, 7, 9, 2, roof);
+  };
+  if (frame < kSizes) {
+    figure(5, kTan);
+    c.TextCentred(8, 3, 9, 12, std::to_string(frame - kPlayers), kWhite, 9, true);
+  } else if (frame < kVictories) {
+    c.TextCentred(1, 3, kIcon - 2, 12, kSizeNames[frame - kSizes], kGold, 9, true);
+  } else {
+    switch (loss ? frame - kLosses : frame - kVictories) {
+      case 0:  // everything: crossed swords, hilts down
+        c.Line(4, 3, 13, 12, kSilver, 2);
+        c.Line(13, 3, 4, 12, kSilver, 2);
+        c.Line(2, 11, 6, 15, kGold, 2);
+        c.Line(15, 11, 11, 15, kGold, 2);
+        break;
+      case 1:  // a town
+        tower(loss ? kRed : kBlue);
+        break;
+      case 2:  // a hero
+        figure(9, loss ? kRed : kBlue);
+        break;
+      case 3:  // an artifact, or for a loss the time running out
+        if (loss) {
+          c.Triangle(5, 3, 12, 3, 9, 9, kSand);
+          c.Triangle(5, 14, 12, 14, 9, 8, kSand);
+        } else {
+          c.Triangle(9, 3, 14, 9, 9, 14, kCyan);
+          c.Triangle(9, 3, 4, 9, 9, 14, kCyan);
+        }
+        break;
+      case 4:  // one side against the other: two flags
+        c.FillRect(4, 4, 5, 4, kBlue);
+        c.FillRect(10, 8, 5, 4, kRed);
+        c.Line(4, 4, 4, 14, kTan);
+        c.Line(14, 8, 14, 14, kTan);
+        break;
+      default:  // gold
+        c.Disc(9, 9, 5, kGold);
+        c.Disc(9, 9, 2, kOchre);
+        break;
+    }
+  }
+  return c;
+}
+
+}  // namespace
+
 Sprite PaintRequests(const SpriteFileSpec& file, int frame) {
   // The map lists' OK, page and filter buttons, then the small map icons (players, size, victory, loss).
   constexpr int kOkLast = 2, kPageFirst = 5, kPageLast = 8, kFilterFirst = 9, kFilterLast = 18, kIconFirst = 19;
-  constexpr int kIconLast = 39, kIcon = 18, kPage = 16, kFilterW = 58, kFilterH = 20, kOkW = 96, kOkH = 25;
+  constexpr int kIconLast = 39, kPage = 16, kFilterW = 58, kFilterH = 20, kOkW = 96, kOkH = 25;
   constexpr std::string_view kFilterNames[] = {"S", "M", "L", "XL", "All"};
   const bool pressed = frame % 2 == 0;
   if (frame >= 1 && frame <= kOkLast) {
@@ -208,12 +373,7 @@ Sprite PaintRequests(const SpriteFileSpec& file, int frame) {
     Paint::Button(c, 0, 0, kFilterW, kFilterH, kFilterNames[(frame - kFilterFirst) / 2], pressed, false);
     return Whole(std::move(c));
   }
-  if (frame >= kIconFirst && frame <= kIconLast) {
-    Canvas c(kIcon, kIcon, kNearBlack);
-    c.Frame(0, 0, kIcon, kIcon, kTan);
-    c.TextCentred(0, 3, kIcon, 12, std::to_string(frame), kTan, 8);
-    return Whole(std::move(c));
-  }
+  if (frame >= kIconFirst && frame <= kIconLast) return Whole(MapListIcon(frame));
   return PaintToken(file, frame);
 }
 

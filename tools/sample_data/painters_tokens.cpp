@@ -100,7 +100,11 @@ Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame) {
   if (label.empty()) label = std::to_string(creature);
   c.DropShadow();
   Label(c, file.height - 12, 12, label.substr(0, label.find(' ')));
-  return Whole(std::move(c));
+  if (file.caption != "map") return Whole(std::move(c));
+  // The map view draws a stack half a tile right and a tile down from its offset: these cancel that, so the
+  // stack stands on its own tile.
+  constexpr int16_t kStackOffsetX = -16, kStackOffsetY = -32;
+  return {std::move(c), kStackOffsetX, kStackOffsetY};
 }
 
 Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
@@ -149,11 +153,14 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
     c.Ellipse(file.width / 2 + 2, file.height - 6, file.width / 2 - 4, 4, Canvas::kShadow);
     return Whole(std::move(c));
   }
+  // The name on top, the pot below it with its rim: the town's treasury leaves 22 rows for a resource.
+  constexpr int kLabelRows = 9;
   const Canvas::Pixel colour = kColours[std::clamp(map ? frame / 2 : frame, 0, 7)];
-  c.Ellipse(file.width / 2, file.height / 2 + 3, file.width / 2 - 3, file.height / 3, colour);
-  c.Frame(4, file.height / 2 - 6, file.width - 8, 4, kBlack);
+  const int pot_top = kLabelRows + 1;
+  c.Ellipse(file.width / 2, (pot_top + file.height) / 2, file.width / 2 - 3, (file.height - pot_top) / 2, colour);
+  c.Frame(4, pot_top - 1, file.width - 8, 3, kBlack);
   const std::string_view name = CaptionOf(map ? FindSpriteFile("RESOURCE") : file, map ? frame / 2 : frame);
-  c.TextCentred(0, 0, file.width, 12, name.substr(0, 4), kWhite, 8, true);
+  c.TextCentred(0, 0, file.width, kLabelRows, name.substr(0, 4), kWhite, 8, true);
   c.DropShadow();
   return Whole(std::move(c));
 }
@@ -228,11 +235,13 @@ Sprite PaintPortrait(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
-  // A battle creature: its figure with the file's name, a pose per frame.
+  // A battle creature: its figure with the file's name, a pose per frame. The heroes and captains of the
+  // battle (CMBTHRO*, CMBTCAP*) go without: their file names mean nothing to a player.
   Canvas c(file.width, file.height);
   Creature(c, 2, 8, file.width - 4, file.height - 10, Paint::HashColour(file.name), frame);
   if (frame % 4 == 2) c.Line(file.width - 10, 20, file.width - 2, 8, kSilver, 2);
-  c.TextCentred(0, 0, file.width, 10, std::string(file.name).substr(0, 6), kWhite, 8, true);
+  if (!file.name.starts_with("CMBTHRO") && !file.name.starts_with("CMBTCAP"))
+    c.TextCentred(0, 0, file.width, 10, std::string(file.name).substr(0, 6), kWhite, 8, true);
   c.DropShadow();
   // The battle centres a creature on its cell by these offsets, feet a little
   // above the cell's foot; mirrored, the same offsets centre it again.
