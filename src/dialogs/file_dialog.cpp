@@ -211,7 +211,7 @@ class FileDialog {
         NameChanged();
       } else if (editable_ && editing_ && le.KeyPress()) {
         std::string typed = name_;
-        String::AppendKey(typed, uint32_t(le.KeyValue()), LocalEvent::KeyMod());
+        String::AppendKey(typed, uint32_t(le.KeyValue()), le.KeyMod());
         // A name is a file in the save folder: no way out of it.
         if (typed.find('/') == std::string::npos && typed != name_) {
           name_ = typed;

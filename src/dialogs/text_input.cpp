@@ -78,7 +78,7 @@ class TextInput {
         return;
       }
       if (le.KeyPress()) {
-        String::AppendKey(text_, uint32_t(le.KeyValue()), LocalEvent::KeyMod());
+        String::AppendKey(text_, uint32_t(le.KeyValue()), le.KeyMod());
         Changed();
       }
     }

@@ -161,7 +161,7 @@ bool LocalEvent::HandleEvents(bool delay) {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        HandleKey(KeyMap(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+        HandleKey(KeyMap(event.key.keysym.sym), event.type == SDL_KEYDOWN, static_cast<uint16_t>(event.key.keysym.mod));
         break;
       case SDL_MOUSEMOTION:
         HandleMouseMotion(event);
@@ -175,7 +175,7 @@ bool LocalEvent::HandleEvents(bool delay) {
         break;
       case SDL_JOYBUTTONDOWN:
       case SDL_JOYBUTTONUP:
-        HandleKey(JoystickButton(event.jbutton.button), event.type == SDL_JOYBUTTONDOWN);
+        HandleKey(JoystickButton(event.jbutton.button), event.type == SDL_JOYBUTTONDOWN, KMOD_NONE);
         break;
       case SDL_QUIT:
         Error::CloseWindow();
@@ -233,15 +233,17 @@ void LocalEvent::HandleActive(const SDL_Event& event) {
   }
 }
 
-void LocalEvent::HandleKey(int32_t code, bool pressed) {
+void LocalEvent::HandleKey(int32_t code, bool pressed, uint16_t mod) {
   if (code < 0) return;
   // A release read in the pass of a press leaves the press standing: the pass is the press's, and the
   // next pass forgets it anyway. Otherwise a quick tap whose two halves queue up together would be lost.
   if (!pressed && isMode(KEY_PRESSED)) return;
-  if (pressed)
+  if (pressed) {
     SetModes(KEY_PRESSED);
-  else
+    key_mod_ = mod;
+  } else {
     ResetModes(KEY_PRESSED);
+  }
   key_value_ = code;
 }
 
@@ -307,7 +309,7 @@ void LocalEvent::HandleJoystickAxis(const SDL_Event& event) {
     key = value < 0 ? SDLK_LEFT : SDLK_RIGHT;
   else if (event.jaxis.axis == 1)
     key = value < 0 ? SDLK_UP : SDLK_DOWN;
-  HandleKey(key, value < -kJoystickAxisThreshold || value > kJoystickAxisThreshold);
+  HandleKey(key, value < -kJoystickAxisThreshold || value > kJoystickAxisThreshold, KMOD_NONE);
 }
 
 bool LocalEvent::MouseMotion() const { return isMode(MOUSE_MOTION); }
@@ -385,8 +387,6 @@ bool LocalEvent::MouseCursor(const Rect& rect) const { return rect.Contains(mous
 bool LocalEvent::KeyPress() const { return isMode(KEY_PRESSED); }
 
 bool LocalEvent::KeyPress(int32_t key) const { return KeyPress() && key_value_ == key; }
-
-uint16_t LocalEvent::KeyMod() { return static_cast<uint16_t>(SDL_GetModState()); }
 
 const char* LocalEvent::KeySymGetName(int32_t key) {
   // SDL indexes its name table with the symbol unchecked below.

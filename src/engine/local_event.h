@@ -104,7 +104,8 @@ class LocalEvent {
   bool KeyPress(int32_t key) const;
 
   int32_t KeyValue() const { return key_value_; }
-  static uint16_t KeyMod();
+  // The modifiers (SDLMod bits) held when the pass's key went down, though released in the same pass.
+  uint16_t KeyMod() const { return key_mod_; }
   static const char* KeySymGetName(int32_t key);
   // The key code of a keyboard key, -1 for keys the game ignores.
   static int32_t KeyMap(int32_t sym);
@@ -135,7 +136,7 @@ class LocalEvent {
 
   bool isMode(uint16_t bit) const { return (modes_ & bit) != 0; }
   Point WithOffset(uint16_t x, uint16_t y) const;
-  void HandleKey(int32_t code, bool pressed);
+  void HandleKey(int32_t code, bool pressed, uint16_t mod);
   void HandleMouseMotion(const SDL_Event& event);
   void HandleMouseButton(const SDL_Event& event);
   void HandleJoystickAxis(const SDL_Event& event);
@@ -146,6 +147,7 @@ class LocalEvent {
 
   uint16_t modes_ = 0;
   int32_t key_value_ = -1;
+  uint16_t key_mod_ = 0;
   uint8_t motion_buttons_ = 0;
   uint8_t mouse_button_ = 0;
   Point mouse_offset_;

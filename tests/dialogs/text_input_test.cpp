@@ -20,7 +20,7 @@ using InputTextTest = DialogTest;
 
 TEST_F(InputTextTest, StartsEmptyAndTakesTypedKeys) {
   std::string text = "old name";
-  Key(SDLK_a);
+  Key(SDLK_a, KMOD_LSHIFT);
   Key(SDLK_b);
   Key(SDLK_x);
   Key(SDLK_BACKSPACE);
@@ -28,10 +28,10 @@ TEST_F(InputTextTest, StartsEmptyAndTakesTypedKeys) {
   Snapshot("input_text");
   Key(SDLK_RETURN);
   EXPECT_TRUE(Dialog::InputText("Your Name", text));
-  EXPECT_EQ(text, "abc");
+  EXPECT_EQ(text, "Abc");
   if (DrawnText::isRecording()) {
     EXPECT_TRUE(Drawn("Your Name"));
-    EXPECT_TRUE(Drawn("abc_"));
+    EXPECT_TRUE(Drawn("Abc_"));
   }
   EXPECT_TRUE(ScreenWhollyRestored());
   EXPECT_EQ(Cursor::Get().GetTheme(), Cursor::WAIT);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/error.h"
@@ -59,6 +60,28 @@ TEST_F(LocalEventTest, KeysArriveAsOneCodeAndIgnoredKeysChangeNothing) {
     EXPECT_FALSE(Pass().KeyPress()) << ignored;
     EXPECT_EQ(le.KeyValue(), SDLK_DELETE);
   }
+}
+
+// A quick shifted tap arrives whole in one pass; by its end the shift is up, yet the letter was typed under it.
+TEST_F(LocalEventTest, AKeysModifiersAreThoseHeldAtItsPress) {
+  const auto key = [](std::uint8_t type, SDLKey sym, SDLMod mod) {
+    SDL_Event event{};
+    event.type = event.key.type = type;
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    return event;
+  };
+  VirtualSdl::Push(key(SDL_KEYDOWN, SDLK_LSHIFT, KMOD_LSHIFT));
+  VirtualSdl::Push(key(SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT));
+  VirtualSdl::Push(key(SDL_KEYUP, SDLK_a, KMOD_LSHIFT));
+  VirtualSdl::Push(key(SDL_KEYUP, SDLK_LSHIFT, KMOD_NONE));
+  VirtualSdl::EndPass();
+  EXPECT_TRUE(Pass().KeyPress(SDLK_a));
+  EXPECT_NE(le.KeyMod() & KMOD_SHIFT, 0);
+
+  ScriptedInput::Key(SDLK_b);
+  EXPECT_TRUE(Pass().KeyPress(SDLK_b));
+  EXPECT_EQ(le.KeyMod(), KMOD_NONE);
 }
 
 TEST_F(LocalEventTest, AKeyDownAndUpInOnePassIsAPressForThatPass) {

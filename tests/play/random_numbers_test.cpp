@@ -15,6 +15,7 @@
 #include "dialogs/quick_info.h"
 #include "engine/rand.h"
 #include "resources/mus.h"
+#include "world/world.h"
 
 namespace {
 constexpr unsigned kSeed = 20261230;
@@ -39,10 +40,12 @@ TEST(RandomNumbers, WhatIsOnlySeenOrHeardLeavesTheGamesNumbersAlone) {
   } kCosmetic[] = {
       {"the battle music", [] { MUS::GetBattleRandom(); }},      {"the pickup sound", [] { PlayPickupSound(); }},
       {"a shaking picture", [] { Battle2::ShakeOffset(0, 2); }}, {"a scouted size", [] { ScoutedCountText(100, 1); }},
-      {"a cosmetic draw", [] { Rand::GetCosmetic(1, 10); }},
+      {"a cosmetic draw", [] { Rand::GetCosmetic(1, 10); }},     {"a tavern's rumour", [] { world.GetRandomRumor(); }},
   };
+  world.GetRumors() = {"The dragon sleeps.", "The mine is haunted.", "Gold lies in the marsh."};
   const std::vector<std::uint32_t> alone = GameDraws([] {});
   for (const auto& cosmetic : kCosmetic) EXPECT_EQ(GameDraws(cosmetic.call), alone) << cosmetic.what;
+  world.GetRumors().clear();
   Settings::Get() = Settings();
 }
 
