@@ -470,6 +470,9 @@ void Surface::SetDisplayFormat() {
   if (SDL_GetVideoSurface() == nullptr) return;
   if (SDL_Surface* converted = SDL_DisplayFormatAlpha(surface_)) {
     KeepOpaqueAlpha(surface_->format, converted);
+    // No run-length encoding for per-pixel alpha: SDL encodes it for the last picture the
+    // sprite was drawn on and reads that picture again on unlocking, when it may be freed.
+    if ((converted->flags & SDL_SRCALPHA) != 0) SDL_SetAlpha(converted, SDL_SRCALPHA, converted->format->alpha);
     Set(converted);
   }
 }

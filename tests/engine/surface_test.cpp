@@ -374,6 +374,25 @@ TEST(Surface, StencilOfAnAlphaPictureTakesOnlyNearlyOpaquePixels) {
   EXPECT_EQ(Pixel(stencil, 1, 0), stencil.GetColorKey());
 }
 
+TEST(Surface, ASpriteInDisplayFormatStaysReadableAfterThePictureItWasDrawnOnIsGone) {
+  // As the cache prepares a sprite: keyed, then converted to the display's format.
+  TestScreen::Use(64, 48);
+  Surface sprite(2, 1, 32, SDL_SRCALPHA);
+  sprite.SetDefaultColorKey();
+  sprite.Lock();
+  sprite.SetPixel(0, 0, sprite.MapRGB(5, 5, 5, 255));
+  sprite.Unlock();
+  sprite.SetDisplayFormat();
+  {
+    Surface buffer(4, 4, 32, kNoFlags);
+    buffer.Blit(sprite);
+  }
+  Surface stencil;
+  Surface::MakeStencil(stencil, sprite, 0x1234);
+  EXPECT_EQ(Pixel(stencil, 0, 0), 0x1234u);
+  EXPECT_EQ(Pixel(stencil, 1, 0), stencil.GetColorKey());
+}
+
 TEST(Surface, TileReflectionTurnsTheFourWays) {
   const std::array<uint8_t, 6> bytes = {1, 2, 3, 4, 5, 6};  // 3 x 2
   const Surface tile(bytes.data(), 3, 2, 1, false);
