@@ -8,6 +8,7 @@
 #include "rules/monster.h"
 #include "rules/skill.h"
 #include "rules/spell.h"
+#include "typeface.h"
 
 namespace SampleData {
 
@@ -81,7 +82,14 @@ void Label(Canvas& c, int y, int h, const std::string& text) {
                                           std::abs(static_cast<int>(2 * space) - static_cast<int>(text.size())))
       space = i;
   if (space == std::string::npos || h < 16) {
-    c.TextCentred(0, y, c.Width(), h, text, kWhite, std::clamp(h - 2, 7, 10), true);
+    // A name too wide even in the smallest type loses its last letters, never its first; a pixel or two past
+    // each side only trims the edges of its outer letters.
+    constexpr int kLeast = 7;
+    constexpr int kSpill = 4;
+    Typeface& face = Typeface::Get();
+    std::string fitted = text;
+    while (fitted.size() > 1 && face.TextWidth(fitted, kLeast, true) > c.Width() + kSpill) fitted.pop_back();
+    c.TextCentred(0, y, c.Width(), h, fitted, kWhite, std::clamp(h - 2, kLeast, 10), true);
     return;
   }
   c.TextCentred(0, y, c.Width(), h / 2, text.substr(0, space), kWhite, std::clamp(h / 2 - 1, 7, 10), true);
