@@ -142,10 +142,13 @@ Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Canvas::Pixel Paint::ResourceInk(int kind) {
+  // Wood, mercury, ore, sulfur, crystal, gems, gold; past gold, gold.
+  static constexpr Canvas::Pixel kInks[] = {kBrown, kSilver, kDarkGrey, kYellow, kCyan, kRed, kGold};
+  return kInks[std::clamp(kind, 0, static_cast<int>(std::size(kInks)) - 1)];
+}
+
 Sprite PaintResource(const SpriteFileSpec& file, int frame) {
-  // clang-format off
-  static constexpr Canvas::Pixel kColours[] = {kBrown, kSilver, kDarkGrey, kYellow, kCyan, kRed, kGold, kGold};
-  // clang-format on
   // On the map the even sprites are shadows and the odd ones the piles.
   const bool map = file.caption == "map";
   constexpr int kArtifactFrame = 7;
@@ -163,7 +166,7 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
   }
   // The name on top, the pot below it with its rim: the town's treasury leaves 22 rows for a resource.
   constexpr int kLabelRows = 9;
-  const Canvas::Pixel colour = kColours[std::clamp(map ? frame / 2 : frame, 0, 7)];
+  const Canvas::Pixel colour = Paint::ResourceInk(map ? frame / 2 : frame);
   const int pot_top = kLabelRows + 1;
   c.Ellipse(file.width / 2, (pot_top + file.height) / 2, file.width / 2 - 3, (file.height - pot_top) / 2, colour);
   c.Frame(4, pot_top - 1, file.width - 8, 3, kBlack);
