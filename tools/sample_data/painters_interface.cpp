@@ -606,11 +606,15 @@ Sprite PaintMessageBox(const SpriteFileSpec& file, int frame) {
     field.Frame(0, 0, p.w, p.h, t.light);
     return Whole(std::move(field));
   }
+  // The standard look draws its top left piece one pixel right of the pieces below it: their rim starts one
+  // pixel in, so that the left edge runs straight.
+  const int inset = !evil && p.left && !p.top ? 1 : 0;
   Canvas c(p.w, p.h, t.face);
   for (int yy = 5; yy < p.h; yy += 9) c.FillRect(0, yy, p.w, 1, t.texture);
-  const int edge_x = p.left ? 0 : p.w - 8;
+  const int edge_x = p.left ? inset : p.w - 8;
+  c.FillRect(0, 0, inset, p.h, Canvas::kClear);
   c.FillRect(edge_x, 0, 8, p.h, t.rim);
-  c.FillRect(p.left ? 8 : p.w - 10, 0, 2, p.h, t.light);
+  c.FillRect(p.left ? 8 + inset : p.w - 10, 0, 2, p.h, t.light);
   if (p.top) {
     c.FillRect(0, 0, p.w, 8, t.rim);
     c.FillRect(0, 8, p.w, 2, t.light);
