@@ -46,10 +46,48 @@ constexpr int kFadeStartAlpha = 250;
 constexpr int kFadeStep = 20;
 constexpr int kFadeEndAlpha = 10;
 
-Surface TransparentSurface(int w, int h) {
-  Surface surface(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h));
-  surface.SetDefaultColorKey();
-  return surface;
+// A picture with its own transparency, drawn by paint. Shadows and soft letter edges blend with what they are
+// drawn on, so the picture is painted once on black and once on white: how far the two differ is how much of the
+// ground shows through, and the colour on black, undarkened by that, is the picture's own.
+template <typename Paint>
+Surface TransparentSurface(int w, int h, Paint paint) {
+  const auto width = static_cast<std::uint16_t>(w);
+  const auto height = static_cast<std::uint16_t>(h);
+  Surface picture(width, height, true);
+  if (!picture.isAlpha()) {
+    // Without alpha nothing casts a shadow, so the key colour serves.
+    picture.SetDefaultColorKey();
+    paint(picture);
+    return picture;
+  }
+  constexpr int kFull = 255;
+  Surface on_black(width, height);
+  Surface on_white(width, height);
+  on_black.Fill(on_black.MapRGB(0, 0, 0));
+  on_white.Fill(on_white.MapRGB(kFull, kFull, kFull));
+  paint(on_black);
+  paint(on_white);
+  on_black.Lock();
+  on_white.Lock();
+  picture.Lock();
+  for (std::uint16_t y = 0; y < height; ++y)
+    for (std::uint16_t x = 0; x < width; ++x) {
+      std::uint8_t black[3];
+      std::uint8_t white[3];
+      on_black.GetRGB(on_black.GetPixel(x, y), &black[0], &black[1], &black[2]);
+      on_white.GetRGB(on_white.GetPixel(x, y), &white[0], &white[1], &white[2]);
+      int see_through = 0;
+      for (int i = 0; i < 3; ++i) see_through = std::max(see_through, white[i] - black[i]);
+      const int alpha = kFull - std::clamp(see_through, 0, kFull);
+      auto own = [&](int i) {
+        return static_cast<std::uint8_t>(alpha ? std::min(kFull, black[i] * kFull / alpha) : 0);
+      };
+      picture.SetPixel(x, y, picture.MapRGB(own(0), own(1), own(2), static_cast<std::uint8_t>(alpha)));
+    }
+  picture.Unlock();
+  on_white.Unlock();
+  on_black.Unlock();
+  return picture;
 }
 
 void NumberUnder(Surface& surface, std::uint32_t number, int center_x, int y) {
@@ -61,8 +99,10 @@ void SymbolRow(const std::string& header, const std::string& text, std::uint16_t
   count = std::clamp<std::uint8_t>(count, 1, 3);
   const Sprite& symbol = AGG::GetICN(ICN::EXPMRL, sprite);
   const int spacing = static_cast<std::uint8_t>(4 * symbol.GetWidth() / 3);
-  Surface picture = TransparentSurface(symbol.GetWidth() + (count - 1) * spacing, symbol.GetHeight());
-  for (int i = 0; i < count; ++i) picture.Blit(symbol, static_cast<std::int16_t>(i * spacing), 0);
+  const Surface picture =
+      TransparentSurface(symbol.GetWidth() + (count - 1) * spacing, symbol.GetHeight(), [&](Surface& ground) {
+        for (int i = 0; i < count; ++i) ground.Blit(symbol, static_cast<std::int16_t>(i * spacing), 0);
+      });
   Dialog::SpriteMessage(header, text, picture, Answer::OK);
 }
 
@@ -70,21 +110,23 @@ void SymbolRow(const std::string& header, const std::string& text, std::uint16_t
 std::uint16_t ArtifactAndSymbol(const std::string& header, const std::string& text, const Artifact& artifact,
                                 const Sprite& symbol, std::uint32_t number, int number_y, std::uint16_t buttons) {
   const Sprite& frame = AGG::GetICN(ICN::RESOURCE, kArtifactFrame);
-  Surface picture = TransparentSurface(symbol.GetWidth() + frame.GetWidth() + kSymbolGap, frame.GetHeight());
-  picture.Blit(frame, 0, 0);
-  picture.Blit(AGG::GetICN(ICN::ARTIFACT, artifact.GetIndexSprite()), kArtifactInset, kArtifactInset);
   const int symbol_x = frame.GetWidth() + kSymbolGap;
-  picture.Blit(symbol, static_cast<std::int16_t>(symbol_x),
-               static_cast<std::int16_t>((frame.GetHeight() - symbol.GetHeight()) / 2));
-  NumberUnder(picture, number, symbol_x + symbol.GetWidth() / 2, number_y);
+  const Surface picture = TransparentSurface(symbol_x + symbol.GetWidth(), frame.GetHeight(), [&](Surface& ground) {
+    ground.Blit(frame, 0, 0);
+    ground.Blit(AGG::GetICN(ICN::ARTIFACT, artifact.GetIndexSprite()), kArtifactInset, kArtifactInset);
+    ground.Blit(symbol, static_cast<std::int16_t>(symbol_x),
+                static_cast<std::int16_t>((frame.GetHeight() - symbol.GetHeight()) / 2));
+    NumberUnder(ground, number, symbol_x + symbol.GetWidth() / 2, number_y);
+  });
   return Dialog::SpriteMessage(header, text, picture, buttons);
 }
 
 std::uint16_t SymbolWithNumber(const std::string& header, const std::string& text, const Sprite& symbol,
                                std::uint32_t number, std::uint16_t buttons) {
-  Surface picture = TransparentSurface(symbol.GetWidth(), symbol.GetHeight() + kNumberLine);
-  picture.Blit(symbol, 0, 0);
-  NumberUnder(picture, number, symbol.GetWidth() / 2, symbol.GetHeight());
+  const Surface picture = TransparentSurface(symbol.GetWidth(), symbol.GetHeight() + kNumberLine, [&](Surface& ground) {
+    ground.Blit(symbol, 0, 0);
+    NumberUnder(ground, number, symbol.GetWidth() / 2, symbol.GetHeight());
+  });
   return Dialog::SpriteMessage(header, text, picture, buttons);
 }
 
@@ -120,12 +162,13 @@ std::uint16_t ShowGoldExperienceMessage(const std::string& header, const std::st
   const Sprite& coins = AGG::GetICN(ICN::RESOURCE, kGoldSprite);
   const Sprite& star = AGG::GetICN(ICN::EXPMRL, kExperience);
   const int h = star.GetHeight() + kNumberLine;
-  Surface picture = TransparentSurface(coins.GetWidth() + star.GetWidth() + kSymbolGap, h);
-  picture.Blit(coins, 0, static_cast<std::int16_t>(h - coins.GetHeight() - kNumberLine));
   const int star_x = coins.GetWidth() + kSymbolGap;
-  picture.Blit(star, static_cast<std::int16_t>(star_x), 0);
-  NumberUnder(picture, gold, coins.GetWidth() / 2, h - kNumberLine);
-  NumberUnder(picture, experience, star_x + star.GetWidth() / 2, h - kNumberLine);
+  const Surface picture = TransparentSurface(star_x + star.GetWidth(), h, [&](Surface& ground) {
+    ground.Blit(coins, 0, static_cast<std::int16_t>(h - coins.GetHeight() - kNumberLine));
+    ground.Blit(star, static_cast<std::int16_t>(star_x), 0);
+    NumberUnder(ground, gold, coins.GetWidth() / 2, h - kNumberLine);
+    NumberUnder(ground, experience, star_x + star.GetWidth() / 2, h - kNumberLine);
+  });
   return Dialog::SpriteMessage(header, text, picture, buttons);
 }
 
@@ -157,11 +200,14 @@ std::uint16_t ShowIncomeMessage(const std::string& header, std::string& text, st
     String::Replace(text, "%{count}", CountWord(amount));
   }
   const Sprite& symbol = AGG::GetICN(ICN::RESOURCE, Resource::GetIndexSprite(resource));
-  Surface picture = TransparentSurface(symbol.GetWidth() + 2 * kMargin, symbol.GetHeight() + kLineRoom);
-  picture.Blit(symbol, kMargin, 0);
   const TextItem label(line, Font::SMALL);
-  label.Blit(static_cast<std::int16_t>((picture.GetWidth() - label.GetWidth()) / 2),
-             static_cast<std::int16_t>(picture.GetHeight() - kNumberLine), picture);
+  const int w = symbol.GetWidth() + 2 * kMargin;
+  const int h = symbol.GetHeight() + kLineRoom;
+  const Surface picture = TransparentSurface(w, h, [&](Surface& ground) {
+    ground.Blit(symbol, kMargin, 0);
+    label.Blit(static_cast<std::int16_t>((w - label.GetWidth()) / 2), static_cast<std::int16_t>(h - kNumberLine),
+               ground);
+  });
   return Dialog::SpriteMessage(header, text, picture, buttons);
 }
 

@@ -134,6 +134,8 @@ void Token(Canvas& c, Canvas::Pixel colour, std::string_view caption, int number
 // One of eight directions (0 up, clockwise) as an arrow centred at (cx, cy).
 void Arrow(Canvas& c, int cx, int cy, int length, int direction, Canvas::Pixel colour);
 Canvas::Pixel HashColour(std::string_view name, uint32_t salt = 0);
+// The colour of a resource, in the order of the resource sprites (wood to gold), wherever it is drawn.
+Canvas::Pixel ResourceInk(int kind);
 bool isEvil(const SpriteFileSpec& file);
 }  // namespace Paint
 

@@ -111,10 +111,10 @@ Sprite PaintTradingPost(const SpriteFileSpec& file, int frame) {
     case 18:
       return ButtonSprite(file, 96, 25, "Exit", frame == 18);
     default: {
-      constexpr std::array<Canvas::Pixel, 7> kInks{kBrown, kRed, kDarkGrey, kOchre, kCyan, kViolet, kGold};
+      constexpr int kFirstCell = 7;
       Canvas c(34, 34, kNearBlack);
       c.Frame(0, 0, 34, 34, evil ? kSlate : kTan);
-      c.Disc(17, 11, 8, kInks[(frame - 7) % kInks.size()]);
+      c.Disc(17, 11, 8, Paint::ResourceInk(frame - kFirstCell));
       return Whole(std::move(c));
     }
   }

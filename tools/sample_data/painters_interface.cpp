@@ -132,11 +132,13 @@ Sprite PaintScreen(const SpriteFileSpec& file, int frame) {
   c.Frame(12, 12, file.width - 24, file.height - 24, ThemeOf(Paint::isEvil(file)).rim, 2);
   // The game writes its own titles over these screens: only a caption of the catalogue is painted in.
   if (file.caption == "Tarvex") {
-    // The title sits left of the menu's buttons.
+    // The title sits left of the menu's buttons, below the banner and below the top centre quarter that the small
+    // screen shows around its menu, where any letters would be cut.
     constexpr int kTitleWidth = 420;
-    c.TextCentred(4, 40, kTitleWidth, 90, "TARVEX", kBlack, 64, true);
-    c.TextCentred(0, 36, kTitleWidth, 90, "TARVEX", kGold, 64, true);
-    c.TextCentred(0, 120, kTitleWidth, 30, "a game of strategy", kParchment, 18);
+    constexpr int kTitleTop = 340;
+    c.TextCentred(4, kTitleTop + 4, kTitleWidth, 90, "TARVEX", kBlack, 64, true);
+    c.TextCentred(0, kTitleTop, kTitleWidth, 90, "TARVEX", kGold, 64, true);
+    c.TextCentred(0, kTitleTop + 84, kTitleWidth, 30, "a game of strategy", kParchment, 18);
   } else if (frame == 0 && !file.caption.empty()) {
     c.TextCentred(0, 2, file.width, 12, CaptionOf(file, frame), ThemeOf(Paint::isEvil(file)).light, 9);
   }
@@ -454,7 +456,6 @@ Sprite PaintRecruitButtons(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintHighScoreParts(const SpriteFileSpec& file, int frame) {
-  constexpr int kButtonW = 110, kButtonH = 40;
   constexpr int kExitW = 26, kExitH = 70;
   constexpr int kTitleW = 540, kTitleH = 34;
   if (frame == 6) {
@@ -469,8 +470,16 @@ Sprite PaintHighScoreParts(const SpriteFileSpec& file, int frame) {
     Paint::Button(c, 0, 0, kExitW, kExitH, CaptionOf(file, 2), pressed, false);
     return Whole(std::move(c));
   }
-  Canvas c(kButtonW, kButtonH);
-  Paint::Button(c, 0, 0, kButtonW, kButtonH, CaptionOf(file, frame / 2), pressed, false);
+  // The campaign switch stands at the left edge as the exit does at the right, clear of the table on the small
+  // screen too, where neither is halved; its caption runs up the button as on the spine of a book.
+  Canvas line(kExitH, kExitW);
+  Paint::Caption(line, 0, 0, kExitH, kExitW, CaptionOf(file, frame / 2), pressed, false);
+  Canvas c(kExitW, kExitH);
+  Paint::Button(c, 0, 0, kExitW, kExitH, "", pressed, false);
+  Canvas upright(kExitW, kExitH);
+  for (int y = 0; y < kExitH; ++y)
+    for (int x = 0; x < kExitW; ++x) upright.Set(x, y, line.At(kExitH - 1 - y, x));
+  c.Paste(upright, 0, 0);
   return Whole(std::move(c));
 }
 
@@ -597,11 +606,15 @@ Sprite PaintMessageBox(const SpriteFileSpec& file, int frame) {
     field.Frame(0, 0, p.w, p.h, t.light);
     return Whole(std::move(field));
   }
+  // The standard look draws its top left piece one pixel right of the pieces below it: their rim starts one
+  // pixel in, so that the left edge runs straight.
+  const int inset = !evil && p.left && !p.top ? 1 : 0;
   Canvas c(p.w, p.h, t.face);
   for (int yy = 5; yy < p.h; yy += 9) c.FillRect(0, yy, p.w, 1, t.texture);
-  const int edge_x = p.left ? 0 : p.w - 8;
+  const int edge_x = p.left ? inset : p.w - 8;
+  c.FillRect(0, 0, inset, p.h, Canvas::kClear);
   c.FillRect(edge_x, 0, 8, p.h, t.rim);
-  c.FillRect(p.left ? 8 : p.w - 10, 0, 2, p.h, t.light);
+  c.FillRect(p.left ? 8 + inset : p.w - 10, 0, 2, p.h, t.light);
   if (p.top) {
     c.FillRect(0, 0, p.w, 8, t.rim);
     c.FillRect(0, 8, p.w, 2, t.light);

@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "battle/board.h"
 #include "painters.h"
 #include "palette_index.h"
 #include "rules/artifact.h"
 #include "rules/monster.h"
 #include "rules/skill.h"
 #include "rules/spell.h"
+#include "typeface.h"
 
 namespace SampleData {
 
@@ -81,7 +84,14 @@ void Label(Canvas& c, int y, int h, const std::string& text) {
                                           std::abs(static_cast<int>(2 * space) - static_cast<int>(text.size())))
       space = i;
   if (space == std::string::npos || h < 16) {
-    c.TextCentred(0, y, c.Width(), h, text, kWhite, std::clamp(h - 2, 7, 10), true);
+    // A name too wide even in the smallest type loses its last letters, never its first; a pixel or two past
+    // each side only trims the edges of its outer letters.
+    constexpr int kLeast = 7;
+    constexpr int kSpill = 4;
+    Typeface& face = Typeface::Get();
+    std::string fitted = text;
+    while (fitted.size() > 1 && face.TextWidth(fitted, kLeast, true) > c.Width() + kSpill) fitted.pop_back();
+    c.TextCentred(0, y, c.Width(), h, fitted, kWhite, std::clamp(h - 2, kLeast, 10), true);
     return;
   }
   c.TextCentred(0, y, c.Width(), h / 2, text.substr(0, space), kWhite, std::clamp(h / 2 - 1, 7, 10), true);
@@ -134,10 +144,13 @@ Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Canvas::Pixel Paint::ResourceInk(int kind) {
+  // Wood, mercury, ore, sulfur, crystal, gems, gold; past gold, gold.
+  static constexpr Canvas::Pixel kInks[] = {kBrown, kSilver, kDarkGrey, kYellow, kCyan, kRed, kGold};
+  return kInks[std::clamp(kind, 0, static_cast<int>(std::size(kInks)) - 1)];
+}
+
 Sprite PaintResource(const SpriteFileSpec& file, int frame) {
-  // clang-format off
-  static constexpr Canvas::Pixel kColours[] = {kBrown, kSilver, kDarkGrey, kYellow, kCyan, kRed, kGold, kGold};
-  // clang-format on
   // On the map the even sprites are shadows and the odd ones the piles.
   const bool map = file.caption == "map";
   constexpr int kArtifactFrame = 7;
@@ -155,7 +168,7 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
   }
   // The name on top, the pot below it with its rim: the town's treasury leaves 22 rows for a resource.
   constexpr int kLabelRows = 9;
-  const Canvas::Pixel colour = kColours[std::clamp(map ? frame / 2 : frame, 0, 7)];
+  const Canvas::Pixel colour = Paint::ResourceInk(map ? frame / 2 : frame);
   const int pot_top = kLabelRows + 1;
   c.Ellipse(file.width / 2, (pot_top + file.height) / 2, file.width / 2 - 3, (file.height - pot_top) / 2, colour);
   c.Frame(4, pot_top - 1, file.width - 8, 3, kBlack);
@@ -321,6 +334,33 @@ Sprite PaintBattleground(const SpriteFileSpec& file, int) {
   return Whole(std::move(c));
 }
 
+namespace {
+
+// The siege pieces that the battle draws at their own offsets stand on their cells: the gate on the gate's cell,
+// each wall, whole or damaged, on its own, the bridge before the gate and the keep behind the walls. Towers and
+// turrets are placed by the battle itself.
+constexpr int kGateFrame = 4, kFirstWallFrame = 5, kWallLooks = 12, kFirstFortifiedFrame = 28, kFortifiedLooks = 16;
+constexpr int kKeepFrame = 20, kBridgeFrame = 21, kBrokenBridgeFrame = 24, kFallenKeepFrame = 26;
+constexpr std::uint16_t kBridgeCell = Battle2::SiegeCell::kGate - 1;
+constexpr std::uint16_t kKeepCell = Battle2::SiegeCell::kGate + 3;
+
+std::optional<std::uint16_t> SiegeCellOf(int frame) {
+  const auto& walls = Battle2::SiegeCell::kWalls;
+  if (frame == kGateFrame) return Battle2::SiegeCell::kGate;
+  if (frame >= kFirstWallFrame && frame < kFirstWallFrame + kWallLooks)
+    return walls[static_cast<std::size_t>(frame - kFirstWallFrame) % walls.size()];
+  if (frame >= kFirstFortifiedFrame && frame < kFirstFortifiedFrame + kFortifiedLooks)
+    return walls[static_cast<std::size_t>(frame - kFirstFortifiedFrame) % walls.size()];
+  if (frame == kBridgeFrame || frame == kBrokenBridgeFrame) return kBridgeCell;
+  if (frame == kKeepFrame || frame == kFallenKeepFrame) return kKeepCell;
+  return std::nullopt;
+}
+
+// The full-size layout of a battle cell, relative to the battlefield.
+constexpr int kCellLeft = 88, kCellTop = 85, kCellStepX = 44, kCellStepY = 38, kCellW = 45, kCellH = 52;
+
+}  // namespace
+
 Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
   const bool wall = file.name.starts_with("CASTLE");
@@ -328,7 +368,14 @@ Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
     c.FillRect(0, 10, file.width, file.height - 10, kGrey);
     for (int x = 0; x < file.width; x += 16) c.FillRect(x, 0, 10, 12, kGrey);
     c.Frame(0, 10, file.width, file.height - 10, kDarkGrey);
-    c.Text(4, file.height / 2, std::to_string(frame), kWhite, 9, true);
+    c.DropShadow(3, 2);
+    const std::optional<std::uint16_t> cell = SiegeCellOf(frame);
+    if (!cell) return Whole(std::move(c));
+    const int column = *cell % Battle2::kBoardColumns, row = *cell / Battle2::kBoardColumns;
+    const int left = kCellLeft + kCellStepX * column - (row % 2 != 0 ? kCellStepX / 2 : 0);
+    const int top = kCellTop + kCellStepY * row;
+    return {std::move(c), static_cast<int16_t>(left + kCellW / 2 - file.width / 2),
+            static_cast<int16_t>(top + kCellH - file.height)};
   } else if (file.name.starts_with("FRNG")) {
     c.FillRect(0, file.height - 12, file.width, 12, kDarkGreen);
   } else {

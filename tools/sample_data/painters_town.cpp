@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <string>
 
+#include "actors/castle.h"
 #include "painters.h"
 #include "palette_index.h"
+#include "rules/building.h"
+#include "rules/race.h"
 
 namespace SampleData {
 
@@ -35,7 +38,7 @@ constexpr TownBuilding kTownBuildings[] = {
     {"WELL",   {{194, 225, 29, 27}  , {272, 215, 44, 32}  , {346, 209, 43, 25}  , {348, 221, 63, 30}  , {254, 143, 19, 28}  , {217, 225, 23, 26}}},
     {"STAT",   {{480, 205, 45, 50}  , {470, 180, 30, 58}  , {158, 173, 17, 58}  , {473, 172, 45, 51}  , {464, 58, 26, 62}   , {374, 174, 26, 70}}},
     {"MARK",   {{220, 144, 115, 20} , {224, 168, 52, 36}  , {412, 122, 56, 40}  , {391, 185, 70, 26}  , {254, 176, 105, 39} , {415, 216, 85, 35}}},
-    {"WEL2",   {{288, 97, 63, 18}   , {252, 120, 44, 16}  , {135, 200, 63, 31}  , {69, 46, 24, 124}   , {234, 225, 107, 22} , {275, 206, 68, 39}}},
+    {"WEL2",   {{292, 91, 59, 18}   , {252, 120, 44, 16}  , {135, 200, 63, 31}  , {69, 46, 24, 124}   , {234, 225, 107, 22} , {275, 206, 68, 39}}},
     {"MOAT",   {{53, 150, 93, 30}   , {113, 155, 106, 30} , {143, 169, 98, 11}  , {327, 166, 66, 17}  , {0, 91, 198, 11}    , {336, 169, 71, 15}}},
     {"SPEC",   {{0, 80, 250, 20}    , {223, 79, 124, 27}  , {147, 0, 252, 30}   , {0, 162, 70, 77}    , {304, 111, 95, 50}  , {0, 0, 640, 54}}},
     {"CSTL",   {{0, 55, 290, 85}    , {0, 88, 202, 62}    , {0, 67, 198, 100}   , {268, 35, 131, 129} , {0, 48, 187, 39}    , {322, 63, 73, 97}}},
@@ -134,7 +137,12 @@ Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame) {
   c.FillRect(2, eaves, w - 4, h - eaves, wall);
   c.Triangle(0, eaves, w - 1, eaves, w / 2, frame % 2, kRust);
   c.Frame(2, eaves, w - 4, h - eaves, kBlack);
-  c.TextCentred(3, eaves, w - 6, h - eaves, CaptionOfCode(code), kWhite, std::clamp((h - eaves) / 2, 7, 11), true);
+  // The race's own well has a name of each race's own, as the game calls it.
+  const size_t race_at = kRaceLetters.find(file.name.size() > 3 ? file.name[3] : ' ');
+  const std::string caption = code == "WEL2" && race_at != std::string_view::npos
+                                  ? Castle::GetBuildingName(BUILD_WEL2, static_cast<std::uint8_t>(1u << race_at))
+                                  : std::string(CaptionOfCode(code));
+  c.TextCentred(3, eaves, w - 6, h - eaves, caption, kWhite, std::clamp((h - eaves) / 2, 7, 11), true);
   return {std::move(c), static_cast<int16_t>(area.x), static_cast<int16_t>(area.y)};
 }
 
