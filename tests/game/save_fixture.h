@@ -46,6 +46,8 @@ class SavedGameWorld {
     info.races = {1, 0, 8, 0, 0, 0};
     info.unions = {Color::BLUE, Color::GREEN, Color::RED, Color::YELLOW, Color::ORANGE, Color::PURPLE};
     Settings::Get().SetGameType(1);
+    // Between turns, as a load leaves it; an earlier test may have left a turn running.
+    Settings::Get().SetTurnColor(0);
   }
 
  private:
