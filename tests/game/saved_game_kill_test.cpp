@@ -9,16 +9,14 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "dialogs/file_dialog.h"
 #include "engine/file_write.h"
 #include "engine/network_packet.h"
-#include "game/save_fixture.h"
 #include "game/saved_game.h"
-#include "gui/gui_archive.h"
+#include "game/saved_game_file_fixture.h"
 #include "support/program_dir.h"
 
 namespace {
@@ -63,21 +61,7 @@ std::vector<fs::path> Temporaries(const fs::path& folder, const std::string& nam
   return found;
 }
 
-class SavedGameKill : public GuiTest {
- protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    game_.emplace();
-    Settings::Get().SetLocalPrefix(dir_.Path().string().c_str());
-  }
-  void TearDown() override {
-    game_.reset();
-    GuiTest::TearDown();
-  }
-
-  TempProgramDir dir_;
-  std::optional<SavedGameWorld> game_;
-};
+class SavedGameKill : public SavedGameFileTest {};
 }  // namespace
 
 TEST_F(SavedGameKill, ASaveKilledPartWayLeavesTheEarlierSaveLoadable) {

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,7 @@
 #include "engine/network_packet.h"
 #include "engine/zlib_tools.h"
 #include "game/game_loop.h"
-#include "game/save_fixture.h"
-#include "gui/gui_archive.h"
+#include "game/saved_game_file_fixture.h"
 #include "support/program_dir.h"
 
 namespace {
@@ -34,23 +32,7 @@ std::string SavePath(const TempProgramDir& dir, const std::string& name) {
   std::_Exit(Game::Save(path) ? 1 : 0);
 }
 
-// Loading shows its notice, so these run with the toolkit's archive and a screen.
-class SavedGameFile : public GuiTest {
- protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    game_.emplace();
-    Settings::Get().SetLocalPrefix(dir_.Path().string().c_str());
-    Game::IO::last_name.clear();
-  }
-  void TearDown() override {
-    game_.reset();
-    GuiTest::TearDown();
-  }
-
-  TempProgramDir dir_;
-  std::optional<SavedGameWorld> game_;
-};
+class SavedGameFile : public SavedGameFileTest {};
 }  // namespace
 
 TEST_F(SavedGameFile, ASaveIsTheCompressedStreamInANewSaveFolder) {

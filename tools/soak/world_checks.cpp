@@ -184,6 +184,20 @@ void CheckCastles(std::uint8_t players, Findings& out) {
   }
 }
 
+// Each of a kingdom's heroes or castles stands in the world's own table and has the kingdom's colour.
+template <typename Listed, typename Table>
+void CheckListed(const Listed& listed, const Table& table, std::uint8_t color, const std::string& name,
+                 const char* unknown, Findings& out) {
+  for (const auto* item : listed) {
+    const bool known =
+        std::any_of(table.begin(), table.end(), [item](const auto& entry) { return entry.get() == item; });
+    if (!known)
+      out.Add(name, ": lists ", unknown);
+    else if (item->GetColor() != color)
+      out.Add(name, ": lists ", Describe(*item), " of ", Color::String(item->GetColor()));
+  }
+}
+
 void CheckKingdoms(std::uint8_t players, Findings& out) {
   const HeroTable& heroes = world.GetHeroTable();
   const CastleList& castles = world.GetCastles();
@@ -197,24 +211,10 @@ void CheckKingdoms(std::uint8_t players, Findings& out) {
       out.Add(name, ": out of the game, but holds ", kingdom.GetHeroes().size(), " heroes and ",
               kingdom.GetCastles().size(), " castles");
 
-    for (const Heroes* hero : kingdom.GetHeroes()) {
-      const bool known =
-          std::any_of(heroes.begin(), heroes.end(), [hero](const auto& entry) { return entry.get() == hero; });
-      if (!known)
-        out.Add(name, ": lists a hero of no table");
-      else if (hero->GetColor() != color)
-        out.Add(name, ": lists ", Describe(*hero), " of ", Color::String(hero->GetColor()));
-    }
+    CheckListed(kingdom.GetHeroes(), heroes, color, name, "a hero of no table", out);
     if (kingdom.GetHeroes().size() > Kingdom::GetHeroLimit())
       out.Add(name, ": ", kingdom.GetHeroes().size(), " heroes, more than ", int(Kingdom::GetHeroLimit()));
-    for (const Castle* castle : kingdom.GetCastles()) {
-      const bool known =
-          std::any_of(castles.begin(), castles.end(), [castle](const auto& entry) { return entry.get() == castle; });
-      if (!known)
-        out.Add(name, ": lists a castle of no map");
-      else if (castle->GetColor() != color)
-        out.Add(name, ": lists ", Describe(*castle), " of ", Color::String(castle->GetColor()));
-    }
+    CheckListed(kingdom.GetCastles(), castles, color, name, "a castle of no map", out);
 
     const Funds& funds = kingdom.GetFunds();
     if (funds.wood < 0 || funds.mercury < 0 || funds.ore < 0 || funds.sulfur < 0 || funds.crystal < 0 ||
