@@ -183,6 +183,8 @@ std::int32_t FileInfo::LossMapsIndexObject() const { return loss1 + loss2 * worl
 
 bool FileInfo::isMultiPlayerMap() const { return std::popcount(GetHumanOnlyColors()) > 1; }
 
+bool FileInfo::isPlayable() const { return (kingdom_colors & GetHumanColors() & Color::ALL) != 0; }
+
 bool FileInfo::isAllowCountPlayers(std::uint8_t count) const {
   const int human_only = std::popcount(GetHumanOnlyColors());
   const int both = std::popcount(AllowCompHumanColors());
