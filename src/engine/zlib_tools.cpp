@@ -38,11 +38,14 @@ int Inflate(std::vector<uint8_t>& dst, const void* src, size_t size, size_t limi
     produced += offered - stream.avail_out;
     if (result == Z_STREAM_END) break;
     if (result == Z_BUF_ERROR && stream.avail_out == 0) continue;
-    if (result == Z_BUF_ERROR) result = Z_DATA_ERROR;
-    if (result != Z_OK) break;
+    if (result != Z_OK && result != Z_BUF_ERROR) break;
     // Input used up without the end of the stream: truncated, which a prefix may be.
     if (stream.avail_in == 0 && stream.avail_out != 0) {
       result = want == Want::kPrefix ? Z_STREAM_END : Z_DATA_ERROR;
+      break;
+    }
+    if (result == Z_BUF_ERROR) {
+      result = Z_DATA_ERROR;
       break;
     }
   }
