@@ -23,7 +23,7 @@ namespace {
 // each, and their visited lists and routes could at worst name every tile (5 and 8 bytes a tile: 19.7 MB in all);
 // the seven kingdoms' visited lists 0.7 MB; castles, signs, events and riddles stand on tiles, and rumours and
 // dated events are at most one per block of the map's 16-bit numbered blocks, with texts of a few hundred bytes.
-// The largest sample map saves 0.33 MB after 85 days of play.
+// The largest sample map saves at most 0.33 MB over 85 days of play.
 constexpr std::size_t kMaxStream = std::size_t{32} << 20;
 // A file longer than this cannot hold such a stream, compressed or not (zlib adds a few bytes a block).
 constexpr std::size_t kMaxFile = kMaxStream + kMaxStream / 256;
