@@ -27,6 +27,11 @@
 namespace {
 constexpr std::uint16_t kMagic = 0xF1F2;
 constexpr std::size_t kTableSize = 10;
+// The fewest bytes of an entry: two empty texts, the time, the days and the rating.
+constexpr std::uint32_t kEntryLeast = 1 + 1 + 4 + 2 + 2;
+// The game writes at most ten entries of two short texts (a typed name and a scenario's name): the table
+// never inflates to more than a few kilobytes, and a file beyond this is not one of ours.
+constexpr std::uint32_t kMaxInflated = 64 * 1024;
 constexpr std::uint16_t kVictoryBits = 0x3F;
 // With this debug word the screen reports every key code, for writing the key-binding file.
 constexpr std::uint16_t kKeyReportDebug = 18;
@@ -54,17 +59,16 @@ bool RatingSort(const hgs_t& a, const hgs_t& b) { return a.rating > b.rating; }
 
 bool HighScoreTable::Load(const char* path) {
   NetworkPacket packet;
-  if (path == nullptr || !packet.Load(path)) return false;
+  // One byte past the largest table tells a file too large to be one from one that fits.
+  if (path == nullptr || !packet.Load(path, kMaxInflated + 1) || packet.Size() > kMaxInflated) return false;
   std::vector<std::uint8_t> bytes;
-  if (ZLib::UnCompress(bytes, packet.Data(), packet.Size())) {
-    packet.Reset();
-    for (std::uint8_t byte : bytes) packet.PutU8(byte);
-  }
+  if (ZLib::UnCompress(bytes, packet.Data(), packet.Size(), kMaxInflated)) packet.Assign(std::move(bytes));
   std::uint16_t magic = 0;
   if (!packet.GetU16(magic) || magic != kMagic) return false;
   std::uint16_t count = 0;
   packet.GetU16(count);
-  entries_.resize(count);
+  // Entries that the bytes left cannot hold are not made.
+  entries_.resize(std::min<std::uint32_t>(count, packet.Size() / kEntryLeast));
   for (hgs_t& entry : entries_) {
     packet.GetString(entry.player);
     packet.GetString(entry.land);

@@ -38,6 +38,9 @@ extern std::string last_name;
 // The byte stream of a saved-game file: inflated, or the raw bytes of a file that is not zlib data.
 // False only for an empty path.
 bool LoadFile(NetworkPacket& packet, const std::string& path);
+// The same for the header sections only, which the list of saved games reads for every file: no more of
+// the file is read or inflated than they can take.
+bool LoadFileHead(NetworkPacket& packet, const std::string& path);
 
 // The whole game as one tagged stream.
 bool SaveBIN(NetworkPacket& packet);

@@ -34,7 +34,7 @@ std::string Compressed(const Bytes& bytes) {
 
 Bytes Uncompressed(const std::string& file) {
   Bytes bytes;
-  ZLib::UnCompress(bytes, Bytes(file.begin(), file.end()));
+  ZLib::UnCompress(bytes, Bytes(file.begin(), file.end()), 1 << 20);
   return bytes;
 }
 
@@ -87,6 +87,30 @@ TEST(HighScores, AForeignFileLoadsNothingAndAnEmptyTableLoads) {
   const std::string raw(kOneEntry.begin(), kOneEntry.end());
   EXPECT_TRUE(table.Load(dir.Write("raw.hgs", raw).c_str()));
   EXPECT_EQ(table.Entries().size(), 1u);
+}
+
+// A file that inflates to far more than any table (here a table followed by a mebibyte of zeros) is not
+// one of ours: it is refused without being inflated whole, and the table on screen stays empty.
+TEST(HighScores, ACompressionBombIsRefused) {
+  TempProgramDir dir;
+  Bytes bomb = kOneEntry;
+  bomb.resize(bomb.size() + (std::size_t{1} << 20), 0);
+  HighScoreTable table;
+  EXPECT_FALSE(table.Load(dir.Write("bomb.hgs", Compressed(bomb)).c_str()));
+  EXPECT_TRUE(table.Entries().empty());
+}
+
+// An entry takes ten bytes at least, so a count of 65535 over one entry's bytes makes one entry, not
+// 65535 empty ones.
+TEST(HighScores, ACountBeyondTheBytesMakesOnlyTheEntriesTheyHold) {
+  TempProgramDir dir;
+  Bytes many = kOneEntry;
+  many[2] = many[3] = 0xFF;
+  HighScoreTable table;
+  ASSERT_TRUE(table.Load(dir.Write("many.hgs", Compressed(many)).c_str()));
+  ASSERT_EQ(table.Entries().size(), 1u);
+  EXPECT_EQ(table.Entries()[0].player, "Ann");
+  EXPECT_EQ(table.Entries()[0].rating, 150);
 }
 
 TEST(HighScores, OnlyTheBestTenStayAndAGameIsEnteredOnce) {
