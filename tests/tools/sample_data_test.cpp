@@ -204,6 +204,29 @@ TEST_F(SampleDataFiles, PictureFramesHoldWhatMessagesPutIntoThem) {
   }
 }
 
+TEST_F(SampleDataFiles, CreaturesHeroesAndTheEmptyArtifactSlotCarryNoLettering) {
+  // The sample art letters in white. A figure here would read as game data: a portrait's number as the hero's
+  // level, a creature's name under the army bar's count, the empty slot's number as an artifact; and the battle
+  // mirrors the defender's letters.
+  constexpr uint32_t kLetteringInk = 10;
+  // clang-format off
+  constexpr struct { ICN::icn_t icn; uint16_t frame; } kPictures[] = {
+      {ICN::PORT0002, 0}, {ICN::PORT0010, 0}, {ICN::PORTMEDI, 2},
+      {ICN::ARTIFACT, 0}, {ICN::MONH0000, 0}, {ICN::MONH0033, 0}, {ICN::MONS32,   0}, {ICN::MONS32,  40},
+      {ICN::MINIMON,  0}, {ICN::MINIMON, 10}, {ICN::PEASANT,  1}, {ICN::ARCHER2,  7}, {ICN::DRAGRED, 20},
+  };
+  // clang-format on
+  for (const auto& picture : kPictures) {
+    const Sprite& sprite = cache_->GetICN(picture.icn, picture.frame, false);
+    int lettering = 0;
+    sprite.Lock();
+    for (uint16_t y = 0; y < sprite.GetHeight(); ++y)
+      for (uint16_t x = 0; x < sprite.GetWidth(); ++x) lettering += sprite.GetPixel(x, y) == kLetteringInk;
+    sprite.Unlock();
+    EXPECT_EQ(lettering, 0) << ICN::GetString(picture.icn) << " sprite " << picture.frame;
+  }
+}
+
 TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {
   // Auto over settings at the left, the two status halves, skip at the right: one row of 640 x 36. The soft-wait
   // skip and wait buttons, stacked in skip's place, are built from the auto button at half skip's height.
