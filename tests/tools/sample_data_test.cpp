@@ -228,6 +228,22 @@ TEST_F(SampleDataFiles, PicturesWhoseLetteringWouldMisleadCarryNone) {
   }
 }
 
+TEST_F(SampleDataFiles, TheMeetingSheetHoldsAPictureOfEachPrimarySkillWhereTheSmallHeroScreenCutsItsBoxes) {
+  // The small screen's hero screen shows the four primary skills as 34 x 34 parts of the sheet, 33 rows apart, with
+  // only the value written under each: a part of plain panel would leave the player four bare numbers.
+  const Sprite& sheet = cache_->GetICN(ICN::SWAPWIN, 0, false);
+  sheet.Lock();
+  for (uint16_t skill = 0; skill < 4; ++skill) {
+    std::vector<uint32_t> colours;
+    for (uint16_t y = 51 + 33 * skill; y < 51 + 33 * skill + 34; ++y)
+      for (uint16_t x = 216; x < 216 + 34; ++x)
+        if (std::find(colours.begin(), colours.end(), sheet.GetPixel(x, y)) == colours.end())
+          colours.push_back(sheet.GetPixel(x, y));
+    EXPECT_GE(colours.size(), 4u) << "skill " << skill;
+  }
+  sheet.Unlock();
+}
+
 TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {
   // Auto over settings at the left, the two status halves, skip at the right: one row of 640 x 36. The soft-wait
   // skip and wait buttons, stacked in skip's place, are built from the auto button at half skip's height.

@@ -120,6 +120,34 @@ std::string BuildingCaption(std::string_view name, int frame) {
   return {};
 }
 
+// A picture of a primary skill in a box of side n at (x, y): a sword (attack), a shield (defense), a flame (spell
+// power) or a book (knowledge).
+void PrimarySkillBox(Canvas& c, int x, int y, int n, int skill) {
+  c.FillRect(x, y, n, n, kNearBlack);
+  c.Frame(x, y, n, n, kOchre);
+  const int m = n / 2;
+  switch (skill) {
+    case 0:
+      c.Line(x + 8, y + n - 8, x + n - 7, y + 7, kSilver, 3);
+      c.Line(x + 7, y + n - 15, x + 15, y + n - 7, kBrown, 3);
+      break;
+    case 1:
+      c.FillRect(x + 9, y + 7, n - 18, m - 4, kBlue);
+      c.Triangle(x + 9, y + m + 3, x + n - 10, y + m + 3, x + m, y + n - 6, kBlue);
+      c.FillRect(x + m - 1, y + 9, 3, m, kGold);
+      break;
+    case 2:
+      c.Triangle(x + 9, y + n - 7, x + n - 9, y + n - 7, x + m, y + 5, kFire);
+      c.Triangle(x + 13, y + n - 7, x + n - 13, y + n - 7, x + m, y + 14, kYellow);
+      break;
+    default:
+      c.FillRect(x + 7, y + 9, n - 14, n - 18, kParchment);
+      c.FillRect(x + m - 1, y + 9, 2, n - 18, kBrown);
+      c.Frame(x + 7, y + 9, n - 14, n - 18, kDarkBrown);
+      break;
+  }
+}
+
 }  // namespace
 
 Sprite PaintTownBackground(const SpriteFileSpec& file, int) {
@@ -216,8 +244,13 @@ Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame) {
   // Each hero's fourteen artifact slots in two rows of seven.
   constexpr int kBagLeft[] = {23, 367};
   constexpr int kBagTop = 347, kItem = 34, kItemStep = 36, kItemColumns = 7, kItemRows = 2;
+  // The primary skills in a column left of the panel where the meeting writes their names and values, attack to
+  // knowledge: the compact hero screen cuts its skill boxes from here.
+  constexpr int kSkillLeft = 216, kSkillTop = 51, kSkillStep = 33, kSkillBox = 34;
   Sprite sprite = PaintScreen(file, frame);
   Canvas& c = sprite.canvas;
+  for (int skill = 0; skill < 4; ++skill)
+    PrimarySkillBox(c, kSkillLeft, kSkillTop + skill * kSkillStep, kSkillBox, skill);
   for (const int left : kArmyLeft)
     for (int i = 0; i < kSlots; ++i) {
       const int x = left + i * kStep;
