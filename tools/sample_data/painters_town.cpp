@@ -7,6 +7,7 @@
 #include "resources/icn.h"
 #include "rules/building.h"
 #include "rules/race.h"
+#include "typeface.h"
 
 namespace SampleData {
 
@@ -148,6 +149,22 @@ void PrimarySkillBox(Canvas& c, int x, int y, int n, int skill) {
   }
 }
 
+// A building's name on its wall: in bold where it fits, else plain, else on two lines where the wall has room.
+void WallCaption(Canvas& c, int x, int y, int w, int h, const std::string& name) {
+  constexpr int kLeast = 7, kMost = 11, kTwoLines = 2 * kLeast + 2;
+  const int size = std::clamp(h / 2, kLeast, kMost);
+  Typeface& face = Typeface::Get();
+  const size_t space = name.find(' ');
+  const bool bold = face.TextWidth(name, kLeast, true) <= w;
+  if (bold || face.TextWidth(name, kLeast, false) <= w || space == std::string::npos || h < kTwoLines) {
+    c.TextCentred(x, y, w, h, name, kWhite, size, bold);
+    return;
+  }
+  const int line = std::clamp(h / 2 - 1, kLeast, kMost);
+  c.TextCentred(x, y, w, h / 2, name.substr(0, space), kWhite, line, false);
+  c.TextCentred(x, y + h / 2, w, h / 2, name.substr(space + 1), kWhite, line, false);
+}
+
 }  // namespace
 
 Sprite PaintTownBackground(const SpriteFileSpec& file, int) {
@@ -194,8 +211,7 @@ Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame) {
   c.FillRect(2, eaves, w - 4, h - eaves, wall);
   c.Triangle(0, eaves, w - 1, eaves, w / 2, frame % 2, kRust);
   c.Frame(2, eaves, w - 4, h - eaves, kBlack);
-  c.TextCentred(3, eaves, w - 6, h - eaves, BuildingCaption(file.name, frame), kWhite,
-                std::clamp((h - eaves) / 2, 7, 11), true);
+  WallCaption(c, 1, eaves, w - 2, h - eaves, BuildingCaption(file.name, frame));
   return {std::move(c), x, y};
 }
 
