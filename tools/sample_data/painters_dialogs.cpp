@@ -246,7 +246,7 @@ Sprite PaintCommanderOptionsParts(const SpriteFileSpec& file, int frame) {
   // The commander's figures lie on a panel of the side's colour (1 to 6), under the window's title; the cast,
   // retreat, surrender and cancel buttons (9 to 16), released and pressed, fill the bottom row.
   constexpr int kPanelWidth = 114, kPanelHeight = 100, kButtonWidth = 55, kButtonHeight = 36;
-  constexpr std::array<std::string_view, 4> kCaptions{"Cast", "Retreat", "Yield", "Cancel"};
+  constexpr std::array<std::string_view, 4> kCaptions{"Cast", "Retreat", "Surrender", "Cancel"};
   if (frame >= 1 && frame <= 6) {
     Canvas c(kPanelWidth, kPanelHeight, kNearBlack);
     c.Frame(0, 0, kPanelWidth, kPanelHeight, kPlayerInks[frame - 1], 3);
