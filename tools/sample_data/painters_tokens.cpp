@@ -21,6 +21,14 @@ using namespace Colour;
 
 Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
 
+// The first of the game's creatures that passes the test; none when none does.
+template <typename Test>
+Monster FirstMonster(Test test) {
+  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id)
+    if (test(Monster(id))) return Monster(id);
+  return Monster();
+}
+
 // What a creature's figure shows of it. Creatures are told apart by their looks alone: a name on the picture
 // would sit where the game writes counts, or read backwards where the battle mirrors the defender.
 struct Figure {
@@ -35,9 +43,8 @@ struct Figure {
 
 Figure FigureOf(const Monster& m) {
   const uint32_t looks = NameHash(m.GetName());
-  bool upgraded = false;
-  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id)
-    if (Monster(id) != m && Monster(id).GetUpgrade() == m) upgraded = true;
+  const bool upgraded =
+      FirstMonster([&](const Monster& base) { return base != m && base.GetUpgrade() == m; }).isValid();
   return {Paint::HashColour(m.GetName()),
           static_cast<int>(looks % 4),
           std::clamp<int>(m.GetLevel(), 1, 4),
@@ -101,22 +108,17 @@ void Creature(Canvas& c, int x, int y, int w, int h, const Figure& f, int pose) 
 // The game's creatures, and the names of its artifacts and spells, by the sprite their pictures have; none
 // where nothing has it.
 Monster MonsterBySprite(int sprite) {
-  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id)
-    if (Monster(id).GetSpriteIndex() == sprite) return Monster(id);
-  return Monster();
+  return FirstMonster([&](const Monster& m) { return m.GetSpriteIndex() == sprite; });
 }
 
-Monster MonsterByPortrait(std::string_view file) {
-  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id)
-    if (ICN::GetString(Monster(id).GetICNMonh()) == std::string(file) + ".ICN") return Monster(id);
-  return Monster();
+// The creature whose pictures a file holds, by the file's name without ".ICN".
+Monster MonsterOfFile(std::string_view file, ICN::icn_t (*icn_of)(const Monster&)) {
+  const std::string name = std::string(file) + ".ICN";
+  return FirstMonster([&](const Monster& m) { return name == ICN::GetString(icn_of(m)); });
 }
 
-Monster MonsterByBattleFile(std::string_view file) {
-  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id)
-    if (ICN::GetString(Battle2::GetBattleSpriteRow(id).icn) == std::string(file) + ".ICN") return Monster(id);
-  return Monster();
-}
+ICN::icn_t PortraitFile(const Monster& m) { return m.GetICNMonh(); }
+ICN::icn_t BattleFile(const Monster& m) { return Battle2::GetBattleSpriteRow(m.GetID()).icn; }
 
 std::string ArtifactBySprite(std::string_view file, int sprite) {
   if (file == "OBJNARTI") {
@@ -176,7 +178,8 @@ Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame) {
   // count over the picture.
   const bool map = file.caption == "map";
   const int creature = map ? frame / 9 : frame;
-  const Monster monster = file.name.starts_with("MONH") ? MonsterByPortrait(file.name) : MonsterBySprite(creature);
+  const Monster monster =
+      file.name.starts_with("MONH") ? MonsterOfFile(file.name, PortraitFile) : MonsterBySprite(creature);
   Canvas c(file.width, file.height);
   Creature(c, 0, 0, file.width, file.height, FigureOf(monster), frame);
   c.DropShadow();
@@ -339,7 +342,7 @@ Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
   // A battle creature: its figure, a pose per frame. No name, which the battle would mirror for the defender.
   // The heroes and captains of the battle (CMBTHRO*, CMBTCAP*) are figures of their own.
   const bool commander = file.name.starts_with("CMBTHRO") || file.name.starts_with("CMBTCAP");
-  const Figure figure = commander ? CommanderFigure(file.name) : FigureOf(MonsterByBattleFile(file.name));
+  const Figure figure = commander ? CommanderFigure(file.name) : FigureOf(MonsterOfFile(file.name, BattleFile));
   Canvas c(file.width, file.height);
   Creature(c, 2, 8, file.width - 4, file.height - 10, figure, frame);
   if (frame % 4 == 2) c.Line(file.width - 10, 20, file.width - 2, 8, kSilver, 2);
