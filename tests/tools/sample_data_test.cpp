@@ -204,6 +204,48 @@ TEST_F(SampleDataFiles, PictureFramesHoldWhatMessagesPutIntoThem) {
   }
 }
 
+TEST_F(SampleDataFiles, PicturesWhoseLetteringWouldMisleadCarryNone) {
+  // The sample art letters in white. Letters here would read as game data: a portrait's number as the hero's
+  // level, a creature's name under the army bar's count, the empty slot's number as an artifact; the battle
+  // mirrors the defender's letters; a town's sky, outskirts and boat are no buildings to be named; and a spell
+  // effect's number is no spell.
+  constexpr uint32_t kLetteringInk = 10;
+  // clang-format off
+  constexpr struct { ICN::icn_t icn; uint16_t frame; } kPictures[] = {
+      {ICN::PORT0002, 0}, {ICN::PORT0010, 0}, {ICN::PORTMEDI, 2},
+      {ICN::ARTIFACT, 0}, {ICN::MONH0000, 0}, {ICN::MONH0033, 0}, {ICN::MONS32,   0}, {ICN::MONS32,  40},
+      {ICN::MINIMON,  0}, {ICN::MINIMON, 10}, {ICN::PEASANT,  1}, {ICN::ARCHER2,  7}, {ICN::DRAGRED, 20},
+      {ICN::TWNBEXT1, 1}, {ICN::TWNZEXT0, 0}, {ICN::TWNKEXT0, 2}, {ICN::TWNKBOAT, 0},
+      {ICN::SPELLINF, 3},
+  };
+  // clang-format on
+  for (const auto& picture : kPictures) {
+    const Sprite& sprite = cache_->GetICN(picture.icn, picture.frame, false);
+    int lettering = 0;
+    sprite.Lock();
+    for (uint16_t y = 0; y < sprite.GetHeight(); ++y)
+      for (uint16_t x = 0; x < sprite.GetWidth(); ++x) lettering += sprite.GetPixel(x, y) == kLetteringInk;
+    sprite.Unlock();
+    EXPECT_EQ(lettering, 0) << ICN::GetString(picture.icn) << " sprite " << picture.frame;
+  }
+}
+
+TEST_F(SampleDataFiles, TheMeetingSheetHoldsAPictureOfEachPrimarySkillWhereTheSmallHeroScreenCutsItsBoxes) {
+  // The small screen's hero screen shows the four primary skills as 34 x 34 parts of the sheet, 33 rows apart, with
+  // only the value written under each: a part of plain panel would leave the player four bare numbers.
+  const Sprite& sheet = cache_->GetICN(ICN::SWAPWIN, 0, false);
+  sheet.Lock();
+  for (uint16_t skill = 0; skill < 4; ++skill) {
+    std::vector<uint32_t> colours;
+    for (uint16_t y = 51 + 33 * skill; y < 51 + 33 * skill + 34; ++y)
+      for (uint16_t x = 216; x < 216 + 34; ++x)
+        if (std::find(colours.begin(), colours.end(), sheet.GetPixel(x, y)) == colours.end())
+          colours.push_back(sheet.GetPixel(x, y));
+    EXPECT_GE(colours.size(), 4u) << "skill " << skill;
+  }
+  sheet.Unlock();
+}
+
 TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {
   // Auto over settings at the left, the two status halves, skip at the right: one row of 640 x 36. The soft-wait
   // skip and wait buttons, stacked in skip's place, are built from the auto button at half skip's height.
