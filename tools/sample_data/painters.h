@@ -95,6 +95,8 @@ Sprite PaintGuildTower(const SpriteFileSpec& file, int frame);
 Sprite PaintCatapult(const SpriteFileSpec& file, int frame);
 Sprite PaintBoulder(const SpriteFileSpec& file, int frame);
 Sprite PaintShipForSale(const SpriteFileSpec& file, int frame);
+// The yard and back wall of a besieged castle.
+Sprite PaintCastleBackdrop(const SpriteFileSpec& file, int frame);
 
 // The battle.
 Sprite PaintCreature(const SpriteFileSpec& file, int frame);

@@ -6,7 +6,8 @@
 #include "palette_index.h"
 
 // The small pictures that stand for one thing each: crests, the hourglass, the symbols of luck, morale and
-// experience, the primary skills, the guild tower, the catapult and its boulder, the ship for sale.
+// experience, the primary skills, the guild tower, the catapult and its boulder, the ship for sale, the yard
+// of a besieged castle.
 namespace SampleData {
 
 namespace {
@@ -131,7 +132,7 @@ Sprite PaintLuckMoraleExperience(const SpriteFileSpec& file, int frame) {
 Sprite PaintPrimarySkills(const SpriteFileSpec& file, int frame) {
   // The pictures of attack, defense, spell power and knowledge (0 to 3) and the ground they lie on (4). The
   // message writes the skill's name over the picture's top and "+1" under it: the picture leaves room for both.
-  constexpr int kGround = 4, kNameRows = 14, kPlusRows = 18, kInset = 4;
+  constexpr int kGround = 4, kNameRows = 14, kPlusRows = 24, kInset = 4;
   const int w = file.width, h = file.height;
   if (frame == kGround) {
     Canvas c(w, h, kDeepBrown);
@@ -226,6 +227,28 @@ Sprite PaintShipForSale(const SpriteFileSpec& file, int) {
   c.Triangle(w / 2 + 2, 8, w / 2 + 2, h * 2 / 3 - 12, w * 4 / 5 - 4, h * 2 / 3 - 12, kWhite);
   c.Frame(0, 0, w, h, kNearBlack);
   return Whole(std::move(c));
+}
+
+Sprite PaintCastleBackdrop(const SpriteFileSpec& file, int frame) {
+  // A siege draws the castle's yard (1) behind the walls at the field's right, then its back wall (3, or 4 for
+  // a fortified castle) above it; the battle draws walls, towers and troops over both.
+  constexpr int kYard = 1, kFortified = 4, kLeft = 500, kTop = 60, kWidth = 140, kHeight = 400, kWallH = 24;
+  if (frame == kYard) {
+    Canvas c(kWidth, kHeight, kMidGrey);
+    for (int y = 0; y < kHeight; y += 20) c.FillRect(0, y, kWidth, 1, kDarkGrey);
+    for (int y = 0; y < kHeight; y += 20)
+      for (int x = (y / 20) % 2 * 15; x < kWidth; x += 30) c.FillRect(x, y, 1, 20, kDarkGrey);
+    return {std::move(c), kLeft, kTop};
+  }
+  if (frame >= kYard + 2) {
+    const int thick = frame == kFortified ? 2 : 1;
+    Canvas c(kWidth, kWallH * thick);
+    c.FillRect(0, 8, kWidth, kWallH * thick - 8, kGrey);
+    for (int x = 0; x < kWidth; x += 16) c.FillRect(x, 0, 10, 9, kGrey);
+    c.Frame(0, 8, kWidth, kWallH * thick - 8, kDarkGrey);
+    return {std::move(c), kLeft, static_cast<int16_t>(kTop - kWallH * thick + 8)};
+  }
+  return PaintToken(file, frame);
 }
 
 }  // namespace SampleData
