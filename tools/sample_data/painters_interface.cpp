@@ -1115,7 +1115,7 @@ Sprite PaintHeroScreenOverlay(const SpriteFileSpec& file, int) {
   Canvas c(640, 480);
   const Canvas::Pixel rim = ThemeOf(Paint::isEvil(file)).rim;
   c.Frame(46, 28, 107, 99, rim, 2);
-  c.Frame(46, 127, 72, 56, rim, 2);
+  c.Frame(46, 127, 107, 99, rim, 2);
   c.Frame(152, 28, 350, 99, rim, 2);
   c.Frame(0, 229, 640, 74, rim, 2);
   return Whole(std::move(c));
