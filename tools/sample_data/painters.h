@@ -147,7 +147,7 @@ void Panel(Canvas& c, int x, int y, int w, int h, bool evil);
 void Button(Canvas& c, int x, int y, int w, int h, std::string_view caption, bool pressed, bool evil);
 // A button's caption alone, centred in (x, y, w, h).
 void Caption(Canvas& c, int x, int y, int w, int h, std::string_view caption, bool pressed, bool evil);
-// A rounded token in a colour with a caption, the frame number under it.
+// A rounded token in a colour with a caption, and a number under it unless number is negative.
 void Token(Canvas& c, Canvas::Pixel colour, std::string_view caption, int number);
 // One of eight directions (0 up, clockwise) as an arrow centred at (cx, cy).
 void Arrow(Canvas& c, int cx, int cy, int length, int direction, Canvas::Pixel colour);
