@@ -129,13 +129,13 @@ Sprite PaintScreen(const SpriteFileSpec& file, int frame) {
   c.Frame(12, 12, file.width - 24, file.height - 24, ThemeOf(Paint::isEvil(file)).rim, 2);
   // The game writes its own titles over these screens: only a caption of the catalogue is painted in.
   if (file.caption == "Tarvex") {
-    // The title sits left of the menu's buttons, below the banner and below the top centre quarter that the small
-    // screen shows around its menu, where any letters would be cut.
-    constexpr int kTitleWidth = 420;
-    constexpr int kTitleTop = 340;
-    c.TextCentred(4, kTitleTop + 4, kTitleWidth, 90, "TARVEX", kBlack, 64, true);
-    c.TextCentred(0, kTitleTop, kTitleWidth, 90, "TARVEX", kGold, 64, true);
-    c.TextCentred(0, kTitleTop + 84, kTitleWidth, 30, "a game of strategy", kParchment, 18);
+    // The title sits left of the menus' buttons and of the scenario set-up's panel, which starts at x 204, below
+    // the banner and below the top centre quarter that the small screen shows around its menu, where any letters
+    // would be cut.
+    constexpr int kTitleLeft = 14, kTitleWidth = 186, kTitleTop = 340;
+    c.TextCentred(kTitleLeft + 3, kTitleTop + 3, kTitleWidth, 90, "TARVEX", kBlack, 64, true);
+    c.TextCentred(kTitleLeft, kTitleTop, kTitleWidth, 90, "TARVEX", kGold, 64, true);
+    c.TextCentred(kTitleLeft, kTitleTop + 72, kTitleWidth, 30, "a game of strategy", kParchment, 18);
   } else if (frame == 0 && !file.caption.empty()) {
     c.TextCentred(0, 2, file.width, 12, CaptionOf(file, frame), ThemeOf(Paint::isEvil(file)).light, 9);
   }
