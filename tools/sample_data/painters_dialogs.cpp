@@ -218,10 +218,6 @@ Sprite PaintCellFrame(const SpriteFileSpec& file, int) {
 }  // namespace SampleData
 
 namespace SampleData {
-namespace {
-// The six player colours, in colour-index order.
-constexpr std::array<Canvas::Pixel, 6> kPlayerInks{kBlue, kGreen, kRed, kYellow, kOrange, kPurple};
-}  // namespace
 
 Sprite PaintBattleSettingsParts(const SpriteFileSpec& file, int frame) {
   // The speed pictures slow, normal and fast (0 to 2), filling the panel above the toggles, and the three toggle
@@ -249,7 +245,7 @@ Sprite PaintCommanderOptionsParts(const SpriteFileSpec& file, int frame) {
   constexpr std::array<std::string_view, 4> kCaptions{"Cast", "Retreat", "Surrender", "Cancel"};
   if (frame >= 1 && frame <= 6) {
     Canvas c(kPanelWidth, kPanelHeight, kNearBlack);
-    c.Frame(0, 0, kPanelWidth, kPanelHeight, kPlayerInks[frame - 1], 3);
+    c.Frame(0, 0, kPanelWidth, kPanelHeight, Paint::PlayerInk(frame - 1), 3);
     return Whole(std::move(c));
   }
   if (frame >= 9 && frame <= 16)
