@@ -121,7 +121,7 @@ void Cache::LoadICNSprite(Sprite& sprite, ICN::icn_t icn, uint16_t index, bool r
     end = next.offset;
   }
   if (!reader.isValid()) FailLoadICN(name, "header past the end");
-  if (header.width > ICN::kMaxSide || header.height > ICN::kMaxSide) FailLoadICN(name, "larger than any screen");
+  if (header.width > ICN::kMaxSide || header.height > ICN::kMaxSide) FailLoadICN(name, "too large");
   if (header.offset > end) FailLoadICN(name, "sprite data of negative length");
   const auto data = reader.Slice(kIcnHeadSize + size_t(header.offset), size_t(end - header.offset));
   if (!data) FailLoadICN(name, "sprite data past the end");

@@ -123,18 +123,18 @@ TEST_F(AggCache, ADamagedOrMissingSpriteFileIsFatal) {
   }
 }
 
-TEST_F(AggCache, ASpriteLargerThanAnyScreenIsRefusedAsDamaged) {
+TEST_F(AggCache, ASpriteLargerThanAnyPictureTheGameDrawsIsRefusedAsDamaged) {
   const Bytes end{0x80};
   WriteBase(ArchiveBuilder().Add(
       "ADVMCO.ICN",
-      IcnFile({{0, 0, 8192, 2, end}, {0, 0, 8193, 1, end}, {0, 0, 1, 8193, end}, {0, 0, 16383, 32767, end}})));
+      IcnFile({{0, 0, 4096, 2, end}, {0, 0, 4097, 1, end}, {0, 0, 1, 4097, end}, {0, 0, 16383, 32767, end}})));
   ASSERT_TRUE(OpenCache());
-  EXPECT_EQ(cache_->GetICN(ICN::ADVMCO, 0, false).GetWidth(), 8192);
+  EXPECT_EQ(cache_->GetICN(ICN::ADVMCO, 0, false).GetWidth(), 4096);
   for (uint16_t index : {1, 2, 3}) {
     testing::internal::CaptureStderr();
     EXPECT_THROW(cache_->GetICN(ICN::ADVMCO, index, false), Error::Exception) << index;
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("ADVMCO.ICN: larger than any screen"), std::string::npos) << message;
+    EXPECT_NE(message.find("ADVMCO.ICN: too large"), std::string::npos) << message;
     EXPECT_NE(message.find("exception: load icn"), std::string::npos) << message;
   }
 }
