@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -73,3 +74,33 @@ TEST_P(DialogsOverMapTest, TheHeroScreenAndTheFileDialogLeaveTheMapAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DialogsOverMapTest, ::testing::Values(false, true),
                          [](const auto& layout) { return layout.param ? "Compact" : "Full"; });
+
+// The save by hand asks before it writes over a file of that name; the answer no is no failure.
+TEST_F(AdventureTest, OnlyAConfirmedOverwriteOfASaveIsReported) {
+  LoadMap(SmallMap());
+  OpenFog();
+  Game::Init(nullptr);
+  StartGame(640, 480);
+  Settings::Get().ExtSetModes(Settings::GAME_REWRITE_CONFIRM);
+  struct Case {
+    SDLKey answer;
+    const char* message;  // null for none
+    bool written;
+  };
+  for (const Case c : {Case{SDLK_ESCAPE, nullptr, false}, Case{SDLK_RETURN, "Game saved successfully.", true}}) {
+    SCOPED_TRACE(c.answer);
+    const std::filesystem::path file = data_->Write("files/save/newgame.sav", "old");
+    ScriptedInput::Reset();
+    DrawnText::Clear();
+    Key(SDLK_RETURN);  // the file dialog, on the name it offers
+    Key(c.answer);     // the overwrite question
+    if (c.message != nullptr) Key(SDLK_RETURN);
+    Game::SaveGameDialog();
+    EXPECT_EQ(DrawnText::Find("The game could not be saved."), nullptr);
+    if (DrawnText::isRecording() && c.message != nullptr) {
+      EXPECT_NE(DrawnText::Find(c.message), nullptr);
+    }
+    EXPECT_EQ(data_->Read("files/save/newgame.sav") != "old", c.written);
+    std::filesystem::remove(file);
+  }
+}
