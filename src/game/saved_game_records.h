@@ -25,6 +25,7 @@
 #include "world/hero_path.h"
 #include "world/maps.h"
 #include "world/puzzle.h"
+#include "world/scenario_file.h"
 #include "world/tiles.h"
 
 // The records of the saved-game stream, each listed once for both directions (see
@@ -59,7 +60,9 @@ constexpr ListBound kTileList{2 + 2 + 4 + 1 + 3 + 1 + 1};
 constexpr std::uint32_t kCommanderSize = 4 + 4 + 4 + 2 + 2 + 4 + 4 + kBagSlots * 2;
 constexpr std::uint32_t kArmySize = 4 + kArmySlots * (1 + 4);
 constexpr ListBound kHeroList{kCommanderSize + 4 + 1 + 4 + 2 + 1 + 1 + 4 + 1 + 4 + kArmySize + 4 + 4 + 1 + 4};
-constexpr ListBound kCastleList{4 + 1 + 4 + 1 + 1 + 4 + 4 + 4 + kArmySize + 4 + kDwellings * 2 + kCommanderSize};
+// A map places at most 72 towns and castles, and a game builds none.
+constexpr ListBound kCastleList{4 + 1 + 4 + 1 + 1 + 4 + 4 + 4 + kArmySize + 4 + kDwellings * 2 + kCommanderSize,
+                                static_cast<std::uint32_t>(MP2::kTownEntries)};
 constexpr ListBound kPlayerList{1};
 constexpr ListBound kSignList{4 + 1};
 constexpr ListBound kCaptureList{4 + 1 + 1};

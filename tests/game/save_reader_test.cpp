@@ -18,6 +18,7 @@
 #include "rules/building.h"
 #include "rules/heading.h"
 #include "rules/players.h"
+#include "rules/race.h"
 #include "support/program_dir.h"
 #include "world/events.h"
 #include "world/hero_path.h"
@@ -501,4 +502,17 @@ TEST(SaveReader, TheHeaderOfAFileIsReadWithoutInflatingTheRest) {
   ASSERT_TRUE(info.ReadSaveHeader(dir.Write("bomb.sav", std::string(packed.begin(), packed.end())).string()));
   EXPECT_EQ(info.name, "Isle");
   EXPECT_EQ(info.description, "Two lords");
+}
+
+// A map places at most 72 towns and castles and no game builds one more: a longer list, which a few bytes
+// of zeros can claim by the hundred thousand, is refused rather than made.
+TEST(SaveReader, MoreCastlesThanAMapCanPlaceAreRefused) {
+  SavedGameWorld game;
+  const std::size_t before = world.GetCastles().size();
+  for (std::size_t n = before; n < 72; ++n)
+    world.GetCastles().Add(std::make_unique<Castle>(1, 1, Race::KNIGHT));
+  EXPECT_TRUE(Load(SavedStream()));
+  EXPECT_EQ(world.GetCastles().size(), 72u);
+  world.GetCastles().Add(std::make_unique<Castle>(1, 1, Race::KNIGHT));
+  EXPECT_FALSE(Load(SavedStream()));
 }
