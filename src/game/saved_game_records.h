@@ -46,8 +46,11 @@ constexpr std::uint32_t kGameRumours = 2;
 constexpr ListBound kSpellList{1};
 constexpr ListBound kVisitList{4 + 1};
 constexpr ListBound kSkillList{1 + 1};
-constexpr ListBound kStepList{4 + 2 + 2};
-constexpr ListBound kOldStepList{2 + 2};
+// The largest map is 144 tiles square. A route is a cheapest one, which never enters a tile twice.
+constexpr std::uint16_t kLargestMapWidth = 144;
+constexpr std::uint32_t kLargestMapTiles = std::uint32_t{kLargestMapWidth} * kLargestMapWidth;
+constexpr ListBound kStepList{4 + 2 + 2, kLargestMapTiles};
+constexpr ListBound kOldStepList{2 + 2, kLargestMapTiles};
 constexpr ListBound kAnswerList{1, 2 * 8};
 constexpr ListBound kRumourList{1, kMapBlocks + kGameRumours};
 constexpr ListBound kDatedEventList{7 * 4 + 1 + 2 + 2 + 1 + 1, kMapBlocks};

@@ -516,3 +516,34 @@ TEST(SaveReader, MoreCastlesThanAMapCanPlaceAreRefused) {
   world.GetCastles().Add(std::make_unique<Castle>(1, 1, Race::KNIGHT));
   EXPECT_FALSE(Load(SavedStream()));
 }
+
+// A hero's route is a cheapest one, which never enters a tile twice: it has fewer steps than the largest
+// map has tiles. A longer list, in either step layout, is refused rather than made.
+TEST(SaveReader, ARouteLongerThanTheLargestMapIsRefused) {
+  SavedGameWorld game;
+  struct Case {
+    std::uint16_t version;
+    std::size_t step_bytes;
+    std::uint32_t steps;
+    bool good;
+  };
+  constexpr std::uint32_t kTiles = 144 * 144;
+  constexpr Case kCases[] = {
+      {Game::IO::kFormatVersion, 8, kTiles, true},
+      {Game::IO::kFormatVersion, 8, kTiles + 1, false},
+      {Game::IO::kOldestVersion, 4, kTiles, true},
+      {Game::IO::kOldestVersion, 4, kTiles + 1, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.version << " " << c.steps);
+    Stream bytes(4 + 1 + 4 + c.steps * c.step_bytes, 0);
+    Put32(bytes, 0, 0xFFFFFFFF);
+    Put32(bytes, 5, c.steps);
+    NetworkPacket packet = Packet(bytes);
+    Game::IO::StreamReader io(packet, c.version);
+    Heroes hero;
+    HeroPath path(hero);
+    Game::IO::Records::Route(io, path);
+    EXPECT_EQ(io.Good(), c.good);
+  }
+}
