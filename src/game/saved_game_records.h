@@ -42,20 +42,22 @@ constexpr std::uint32_t kBagSlots = 14;
 // to a block of the map, whose blocks are numbered in 16 bits, and every map gets the game's own two rumours
 // besides; a riddle has eight answers, each kept as written and in lower case.
 constexpr std::uint32_t kMapBlocks = 0xFFFF;
+// The largest map is 144 tiles square.
+constexpr std::uint16_t kLargestMapWidth = 144;
+constexpr std::uint32_t kLargestMapTiles = std::uint32_t{kLargestMapWidth} * kLargestMapWidth;
 constexpr std::uint32_t kGameRumours = 2;
 constexpr ListBound kSpellList{1};
 constexpr ListBound kVisitList{4 + 1};
 constexpr ListBound kSkillList{1 + 1};
-// The largest map is 144 tiles square. A route is a cheapest one, which never enters a tile twice.
-constexpr std::uint16_t kLargestMapWidth = 144;
-constexpr std::uint32_t kLargestMapTiles = std::uint32_t{kLargestMapWidth} * kLargestMapWidth;
+// A route is a cheapest one, which never enters a tile twice.
 constexpr ListBound kStepList{4 + 2 + 2, kLargestMapTiles};
 constexpr ListBound kOldStepList{2 + 2, kLargestMapTiles};
 constexpr ListBound kAnswerList{1, 2 * 8};
 constexpr ListBound kRumourList{1, kMapBlocks + kGameRumours};
 constexpr ListBound kDatedEventList{7 * 4 + 1 + 2 + 2 + 1 + 1, kMapBlocks};
-constexpr ListBound kTileEventList{4 + 7 * 4 + 1 + 1 + 1 + 1 + 1};
-constexpr ListBound kRiddleList{4 + 7 * 4 + 1 + 1 + 4 + 1};
+// A tile event or a riddle is a block of its own tile.
+constexpr ListBound kTileEventList{4 + 7 * 4 + 1 + 1 + 1 + 1 + 1, kLargestMapTiles};
+constexpr ListBound kRiddleList{4 + 7 * 4 + 1 + 1 + 4 + 1, kLargestMapTiles};
 constexpr std::uint32_t kAddonSize = 1 + 4 + 1 + 1;
 constexpr ListBound kTileList{2 + 2 + 4 + 1 + 3 + 1 + 1};
 // The fixed fields of a commander (skills, centre, modes, points, empty book, full bag) and of a hero

@@ -547,3 +547,21 @@ TEST(SaveReader, ARouteLongerThanTheLargestMapIsRefused) {
     EXPECT_EQ(io.Good(), c.good);
   }
 }
+
+// Each tile event and riddle stands on a tile of its own: a list longer than the largest map has tiles is
+// refused, one as long still loads.
+TEST(SaveReader, MoreTileEventsOrRiddlesThanTheLargestMapHasTilesAreRefused) {
+  SavedGameWorld game;
+  constexpr std::size_t kTiles = 144 * 144;
+  world.GetTileEvents().resize(kTiles);
+  world.GetRiddles().resize(kTiles);
+  ASSERT_TRUE(Load(SavedStream()));
+  EXPECT_EQ(world.GetRiddles().size(), kTiles);
+  const Stream whole = SavedStream();
+
+  world.GetTileEvents().emplace_back();
+  EXPECT_FALSE(Load(SavedStream()));
+  ASSERT_TRUE(Load(whole));
+  world.GetRiddles().emplace_back();
+  EXPECT_FALSE(Load(SavedStream()));
+}
