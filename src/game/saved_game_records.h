@@ -119,9 +119,10 @@ void VisitedObjects(Io& io, List& visits) {
   });
 }
 
+// The count is a byte: a tile holding more addons keeps the first 255, so that the stream still matches it.
 template <typename Io, typename Addons>
 void TilesAddons(Io& io, Addons& addons) {
-  std::uint8_t count = static_cast<std::uint8_t>(addons.size());
+  std::uint8_t count = static_cast<std::uint8_t>(std::min<std::size_t>(addons.size(), 0xFF));
   if constexpr (kReading<Io>) {
     io(count);
     if (io.RunOut()) return;
@@ -134,7 +135,10 @@ void TilesAddons(Io& io, Addons& addons) {
   } else {
     io(count);
   }
-  for (auto& addon : addons) io(addon.level, addon.uniq, addon.object, addon.index);
+  for (std::uint8_t n = 0; n < count; ++n) {
+    auto& addon = addons[n];
+    io(addon.level, addon.uniq, addon.object, addon.index);
+  }
 }
 
 template <typename Io, typename T>

@@ -565,3 +565,16 @@ TEST(SaveReader, MoreTileEventsOrRiddlesThanTheLargestMapHasTilesAreRefused) {
   world.GetRiddles().emplace_back();
   EXPECT_FALSE(Load(SavedStream()));
 }
+
+// A tile's addons are counted in a byte. A tile dug on day after day gathers a hole for each dig: past 255
+// addons the save keeps the first 255 and still loads, rather than write a count that no longer matches.
+TEST(SaveReader, ATileWithMoreAddonsThanAByteCountsKeepsTheFirst255) {
+  SavedGameWorld game;
+  std::vector<Maps::TilesAddon>& addons = world.GetTiles(7).GetLevel1Addons();
+  addons.clear();
+  for (std::uint32_t n = 0; n < 300; ++n) addons.emplace_back(0, 1000 + n, 0xB8, 0);
+  ASSERT_TRUE(Load(SavedStream()));
+  const std::vector<Maps::TilesAddon>& loaded = world.GetTiles(7).GetLevel1Addons();
+  ASSERT_EQ(loaded.size(), 255u);
+  EXPECT_EQ(loaded.back().uniq, 1254u);
+}
