@@ -509,8 +509,7 @@ TEST(SaveReader, TheHeaderOfAFileIsReadWithoutInflatingTheRest) {
 TEST(SaveReader, MoreCastlesThanAMapCanPlaceAreRefused) {
   SavedGameWorld game;
   const std::size_t before = world.GetCastles().size();
-  for (std::size_t n = before; n < 72; ++n)
-    world.GetCastles().Add(std::make_unique<Castle>(1, 1, Race::KNIGHT));
+  for (std::size_t n = before; n < 72; ++n) world.GetCastles().Add(std::make_unique<Castle>(1, 1, Race::KNIGHT));
   EXPECT_TRUE(Load(SavedStream()));
   EXPECT_EQ(world.GetCastles().size(), 72u);
   world.GetCastles().Add(std::make_unique<Castle>(1, 1, Race::KNIGHT));
