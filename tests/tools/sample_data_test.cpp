@@ -368,6 +368,24 @@ TEST_F(SampleDataFiles, TheMeetingSheetHoldsAPictureOfEachPrimarySkillWhereTheSm
   sheet.Unlock();
 }
 
+TEST_F(SampleDataFiles, TheHeroScreenShowsAPictureOfEachPrimarySkillBetweenItsNameAndItsValue) {
+  // The screen writes each name at row 34 and each value at row 104, centred on columns 196, 284, 372 and 460; the
+  // picture between them is the background's, and plain panel there would leave four bare numbers.
+  const Sprite& background = cache_->GetICN(ICN::HEROBKG, 0, false);
+  background.Lock();
+  std::set<uint32_t> panel;
+  for (uint16_t y = 160; y < 220; ++y)
+    for (uint16_t x = 160; x < 500; ++x) panel.insert(background.GetPixel(x, y));
+  for (const uint16_t centre : {196, 284, 372, 460}) {
+    std::set<uint32_t> picture;
+    for (uint16_t y = 50; y < 96; ++y)
+      for (uint16_t x = centre - 20; x < centre + 20; ++x)
+        if (!panel.count(background.GetPixel(x, y))) picture.insert(background.GetPixel(x, y));
+    EXPECT_GE(picture.size(), 2u) << "column " << centre;
+  }
+  background.Unlock();
+}
+
 TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {
   // Auto over settings at the left, the two status halves, skip at the right: one row of 640 x 36. The soft-wait
   // skip and wait buttons, stacked in skip's place, are built from the auto button at half skip's height.

@@ -253,6 +253,17 @@ Sprite PaintTownWindow(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+Sprite PaintHeroBackground(const SpriteFileSpec& file, int frame) {
+  // A picture of each primary skill between the name the hero screen writes at row 34 and the value at row 104,
+  // on the names' centres.
+  constexpr int kCentres[] = {196, 284, 372, 460};
+  constexpr int kBoxTop = 45, kBox = 54;
+  Sprite sprite = PaintScreen(file, frame);
+  for (int skill = 0; skill < 4; ++skill)
+    PrimarySkillBox(sprite.canvas, kCentres[skill] - kBox / 2, kBoxTop, kBox, skill);
+  return sprite;
+}
+
 Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame) {
   // Each hero's five army slots: a picture square over a count band.
   constexpr int kArmyLeft[] = {36, 381};
