@@ -386,6 +386,23 @@ TEST_F(SampleDataFiles, TheHeroScreenShowsAPictureOfEachPrimarySkillBetweenItsNa
   background.Unlock();
 }
 
+TEST_F(SampleDataFiles, ABuildingsNameTooLongForItsWallInBoldTakesTwoLinesWhereTheWallHasRoom) {
+  // The smallest letters on one line cannot be read; the Knight's first dwelling is a small house, its name two words.
+  constexpr uint32_t kLetteringInk = 10;
+  const Sprite& hut = cache_->GetICN(ICN::TWNKDW_0, 0, false);
+  hut.Lock();
+  int lines = 0;
+  bool inked_above = false;
+  for (uint16_t y = 0; y < hut.GetHeight(); ++y) {
+    bool inked = false;
+    for (uint16_t x = 0; x < hut.GetWidth(); ++x) inked = inked || hut.GetPixel(x, y) == kLetteringInk;
+    lines += inked && !inked_above;
+    inked_above = inked;
+  }
+  hut.Unlock();
+  EXPECT_EQ(lines, 2);
+}
+
 TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {
   // Auto over settings at the left, the two status halves, skip at the right: one row of 640 x 36. The soft-wait
   // skip and wait buttons, stacked in skip's place, are built from the auto button at half skip's height.

@@ -149,20 +149,23 @@ void PrimarySkillBox(Canvas& c, int x, int y, int n, int skill) {
   }
 }
 
-// A building's name on its wall: in bold where it fits, else plain, else on two lines where the wall has room.
+// A building's name on its wall: in bold where it fits, else on two lines where the wall has room, else plain. Plain
+// letters at the smallest size cannot be read, so two lines come first.
 void WallCaption(Canvas& c, int x, int y, int w, int h, const std::string& name) {
   constexpr int kLeast = 7, kMost = 11, kTwoLines = 2 * kLeast + 2;
   const int size = std::clamp(h / 2, kLeast, kMost);
   Typeface& face = Typeface::Get();
   const size_t space = name.find(' ');
   const bool bold = face.TextWidth(name, kLeast, true) <= w;
-  if (bold || face.TextWidth(name, kLeast, false) <= w || space == std::string::npos || h < kTwoLines) {
+  if (bold || space == std::string::npos || h < kTwoLines) {
     c.TextCentred(x, y, w, h, name, kWhite, size, bold);
     return;
   }
+  const std::string first = name.substr(0, space), second = name.substr(space + 1);
+  const bool bold_lines = face.TextWidth(first, kLeast, true) <= w && face.TextWidth(second, kLeast, true) <= w;
   const int line = std::clamp(h / 2 - 1, kLeast, kMost);
-  c.TextCentred(x, y, w, h / 2, name.substr(0, space), kWhite, line, false);
-  c.TextCentred(x, y + h / 2, w, h / 2, name.substr(space + 1), kWhite, line, false);
+  c.TextCentred(x, y, w, h / 2, first, kWhite, line, bold_lines);
+  c.TextCentred(x, y + h / 2, w, h / 2, second, kWhite, line, bold_lines);
 }
 
 }  // namespace
