@@ -161,7 +161,15 @@ void WallCaption(Canvas& c, int x, int y, int w, int h, const std::string& name)
     c.TextCentred(x, y, w, h, name, kWhite, size, bold);
     return;
   }
-  const std::string first = name.substr(0, space), second = name.substr(space + 1);
+  // The break goes at the space that leaves the shorter longer line.
+  size_t best = space;
+  auto longer = [&](size_t at) {
+    return std::max(face.TextWidth(name.substr(0, at), kLeast, true),
+                    face.TextWidth(name.substr(at + 1), kLeast, true));
+  };
+  for (size_t at = name.find(' ', space + 1); at != std::string::npos; at = name.find(' ', at + 1))
+    if (longer(at) < longer(best)) best = at;
+  const std::string first = name.substr(0, best), second = name.substr(best + 1);
   const bool bold_lines = face.TextWidth(first, kLeast, true) <= w && face.TextWidth(second, kLeast, true) <= w;
   const int line = std::clamp(h / 2 - 1, kLeast, kMost);
   c.TextCentred(x, y, w, h / 2, first, kWhite, line, bold_lines);
