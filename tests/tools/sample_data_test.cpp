@@ -403,6 +403,16 @@ TEST_F(SampleDataFiles, ABuildingsNameTooLongForItsWallInBoldTakesTwoLinesWhereT
   EXPECT_EQ(lines, 2);
 }
 
+TEST_F(SampleDataFiles, TheHeroScreensExitButtonSaysExitInsteadOfPointingLikeTheNextHeroButton) {
+  // Both stand at the right of the hero screen; an arrow on the exit would read as the next hero.
+  constexpr uint32_t kLetteringInk = 10;
+  const Sprite& exit = cache_->GetICN(ICN::HSBTNS, 2, false);
+  int lettering = 0;
+  for (int y = 0; y < exit.GetHeight(); ++y)
+    for (int x = 0; x < exit.GetWidth(); ++x) lettering += PixelAt(exit, x, y) == kLetteringInk;
+  EXPECT_GT(lettering, 20);
+}
+
 TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {
   // Auto over settings at the left, the two status halves, skip at the right: one row of 640 x 36. The soft-wait
   // skip and wait buttons, stacked in skip's place, are built from the auto button at half skip's height.
