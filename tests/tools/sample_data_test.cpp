@@ -235,6 +235,22 @@ TEST_F(SampleDataFiles, ACommasTailTurnsLeftBelowItsHead) {
   }
 }
 
+TEST_F(SampleDataFiles, AnEightIsPinchedAtItsWaistWhereABIsNot) {
+  // Counts are written in these fonts: an 8 with a straight left side would read as a B.
+  auto pinched = [](const Sprite& glyph) {
+    int least = glyph.GetWidth(), most = -1;
+    for (int row = glyph.GetHeight() / 4; row <= glyph.GetHeight() * 3 / 4; ++row) {
+      least = std::min(least, FirstInked(glyph, row));
+      most = std::max(most, FirstInked(glyph, row));
+    }
+    return most > least;
+  };
+  for (const ICN::icn_t font : {ICN::FONT, ICN::SMALFONT}) {
+    EXPECT_TRUE(pinched(cache_->GetICN(font, '8' - 0x20, false))) << ICN::GetString(font);
+    EXPECT_FALSE(pinched(cache_->GetICN(font, 'B' - 0x20, false))) << ICN::GetString(font);
+  }
+}
+
 TEST(SamplePictures, PlainPicturesCarryNeitherTheirFileNameNorTheirFrameNumber) {
   // A name or a number written on a token or a panel would change its shape from file to file and frame to frame.
   using ::SampleData::SpriteFileSpec;
