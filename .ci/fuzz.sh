@@ -25,8 +25,9 @@ declare -A runs=([archive]=3000 [sprite]=3000 [music]=5000 [config]=3000 [key_fi
 hang_seconds=60
 finding_seconds=30
 # The game aims at well under 256 MB on a handheld. The instrumented build takes more than the release
-# game for the same input, never less, so an input that stays under 256 MB here stays under it in the
-# game; libFuzzer, its corpus and the sanitizers' own tables take about 50 MB of that. No single block
+# game for the same input (every block grows by its guard zones, and the sanitizer's shadow comes on
+# top), so an input that stays under 256 MB here stays under it in the game; libFuzzer, its corpus and
+# the sanitizers' own tables take about 50 MB of that. No single block
 # that a sane input needs comes near 64 MB. The sanitizer keeps freed memory aside to catch its use
 # after free: a small store, so that it does not fill the cap.
 caps=(-rss_limit_mb=256 -malloc_limit_mb=64)
@@ -48,6 +49,7 @@ for target in "${targets[@]}"; do
       >"$work/finding.log" 2>&1 || status=$?
     if [ "$status" -eq 0 ]; then
       echo "== finding $name: passes ($((SECONDS - start)) s)"
+      if is_pending "$name"; then echo "   (mended now: take it off the pending list)"; fi
       continue
     fi
     echo "== finding $name: FAILS ($((SECONDS - start)) s)"
@@ -77,7 +79,9 @@ for target in "${targets[@]}"; do
     status=$?
   grep -E '^Done|DONE|ERROR|SUMMARY' "$work/$target.log" || true
   echo "   $((SECONDS - start)) s"
-  if [ "$status" -ne 0 ] && is_pending "$target"; then
+  if [ "$status" -eq 0 ] && is_pending "$target"; then
+    echo "   (passes now: take it off the pending list)"
+  elif [ "$status" -ne 0 ] && is_pending "$target"; then
     echo "   (the mend of what it found is not in this tree yet)"
   elif [ "$status" -ne 0 ]; then
     tail -40 "$work/$target.log"
