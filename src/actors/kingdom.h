@@ -177,6 +177,8 @@ class KingdomTable {
 
   std::uint8_t GetLostColors() const;
   std::uint8_t GetPlayingColors() const;
+  // Some kingdom in play that a human leads holds a town or a hero: without one a game has nobody to play it.
+  bool HasHumanInPlay() const;
   // The first kingdom meeting a gold or artifact win of the scenario; 0 when none does.
   std::uint8_t GetEarlyWinnerColor() const;
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "actors/castle.h"
@@ -164,6 +165,12 @@ std::uint8_t KingdomTable::GetPlayingColors() const {
   for (const Kingdom& kingdom : kingdoms_)
     if (kingdom.GetColor() && !kingdom.HasLost()) colors |= kingdom.GetColor();
   return colors;
+}
+
+bool KingdomTable::HasHumanInPlay() const {
+  return std::ranges::any_of(kingdoms_, [](const Kingdom& kingdom) {
+    return kingdom.Modes(Kingdom::INGAME) && !kingdom.HasLost() && (kingdom.GetControl() & Game::CONTROL_HUMAN) != 0;
+  });
 }
 
 std::uint8_t KingdomTable::GetEarlyWinnerColor() const {

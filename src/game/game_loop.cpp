@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
@@ -108,6 +110,13 @@ bool PanelsQueueEventProcessing(int& result) {
     return true;
   }
   return false;
+}
+
+// Whether a player of the list still has a kingdom in play to take a turn.
+bool AnyPlayerInPlay(const Players& players) {
+  return std::ranges::any_of(players, [](const auto& player) {
+    return player != nullptr && world.GetKingdom(player->color).Modes(Kingdom::INGAME);
+  });
 }
 
 constexpr std::uint16_t kCrestFrame = 6;
@@ -492,7 +501,15 @@ int Game::RunRounds() {
   int result = TURN_ENDED;
 
   while (result == TURN_ENDED) {
+    // A day of computer turns reads no input: the window's close request is taken here.
+    LocalEvent::PumpEvents();
     if (!resume) world.AdvanceDay();
+    if (!AnyPlayerInPlay(conf.GetPlayers())) {
+      // Nobody is left to take a turn: the check announces the vanquished and ends the game.
+      Game::OutcomeCheck(result);
+      if (result == TURN_ENDED) result = MAINMENU;
+      break;
+    }
 
     for (const auto& player : conf.GetPlayers()) {
       if (!player) continue;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "actors/heroes.h"
+#include "actors/kingdom.h"
 #include "config/settings.h"
 #include "engine/display.h"
 #include "engine/mixer.h"
@@ -13,6 +14,8 @@
 #include "game/focus.h"
 #include "game/map_text.h"
 #include "game/player_colors.h"
+#include "gui/answer.h"
+#include "gui/message_dialog.h"
 #include "gui/text.h"
 #include "resources/agg.h"
 #include "resources/m82.h"
@@ -136,6 +139,12 @@ void Game::ShowLoadMapsText() {
   display.Fill(display.MapRGB(0, 0, 0));
   TextBlock(_("Maps Loading..."), Font::NORMAL, area);
   display.Flip();
+}
+
+bool Game::MayPlayLoadedWorld(const char* refusal) {
+  if (world.GetKingdoms().HasHumanInPlay()) return true;
+  Dialog::TextMessage(_("Warning"), _(refusal), Font::NORMAL, Answer::OK);
+  return false;
 }
 
 std::string Game::TranslateMapText(const char* text) {

@@ -26,6 +26,9 @@ std::uint8_t GetTileLoopSound(const Maps::Tiles& tile);
 void FitVideoModeToMap();
 // "Maps Loading..." on a black screen.
 void ShowLoadMapsText();
+// Whether the world just loaded leaves a human player a kingdom to lead; when not, the refusal is
+// shown and no game may start on it.
+bool MayPlayLoadedWorld(const char* refusal);
 std::uint8_t GetKingdomRace(std::uint8_t color);
 std::uint8_t GetWhirlpoolLostPercent();
 // Fog-clearing radius by kind: 0 town, 1 castle, 2 hero, 3 telescope, 4 tower, 5 eye of the magi.

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "config/game_type.h"
 #include "config/settings.h"
 #include "dialogs/compact_menus.h"
 #include "dialogs/extended_settings_list.h"
@@ -7,9 +8,11 @@
 #include "engine/display.h"
 #include "engine/local_event.h"
 #include "engine/mixer.h"
+#include "game/game_services.h"
 #include "game/hot_keys.h"
 #include "game/menu_frame.h"
 #include "game/menu_states.h"
+#include "game/saved_game.h"
 #include "gui/cursor.h"
 #include "resources/agg.h"
 
@@ -149,5 +152,14 @@ int Game::LoadStandard() {
   Display::Get().Flip();
   std::string path;
   if (!Dialog::ChooseFileToLoad(path) || path.empty()) return MAINMENU;
-  return Load(path) ? STARTGAME : MAINMENU;
+  const std::string last_name = IO::last_name;
+  if (!Load(path)) return MAINMENU;
+  if (!MayPlayLoadedWorld("No human player of this saved game has a town or a hero: it cannot be played.")) {
+    // Refused as a load that failed: neither remembered nor marking the game as loaded.
+    IO::last_name = last_name;
+    Settings& conf = Settings::Get();
+    conf.SetGameType(conf.GameType() & ~TYPE_LOADFILE);
+    return MAINMENU;
+  }
+  return STARTGAME;
 }

@@ -329,5 +329,6 @@ int Game::ScenarioInfo() {
     Dialog::TextMessage(_("Warning"), _("The map could not be loaded."), Font::NORMAL, Answer::OK);
     return MAINMENU;
   }
+  if (!MayPlayLoadedWorld("No human player of this map has a town or a hero: it cannot be played.")) return MAINMENU;
   return STARTGAME;
 }

@@ -76,7 +76,8 @@ void FileInfo::Reset() {
 bool FileInfo::ReadHeader(const std::string& path) {
   if (path.empty()) return false;
   std::vector<std::uint8_t> data;
-  if (!System::LoadFile(data, path)) return false;
+  // Only the header: the rest of a file may be of any size, or have no end.
+  if (!System::LoadFile(data, path, kOffsetDescription + kDescriptionBytes)) return false;
 
   // Everything is read into a copy, so that a refused file leaves the record as it was.
   FileInfo header = *this;
@@ -182,6 +183,8 @@ std::int32_t FileInfo::WinsMapsIndexObject() const { return wins1 + wins2 * worl
 std::int32_t FileInfo::LossMapsIndexObject() const { return loss1 + loss2 * world.w(); }
 
 bool FileInfo::isMultiPlayerMap() const { return std::popcount(GetHumanOnlyColors()) > 1; }
+
+bool FileInfo::isPlayable() const { return (kingdom_colors & GetHumanColors() & Color::ALL) != 0; }
 
 bool FileInfo::isAllowCountPlayers(std::uint8_t count) const {
   const int human_only = std::popcount(GetHumanOnlyColors());

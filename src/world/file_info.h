@@ -42,6 +42,8 @@ struct FileInfo {
 
   // More than one colour that only a human may play.
   bool isMultiPlayerMap() const;
+  // Some colour has a kingdom that a human may lead: a map without one has nobody to play it.
+  bool isPlayable() const;
   bool isAllowCountPlayers(std::uint8_t count) const;
 
   static bool NameSorting(const FileInfo& a, const FileInfo& b);

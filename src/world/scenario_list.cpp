@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 
 #include "config/settings.h"
 #include "engine/dir.h"
@@ -25,7 +26,11 @@ bool Maps::ScanScenarioFiles(std::vector<FileInfo>& out, bool multi) {
   out.reserve(out.size() + files.size());
   for (const std::string& path : files) {
     FileInfo info;
-    if (info.ReadHeader(path)) out.push_back(std::move(info));
+    if (!info.ReadHeader(path)) continue;
+    if (info.isPlayable())
+      out.push_back(std::move(info));
+    else
+      std::fprintf(stderr, "Maps::ScanScenarioFiles: %s, no kingdom that a human may lead\n", path.c_str());
   }
 
   // Scenarios of one name are offered once.

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "actors/kingdom.h"
 #include "config/settings.h"
 #include "engine/display.h"
 #include "engine/local_event.h"
 #include "game/flow_fixture.h"
 #include "game/high_scores.h"
 #include "game/menu_states.h"
+#include "game/saved_game.h"
 #include "game/test_modes.h"
 #include "rules/difficulty.h"
 #include "support/drawn_text.h"
@@ -23,6 +25,13 @@ namespace {
 // the panel's corner is at (204, 32).
 constexpr Point kExpertBox(204 + 251 + 20, 32 + 91 + 20);
 constexpr Point kEasyBox(204 + 21 + 20, 32 + 91 + 20);
+
+// Whether the words were drawn, in one line or across the lines of a message.
+bool Shown(const std::string& words) {
+  std::string all;
+  for (const std::string& line : DrawnText::Strings()) all += line + " ";
+  return all.find(words) != std::string::npos;
+}
 }  // namespace
 
 TEST_F(FlowTest, TheMainMenuAnswersItsHotKeysAndARightPressOnlyExplains) {
@@ -137,6 +146,54 @@ TEST_F(FlowTest, AMapThatCannotBeLoadedIsRefusedWithAMessage) {
   EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
 }
 
+// The header's kingdom, human and computer colours all zero: the list offers the map to nobody.
+TEST_F(FlowTest, AMapWithoutKingdomsIsNotOfferedAndAloneLeavesNoMapsToChoose) {
+  Scenario empty = FlowFixture::Duel("Empty");
+  empty.Header().kingdoms = empty.Header().humans = empty.Header().computers = {};
+  std::filesystem::remove_all(dir_->Path() / "maps");
+  WriteMap("empty.mp2", empty);
+  DrawnText::Clear();
+  ScriptedInput::Key(SDLK_RETURN);  // the warning
+  EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
+  EXPECT_TRUE(Shown("No maps available!"));
+}
+
+// The header promises kingdoms, but after loading no human player holds a town or a hero.
+TEST_F(FlowTest, AMapThatLeavesNoHumanKingdomInPlayIsRefusedWhenLoaded) {
+  Scenario nobody(36);
+  nobody.Castle(Color::NONE, {6, 6});
+  Scenario only_computer(36);
+  only_computer.Castle(Color::RED, {28, 28});
+  for (Scenario* map : {&nobody, &only_computer}) {
+    map->Header().kingdoms[0] = map->Header().kingdoms[2] = 1;
+    map->Header().humans[0] = 1;
+    map->Header().computers[2] = 1;
+    map->Header().name = "Hollow";
+    WriteMap("duel.mp2", *map);
+    DrawnText::Clear();
+    ScriptedInput::Key(SDLK_RETURN);  // start
+    ScriptedInput::Key(SDLK_RETURN);  // the refusal
+    EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);
+    EXPECT_TRUE(Shown("cannot be played"));
+  }
+}
+
+// A game saved after every kingdom was beaten: the load refuses it instead of starting empty days.
+TEST_F(FlowTest, ASavedGameWithNoHumanKingdomInPlayIsRefused) {
+  ScriptedInput::Key(SDLK_RETURN);
+  ASSERT_EQ(Game::ScenarioInfo(), Game::STARTGAME);
+  for (const std::uint8_t color : {Color::BLUE, Color::RED}) world.GetKingdom(color).DefeatActions();
+  ASSERT_TRUE(Game::Save((dir_->Path() / "files/save/beaten.sav").string()));
+  Game::IO::last_name.clear();
+  DrawnText::Clear();
+  ScriptedInput::Key(SDLK_RETURN);  // the file chooser takes the only save
+  ScriptedInput::Key(SDLK_RETURN);  // the refusal
+  EXPECT_EQ(Game::LoadStandard(), Game::MAINMENU);
+  EXPECT_TRUE(Shown("cannot be played"));
+  EXPECT_FALSE(Settings::Get().LoadedGame());
+  EXPECT_EQ(Game::IO::last_name, "");
+}
+
 TEST_F(FlowTest, TheMainRoadRunsFromTheMainMenuIntoTheGameAndOut) {
   ScriptedInput::Key(SDLK_n);  // main menu: new game
   ScriptedInput::Key(SDLK_s);  // standard game
@@ -233,12 +290,19 @@ namespace {
 std::int16_t WholeFrameAt(std::int16_t row) {
   const Sprite& frame = AGG::GetICN(ICN::NGEXTRA, 62);
   const auto middle = std::uint16_t(frame.GetHeight() / 2);
-  const TestScreen::Rgb left = TestScreen::PixelAt(frame, 0, middle);
-  const TestScreen::Rgb right = TestScreen::PixelAt(frame, std::uint16_t(frame.GetWidth() - 1), middle);
+  // The frame's outermost drawn columns, which differ from the hole in its middle: it may be drawn a little inside
+  // its edges.
+  const TestScreen::Rgb hole = TestScreen::PixelAt(frame, std::uint16_t(frame.GetWidth() / 2), middle);
+  auto drawn = [&](std::uint16_t x) { return !(TestScreen::PixelAt(frame, x, middle) == hole); };
+  std::uint16_t first = 0, last = std::uint16_t(frame.GetWidth() - 1);
+  while (first < last && !drawn(first)) ++first;
+  while (last > first && !drawn(last)) --last;
+  const TestScreen::Rgb left = TestScreen::PixelAt(frame, first, middle);
+  const TestScreen::Rgb right = TestScreen::PixelAt(frame, last, middle);
   const Display& display = Display::Get();
   for (std::int16_t x = 0; x + frame.GetWidth() <= display.GetWidth(); ++x)
-    if (TestScreen::PixelAt(display, x, row) == left &&
-        TestScreen::PixelAt(display, std::uint16_t(x + frame.GetWidth() - 1), row) == right)
+    if (TestScreen::PixelAt(display, std::uint16_t(x + first), row) == left &&
+        TestScreen::PixelAt(display, std::uint16_t(x + last), row) == right)
       return x;
   return -1;
 }

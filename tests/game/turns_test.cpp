@@ -9,6 +9,7 @@
 #include "actors/kingdom.h"
 #include "config/settings.h"
 #include "engine/display.h"
+#include "engine/error.h"
 #include "engine/local_event.h"
 #include "engine/surface.h"
 #include "game/adventure_commands.h"
@@ -35,6 +36,7 @@
 #include "support/sample_program_test.h"
 #include "support/scripted_input.h"
 #include "support/test_screen.h"
+#include "support/virtual_sdl.h"
 #include "world/conditions.h"
 #include "world/file_info.h"
 #include "world/hero_path.h"
@@ -522,4 +524,49 @@ TEST_F(Turns, AHideInterfaceTurnStartsWithTheControlPanelShown) {
   EXPECT_EQ(Game::RunRounds(), Game::QUITGAME);
   LocalEvent::Get().SetGlobalFilterKeysEvents(Game::KeyboardGlobalFilter);
   EXPECT_GT(differ, std::size_t(180 * 36 / 2));
+}
+
+// Whatever leaves every player out of play, the loop ends the game at once instead of running empty days;
+// the sleep limit turns a loop that never asks for input into a failure.
+TEST_F(Turns, WithNobodyInPlayTheGameEndsInsteadOfRunningEmptyDays) {
+  struct Case {
+    const char* name;
+    std::uint8_t colors;
+    bool loaded;     // resumed from a saved game
+    int vanquished;  // colours announced, each answered with Return
+  };
+  // clang-format off
+  constexpr Case kCases[] = {
+      {"no players at all",                       0,                       false, 0},
+      {"kingdoms that hold nothing on the map",   Color::BLUE | Color::RED, false, 2},
+      {"a saved game whose kingdoms are all out", Color::BLUE | Color::RED, true,  0},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ScriptedInput::Reset();
+    VirtualSdl::SetSleepLimit(5000);
+    if (c.loaded) {
+      LoadDefault();
+      for (const std::uint8_t color : {Color::BLUE, Color::RED}) world.GetKingdom(color).DefeatActions();
+      Settings::Get().SetGameType(Game::TYPE_STANDARD | Game::TYPE_LOADFILE);
+    } else {
+      Load(Scenario(36).Castle(Color::NONE, {10, 12}), c.colors);
+    }
+    DrawnText::Clear();
+    for (int i = 0; i < c.vanquished; ++i) ScriptedInput::Key(SDLK_RETURN);
+    EXPECT_EQ(Game::RunRounds(), Game::MAINMENU);
+    EXPECT_LE(world.GetDay(), 1);
+    EXPECT_EQ(Shown("has been vanquished!"), c.vanquished > 0);
+  }
+  VirtualSdl::SetSleepLimit(0);
+}
+
+// Computer turns read no input: the loop itself takes the window's close request.
+TEST_F(Turns, TheDayLoopAnswersACloseRequestWhileOnlyComputersPlay) {
+  Load(Scenario(36).Castle(Color::RED, {28, 28}), Color::RED);
+  Kingdom& red = world.GetKingdom(Color::RED);
+  red.SpendFunds(red.GetFunds());  // it hires and moves nobody, so no step of its turn asks for input
+  ScriptedInput::CloseWindow();
+  EXPECT_THROW(Game::RunRounds(), Error::WindowClosed);
 }

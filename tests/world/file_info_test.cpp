@@ -176,6 +176,7 @@ TEST_F(FileInfoTest, RefusesWhatIsNotAWholeScenarioHeader) {
   EXPECT_FALSE(info.ReadHeader(ScenarioHeader().CutAt(2).Write(dir, "tiny.mp2")));
   EXPECT_FALSE(info.ReadHeader(ScenarioHeader().CutAt(200).Write(dir, "cut.mp2")));
   EXPECT_FALSE(info.ReadHeader(ScenarioHeader().CutAt(260).Write(dir, "almost.mp2")));
+  EXPECT_FALSE(info.ReadHeader("/dev/zero"));  // read only as far as a header reaches, never to its end
   EXPECT_EQ(info.name, "Kept");
   EXPECT_TRUE(info.file.empty());
   EXPECT_TRUE(info.ReadHeader(ScenarioHeader().CutAt(261).Write(dir, "just.mp2")));
@@ -250,6 +251,8 @@ TEST(FileInfo, DebugText) {
 
 class ScenarioListTest : public FileInfoTest {
  protected:
+  // A header with a kingdom that a human may lead.
+  static ScenarioHeader Playable() { return ScenarioHeader().Kingdoms(Color::BLUE).Humans(Color::BLUE); }
   std::vector<std::string> Names(bool multi) {
     std::vector<Maps::FileInfo> list;
     Maps::ScanScenarioFiles(list, multi);
@@ -260,11 +263,11 @@ class ScenarioListTest : public FileInfoTest {
 };
 
 TEST_F(ScenarioListTest, ListsReadableScenariosByName) {
-  ScenarioHeader().Name("Zeta").Write(dir, "maps/z.mp2");
-  ScenarioHeader().Name("Alpha").Write(dir, "maps/a.MP2");
-  ScenarioHeader().Name("Backup").Write(dir, "maps/b.mp2.bak");
-  ScenarioHeader().Name("Expansion").Write(dir, "maps/x.mx2");
-  ScenarioHeader().Name("Broken").CutAt(100).Write(dir, "maps/broken.mp2");
+  Playable().Name("Zeta").Write(dir, "maps/z.mp2");
+  Playable().Name("Alpha").Write(dir, "maps/a.MP2");
+  Playable().Name("Backup").Write(dir, "maps/b.mp2.bak");
+  Playable().Name("Expansion").Write(dir, "maps/x.mx2");
+  Playable().Name("Broken").CutAt(100).Write(dir, "maps/broken.mp2");
   dir.Write("maps/readme.txt", "not a map");
   EXPECT_EQ(Names(false), (std::vector<std::string>{"Alpha", "Backup", "Zeta"}));
 
@@ -274,18 +277,33 @@ TEST_F(ScenarioListTest, ListsReadableScenariosByName) {
 
 TEST_F(ScenarioListTest, EqualNamesInTwoDirectoriesGiveOneEntry) {
   ASSERT_TRUE(settings.Read(dir.Write("tarvex.cfg", "maps = more\n")));
-  ScenarioHeader().Name("Same").Write(dir, "maps/one.mp2");
-  ScenarioHeader().Name("Same").Write(dir, "more/two.mp2");
+  Playable().Name("Same").Write(dir, "maps/one.mp2");
+  Playable().Name("Same").Write(dir, "more/two.mp2");
   EXPECT_EQ(Names(false), std::vector<std::string>{"Same"});
 }
 
 TEST_F(ScenarioListTest, MultiPlayerMapsAndPlayerCounts) {
-  ScenarioHeader().Name("Duel").Humans(Color::BLUE | Color::RED).Write(dir, "maps/duel.mp2");
-  ScenarioHeader().Name("Solo").Humans(Color::BLUE).Computers(Color::RED).Write(dir, "maps/solo.mp2");
+  const std::uint8_t both = Color::BLUE | Color::RED;
+  ScenarioHeader().Name("Duel").Kingdoms(both).Humans(both).Write(dir, "maps/duel.mp2");
+  ScenarioHeader().Name("Solo").Kingdoms(both).Humans(Color::BLUE).Computers(Color::RED).Write(dir, "maps/solo.mp2");
   EXPECT_EQ(Names(false), std::vector<std::string>{"Solo"});
   EXPECT_EQ(Names(true), (std::vector<std::string>{"Duel", "Solo"}));
   settings.SetPreferredCountPlayers(2);
   EXPECT_EQ(Names(true), std::vector<std::string>{"Duel"});
+}
+
+// A game on such a map would have nobody to play it: the list leaves it out as it does an unreadable file.
+TEST_F(ScenarioListTest, MapsWithoutAKingdomThatAHumanMayLeadAreNotOffered) {
+  ScenarioHeader().Name("Empty").Write(dir, "maps/empty.mp2");
+  ScenarioHeader().Name("Machines").Kingdoms(Color::BLUE).Computers(Color::BLUE).Write(dir, "maps/machines.mp2");
+  ScenarioHeader().Name("Elsewhere").Kingdoms(Color::RED).Humans(Color::BLUE).Write(dir, "maps/elsewhere.mp2");
+  std::vector<Maps::FileInfo> list;
+  EXPECT_FALSE(Maps::ScanScenarioFiles(list, true));
+  EXPECT_TRUE(list.empty());
+
+  Playable().Name("Solo").Write(dir, "maps/solo.mp2");
+  EXPECT_EQ(Names(false), std::vector<std::string>{"Solo"});
+  EXPECT_EQ(Names(true), std::vector<std::string>{"Solo"});
 }
 
 TEST_F(ScenarioListTest, NothingFoundIsFalse) {
