@@ -3,7 +3,7 @@
 # the sample data and runs each target for a fixed number of inputs. FUZZ_SECONDS=N runs each for N
 # seconds instead (the long round). First each target runs the findings the seeds tool writes, inputs
 # that once hung the game or took its memory, one process each. Every input is capped in memory and
-# time: one that takes more fails the round.
+# time: one that takes more fails the round. FUZZ_JOBS=N runs N targets at once (3 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/setup.sh
@@ -32,11 +32,8 @@ finding_seconds=30
 # after free: a small store, so that it does not fill the cap.
 caps=(-rss_limit_mb=256 -malloc_limit_mb=64)
 export ASAN_OPTIONS="quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-# Faults whose mend is not in this tree yet: a finding (target/file) or a target's round (target) that
-# fails for one of them is shown, but does not fail the run.
-pending=(scenario/no_kingdom.mp2 saved_file/huge_rumour_count.sav saved_file/huge_dated_event_count.sav
-         saved_file/bomb.sav high_scores/bomb.hgs sprite/huge_sprites.icn scenario)
-is_pending() { [[ " ${pending[*]} " == *" $1 "* ]]; }
+# Targets that run at once, each on one core.
+jobs=${FUZZ_JOBS:-3}
 
 failed=0
 for target in "${targets[@]}"; do
@@ -49,14 +46,8 @@ for target in "${targets[@]}"; do
       >"$work/finding.log" 2>&1 || status=$?
     if [ "$status" -eq 0 ]; then
       echo "== finding $name: passes ($((SECONDS - start)) s)"
-      if is_pending "$name"; then echo "   (mended now: take it off the pending list)"; fi
-      continue
-    fi
-    echo "== finding $name: FAILS ($((SECONDS - start)) s)"
-    grep -E 'ERROR|SUMMARY' "$work/finding.log" | head -4 || true
-    if is_pending "$name"; then
-      echo "   (its mend is not in this tree yet)"
     else
+      echo "== finding $name: FAILS ($((SECONDS - start)) s)"
       tail -40 "$work/finding.log"
       failed=1
     fi
@@ -64,27 +55,34 @@ for target in "${targets[@]}"; do
 done
 [ "$failed" -eq 0 ] || exit 1
 
-for target in "${targets[@]}"; do
+# One target's round; its log and its exit status stay in $work for the summary.
+fuzz_one() {
+  local target=$1 limit status=0 start=$SECONDS
   mkdir -p "$work/corpus/$target" "$work/seeds/$target"
   if [ -n "${FUZZ_SECONDS:-}" ]; then
-    limit=(-max_total_time="$FUZZ_SECONDS")
+    limit=-max_total_time="$FUZZ_SECONDS"
   else
-    limit=(-runs="${runs[$target]}")
+    limit=-runs="${runs[$target]}"
   fi
-  echo "== fuzz $target"
-  status=0
-  start=$SECONDS
-  "$out/fuzz-$target" -seed=1 "${limit[@]}" "${caps[@]}" -timeout="$hang_seconds" \
+  "$out/fuzz-$target" -seed=1 "$limit" "${caps[@]}" -timeout="$hang_seconds" \
     -artifact_prefix="build/fuzz/$target-" "$work/corpus/$target" "$work/seeds/$target" >"$work/$target.log" 2>&1 ||
     status=$?
-  grep -E '^Done|DONE|ERROR|SUMMARY' "$work/$target.log" || true
-  echo "   $((SECONDS - start)) s"
-  if [ "$status" -eq 0 ] && is_pending "$target"; then
-    echo "   (passes now: take it off the pending list)"
-  elif [ "$status" -ne 0 ] && is_pending "$target"; then
-    echo "   (the mend of what it found is not in this tree yet)"
-  elif [ "$status" -ne 0 ]; then
+  echo "$status $((SECONDS - start))" >"$work/$target.status"
+}
+
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz_one "$target" &
+done
+wait
+
+for target in "${targets[@]}"; do
+  read -r status seconds <"$work/$target.status"
+  echo "== fuzz $target: $seconds s, corpus $(find "$work/corpus/$target" -type f | wc -l) files"
+  grep -E '^#[0-9]+.*(DONE|pulse)|^Done|ERROR|SUMMARY' "$work/$target.log" | tail -2 || true
+  if [ "$status" -ne 0 ]; then
     tail -40 "$work/$target.log"
-    exit "$status"
+    failed=1
   fi
 done
+exit "$failed"
