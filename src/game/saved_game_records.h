@@ -42,8 +42,13 @@ constexpr std::uint32_t kBagSlots = 14;
 // besides; a riddle has eight answers, each kept as written and in lower case.
 constexpr std::uint32_t kMapBlocks = 0xFFFF;
 constexpr std::uint32_t kGameRumours = 2;
+// The largest map is 144 tiles square.
+constexpr std::uint16_t kLargestMapWidth = 144;
+constexpr std::uint32_t kLargestMapTiles = std::uint32_t{kLargestMapWidth} * kLargestMapWidth;
 constexpr ListBound kSpellList{1};
-constexpr ListBound kVisitList{4 + 1};
+// A kingdom or a hero remembers a tile once, so a visit list names at most every tile of the largest map;
+// the bytes alone would allow millions of visits, each several times its five bytes in memory.
+constexpr ListBound kVisitList{4 + 1, kLargestMapTiles};
 constexpr ListBound kSkillList{1 + 1};
 constexpr ListBound kStepList{4 + 2 + 2};
 constexpr ListBound kOldStepList{2 + 2};

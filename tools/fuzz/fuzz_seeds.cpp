@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/kingdom.h"
 #include "config/settings.h"
 #include "engine/network_packet.h"
 #include "engine/zlib_tools.h"
@@ -43,6 +45,12 @@ constexpr std::size_t kColourFieldsOffset = 8;
 constexpr std::size_t kColourFieldsBytes = 18;
 // A count that the stream's own size allows while its elements take gigabytes.
 constexpr std::uint32_t kHugeCount = 10'000'000;
+// Visits that fill a saved game of the largest size a load inflates, each a tile index and an object, and
+// the few, at tiles of the small map, that mark the list in the stream.
+constexpr std::uint32_t kHugeVisits = 6'500'000;
+constexpr std::size_t kVisitBytes = 4 + 1;
+constexpr std::array<std::int32_t, 3> kVisitMarks = {5, 50, 500};
+constexpr std::uint8_t kVisitMarkObject = 0x77;
 // The zero bytes that a compressed finding inflates to: a quarter of a gigabyte from a quarter of a
 // megabyte.
 constexpr std::size_t kBombZeros = std::size_t{1} << 28;
@@ -81,9 +89,9 @@ Bytes Compressed(const Bytes& bytes) {
   return out;
 }
 
-// The bytes followed by that many zero bytes, as one zlib stream, compressed a piece at a time so that
+// The head, that many zero bytes and the tail, as one zlib stream, compressed a piece at a time so that
 // the inflated whole is never held.
-Bytes CompressedWithZeros(const Bytes& head, std::size_t zeros) {
+Bytes CompressedWithZeros(const Bytes& head, std::size_t zeros, const Bytes& tail = {}) {
   constexpr std::size_t kPiece = std::size_t{1} << 20;
   z_stream stream{};
   if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK) std::abort();
@@ -106,6 +114,7 @@ Bytes CompressedWithZeros(const Bytes& head, std::size_t zeros) {
     feed(nothing.data(), piece, Z_NO_FLUSH);
     left -= piece;
   }
+  feed(tail.data(), tail.size(), Z_NO_FLUSH);
   feed(nullptr, 0, Z_FINISH);
   deflateEnd(&stream);
   return out;
@@ -185,6 +194,36 @@ Bytes SavedGameWithHugeCount(const fs::path& game_dir, std::uint16_t list_tag) {
   return CompressedWithZeros(stream, kHugeCount);
 }
 
+// The saved game with one kingdom's list of visited objects as long as the largest stream a save may
+// inflate to allows: each visit takes 5 bytes in the stream and several times that in memory.
+Bytes SavedGameWithHugeVisitList(const fs::path& game_dir) {
+  StartGame(game_dir, kSmallMap);
+  const auto first = std::find_if(Settings::Get().GetPlayers().begin(), Settings::Get().GetPlayers().end(),
+                                  [](const auto& player) { return player != nullptr; });
+  if (first == Settings::Get().GetPlayers().end()) std::abort();
+  auto& visits = world.GetKingdom((*first)->color).GetVisitedObjects();
+  visits.clear();
+  NetworkPacket marks;
+  marks.PutU32(kVisitMarks.size());
+  for (const std::int32_t index : kVisitMarks) {
+    visits.emplace_back(index, kVisitMarkObject);
+    marks.PutU32(static_cast<std::uint32_t>(index)).PutU8(kVisitMarkObject);
+  }
+  Bytes stream = SavedStream();
+  world.Clear();
+
+  const Bytes pattern = Contents(marks);
+  const auto at = std::search(stream.begin(), stream.end(), pattern.begin(), pattern.end());
+  if (at == stream.end()) std::abort();
+  Bytes head(stream.begin(), at);
+  const Bytes tail(at + static_cast<std::ptrdiff_t>(pattern.size()), stream.end());
+  NetworkPacket count;
+  count.PutU32(kHugeVisits);
+  const Bytes count_bytes = Contents(count);
+  head.insert(head.end(), count_bytes.begin(), count_bytes.end());
+  return CompressedWithZeros(head, std::size_t{kHugeVisits} * kVisitBytes, tail);
+}
+
 void PutLE16(Bytes& bytes, std::size_t at, std::uint16_t value) {
   bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
   bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
@@ -200,6 +239,7 @@ void Findings(const fs::path& dir, const fs::path& game_dir) {
   // Counts that the stream's size allows and whose elements take gigabytes.
   Put(dir / "saved_file", "huge_rumour_count.sav", SavedGameWithHugeCount(game_dir, Game::IO::kTagRumors));
   Put(dir / "saved_file", "huge_dated_event_count.sav", SavedGameWithHugeCount(game_dir, Game::IO::kTagDatedEvents));
+  Put(dir / "saved_file", "huge_visit_list.sav", SavedGameWithHugeVisitList(game_dir));
 
   // Small compressed files that inflate to far more than their kind can hold: the save list reads the header
   // of every file in the folder, the high-score screen its table.
