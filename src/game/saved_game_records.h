@@ -46,12 +46,13 @@ constexpr std::uint32_t kGameRumours = 2;
 constexpr std::uint16_t kLargestMapWidth = 144;
 constexpr std::uint32_t kLargestMapTiles = std::uint32_t{kLargestMapWidth} * kLargestMapWidth;
 constexpr ListBound kSpellList{1};
-// A kingdom or a hero remembers a tile once, so a visit list names at most every tile of the largest map;
-// the bytes alone would allow millions of visits, each several times its five bytes in memory.
+// A kingdom or a hero remembers a tile once, and a route crosses a tile once, so a visit list or a route
+// names at most every tile of the largest map; the bytes alone would allow millions of visits or steps, each
+// several times its bytes in memory.
 constexpr ListBound kVisitList{4 + 1, kLargestMapTiles};
 constexpr ListBound kSkillList{1 + 1};
-constexpr ListBound kStepList{4 + 2 + 2};
-constexpr ListBound kOldStepList{2 + 2};
+constexpr ListBound kStepList{4 + 2 + 2, kLargestMapTiles};
+constexpr ListBound kOldStepList{2 + 2, kLargestMapTiles};
 constexpr ListBound kAnswerList{1, 2 * 8};
 constexpr ListBound kRumourList{1, kMapBlocks + kGameRumours};
 constexpr ListBound kDatedEventList{7 * 4 + 1 + 2 + 2 + 1 + 1, kMapBlocks};

@@ -330,22 +330,36 @@ TEST(SaveReader, ACountBeyondWhatItsElementsCanTakeRefusesTheList) {
   EXPECT_TRUE(riddle.answers.empty());
 }
 
-// Every tile of the largest map once, as a kingdom that has seen them all remembers them, and no more: the
-// bytes alone would let a small file fill the memory with visits.
-TEST(SaveReader, AVisitListNamesAtMostEveryTileOfTheLargestMap) {
+// Every tile of the largest map once, as a kingdom that has seen them all remembers them or a route across
+// them all runs, and no more: the bytes alone would let a small file fill the memory with visits or steps.
+TEST(SaveReader, AVisitListOrARouteNamesAtMostEveryTileOfTheLargestMap) {
   namespace Records = Game::IO::Records;
+  SavedGameWorld game;
+  const auto elements = [](Stream bytes, std::uint32_t count, const Stream& element) {
+    bytes.resize(bytes.size() + 4);
+    Put32(bytes, bytes.size() - 4, count);
+    for (std::uint32_t i = 0; i < count; ++i) bytes.insert(bytes.end(), element.begin(), element.end());
+    return bytes;
+  };
   for (const std::uint32_t count : {Records::kLargestMapTiles, Records::kLargestMapTiles + 1}) {
     SCOPED_TRACE(count);
-    Stream bytes(4);
-    Put32(bytes, 0, count);
-    for (std::uint32_t i = 0; i < count; ++i) bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF, MP2::OBJ_COAST});
-    NetworkPacket packet = Packet(bytes);
-    Game::IO::StreamReader io(packet, Game::IO::kFormatVersion);
-    std::list<IndexObject> visits;
-    Records::VisitedObjects(io, visits);
     const bool fits = count <= Records::kLargestMapTiles;
-    EXPECT_EQ(io.Good(), fits);
+
+    NetworkPacket visit_packet = Packet(elements({}, count, {0xFF, 0xFF, 0xFF, 0xFF, MP2::OBJ_COAST}));
+    Game::IO::StreamReader visit_io(visit_packet, Game::IO::kFormatVersion);
+    std::list<IndexObject> visits;
+    Records::VisitedObjects(visit_io, visits);
+    EXPECT_EQ(visit_io.Good(), fits);
     EXPECT_EQ(visits.size(), fits ? count : 0u);
+
+    // No destination, shown, then steps from tile 0 upwards at 100 points each.
+    const Stream no_destination = {0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+    NetworkPacket route_packet = Packet(elements(no_destination, count, {0, 0, 0, 0, 0, Heading::TOP, 0, 100}));
+    Game::IO::StreamReader route_io(route_packet, Game::IO::kFormatVersion);
+    HeroPath route(*world.GetHeroTable().at(Heroes::LORDKILBURN));
+    Records::Route(route_io, route);
+    EXPECT_EQ(route_io.Good(), fits);
+    EXPECT_EQ(route.size(), fits ? count : 0u);
   }
 }
 

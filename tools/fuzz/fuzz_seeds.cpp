@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/heroes.h"
 #include "actors/kingdom.h"
 #include "config/settings.h"
 #include "engine/network_packet.h"
@@ -29,6 +30,7 @@
 #include "sample_data/sample_audio.h"
 #include "sample_data/sample_maps.h"
 #include "world/events.h"
+#include "world/hero_path.h"
 #include "world/world.h"
 
 namespace {
@@ -45,12 +47,15 @@ constexpr std::size_t kColourFieldsOffset = 8;
 constexpr std::size_t kColourFieldsBytes = 18;
 // A count that the stream's own size allows while its elements take gigabytes.
 constexpr std::uint32_t kHugeCount = 10'000'000;
-// Visits that fill a saved game of the largest size a load inflates, each a tile index and an object, and
-// the few, at tiles of the small map, that mark the list in the stream.
+// Visits and route steps that fill a saved game of the largest size a load inflates, and the few, at
+// tiles of the small map, that mark such a list in the stream.
 constexpr std::uint32_t kHugeVisits = 6'500'000;
 constexpr std::size_t kVisitBytes = 4 + 1;
-constexpr std::array<std::int32_t, 3> kVisitMarks = {5, 50, 500};
-constexpr std::uint8_t kVisitMarkObject = 0x77;
+constexpr std::uint32_t kHugeRoute = 4'100'000;
+constexpr std::size_t kStepBytes = 4 + 2 + 2;
+constexpr std::array<std::int32_t, 3> kMarks = {5, 50, 500};
+constexpr std::uint8_t kMarkObject = 0x77;
+constexpr std::uint16_t kMarkDirection = 0x0010;
 // The zero bytes that a compressed finding inflates to: a quarter of a gigabyte from a quarter of a
 // megabyte.
 constexpr std::size_t kBombZeros = std::size_t{1} << 28;
@@ -194,21 +199,21 @@ Bytes SavedGameWithHugeCount(const fs::path& game_dir, std::uint16_t list_tag) {
   return CompressedWithZeros(stream, kHugeCount);
 }
 
-// The saved game with one kingdom's list of visited objects as long as the largest stream a save may
-// inflate to allows: each visit takes 5 bytes in the stream and several times that in memory.
-Bytes SavedGameWithHugeVisitList(const fs::path& game_dir) {
+// The first kingdom of the game just started.
+Kingdom& FirstKingdom() {
+  const Players& players = Settings::Get().GetPlayers();
+  const auto first = std::find_if(players.begin(), players.end(), [](const auto& player) { return player != nullptr; });
+  if (first == players.end()) std::abort();
+  return world.GetKingdom((*first)->color);
+}
+
+// A saved game in which the list that mark fills with a few elements, and writes to the packet as the stream
+// holds them, count first, holds that many zero elements instead, compressed.
+template <typename Mark>
+Bytes SavedGameWithLongList(const fs::path& game_dir, std::uint32_t count, std::size_t element_bytes, Mark&& mark) {
   StartGame(game_dir, kSmallMap);
-  const auto first = std::find_if(Settings::Get().GetPlayers().begin(), Settings::Get().GetPlayers().end(),
-                                  [](const auto& player) { return player != nullptr; });
-  if (first == Settings::Get().GetPlayers().end()) std::abort();
-  auto& visits = world.GetKingdom((*first)->color).GetVisitedObjects();
-  visits.clear();
   NetworkPacket marks;
-  marks.PutU32(kVisitMarks.size());
-  for (const std::int32_t index : kVisitMarks) {
-    visits.emplace_back(index, kVisitMarkObject);
-    marks.PutU32(static_cast<std::uint32_t>(index)).PutU8(kVisitMarkObject);
-  }
+  mark(marks);
   Bytes stream = SavedStream();
   world.Clear();
 
@@ -217,11 +222,40 @@ Bytes SavedGameWithHugeVisitList(const fs::path& game_dir) {
   if (at == stream.end()) std::abort();
   Bytes head(stream.begin(), at);
   const Bytes tail(at + static_cast<std::ptrdiff_t>(pattern.size()), stream.end());
-  NetworkPacket count;
-  count.PutU32(kHugeVisits);
-  const Bytes count_bytes = Contents(count);
+  NetworkPacket count_packet;
+  count_packet.PutU32(count);
+  const Bytes count_bytes = Contents(count_packet);
   head.insert(head.end(), count_bytes.begin(), count_bytes.end());
-  return CompressedWithZeros(head, std::size_t{kHugeVisits} * kVisitBytes, tail);
+  return CompressedWithZeros(head, std::size_t{count} * element_bytes, tail);
+}
+
+// One kingdom's list of visited objects as long as the largest stream a load inflates allows: each visit
+// takes 5 bytes in the stream and several times that in memory.
+Bytes SavedGameWithHugeVisitList(const fs::path& game_dir) {
+  return SavedGameWithLongList(game_dir, kHugeVisits, kVisitBytes, [](NetworkPacket& marks) {
+    auto& visits = FirstKingdom().GetVisitedObjects();
+    visits.clear();
+    marks.PutU32(kMarks.size());
+    for (const std::int32_t index : kMarks) {
+      visits.emplace_back(index, kMarkObject);
+      marks.PutU32(static_cast<std::uint32_t>(index)).PutU8(kMarkObject);
+    }
+  });
+}
+
+// One hero's route as long as the largest stream allows, each step 8 bytes in the stream.
+Bytes SavedGameWithHugeRoute(const fs::path& game_dir) {
+  return SavedGameWithLongList(game_dir, kHugeRoute, kStepBytes, [](NetworkPacket& marks) {
+    const Kingdom& kingdom = FirstKingdom();
+    if (kingdom.GetHeroes().empty()) std::abort();
+    HeroPath& path = kingdom.GetHeroes().front()->GetPath();
+    path.clear();
+    marks.PutU32(kMarks.size());
+    for (const std::int32_t index : kMarks) {
+      path.emplace_back(index, kMarkDirection, kMarkObject);
+      marks.PutU32(static_cast<std::uint32_t>(index)).PutU16(kMarkDirection).PutU16(kMarkObject);
+    }
+  });
 }
 
 void PutLE16(Bytes& bytes, std::size_t at, std::uint16_t value) {
@@ -240,6 +274,7 @@ void Findings(const fs::path& dir, const fs::path& game_dir) {
   Put(dir / "saved_file", "huge_rumour_count.sav", SavedGameWithHugeCount(game_dir, Game::IO::kTagRumors));
   Put(dir / "saved_file", "huge_dated_event_count.sav", SavedGameWithHugeCount(game_dir, Game::IO::kTagDatedEvents));
   Put(dir / "saved_file", "huge_visit_list.sav", SavedGameWithHugeVisitList(game_dir));
+  Put(dir / "saved_file", "huge_route.sav", SavedGameWithHugeRoute(game_dir));
 
   // Small compressed files that inflate to far more than their kind can hold: the save list reads the header
   // of every file in the folder, the high-score screen its table.
