@@ -18,6 +18,7 @@
 #include "rules/building.h"
 #include "rules/heading.h"
 #include "rules/players.h"
+#include "rules/race.h"
 #include "support/program_dir.h"
 #include "world/events.h"
 #include "world/hero_path.h"
@@ -330,36 +331,22 @@ TEST(SaveReader, ACountBeyondWhatItsElementsCanTakeRefusesTheList) {
   EXPECT_TRUE(riddle.answers.empty());
 }
 
-// Every tile of the largest map once, as a kingdom that has seen them all remembers them or a route across
-// them all runs, and no more: the bytes alone would let a small file fill the memory with visits or steps.
-TEST(SaveReader, AVisitListOrARouteNamesAtMostEveryTileOfTheLargestMap) {
+// Every tile of the largest map once, as a kingdom that has seen them all remembers them, and no more: the
+// bytes alone would let a small file fill the memory with visits.
+TEST(SaveReader, AVisitListNamesAtMostEveryTileOfTheLargestMap) {
   namespace Records = Game::IO::Records;
-  SavedGameWorld game;
-  const auto elements = [](Stream bytes, std::uint32_t count, const Stream& element) {
-    bytes.resize(bytes.size() + 4);
-    Put32(bytes, bytes.size() - 4, count);
-    for (std::uint32_t i = 0; i < count; ++i) bytes.insert(bytes.end(), element.begin(), element.end());
-    return bytes;
-  };
   for (const std::uint32_t count : {Records::kLargestMapTiles, Records::kLargestMapTiles + 1}) {
     SCOPED_TRACE(count);
-    const bool fits = count <= Records::kLargestMapTiles;
-
-    NetworkPacket visit_packet = Packet(elements({}, count, {0xFF, 0xFF, 0xFF, 0xFF, MP2::OBJ_COAST}));
-    Game::IO::StreamReader visit_io(visit_packet, Game::IO::kFormatVersion);
+    Stream bytes(4);
+    Put32(bytes, 0, count);
+    for (std::uint32_t i = 0; i < count; ++i) bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF, MP2::OBJ_COAST});
+    NetworkPacket packet = Packet(bytes);
+    Game::IO::StreamReader io(packet, Game::IO::kFormatVersion);
     std::list<IndexObject> visits;
-    Records::VisitedObjects(visit_io, visits);
-    EXPECT_EQ(visit_io.Good(), fits);
+    Records::VisitedObjects(io, visits);
+    const bool fits = count <= Records::kLargestMapTiles;
+    EXPECT_EQ(io.Good(), fits);
     EXPECT_EQ(visits.size(), fits ? count : 0u);
-
-    // No destination, shown, then steps from tile 0 upwards at 100 points each.
-    const Stream no_destination = {0xFF, 0xFF, 0xFF, 0xFF, 0x00};
-    NetworkPacket route_packet = Packet(elements(no_destination, count, {0, 0, 0, 0, 0, Heading::TOP, 0, 100}));
-    Game::IO::StreamReader route_io(route_packet, Game::IO::kFormatVersion);
-    HeroPath route(*world.GetHeroTable().at(Heroes::LORDKILBURN));
-    Records::Route(route_io, route);
-    EXPECT_EQ(route_io.Good(), fits);
-    EXPECT_EQ(route.size(), fits ? count : 0u);
   }
 }
 
@@ -534,4 +521,78 @@ TEST(SaveReader, TheHeaderOfAFileIsReadWithoutInflatingTheRest) {
   ASSERT_TRUE(info.ReadSaveHeader(dir.Write("bomb.sav", std::string(packed.begin(), packed.end())).string()));
   EXPECT_EQ(info.name, "Isle");
   EXPECT_EQ(info.description, "Two lords");
+}
+
+// A map places at most 72 towns and castles and no game builds one more: a longer list, which a few bytes
+// of zeros can claim by the hundred thousand, is refused rather than made.
+TEST(SaveReader, MoreCastlesThanAMapCanPlaceAreRefused) {
+  SavedGameWorld game;
+  const std::size_t before = world.GetCastles().size();
+  for (std::size_t n = before; n < 72; ++n) world.GetCastles().Add(std::make_unique<Castle>(1, 1, Race::KNIGHT));
+  EXPECT_TRUE(Load(SavedStream()));
+  EXPECT_EQ(world.GetCastles().size(), 72u);
+  world.GetCastles().Add(std::make_unique<Castle>(1, 1, Race::KNIGHT));
+  EXPECT_FALSE(Load(SavedStream()));
+}
+
+// A hero's route is a cheapest one, which never enters a tile twice: it has fewer steps than the largest
+// map has tiles. A longer list, in either step layout, is refused rather than made.
+TEST(SaveReader, ARouteLongerThanTheLargestMapIsRefused) {
+  SavedGameWorld game;
+  struct Case {
+    std::uint16_t version;
+    std::size_t step_bytes;
+    std::uint32_t steps;
+    bool good;
+  };
+  constexpr std::uint32_t kTiles = 144 * 144;
+  constexpr Case kCases[] = {
+      {Game::IO::kFormatVersion, 8, kTiles, true},
+      {Game::IO::kFormatVersion, 8, kTiles + 1, false},
+      {Game::IO::kOldestVersion, 4, kTiles, true},
+      {Game::IO::kOldestVersion, 4, kTiles + 1, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.version << " " << c.steps);
+    Stream bytes(4 + 1 + 4 + c.steps * c.step_bytes, 0);
+    Put32(bytes, 0, 0xFFFFFFFF);
+    Put32(bytes, 5, c.steps);
+    NetworkPacket packet = Packet(bytes);
+    Game::IO::StreamReader io(packet, c.version);
+    Heroes hero;
+    HeroPath path(hero);
+    Game::IO::Records::Route(io, path);
+    EXPECT_EQ(io.Good(), c.good);
+  }
+}
+
+// Each tile event and riddle stands on a tile of its own: a list longer than the largest map has tiles is
+// refused, one as long still loads.
+TEST(SaveReader, MoreTileEventsOrRiddlesThanTheLargestMapHasTilesAreRefused) {
+  SavedGameWorld game;
+  constexpr std::size_t kTiles = 144 * 144;
+  world.GetTileEvents().resize(kTiles);
+  world.GetRiddles().resize(kTiles);
+  ASSERT_TRUE(Load(SavedStream()));
+  EXPECT_EQ(world.GetRiddles().size(), kTiles);
+  const Stream whole = SavedStream();
+
+  world.GetTileEvents().emplace_back();
+  EXPECT_FALSE(Load(SavedStream()));
+  ASSERT_TRUE(Load(whole));
+  world.GetRiddles().emplace_back();
+  EXPECT_FALSE(Load(SavedStream()));
+}
+
+// A tile's addons are counted in a byte. A tile dug on day after day gathers a hole for each dig: past 255
+// addons the save keeps the first 255 and still loads, rather than write a count that no longer matches.
+TEST(SaveReader, ATileWithMoreAddonsThanAByteCountsKeepsTheFirst255) {
+  SavedGameWorld game;
+  std::vector<Maps::TilesAddon>& addons = world.GetTiles(7).GetLevel1Addons();
+  addons.clear();
+  for (std::uint32_t n = 0; n < 300; ++n) addons.emplace_back(0, 1000 + n, 0xB8, 0);
+  ASSERT_TRUE(Load(SavedStream()));
+  const std::vector<Maps::TilesAddon>& loaded = world.GetTiles(7).GetLevel1Addons();
+  ASSERT_EQ(loaded.size(), 255u);
+  EXPECT_EQ(loaded.back().uniq, 1254u);
 }
