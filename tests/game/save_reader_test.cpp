@@ -331,6 +331,25 @@ TEST(SaveReader, ACountBeyondWhatItsElementsCanTakeRefusesTheList) {
   EXPECT_TRUE(riddle.answers.empty());
 }
 
+// Every tile of the largest map once, as a kingdom that has seen them all remembers them, and no more: the
+// bytes alone would let a small file fill the memory with visits.
+TEST(SaveReader, AVisitListNamesAtMostEveryTileOfTheLargestMap) {
+  namespace Records = Game::IO::Records;
+  for (const std::uint32_t count : {Records::kLargestMapTiles, Records::kLargestMapTiles + 1}) {
+    SCOPED_TRACE(count);
+    Stream bytes(4);
+    Put32(bytes, 0, count);
+    for (std::uint32_t i = 0; i < count; ++i) bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF, MP2::OBJ_COAST});
+    NetworkPacket packet = Packet(bytes);
+    Game::IO::StreamReader io(packet, Game::IO::kFormatVersion);
+    std::list<IndexObject> visits;
+    Records::VisitedObjects(io, visits);
+    const bool fits = count <= Records::kLargestMapTiles;
+    EXPECT_EQ(io.Good(), fits);
+    EXPECT_EQ(visits.size(), fits ? count : 0u);
+  }
+}
+
 // Three answers fit three bytes, but the first text has no end: the list stops there rather than make the
 // two answers that the stream never held.
 TEST(SaveReader, AListStopsAtTheFirstElementThatRunsOut) {

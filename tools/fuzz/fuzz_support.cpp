@@ -8,23 +8,43 @@
 
 #include <SDL.h>
 
-#include "actors/kingdom.h"
-#include "ai/ai_turn.h"
 #include "config/settings.h"
 #include "engine/display.h"
-#include "interface/game_area.h"
-#include "interface/map_screen.h"
-#include "interface/radar.h"
+#include "engine/error.h"
+#include "game/focus.h"
+#include "game/game_loop.h"
 #include "resources/agg.h"
-#include "rules/color.h"
 #include "rules/players.h"
-#include "sample_data/computer_turns.h"
 #include "sample_data/program_directory.h"
 #include "world/world.h"
 
 namespace {
 // The random generator's state at the start of every input.
 constexpr unsigned kInputSeed = 1;
+// A colour that counts as a human's and whose turns the computer plays: the loop gives the human's turn
+// only to a colour that is the human's alone.
+constexpr std::uint8_t kHumanPlayedByComputer = Game::CONTROL_HUMAN | Game::CONTROL_AI;
+
+// The close request of the input under way: due once the days have begun after the first, counted as the
+// calendar runs, also past its wrap.
+struct CloseRequest {
+  bool wanted = false;
+  std::uint16_t first_day = 0;
+  std::uint16_t days = 0;
+  bool sent = false;
+};
+
+CloseRequest& PendingClose() {
+  static CloseRequest request;
+  return request;
+}
+
+// A close request that the game never read must not reach the next input.
+void DropCloseRequests() {
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUITMASK) > 0) {
+  }
+}
 
 struct Scratch {
   Scratch() {
@@ -54,6 +74,7 @@ std::string Fuzz::WriteInput(const std::uint8_t* data, std::size_t size, const s
 void Fuzz::OpenSampleGame() {
   std::srand(kInputSeed);
   ResetAnswers();
+  PendingClose() = CloseRequest{};
   static bool opened = false;
   if (opened) return;
   opened = true;
@@ -70,18 +91,26 @@ void Fuzz::OpenSampleGame() {
   Display::Get().ReadVideoSurface();
 }
 
-void Fuzz::DrawAndPlayADay() {
-  Settings& conf = Settings::Get();
-  for (const auto& player : conf.GetPlayers())
-    if (player) player->SetControl(Game::CONTROL_AI);
+void Fuzz::PlayDays(std::uint16_t days) {
+  for (const auto& player : Settings::Get().GetPlayers())
+    if (player) player->SetControl(player->isHuman() ? kHumanPlayedByComputer : Game::CONTROL_AI);
+  PendingClose() = CloseRequest{true, world.GetDay(), days, false};
+  try {
+    Game::RunRounds();
+  } catch (const Error::WindowClosed&) {
+    // The game's answer to the close request, after which the program would end: the focus the loop leaves
+    // at a game's end is left here, since the next input plays on without the heroes it pointed at.
+    Game::Focus::ResetAll(Game::Focus::CLEAR);
+  }
+  PendingClose() = CloseRequest{};
+  DropCloseRequests();
+}
 
-  Interface::GameArea::Get().Build();
-  Interface::MapScreen::Get().Reset();
-  Interface::Radar::Get().Build();
-  Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
-
-  AIReset();
-  world.AdvanceDay();
-  SampleData::PlayComputerTurns();
-  Interface::MapScreen::Get().Redraw(Interface::REDRAW_ALL);
+void Fuzz::CloseWhenDue() {
+  CloseRequest& request = PendingClose();
+  if (!request.wanted || request.sent || std::uint16_t(world.GetDay() - request.first_day) < request.days) return;
+  request.sent = true;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
 }
