@@ -363,7 +363,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"MISC4",      15,   32,   32, PaintSleeperMark,       ""},
     {"MISC6",      12,   32,   32, PaintMiscTokens,        ""},
     {"MOATPART",   10,   40,   60, PaintPanel,             ""},
-    {"MOATWHOL",    5,  200,  400, PaintPanel,             ""},
+    {"MOATWHOL",    5,  200,  400, PaintMoat,              ""},
     {"MOBILITY",   26,    6,   22, PaintGauge,             ""},
     {"MONH0000",    1,   60,   64, PaintMonsterIcon,       "head"},
     {"MONH0001",    1,   60,   64, PaintMonsterIcon,       "head"},
