@@ -9,6 +9,7 @@
 #include <new>
 
 #include "actors/castle.h"
+#include "battle/run_battle.h"
 #include "config/settings.h"
 #include "engine/display.h"
 #include "engine/error.h"
@@ -27,6 +28,7 @@
 #include "gui/cursor.h"
 #include "resources/agg.h"
 #include "rules/artifact.h"
+#include "rules/game_static.h"
 #include "rules/monster.h"
 #include "rules/payments.h"
 #include "rules/skill.h"
@@ -85,6 +87,7 @@ int RunGame(Settings& conf, int test, char** argv) {
     Game::ShowMissingDataScreen();
     return kExitFailure;
   }
+  Game::AfterResourcesHook(test);
   Cursor& cursor = Cursor::Get();
   cursor.SetTheme(Cursor::POINTER);
   // A pointer moved while the cursor is hidden is not followed: the cursor starts where the mouse is,
@@ -153,18 +156,25 @@ void Game::LoadExternalStats(Settings& conf) {
     const char* file;
     void (*load)(const std::string&);
   } loaders[] = {
-      {"monsters.xml",  Monster::UpdateStats},
-      {"spells.xml",    Spell::UpdateStats},
-      {"artifacts.xml", Artifact::UpdateStats},
-      {"buildings.xml", BuildingTile::LoadCostTable},
-      {"payments.xml",  Payments::UpdateStats},
-      {"profits.xml",   Profits::UpdateStats},
-      {"skills.xml",    Skill::UpdateStats},
+      {"globals.xml",    GameStatic::UpdateStats},
+      {"animations.xml", Battle2::UpdateAnimationStats},
+      {"battle.xml",     Battle2::UpdateStats},
+      {"monsters.xml",   Monster::UpdateStats},
+      {"spells.xml",     Spell::UpdateStats},
+      {"artifacts.xml",  Artifact::UpdateStats},
+      {"buildings.xml",  BuildingTile::LoadCostTable},
+      {"payments.xml",   Payments::UpdateStats},
+      {"profits.xml",    Profits::UpdateStats},
+      {"skills.xml",     Skill::UpdateStats},
   };
   // clang-format on
   for (const auto& loader : loaders)
     if (System::IsFile(dir + loader.file)) loader.load(dir + loader.file);
 }
+
+void Game::AfterResourcesHook(int) {}
+
+void Game::UnicodeStartupHook(Settings&) {}
 
 void Game::Init(char** argv) {
   program_arguments = argv;
@@ -214,6 +224,7 @@ int Game::Main(int argc, char** argv) {
   if (!SDL::Init(conf.Sound() || conf.Music() ? kInitWithAudio : kInitSilent)) return kExitFailure;
   static const bool quit_registered = std::atexit(SDL::Quit) == 0;
   (void)quit_registered;
+  if (conf.Unicode()) Game::UnicodeStartupHook(conf);
 
   quit_requested = false;
   int status = kExitOk;

@@ -47,6 +47,7 @@ struct TableLayout {
   std::int16_t rating_x;
   Font::font_t font;
 };
+constexpr std::uint16_t kColumnGap = 6;
 constexpr TableLayout kFullTable = {{50, 31}, 40, 70, 88, 260, 420, 480, Font::NORMAL};
 constexpr TableLayout kSmallTable = {{25, 15}, 20, 33, 45, 170, 250, 270, Font::SMALL};
 
@@ -122,9 +123,10 @@ void HighScoreTable::Redraw(std::int16_t x, std::int16_t y) {
   for (std::size_t row = 0; row < std::min(entries_.size(), kTableSize); ++row) {
     const hgs_t& entry = entries_[row];
     const std::int16_t top = std::int16_t(y + row * layout.row_step + layout.text_y);
-    text.SetText(entry.player);
+    // A typed name or a scenario's name stops short of the next column.
+    text.SetText(std::string(Font::FitHead(entry.player, layout.font, layout.land_x - layout.player_x - kColumnGap)));
     text.Blit(std::int16_t(x + layout.player_x), top);
-    text.SetText(entry.land);
+    text.SetText(std::string(Font::FitHead(entry.land, layout.font, layout.days_x - layout.land_x - kColumnGap)));
     text.Blit(std::int16_t(x + layout.land_x), top);
     text.SetText(std::to_string(entry.days));
     text.Blit(std::int16_t(x + layout.days_x), top);

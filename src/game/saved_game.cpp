@@ -81,19 +81,21 @@ bool isAutosavePath(const std::string& path) { return path.find(kAutosaveName) !
 
 std::string AutosavePath() { return Settings::Get().LocalPrefix() + "/files/save/" + kAutosaveName; }
 
-bool Save(const std::string& path) {
-  if (!MayOverwrite(path)) return false;
+SaveOutcome SaveTo(const std::string& path) {
+  if (!MayOverwrite(path)) return SaveOutcome::DECLINED;
   NetworkPacket packet;
-  if (!IO::SaveBIN(packet)) return false;
+  if (!IO::SaveBIN(packet)) return SaveOutcome::FAILED;
   std::vector<std::uint8_t> compressed;
-  if (!ZLib::Compress(compressed, packet.Data(), packet.Size())) return false;
+  if (!ZLib::Compress(compressed, packet.Data(), packet.Size())) return SaveOutcome::FAILED;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   std::error_code error;
   if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  if (!File::Write(path, compressed)) return false;
+  if (!File::Write(path, compressed)) return SaveOutcome::FAILED;
   if (!isAutosavePath(path)) IO::last_name = path;
-  return true;
+  return SaveOutcome::SAVED;
 }
+
+bool Save(const std::string& path) { return SaveTo(path) == SaveOutcome::SAVED; }
 
 bool Load(const std::string& path) {
   if (path.empty()) return false;

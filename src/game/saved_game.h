@@ -16,8 +16,11 @@ struct TilesAddon;
 }  // namespace Maps
 
 namespace Game {
-// Writes the running game to path; false when the user declined to overwrite or the file could not
-// be written, and then an older file at path is left whole.
+enum class SaveOutcome { SAVED, DECLINED, FAILED };
+// Writes the running game to path, unless the player declines to overwrite a file there; a write that
+// fails leaves an older file at path whole.
+SaveOutcome SaveTo(const std::string& path);
+// True when SaveTo saved.
 bool Save(const std::string& path);
 // Replaces the running game by the saved one; false when the file is not a loadable saved game.
 bool Load(const std::string& path);

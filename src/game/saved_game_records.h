@@ -38,16 +38,17 @@ constexpr std::uint32_t kBagSlots = 14;
 
 // The lists' bounds: the fewest bytes of one element (an empty text is its one zero byte), and for lists of
 // texts, which take many times their bytes in memory, what a map can hold: rumours and dated events come one
-// to a block of the map, whose blocks are numbered in 16 bits; a riddle has eight answers, each kept as
-// written and in lower case.
+// to a block of the map, whose blocks are numbered in 16 bits, and every map gets the game's own two rumours
+// besides; a riddle has eight answers, each kept as written and in lower case.
 constexpr std::uint32_t kMapBlocks = 0xFFFF;
+constexpr std::uint32_t kGameRumours = 2;
 constexpr ListBound kSpellList{1};
 constexpr ListBound kVisitList{4 + 1};
 constexpr ListBound kSkillList{1 + 1};
 constexpr ListBound kStepList{4 + 2 + 2};
 constexpr ListBound kOldStepList{2 + 2};
 constexpr ListBound kAnswerList{1, 2 * 8};
-constexpr ListBound kRumourList{1, kMapBlocks};
+constexpr ListBound kRumourList{1, kMapBlocks + kGameRumours};
 constexpr ListBound kDatedEventList{7 * 4 + 1 + 2 + 2 + 1 + 1, kMapBlocks};
 constexpr ListBound kTileEventList{4 + 7 * 4 + 1 + 1 + 1 + 1 + 1};
 constexpr ListBound kRiddleList{4 + 7 * 4 + 1 + 1 + 4 + 1};

@@ -67,8 +67,9 @@ const race_frame_t* RaceFrame(uint8_t race) {
 
 const char* RaceName(uint8_t race) { return race == Race::NECROMANCER ? _("Necroman") : Race::String(race); }
 
+// Cut to the area's width: a player's name is typed and may be of any length.
 void DrawCentred(const std::string& text, const Rect& area, int16_t y) {
-  const TextItem item(text, Font::SMALL);
+  const TextItem item(std::string(Font::FitHead(text, Font::SMALL, area.w)), Font::SMALL);
   item.Blit(int16_t(area.x + (area.w - item.GetWidth()) / 2), y);
 }
 

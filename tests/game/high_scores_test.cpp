@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_fixture.h"
 #include "engine/zlib_tools.h"
 #include "support/program_dir.h"
 
@@ -141,4 +142,25 @@ TEST(HighScores, AFailedSaveKeepsTheOldTable) {
   // A save folder that cannot be made is a failure too.
   const std::string blocked = dir.Write("plain", "x").string() + "/save/tarvex.hgs";
   EXPECT_FALSE(table.Save(blocked.c_str()));
+}
+
+class HighScoresScreen : public DialogTest {};
+
+TEST_F(HighScoresScreen, ALongNameStopsShortOfTheNextColumn) {
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "texts are not recorded in this build";
+  for (const bool small : {false, true}) {
+    SCOPED_TRACE(small);
+    if (small) {
+      Configure("videomode = 320x240\n");
+      Screen(320, 240);
+    }
+    DrawnText::Clear();
+    HighScoreTable table;
+    table.Register(std::string(300, 'w'), std::string(300, 'l'), 10, 100);
+    table.Redraw(0, 0);
+    const std::vector<DrawnText::Text>& all = DrawnText::All();
+    ASSERT_GE(all.size(), 3u);
+    // The name, the land, the days, each right of the one before.
+    for (int i = 0; i < 2; ++i) EXPECT_LT(all[i].x + Font::TextWidth(all[i].text, all[i].font), all[i + 1].x) << i;
+  }
 }

@@ -384,6 +384,15 @@ TEST(SaveReader, AMapWiderThanTheLargestIsRefused) {
   EXPECT_TRUE(Load(SavedStream()));
 }
 
+// Every block of a full map a rumour, and the game's own two besides: the game writes that many, so it
+// must read them back.
+TEST(SaveReader, ASaveHoldsTheRumoursOfAMapWhoseEveryBlockIsOne) {
+  SavedGameWorld game;
+  world.GetRumors().assign(0xFFFE + 2, "Gold lies east");
+  ASSERT_TRUE(Load(SavedStream()));
+  EXPECT_EQ(world.GetRumors().size(), 0xFFFEu + 2);
+}
+
 TEST(SaveReader, AMapOfNoTilesIsRefused) {
   SavedGameWorld game;
   Stream bytes = SavedStream();
