@@ -82,7 +82,7 @@ constexpr struct { ICN::icn_t icn; uint16_t frames; } kNeededFrames[] = {
     {ICN::FROTH,     45}, {ICN::BTNSHNGL,  20}, {ICN::SHNGANIM,  40}, {ICN::BTNNEWGM,   8}, {ICN::BTNDCCFG,   6},
     {ICN::BTNMP,     10}, {ICN::BTNHOTST,  10}, {ICN::BTNNET,     4}, {ICN::ADVBTNS,   16}, {ICN::ADVEBTNS,  16},
     {ICN::SCROLL,     5}, {ICN::LOCATORS,  25}, {ICN::SUNMOON,    4}, {ICN::MOBILITY,  26}, {ICN::MANA,      26},
-    {ICN::MISC4,     15}, {ICN::MISC6,     12}, {ICN::HOURGLAS,  11}, {ICN::BRCREST,    7}, {ICN::TEXTBAR,   15},
+    {ICN::MISC4,     15}, {ICN::MISC6,     13}, {ICN::HOURGLAS,  11}, {ICN::BRCREST,    7}, {ICN::TEXTBAR,   15},
     {ICN::MINIHERO,  42}, {ICN::DROPLISL,  14}, {ICN::CELLWIN,    2}, {ICN::VIEWGEN,   17}, {ICN::CSPANEL,   14},
     {ICN::SURRENDR,   5}, {ICN::CATAPULT,  10}, {ICN::CASTLEK,   44}, {ICN::CASTBKGK,   5}, {ICN::CMBTHROK,  20},
     {ICN::CMBTCAPK,   9}, {ICN::HEROFL00,   5}, {ICN::TWNNMAGE,  30}, {ICN::TWNKBOAT,  10}, {ICN::CSTLKNGT,  31},

@@ -361,7 +361,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"MINOTAUR",   60,   44,   60, PaintCreature,          ""},
     {"MISC12",     12,   32,   32, PaintToken,             ""},
     {"MISC4",      15,   32,   32, PaintSleeperMark,       ""},
-    {"MISC6",      12,   32,   32, PaintMiscTokens,        ""},
+    {"MISC6",      13,   32,   32, PaintMiscTokens,        ""},
     {"MOATPART",   10,   40,   60, PaintPanel,             ""},
     {"MOATWHOL",    5,  200,  400, PaintMoat,              ""},
     {"MOBILITY",   26,    6,   22, PaintGauge,             ""},
