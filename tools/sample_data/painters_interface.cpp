@@ -1115,10 +1115,19 @@ Sprite PaintHeroScreenButtons(const SpriteFileSpec& file, int frame) {
   Paint::Button(c, 0, 0, w, h, "", pressed, Paint::isEvil(file));
   const int cx = w / 2, cy = h / 2;
   if (pair == 0) {
-    c.Line(cx - 8, cy - 8, cx + 8, cy + 8, kRed, 3);
-    c.Line(cx - 8, cy + 8, cx + 8, cy - 8, kRed, 3);
+    // Dismiss: the hero struck out, so that it is not taken for the exit.
+    c.Disc(cx, cy - 9, 3, kCream);
+    c.FillRect(cx - 4, cy - 5, 9, 11, kBlue);
+    c.FillRect(cx - 3, cy + 6, 2, 6, kBlue);
+    c.FillRect(cx + 2, cy + 6, 2, 6, kBlue);
+    c.Line(cx - 8, cy - 10, cx + 8, cy + 10, kRed, 3);
+    c.Line(cx - 8, cy + 10, cx + 8, cy - 10, kRed, 3);
   } else if (pair == 1) {
-    c.Triangle(cx - 7, cy - 8, cx - 7, cy + 8, cx + 7, cy, kGold);
+    // Exit: an arrow out of a doorway, unlike the small arrows to the next hero.
+    c.FillRect(cx - 9, cy - 13, 12, 26, kNearBlack);
+    c.Frame(cx - 10, cy - 14, 14, 28, kDarkBrown);
+    c.FillRect(cx - 6, cy - 2, 8, 5, kGold);
+    c.Triangle(cx + 2, cy - 7, cx + 2, cy + 7, cx + 10, cy, kGold);
   } else if (pair == 2) {
     c.Triangle(cx + 4, cy - 5, cx + 4, cy + 5, cx - 4, cy, kWhite);
   } else {
