@@ -329,8 +329,9 @@ TEST_F(SampleDataFiles, PictureFramesHoldWhatMessagesPutIntoThem) {
 TEST_F(SampleDataFiles, PicturesWhoseLetteringWouldMisleadCarryNone) {
   // The sample art letters in white. Letters here would read as game data: a portrait's number as the hero's
   // level, a creature's name under the army bar's count, the empty slot's number as an artifact; the battle
-  // mirrors the defender's letters; a town's sky, outskirts and boat are no buildings to be named; and a spell
-  // effect's number is no spell.
+  // mirrors the defender's letters; a town's sky, outskirts and boat are no buildings to be named; a spell
+  // effect's number is no spell; the guild, the spell book and the skill screens write the names of spells and
+  // skills beside their pictures themselves, so a name in the picture reads twice.
   constexpr uint32_t kLetteringInk = 10;
   // clang-format off
   constexpr struct { ICN::icn_t icn; uint16_t frame; } kPictures[] = {
@@ -338,7 +339,8 @@ TEST_F(SampleDataFiles, PicturesWhoseLetteringWouldMisleadCarryNone) {
       {ICN::ARTIFACT, 0}, {ICN::MONH0000, 0}, {ICN::MONH0033, 0}, {ICN::MONS32,   0}, {ICN::MONS32,  40},
       {ICN::MINIMON,  0}, {ICN::MINIMON, 10}, {ICN::PEASANT,  1}, {ICN::ARCHER2,  7}, {ICN::DRAGRED, 20},
       {ICN::TWNBEXT1, 1}, {ICN::TWNZEXT0, 0}, {ICN::TWNKEXT0, 2}, {ICN::TWNKBOAT, 0},
-      {ICN::SPELLINF, 3},
+      {ICN::SPELLINF, 3}, {ICN::SPELLS,   1}, {ICN::SPELLS,  17}, {ICN::SECSKILL, 1}, {ICN::SECSKILL, 8},
+      {ICN::MINILKMR, 0}, {ICN::MINILKMR, 4},
   };
   // clang-format on
   for (const auto& picture : kPictures) {

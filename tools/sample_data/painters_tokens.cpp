@@ -252,16 +252,15 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintSkill(const SpriteFileSpec& file, int frame) {
-  // A secondary skill's picture with its name; a frame without a skill is the plain ground. The small
-  // picture has no room for the name: the hero screens write the level digit into its lower half.
+  // A secondary skill's picture, a disc in the skill's colour; a frame without a skill is the plain ground. No
+  // name: every screen that shows the large picture writes the name above the disc and the level below it, and
+  // the small picture gets the level digit in its lower corner.
   const bool mini = file.name == "MINISS";
   Canvas c(file.width, file.height, kDarkSlate);
   c.Frame(0, 0, file.width, file.height, kOchre);
   const std::string name = SkillBySprite(mini, frame);
-  if (!name.empty()) {
-    c.Disc(file.width / 2, file.height / 3, file.width / 5, Paint::HashColour(name));
-    if (!mini) Label(c, file.height / 2, file.height / 2, name);
-  }
+  if (!name.empty())
+    c.Disc(file.width / 2, mini ? file.height / 3 : file.height / 2, file.width / 5, Paint::HashColour(name));
   return Whole(std::move(c));
 }
 
