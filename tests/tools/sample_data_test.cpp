@@ -380,6 +380,28 @@ TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {
   EXPECT_EQ(cache_->GetICN(ICN::BTN_BATTLE_SKIP, 0, false).GetHeight() * 2, skip.GetHeight());
 }
 
+TEST_F(SampleDataFiles, TheSmallSkipAndWaitButtonsShowNothingOfTheAutoButtonTheyAreLaidOver) {
+  // The cache covers the auto button's rows 1 to 14 with their signs; below that, its own sign would show as
+  // stray white strokes. The signs are white, silver when pressed.
+  constexpr uint32_t kWhite = 10, kSilver = 13;
+  constexpr int kCoveredRows = 15;
+  const struct {
+    ICN::icn_t icn;
+    const char* name;
+  } kButtons[] = {{ICN::BTN_BATTLE_SKIP, "skip"}, {ICN::BTN_BATTLE_WAIT, "wait"}};
+  for (const auto& [icn, name] : kButtons)
+    for (const uint16_t frame : {0, 1}) {
+      const Sprite& button = cache_->GetICN(icn, frame, false);
+      int strokes = 0;
+      for (int y = kCoveredRows; y < button.GetHeight(); ++y)
+        for (int x = 3; x < button.GetWidth() - 3; ++x) {
+          const uint32_t p = PixelAt(button, x, y);
+          strokes += p == kWhite || p == kSilver;
+        }
+      EXPECT_EQ(strokes, 0) << name << (frame == 1 ? ", pressed" : "");
+    }
+}
+
 TEST_F(SampleDataFiles, TileSetsHaveTheirExactLengths) {
   const struct {
     TIL::til_t til;

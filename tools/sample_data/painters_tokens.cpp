@@ -434,8 +434,11 @@ Sprite PaintBattleBar(const SpriteFileSpec& file, int frame) {
   const bool pressed = frame % 2 == 1;
   const std::string_view command = CaptionOf(file, frame / 2);
   if (frame >= kFirstHalf) {
+    // The cache lays the small skip and wait buttons over the auto button and covers only its rows 1 to 14: the
+    // sign, its shadow and its pressed shift stay inside them, or its ends would show under skip and wait.
+    constexpr int kSignTop = 1, kSignH = 10;
     Canvas c(file.width, kHalfHeight);
-    BattleBarButton(c, 1, kHalfHeight - 2, command, pressed);
+    BattleBarButton(c, kSignTop, kSignH, command, pressed);
     return Whole(std::move(c));
   }
   Canvas c(file.width, file.height);
