@@ -37,7 +37,8 @@ bool isEvil() { return Settings::Get().ExtGameEvilInterface(); }
 
 ICN::icn_t ButtonSprites() { return isEvil() ? ICN::LGNDXTRE : ICN::LGNDXTRA; }
 
-// The player leaves the screen by its button or the exit and ready keys.
+// The player leaves the screen by its button or the exit and ready keys. The pointer is hidden on the way out,
+// before anything is drawn under it: else it would later put back what it covered on the screen.
 void RunUntilClosed(SpriteButton& button, const Rect* click_area) {
   LocalEvent& le = LocalEvent::Get();
   while (le.HandleEvents()) {
@@ -45,6 +46,7 @@ void RunUntilClosed(SpriteButton& button, const Rect* click_area) {
     if (le.MouseClickLeft(button.GetArea()) || Game::isExitOrReadyKeyPressed()) break;
     if (click_area != nullptr && le.MouseClickLeft(*click_area)) break;
   }
+  Cursor::Get().Hide();
 }
 
 }  // namespace
@@ -84,7 +86,6 @@ void ObeliskPuzzle::ShowOnPanel(const Surface& picture) const {
   RunUntilClosed(button, nullptr);
 
   Game::RedrawRadar();
-  cursor.Hide();
   back.Restore();
 }
 

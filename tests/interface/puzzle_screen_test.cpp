@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/local_event.h"
+#include "gui/cursor.h"
 #include "interface/adventure_fixture.h"
 #include "interface/buttons_panel.h"
+#include "interface/radar.h"
 #include "world/puzzle.h"
 
 namespace {
@@ -75,6 +78,43 @@ TEST_F(PuzzleScreenTest, OpenPiecesFadeToThePictureOnTheClassicPanel) {
   // The panel takes the radar's place only; the view and the panels below come back as they were.
   EXPECT_EQ(At(100, 100), view);
   EXPECT_EQ(At(static_cast<std::uint16_t>(buttons.x + 18), static_cast<std::uint16_t>(buttons.y + 18)), button);
+}
+
+TEST_F(PuzzleScreenTest, ClosingByTheButtonLeavesNoPieceOfTheScreenUnderThePointer) {
+  // The pointer stands on the exit button when it is clicked: what it covered there must not come back over the
+  // radar that the panel gives back, nor over the map that the window gives back.
+  const struct { std::uint16_t w, h; } kDisplays[] = {{640, 480}, {800, 600}};
+  for (const auto& size : kDisplays) {
+    ObeliskPuzzle puzzle = QuarterOpen(size.w, size.h);
+    const Surface& picture = world.GetPuzzleSurface();
+    const Rect radar = Interface::Radar::Get().GetArea();
+    const Point inner(static_cast<std::int16_t>((size.w - 32 - picture.GetWidth()) / 2 + 16),
+                      static_cast<std::int16_t>((size.h - picture.GetHeight() - 64) / 2 + 16));
+    const Point exit = size.w == 640 ? Point(static_cast<std::int16_t>(radar.x + 32 + 20),
+                                             static_cast<std::int16_t>(radar.y + radar.h - 37 + 10))
+                                     : Point(static_cast<std::int16_t>(inner.x + picture.GetWidth() / 2 - 40 + 20),
+                                             static_cast<std::int16_t>(inner.y + picture.GetHeight() + 5 + 10));
+    auto look = [&exit] {
+      std::vector<TestScreen::Rgb> pixels;
+      for (int y = exit.y - 10; y < exit.y + 30; ++y)
+        for (int x = exit.x - 20; x < exit.x + 40; ++x)
+          pixels.push_back(At(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)));
+      return pixels;
+    };
+    const std::vector<TestScreen::Rgb> before = look();
+    // As in the game, the pointer follows the mouse.
+    LocalEvent& le = LocalEvent::Get();
+    le.SetStateDefaults();
+    le.SetGlobalFilterMouseEvents(Cursor::Redraw);
+    le.SetGlobalFilter(true);
+    ScriptedInput::Idle(20000);
+    ScriptedInput::Click(exit.x, exit.y);
+    puzzle.ShowDialog();
+    Cursor::Get().Hide();
+    le.SetGlobalFilter(false);
+    le.SetGlobalFilterMouseEvents(nullptr);
+    EXPECT_TRUE(look() == before) << size.w << " x " << size.h;
+  }
 }
 
 TEST_F(PuzzleScreenTest, AWiderDisplayFramesThePicture) {

@@ -235,6 +235,22 @@ TEST_F(SampleDataFiles, ACommasTailTurnsLeftBelowItsHead) {
   }
 }
 
+TEST_F(SampleDataFiles, AnEightIsPinchedAtItsWaistWhereABIsNot) {
+  // Counts are written in these fonts: an 8 with a straight left side would read as a B.
+  auto pinched = [](const Sprite& glyph) {
+    int least = glyph.GetWidth(), most = -1;
+    for (int row = glyph.GetHeight() / 4; row <= glyph.GetHeight() * 3 / 4; ++row) {
+      least = std::min(least, FirstInked(glyph, row));
+      most = std::max(most, FirstInked(glyph, row));
+    }
+    return most > least;
+  };
+  for (const ICN::icn_t font : {ICN::FONT, ICN::SMALFONT}) {
+    EXPECT_TRUE(pinched(cache_->GetICN(font, '8' - 0x20, false))) << ICN::GetString(font);
+    EXPECT_FALSE(pinched(cache_->GetICN(font, 'B' - 0x20, false))) << ICN::GetString(font);
+  }
+}
+
 TEST(SamplePictures, PlainPicturesCarryNeitherTheirFileNameNorTheirFrameNumber) {
   // A name or a number written on a token or a panel would change its shape from file to file and frame to frame.
   using ::SampleData::SpriteFileSpec;
@@ -368,6 +384,51 @@ TEST_F(SampleDataFiles, TheMeetingSheetHoldsAPictureOfEachPrimarySkillWhereTheSm
     EXPECT_GE(colours.size(), 4u) << "skill " << skill;
   }
   sheet.Unlock();
+}
+
+TEST_F(SampleDataFiles, TheHeroScreenShowsAPictureOfEachPrimarySkillBetweenItsNameAndItsValue) {
+  // The screen writes each name at row 34 and each value at row 104, centred on columns 196, 284, 372 and 460; the
+  // picture between them is the background's, and plain panel there would leave four bare numbers.
+  const Sprite& background = cache_->GetICN(ICN::HEROBKG, 0, false);
+  background.Lock();
+  std::set<uint32_t> panel;
+  for (uint16_t y = 160; y < 220; ++y)
+    for (uint16_t x = 160; x < 500; ++x) panel.insert(background.GetPixel(x, y));
+  for (const uint16_t centre : {196, 284, 372, 460}) {
+    std::set<uint32_t> picture;
+    for (uint16_t y = 50; y < 96; ++y)
+      for (uint16_t x = centre - 20; x < centre + 20; ++x)
+        if (!panel.count(background.GetPixel(x, y))) picture.insert(background.GetPixel(x, y));
+    EXPECT_GE(picture.size(), 2u) << "column " << centre;
+  }
+  background.Unlock();
+}
+
+TEST_F(SampleDataFiles, ABuildingsNameTooLongForItsWallInBoldTakesTwoLinesWhereTheWallHasRoom) {
+  // The smallest letters on one line cannot be read; the Knight's first dwelling is a small house, its name two words.
+  constexpr uint32_t kLetteringInk = 10;
+  const Sprite& hut = cache_->GetICN(ICN::TWNKDW_0, 0, false);
+  hut.Lock();
+  int lines = 0;
+  bool inked_above = false;
+  for (uint16_t y = 0; y < hut.GetHeight(); ++y) {
+    bool inked = false;
+    for (uint16_t x = 0; x < hut.GetWidth(); ++x) inked = inked || hut.GetPixel(x, y) == kLetteringInk;
+    lines += inked && !inked_above;
+    inked_above = inked;
+  }
+  hut.Unlock();
+  EXPECT_EQ(lines, 2);
+}
+
+TEST_F(SampleDataFiles, TheHeroScreensExitButtonSaysExitInsteadOfPointingLikeTheNextHeroButton) {
+  // Both stand at the right of the hero screen; an arrow on the exit would read as the next hero.
+  constexpr uint32_t kLetteringInk = 10;
+  const Sprite& exit = cache_->GetICN(ICN::HSBTNS, 2, false);
+  int lettering = 0;
+  for (int y = 0; y < exit.GetHeight(); ++y)
+    for (int x = 0; x < exit.GetWidth(); ++x) lettering += PixelAt(exit, x, y) == kLetteringInk;
+  EXPECT_GT(lettering, 20);
 }
 
 TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {

@@ -296,7 +296,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"HALFLING",   60,   44,   60, PaintCreature,          ""},
     {"HALFLMSL",    9,   16,    8, PaintMissile,           ""},
     {"HASTE",      20,   64,   64, PaintEffect,            ""},
-    {"HEROBKG",     1,  640,  480, PaintScreen,            ""},
+    {"HEROBKG",     1,  640,  480, PaintHeroBackground,    ""},
     {"HEROES",      1,  640,  480, PaintScreen,            "Tarvex"},
     {"HEROEXTE",    7,  640,  480, PaintHeroScreenOverlay, ""},
     {"HEROEXTG",    7,  640,  480, PaintHeroScreenOverlay, ""},

@@ -31,6 +31,16 @@ bool HasTailOnTheLine(unsigned char ch) { return ch == 'J' || ch == 'Q'; }
 
 bool HasThinTail(unsigned char ch) { return ch == ',' || ch == ';'; }
 
+// At the small size an 8's waist fills up to its left side, which then runs straight down as a B's does: the
+// waist's outer pixels are cleared, so that its two loops show.
+void PinchWaist(Canvas& c) {
+  const int waist = c.Height() / 2;
+  int side = c.Width();
+  for (int x = 0; x < c.Width() && side == c.Width(); ++x)
+    if (c.At(x, waist - 1) != Canvas::kClear) side = x;
+  for (int x = 0; x <= side && x < c.Width(); ++x) c.Set(x, waist, Canvas::kClear);
+}
+
 Canvas Box(const FontMetrics& m) {
   const int h = std::max(m.ascent - 2, 3);
   Canvas c(m.box_width, h);
@@ -103,6 +113,7 @@ Canvas PaintGlyph(FontKind kind, unsigned char ch) {
     for (int gy = 0; gy < g.height; ++gy)
       for (int gx = 0; gx < g.width; ++gx) put(gx, top - (glyph_top + shift - gy), g.At(gx, gy));
   }
+  if (ch == '8' && kind == FontKind::kSmall) PinchWaist(c);
   c.DropShadow();
   return c;
 }

@@ -126,6 +126,8 @@ Sprite PaintTownBackground(const SpriteFileSpec& file, int frame);
 // The mage guild's open and closed scrolls (0, 1), the number field and its
 // buttons (4 to 8) and the build markers (11 to 13).
 Sprite PaintTownWindow(const SpriteFileSpec& file, int frame);
+// The hero screen's background, with a picture of each primary skill.
+Sprite PaintHeroBackground(const SpriteFileSpec& file, int frame);
 // The meeting window, whose army slots the compact town screens cut out too.
 Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame);
 // 48 pieces that cover the 448 x 448 puzzle picture by their offsets.

@@ -496,6 +496,23 @@ Sprite PaintRecruitButtons(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+namespace {
+
+// A button that stands upright, its caption running up it as on the spine of a book.
+Canvas UprightButton(int w, int h, std::string_view caption, bool pressed, bool evil) {
+  Canvas line(h, w);
+  Paint::Caption(line, 0, 0, h, w, caption, pressed, evil);
+  Canvas c(w, h);
+  Paint::Button(c, 0, 0, w, h, "", pressed, evil);
+  Canvas upright(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) upright.Set(x, y, line.At(h - 1 - y, x));
+  c.Paste(upright, 0, 0);
+  return c;
+}
+
+}  // namespace
+
 Sprite PaintHighScoreParts(const SpriteFileSpec& file, int frame) {
   constexpr int kExitW = 26, kExitH = 70;
   constexpr int kTitleW = 540, kTitleH = 34;
@@ -512,16 +529,8 @@ Sprite PaintHighScoreParts(const SpriteFileSpec& file, int frame) {
     return Whole(std::move(c));
   }
   // The campaign switch stands at the left edge as the exit does at the right, clear of the table on the small
-  // screen too, where neither is halved; its caption runs up the button as on the spine of a book.
-  Canvas line(kExitH, kExitW);
-  Paint::Caption(line, 0, 0, kExitH, kExitW, CaptionOf(file, frame / 2), pressed, false);
-  Canvas c(kExitW, kExitH);
-  Paint::Button(c, 0, 0, kExitW, kExitH, "", pressed, false);
-  Canvas upright(kExitW, kExitH);
-  for (int y = 0; y < kExitH; ++y)
-    for (int x = 0; x < kExitW; ++x) upright.Set(x, y, line.At(kExitH - 1 - y, x));
-  c.Paste(upright, 0, 0);
-  return Whole(std::move(c));
+  // screen too, where neither is halved.
+  return Whole(UprightButton(kExitW, kExitH, CaptionOf(file, frame / 2), pressed, false));
 }
 
 Sprite PaintSystemButtons(const SpriteFileSpec& file, int frame) {
@@ -1111,28 +1120,15 @@ Sprite PaintHeroScreenButtons(const SpriteFileSpec& file, int frame) {
   // Dismiss and exit are 30 wide: the small hero screen puts them at its two edges.
   const int w = pair < 2 ? 30 : pair == 2 ? 21 : 22;
   const int h = pair < 2 ? 124 : 20;
+  // Dismiss and exit are written out: a cross there would read as a close button, an arrow as the next hero's.
+  if (pair < 2) return Whole(UprightButton(w, h, pair == 0 ? "Dismiss" : "Exit", pressed, Paint::isEvil(file)));
   Canvas c(w, h);
   Paint::Button(c, 0, 0, w, h, "", pressed, Paint::isEvil(file));
   const int cx = w / 2, cy = h / 2;
-  if (pair == 0) {
-    // Dismiss: the hero struck out, so that it is not taken for the exit.
-    c.Disc(cx, cy - 9, 3, kCream);
-    c.FillRect(cx - 4, cy - 5, 9, 11, kBlue);
-    c.FillRect(cx - 3, cy + 6, 2, 6, kBlue);
-    c.FillRect(cx + 2, cy + 6, 2, 6, kBlue);
-    c.Line(cx - 8, cy - 10, cx + 8, cy + 10, kRed, 3);
-    c.Line(cx - 8, cy + 10, cx + 8, cy - 10, kRed, 3);
-  } else if (pair == 1) {
-    // Exit: an arrow out of a doorway, unlike the small arrows to the next hero.
-    c.FillRect(cx - 9, cy - 13, 12, 26, kNearBlack);
-    c.Frame(cx - 10, cy - 14, 14, 28, kDarkBrown);
-    c.FillRect(cx - 6, cy - 2, 8, 5, kGold);
-    c.Triangle(cx + 2, cy - 7, cx + 2, cy + 7, cx + 10, cy, kGold);
-  } else if (pair == 2) {
+  if (pair == 2)
     c.Triangle(cx + 4, cy - 5, cx + 4, cy + 5, cx - 4, cy, kWhite);
-  } else {
+  else
     c.Triangle(cx - 4, cy - 5, cx - 4, cy + 5, cx + 4, cy, kWhite);
-  }
   return Whole(std::move(c));
 }
 

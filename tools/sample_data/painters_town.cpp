@@ -149,20 +149,31 @@ void PrimarySkillBox(Canvas& c, int x, int y, int n, int skill) {
   }
 }
 
-// A building's name on its wall: in bold where it fits, else plain, else on two lines where the wall has room.
+// A building's name on its wall: in bold where it fits, else on two lines where the wall has room, else plain. Plain
+// letters at the smallest size cannot be read, so two lines come first.
 void WallCaption(Canvas& c, int x, int y, int w, int h, const std::string& name) {
   constexpr int kLeast = 7, kMost = 11, kTwoLines = 2 * kLeast + 2;
   const int size = std::clamp(h / 2, kLeast, kMost);
   Typeface& face = Typeface::Get();
   const size_t space = name.find(' ');
   const bool bold = face.TextWidth(name, kLeast, true) <= w;
-  if (bold || face.TextWidth(name, kLeast, false) <= w || space == std::string::npos || h < kTwoLines) {
+  if (bold || space == std::string::npos || h < kTwoLines) {
     c.TextCentred(x, y, w, h, name, kWhite, size, bold);
     return;
   }
+  // The break goes at the space that leaves the shorter longer line.
+  size_t best = space;
+  auto longer = [&](size_t at) {
+    return std::max(face.TextWidth(name.substr(0, at), kLeast, true),
+                    face.TextWidth(name.substr(at + 1), kLeast, true));
+  };
+  for (size_t at = name.find(' ', space + 1); at != std::string::npos; at = name.find(' ', at + 1))
+    if (longer(at) < longer(best)) best = at;
+  const std::string first = name.substr(0, best), second = name.substr(best + 1);
+  const bool bold_lines = face.TextWidth(first, kLeast, true) <= w && face.TextWidth(second, kLeast, true) <= w;
   const int line = std::clamp(h / 2 - 1, kLeast, kMost);
-  c.TextCentred(x, y, w, h / 2, name.substr(0, space), kWhite, line, false);
-  c.TextCentred(x, y + h / 2, w, h / 2, name.substr(space + 1), kWhite, line, false);
+  c.TextCentred(x, y, w, h / 2, first, kWhite, line, bold_lines);
+  c.TextCentred(x, y + h / 2, w, h / 2, second, kWhite, line, bold_lines);
 }
 
 }  // namespace
@@ -251,6 +262,17 @@ Sprite PaintTownWindow(const SpriteFileSpec& file, int frame) {
     Paint::Token(c, Paint::HashColour(file.name, frame), "", -1);
   }
   return Whole(std::move(c));
+}
+
+Sprite PaintHeroBackground(const SpriteFileSpec& file, int frame) {
+  // A picture of each primary skill between the name the hero screen writes at row 34 and the value at row 104,
+  // on the names' centres.
+  constexpr int kCentres[] = {196, 284, 372, 460};
+  constexpr int kBoxTop = 45, kBox = 54;
+  Sprite sprite = PaintScreen(file, frame);
+  for (int skill = 0; skill < 4; ++skill)
+    PrimarySkillBox(sprite.canvas, kCentres[skill] - kBox / 2, kBoxTop, kBox, skill);
+  return sprite;
 }
 
 Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame) {
