@@ -82,7 +82,7 @@ constexpr struct { ICN::icn_t icn; uint16_t frames; } kNeededFrames[] = {
     {ICN::FROTH,     45}, {ICN::BTNSHNGL,  20}, {ICN::SHNGANIM,  40}, {ICN::BTNNEWGM,   8}, {ICN::BTNDCCFG,   6},
     {ICN::BTNMP,     10}, {ICN::BTNHOTST,  10}, {ICN::BTNNET,     4}, {ICN::ADVBTNS,   16}, {ICN::ADVEBTNS,  16},
     {ICN::SCROLL,     5}, {ICN::LOCATORS,  25}, {ICN::SUNMOON,    4}, {ICN::MOBILITY,  26}, {ICN::MANA,      26},
-    {ICN::MISC4,     15}, {ICN::MISC6,     12}, {ICN::HOURGLAS,  11}, {ICN::BRCREST,    7}, {ICN::TEXTBAR,   15},
+    {ICN::MISC4,     15}, {ICN::MISC6,     13}, {ICN::HOURGLAS,  11}, {ICN::BRCREST,    7}, {ICN::TEXTBAR,   15},
     {ICN::MINIHERO,  42}, {ICN::DROPLISL,  14}, {ICN::CELLWIN,    2}, {ICN::VIEWGEN,   17}, {ICN::CSPANEL,   14},
     {ICN::SURRENDR,   5}, {ICN::CATAPULT,  10}, {ICN::CASTLEK,   44}, {ICN::CASTBKGK,   5}, {ICN::CMBTHROK,  20},
     {ICN::CMBTCAPK,   9}, {ICN::HEROFL00,   5}, {ICN::TWNNMAGE,  30}, {ICN::TWNKBOAT,  10}, {ICN::CSTLKNGT,  31},
@@ -345,8 +345,9 @@ TEST_F(SampleDataFiles, PictureFramesHoldWhatMessagesPutIntoThem) {
 TEST_F(SampleDataFiles, PicturesWhoseLetteringWouldMisleadCarryNone) {
   // The sample art letters in white. Letters here would read as game data: a portrait's number as the hero's
   // level, a creature's name under the army bar's count, the empty slot's number as an artifact; the battle
-  // mirrors the defender's letters; a town's sky, outskirts and boat are no buildings to be named; and a spell
-  // effect's number is no spell.
+  // mirrors the defender's letters; a town's sky, outskirts and boat are no buildings to be named; a spell
+  // effect's number is no spell; the guild, the spell book and the skill screens write the names of spells and
+  // skills beside their pictures themselves, so a name in the picture reads twice.
   constexpr uint32_t kLetteringInk = 10;
   // clang-format off
   constexpr struct { ICN::icn_t icn; uint16_t frame; } kPictures[] = {
@@ -354,7 +355,8 @@ TEST_F(SampleDataFiles, PicturesWhoseLetteringWouldMisleadCarryNone) {
       {ICN::ARTIFACT, 0}, {ICN::MONH0000, 0}, {ICN::MONH0033, 0}, {ICN::MONS32,   0}, {ICN::MONS32,  40},
       {ICN::MINIMON,  0}, {ICN::MINIMON, 10}, {ICN::PEASANT,  1}, {ICN::ARCHER2,  7}, {ICN::DRAGRED, 20},
       {ICN::TWNBEXT1, 1}, {ICN::TWNZEXT0, 0}, {ICN::TWNKEXT0, 2}, {ICN::TWNKBOAT, 0},
-      {ICN::SPELLINF, 3},
+      {ICN::SPELLINF, 3}, {ICN::SPELLS,   1}, {ICN::SPELLS,  17}, {ICN::SECSKILL, 1}, {ICN::SECSKILL, 8},
+      {ICN::MINILKMR, 0}, {ICN::MINILKMR, 4},
   };
   // clang-format on
   for (const auto& picture : kPictures) {
@@ -437,6 +439,28 @@ TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {
     EXPECT_EQ(cache_->GetICN(ICN::TEXTBAR, half, false).GetHeight() * 2, skip.GetHeight()) << half;
   EXPECT_EQ(cache_->GetICN(ICN::TEXTBAR, 8, false).GetWidth() + 2 * skip.GetWidth(), 640);
   EXPECT_EQ(cache_->GetICN(ICN::BTN_BATTLE_SKIP, 0, false).GetHeight() * 2, skip.GetHeight());
+}
+
+TEST_F(SampleDataFiles, TheSmallSkipAndWaitButtonsShowNothingOfTheAutoButtonTheyAreLaidOver) {
+  // The cache covers the auto button's rows 1 to 14 with their signs; below that, its own sign would show as
+  // stray white strokes. The signs are white, silver when pressed.
+  constexpr uint32_t kWhite = 10, kSilver = 13;
+  constexpr int kCoveredRows = 15;
+  const struct {
+    ICN::icn_t icn;
+    const char* name;
+  } kButtons[] = {{ICN::BTN_BATTLE_SKIP, "skip"}, {ICN::BTN_BATTLE_WAIT, "wait"}};
+  for (const auto& [icn, name] : kButtons)
+    for (const uint16_t frame : {0, 1}) {
+      const Sprite& button = cache_->GetICN(icn, frame, false);
+      int strokes = 0;
+      for (int y = kCoveredRows; y < button.GetHeight(); ++y)
+        for (int x = 3; x < button.GetWidth() - 3; ++x) {
+          const uint32_t p = PixelAt(button, x, y);
+          strokes += p == kWhite || p == kSilver;
+        }
+      EXPECT_EQ(strokes, 0) << name << (frame == 1 ? ", pressed" : "");
+    }
 }
 
 TEST_F(SampleDataFiles, TileSetsHaveTheirExactLengths) {

@@ -105,6 +105,8 @@ Sprite PaintBattleBar(const SpriteFileSpec& file, int frame);
 Sprite PaintEffect(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleground(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame);
+// The moat of a besieged castle, on its cells.
+Sprite PaintMoat(const SpriteFileSpec& file, int frame);
 
 // Dialogs: the troop window, the spell book, the marketplace, the spell-effect and luck-and-morale icons.
 Sprite PaintTroopWindow(const SpriteFileSpec& file, int frame);

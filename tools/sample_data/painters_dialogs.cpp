@@ -197,11 +197,30 @@ Sprite PaintEffectIcon(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintLuckMorale(const SpriteFileSpec&, int frame) {
-  // Luck bad, good, neutral (0 to 2), then morale the same (3 to 5).
+  // Luck bad, good, neutral (0 to 2), then morale the same (3 to 5): a small clover and a small face, red, green
+  // or grey, whose mouth bends with the morale.
+  constexpr int kW = 12, kH = 14, kBad = 0, kGood = 1;
   constexpr std::array<Canvas::Pixel, 3> kInks{kRed, kGreen, kGrey};
-  Canvas c(12, 14, kInks[frame % 3]);
-  c.Frame(0, 0, 12, 14, kNearBlack);
-  c.TextCentred(0, 0, 12, 14, frame < 3 ? "L" : "M", kWhite, 8, true);
+  const int mood = frame % 3, cx = kW / 2 - 1, cy = kH / 2 - 1;
+  const Canvas::Pixel ink = kInks[static_cast<size_t>(mood)];
+  Canvas c(kW, kH);
+  if (frame < 3) {
+    constexpr int r = 2;
+    c.Disc(cx, cy - r, r, ink);
+    c.Disc(cx - r, cy, r, ink);
+    c.Disc(cx + r, cy, r, ink);
+    c.Disc(cx, cy + r, r, ink);
+    c.Line(cx, cy + r, cx + 3, kH - 2, kDarkGreen);
+  } else {
+    constexpr int r = 5;
+    c.Disc(cx, cy, r, ink);
+    c.Set(cx - 2, cy - 2, kBlack);
+    c.Set(cx + 2, cy - 2, kBlack);
+    const int mouth = cy + 2, bend = mood == kGood ? 1 : mood == kBad ? -1 : 0;
+    c.Line(cx - 2, mouth, cx, mouth + bend, kBlack);
+    c.Line(cx, mouth + bend, cx + 2, mouth, kBlack);
+  }
+  c.DropShadow();
   return Whole(std::move(c));
 }
 

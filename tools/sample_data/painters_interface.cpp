@@ -27,6 +27,22 @@ const Theme& ThemeOf(bool evil) { return evil ? kEvil : kGood; }
 
 Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
 
+// A button with a gold bar across, the thumb of a splitter.
+Sprite Thumb(int w, int h, bool evil) {
+  Canvas c(w, h);
+  Paint::Button(c, 0, 0, w, h, "", false, evil);
+  c.FillRect(3, h / 2 - 1, w - 6, 3, kGold);
+  return Whole(std::move(c));
+}
+
+// A dark trough with light sides, in which a raised thumb stands out.
+void Trough(Canvas& c, int x, int y, int w, int h) {
+  constexpr int kSide = 2;
+  c.FillRect(x, y, w, h, kNearBlack);
+  c.FillRect(x, y, kSide, h, kTan);
+  c.FillRect(x + w - kSide, y, kSide, h, kTan);
+}
+
 }  // namespace
 
 namespace Paint {
@@ -430,6 +446,9 @@ Sprite PaintAdventureBorder(const SpriteFileSpec& file, int) {
   c.FillRect(kRadarX, kBorder, kRadarSize, kRadarSize, Canvas::kClear);
   c.Frame(kBorder - 2, kBorder - 2, kView + 4, kView + 4, ThemeOf(evil).light, 2);
   c.Frame(kRadarX - 2, kBorder - 2, kRadarSize + 4, kRadarSize + 4, ThemeOf(evil).light, 2);
+  // The heroes' and towns' columns are cut from the rows below the radar; their thumbs run in this trough.
+  constexpr int kColumnX = 480, kColumnTop = 176, kColumnBottom = 304, kTrackX = 60, kTrackW = 10, kSideW = 2;
+  Trough(c, kColumnX + kTrackX - kSideW, kColumnTop, kTrackW + 2 * kSideW, kColumnBottom - kColumnTop);
   return Whole(std::move(c));
 }
 
@@ -699,17 +718,22 @@ Sprite PaintMessageBox(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintFrameSprite(const SpriteFileSpec& file, int) {
-  // A 16-pixel border all round, read in pieces by the dialog frames.
-  constexpr int kBorder = 16;
+  // A 16-pixel border round a panel with the shadow along its left and bottom that the standard frame allows for:
+  // it reads its left side from columns 16 to 31 and its bottom from the 16 rows above the last 16. The surrender
+  // offer shows the picture whole.
+  constexpr int kBorder = 16, kShadow = 16;
   const bool evil = Paint::isEvil(file);
   const Theme& t = ThemeOf(evil);
-  Canvas c(file.width, file.height, t.face);
-  for (int yy = kBorder + 4; yy < file.height - kBorder; yy += 9)
-    c.FillRect(kBorder, yy, file.width - 2 * kBorder, 1, t.texture);
-  c.Frame(0, 0, file.width, file.height, t.rim, kBorder);
-  c.Frame(0, 0, file.width, file.height, t.dark, 2);
-  c.Frame(kBorder - 3, kBorder - 3, file.width - 2 * kBorder + 6, file.height - 2 * kBorder + 6, t.light, 2);
-  for (int x = 6; x < file.width - 6; x += 8) c.Disc(x, kBorder / 2, 1, t.light);
+  const int x = kShadow, w = file.width - kShadow, h = file.height - kShadow;
+  Canvas c(file.width, file.height, Canvas::kShadow);
+  c.FillRect(0, 0, kShadow, kShadow, Canvas::kClear);
+  c.FillRect(file.width - kShadow, file.height - kShadow, kShadow, kShadow, Canvas::kClear);
+  c.FillRect(x, 0, w, h, t.face);
+  for (int yy = kBorder + 4; yy < h - kBorder; yy += 9) c.FillRect(x + kBorder, yy, w - 2 * kBorder, 1, t.texture);
+  c.Frame(x, 0, w, h, t.rim, kBorder);
+  c.Frame(x, 0, w, h, t.dark, 2);
+  c.Frame(x + kBorder - 3, kBorder - 3, w - 2 * kBorder + 6, h - 2 * kBorder + 6, t.light, 2);
+  for (int xx = x + 6; xx < file.width - 6; xx += 8) c.Disc(xx, kBorder / 2, 1, t.light);
   return Whole(std::move(c));
 }
 
@@ -742,29 +766,23 @@ Sprite PaintStrip(const SpriteFileSpec& file, int frame) {
 
 Sprite PaintScrollParts(const SpriteFileSpec& file, int frame) {
   // Up and down arrows (released, pressed), then the thumb and the track.
-  constexpr int kThumb = 4;
-  Canvas c(frame == kThumb ? file.width - 4 : file.width, frame == kThumb ? file.height - 2 : file.height);
-  const bool pressed = frame % 2 == 1;
-  Paint::Button(c, 0, 0, c.Width(), c.Height(), "", pressed, Paint::isEvil(file));
+  constexpr int kThumb = 4, kTrack = 5;
+  const bool evil = Paint::isEvil(file);
+  if (frame == kThumb) return Thumb(file.width - 4, file.height - 2, evil);
+  if (frame >= kTrack) {
+    Canvas c(file.width, file.height);
+    Trough(c, 0, 0, file.width, file.height);
+    return Whole(std::move(c));
+  }
+  Canvas c(file.width, file.height);
+  Paint::Button(c, 0, 0, c.Width(), c.Height(), "", frame % 2 == 1, evil);
   const int cx = c.Width() / 2, cy = c.Height() / 2;
   if (frame < 2)
     c.Triangle(cx - 4, cy + 2, cx + 4, cy + 2, cx, cy - 3, kWhite);
-  else if (frame < 4)
-    c.Triangle(cx - 4, cy - 2, cx + 4, cy - 2, cx, cy + 3, kWhite);
   else
-    c.FillRect(3, cy - 1, c.Width() - 6, 3, kGold);
+    c.Triangle(cx - 4, cy - 2, cx + 4, cy - 2, cx, cy + 3, kWhite);
   return Whole(std::move(c));
 }
-
-namespace {
-// A button with a gold bar across, the thumb of a splitter.
-Sprite Thumb(int w, int h, bool evil) {
-  Canvas c(w, h);
-  Paint::Button(c, 0, 0, w, h, "", false, evil);
-  c.FillRect(3, h / 2 - 1, w - 6, 3, kGold);
-  return Whole(std::move(c));
-}
-}  // namespace
 
 Sprite PaintListBox(const SpriteFileSpec& file, int frame) {
   // Page up and page down, released and pressed; the track's top, middle and bottom, drawn down the list's right
@@ -802,9 +820,8 @@ Sprite PaintListBox(const SpriteFileSpec& file, int frame) {
   }
   if (frame >= track_top && frame <= track_bottom) {
     const int h = frame == track_middle ? layout->middle_h : frame == track_top ? layout->top_h : layout->bottom_h;
-    Canvas c(kTrackW, h, kNearBlack);
-    c.FillRect(0, 0, kSide, h, kTan);
-    c.FillRect(kTrackW - kSide, 0, kSide, h, kTan);
+    Canvas c(kTrackW, h);
+    Trough(c, 0, 0, kTrackW, h);
     if (frame == track_top) c.FillRect(0, 0, kTrackW, kSide, kTan);
     if (frame == track_bottom) c.FillRect(0, h - kSide, kTrackW, kSide, kTan);
     return Whole(std::move(c));
@@ -1103,19 +1120,15 @@ Sprite PaintHeroScreenButtons(const SpriteFileSpec& file, int frame) {
   // Dismiss and exit are 30 wide: the small hero screen puts them at its two edges.
   const int w = pair < 2 ? 30 : pair == 2 ? 21 : 22;
   const int h = pair < 2 ? 124 : 20;
-  // The exit is written out: an arrow there would read as the next hero's.
-  if (pair == 1) return Whole(UprightButton(w, h, "Exit", pressed, Paint::isEvil(file)));
+  // Dismiss and exit are written out: a cross there would read as a close button, an arrow as the next hero's.
+  if (pair < 2) return Whole(UprightButton(w, h, pair == 0 ? "Dismiss" : "Exit", pressed, Paint::isEvil(file)));
   Canvas c(w, h);
   Paint::Button(c, 0, 0, w, h, "", pressed, Paint::isEvil(file));
   const int cx = w / 2, cy = h / 2;
-  if (pair == 0) {
-    c.Line(cx - 8, cy - 8, cx + 8, cy + 8, kRed, 3);
-    c.Line(cx - 8, cy + 8, cx + 8, cy - 8, kRed, 3);
-  } else if (pair == 2) {
+  if (pair == 2)
     c.Triangle(cx + 4, cy - 5, cx + 4, cy + 5, cx - 4, cy, kWhite);
-  } else {
+  else
     c.Triangle(cx - 4, cy - 5, cx - 4, cy + 5, cx + 4, cy, kWhite);
-  }
   return Whole(std::move(c));
 }
 

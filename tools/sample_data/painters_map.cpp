@@ -102,13 +102,18 @@ Sprite PaintFlag(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintMiscTokens(const SpriteFileSpec& file, int frame) {
-  // Frames 7 to 12 are the small flags of the six colours, blue first; the rest are tokens.
-  constexpr int kFirstFlag = 7, kFlags = 6, kFlagW = 12, kFlagH = 10;
+  // Frames 7 to 12 are the small flags of the six colours, blue first, each with a shield on it: the flag of the
+  // fifth colour is also the mark of a hero who stands guard, so it must read as a guard's banner too.
+  constexpr int kFirstFlag = 7, kFlags = 6, kFlagW = 12, kFlagH = 10, kYellowFlag = 3, kOrangeFlag = 4;
   if (frame < kFirstFlag || frame >= kFirstFlag + kFlags) return PaintToken(file, frame);
+  const int colour = frame - kFirstFlag;
   Canvas c(kFlagW, kFlagH);
   c.FillRect(0, 0, 2, kFlagH, kDarkBrown);
-  c.FillRect(2, 0, kFlagW - 2, kFlagH - 3, PlayerColour(frame - kFirstFlag));
+  c.FillRect(2, 0, kFlagW - 2, kFlagH - 3, PlayerColour(colour));
   c.Frame(2, 0, kFlagW - 2, kFlagH - 3, kBlack);
+  const Canvas::Pixel shield = colour == kYellowFlag || colour == kOrangeFlag ? kNearBlack : kWhite;
+  c.FillRect(5, 1, 4, 3, shield);
+  c.FillRect(6, 4, 2, 1, shield);
   return Whole(std::move(c));
 }
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/battle_sprites.h"
 #include "battle/board.h"
@@ -10,7 +11,6 @@
 #include "rules/artifact.h"
 #include "rules/monster.h"
 #include "rules/skill.h"
-#include "rules/spell.h"
 #include "typeface.h"
 
 namespace SampleData {
@@ -105,7 +105,7 @@ void Creature(Canvas& c, int x, int y, int w, int h, const Figure& f, int pose) 
   }
 }
 
-// The game's creatures, and the names of its artifacts and spells, by the sprite their pictures have; none
+// The game's creatures, and the names of its artifacts and skills, by the sprite their pictures have; none
 // where nothing has it.
 Monster MonsterBySprite(int sprite) {
   return FirstMonster([&](const Monster& m) { return m.GetSpriteIndex() == sprite; });
@@ -128,14 +128,6 @@ std::string ArtifactBySprite(std::string_view file, int sprite) {
   for (int id = 0; id < Artifact::UNKNOWN; ++id) {
     const Artifact a(static_cast<uint8_t>(id));
     if ((file == "ARTFX" ? a.GetIndexSpriteFX() : a.GetIndexSprite()) == sprite) return a.GetName();
-  }
-  return {};
-}
-
-std::string SpellBySprite(int sprite) {
-  for (int id = Spell::FIREBALL; id <= Spell::STONE; ++id) {
-    const Spell s(static_cast<uint8_t>(id));
-    if (s.GetIndexSprite() == sprite) return s.GetName();
   }
   return {};
 }
@@ -260,16 +252,15 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintSkill(const SpriteFileSpec& file, int frame) {
-  // A secondary skill's picture with its name; a frame without a skill is the plain ground. The small
-  // picture has no room for the name: the hero screens write the level digit into its lower half.
+  // A secondary skill's picture, a disc in the skill's colour; a frame without a skill is the plain ground. No
+  // name: every screen that shows the large picture writes the name above the disc and the level below it, and
+  // the small picture gets the level digit in its lower corner.
   const bool mini = file.name == "MINISS";
   Canvas c(file.width, file.height, kDarkSlate);
   c.Frame(0, 0, file.width, file.height, kOchre);
   const std::string name = SkillBySprite(mini, frame);
-  if (!name.empty()) {
-    c.Disc(file.width / 2, file.height / 3, file.width / 5, Paint::HashColour(name));
-    if (!mini) Label(c, file.height / 2, file.height / 2, name);
-  }
+  if (!name.empty())
+    c.Disc(file.width / 2, mini ? file.height / 3 : file.height / 2, file.width / 5, Paint::HashColour(name));
   return Whole(std::move(c));
 }
 
@@ -303,13 +294,40 @@ Sprite PaintMineMark(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintSpell(const SpriteFileSpec& file, int frame) {
+  // A seal in the spell's colour with a sign on it; the spell book, the guild and the messages write the name.
+  enum Sign { kStar, kBolt, kRing, kCross, kDrop, kDiamond, kSigns };
   Canvas c(file.width, file.height);
-  const Canvas::Pixel colour = Paint::HashColour("spell", frame);
-  c.Disc(file.width / 2, file.height / 2, file.width / 2 - 1, kNearBlack);
-  c.Disc(file.width / 2, file.height / 2, file.width / 2 - 4, colour);
-  std::string name = SpellBySprite(frame);
-  if (name.empty()) name = std::to_string(frame);
-  Label(c, file.height / 4, file.height / 2, name);
+  const int w = file.width, h = file.height, cx = w / 2, cy = h / 2, r = w / 2 - 4, s = r / 2;
+  c.Disc(cx, cy, w / 2 - 1, kNearBlack);
+  c.Disc(cx, cy, r, Paint::HashColour("spell", static_cast<uint32_t>(frame)));
+  const Canvas::Pixel ink = kCream;
+  switch (frame % kSigns) {
+    case kStar:
+      c.Triangle(cx, cy - s - 2, cx - s, cy + s / 2, cx + s, cy + s / 2, ink);
+      c.Triangle(cx, cy + s + 2, cx - s, cy - s / 2, cx + s, cy - s / 2, ink);
+      break;
+    case kBolt:
+      c.Line(cx + s / 2, cy - s, cx - s / 2, cy, ink, 2);
+      c.Line(cx - s / 2, cy, cx + s / 2, cy, ink, 2);
+      c.Line(cx + s / 2, cy, cx - s / 2, cy + s, ink, 2);
+      break;
+    case kRing:
+      c.Disc(cx, cy, s + 1, ink);
+      c.Disc(cx, cy, s - 2, Paint::HashColour("spell", static_cast<uint32_t>(frame)));
+      break;
+    case kCross:
+      c.Line(cx - s, cy - s, cx + s, cy + s, ink, 3);
+      c.Line(cx - s, cy + s, cx + s, cy - s, ink, 3);
+      break;
+    case kDrop:
+      c.Disc(cx, cy + s / 2, s / 2 + 1, ink);
+      c.Triangle(cx - s / 2 - 1, cy + s / 2, cx + s / 2 + 1, cy + s / 2, cx, cy - s, ink);
+      break;
+    default:
+      c.Triangle(cx - s, cy, cx + s, cy, cx, cy - s, ink);
+      c.Triangle(cx - s, cy, cx + s, cy, cx, cy + s, ink);
+      break;
+  }
   return Whole(std::move(c));
 }
 
@@ -352,6 +370,44 @@ Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
   return {std::move(c), static_cast<int16_t>(-file.width / 2), static_cast<int16_t>(-file.height + 5)};
 }
 
+namespace {
+
+// A battle button's sign, centred at (cx, cy) and at most 2 * r high, in strokes thick enough to stay clear when
+// the small screen halves the bar: a play mark against a bar to skip, an hourglass to wait, crossed swords to let
+// the computer fight, a cog for the settings.
+void BattleBarSign(Canvas& c, std::string_view command, int cx, int cy, int r, Canvas::Pixel ink) {
+  if (command == "Skip") {
+    c.Triangle(cx - r - 2, cy - r, cx - r - 2, cy + r, cx + r - 3, cy, ink);
+    c.FillRect(cx + r - 2, cy - r, 4, 2 * r + 1, ink);
+  } else if (command == "Wait") {
+    c.Triangle(cx - r, cy - r, cx + r, cy - r, cx, cy, ink);
+    c.Triangle(cx - r, cy + r, cx + r, cy + r, cx, cy, ink);
+  } else if (command == "Auto") {
+    c.Line(cx - r, cy - r, cx + r, cy + r, ink, 3);
+    c.Line(cx - r, cy + r, cx + r, cy - r, ink, 3);
+    c.FillRect(cx - r - 1, cy + r - 4, 5, 2, ink);
+    c.FillRect(cx + r - 3, cy + r - 4, 5, 2, ink);
+  } else {
+    const int d = r * 7 / 10;
+    c.Line(cx - r, cy, cx + r, cy, ink, 3);
+    c.Line(cx, cy - r, cx, cy + r, ink, 3);
+    c.Line(cx - d, cy - d, cx + d, cy + d, ink, 3);
+    c.Line(cx - d, cy + d, cx + d, cy - d, ink, 3);
+    c.Disc(cx, cy, r - 2, ink);
+    c.Disc(cx, cy, std::max(1, r / 3), kDarkBrown);
+  }
+}
+
+void BattleBarButton(Canvas& c, int y, int h, std::string_view command, bool pressed) {
+  Paint::Button(c, 0, 0, c.Width(), c.Height(), "", pressed, false);
+  const int shift = pressed ? 1 : 0, r = h / 2 - 1;
+  const int cx = c.Width() / 2 + shift, cy = y + h / 2 + shift;
+  BattleBarSign(c, command, cx + 1, cy + 1, r, kBlack);
+  BattleBarSign(c, command, cx, cy, r, pressed ? kSilver : kWhite);
+}
+
+}  // namespace
+
 Sprite PaintBattleBar(const SpriteFileSpec& file, int frame) {
   // The battle's control bar: skip at full height (0, 1), a spare pair (2, 3), auto and settings at half
   // height, stacked at the left (4 to 7), the two halves of the status bar between them and skip (8, 9),
@@ -361,8 +417,8 @@ Sprite PaintBattleBar(const SpriteFileSpec& file, int frame) {
   constexpr int kFirstHalf = 4;
   constexpr int kFirstStatus = 8;
   constexpr int kFirstPlate = 10;
-  // The cache builds the half-height skip button from rows 8 to 21 of the skip button: its caption sits there.
-  constexpr int kSkipCaptionY = 6;
+  // The cache builds the half-height skip button from rows 8 to 21 of the skip button: its sign sits there.
+  constexpr int kSkipSignY = 8, kSkipSignH = 14;
   if (frame >= kFirstPlate) {
     static constexpr Canvas::Pixel kPlates[] = {kDarkBrown, kDarkBrown, kGreen, kOchre, kCrimson};
     Canvas c(30, 11, kPlates[std::min(frame - kFirstPlate, 4)]);
@@ -376,15 +432,17 @@ Sprite PaintBattleBar(const SpriteFileSpec& file, int frame) {
     return Whole(std::move(c));
   }
   const bool pressed = frame % 2 == 1;
-  const std::string_view caption = CaptionOf(file, frame / 2);
+  const std::string_view command = CaptionOf(file, frame / 2);
   if (frame >= kFirstHalf) {
+    // The cache lays the small skip and wait buttons over the auto button and covers only its rows 1 to 14: the
+    // sign, its shadow and its pressed shift stay inside them, or its ends would show under skip and wait.
+    constexpr int kSignTop = 1, kSignH = 10;
     Canvas c(file.width, kHalfHeight);
-    Paint::Button(c, 0, 0, file.width, kHalfHeight, caption, pressed, false);
+    BattleBarButton(c, kSignTop, kSignH, command, pressed);
     return Whole(std::move(c));
   }
   Canvas c(file.width, file.height);
-  Paint::Button(c, 0, 0, file.width, file.height, "", pressed, false);
-  Paint::Caption(c, 0, kSkipCaptionY, file.width, kHalfHeight, caption, pressed, false);
+  BattleBarButton(c, kSkipSignY, kSkipSignH, command, pressed);
   return Whole(std::move(c));
 }
 
@@ -475,6 +533,35 @@ Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
   }
   c.DropShadow(3, 2);
   return Whole(std::move(c));
+}
+
+Sprite PaintMoat(const SpriteFileSpec&, int) {
+  // The water before the walls, one cell wide down the field and under the bridge; the battle draws it at its
+  // offsets over the field, so it lies on the moat's own cells.
+  struct Span {
+    int left, top;
+  };
+  std::vector<Span> cells;
+  for (std::uint16_t index = 0; index < Battle2::kBoardSize; ++index) {
+    if (!Battle2::Board::isMoatIndex(index) && index != Battle2::SiegeCell::kBridge) continue;
+    const int column = index % Battle2::kBoardColumns, row = index / Battle2::kBoardColumns;
+    cells.push_back({kCellLeft + kCellStepX * column - (row % 2 != 0 ? kCellStepX / 2 : 0), kCellTop + kCellStepY * row});
+  }
+  const int left = std::ranges::min(cells, {}, &Span::left).left, top = std::ranges::min(cells, {}, &Span::top).top;
+  const int right = std::ranges::max(cells, {}, &Span::left).left + kCellW;
+  const int bottom = std::ranges::max(cells, {}, &Span::top).top + kCellH;
+  Canvas c(right - left, bottom - top);
+  // Each cell a hexagon of water, its point at the top and bottom, with ripples across.
+  constexpr int kPoint = kCellH / 4;
+  for (const Span& cell : cells) {
+    const int x = cell.left - left, y = cell.top - top, cx = x + kCellW / 2;
+    c.FillRect(x, y + kPoint, kCellW, kCellH - 2 * kPoint, kNavy);
+    c.Triangle(x, y + kPoint, x + kCellW - 1, y + kPoint, cx, y, kNavy);
+    c.Triangle(x, y + kCellH - kPoint, x + kCellW - 1, y + kCellH - kPoint, cx, y + kCellH - 1, kNavy);
+    for (int ripple = y + kPoint; ripple < y + kCellH - kPoint; ripple += 8)
+      c.FillRect(x + 8 + (ripple / 8) % 2 * 10, ripple, 14, 1, kCornflower);
+  }
+  return {std::move(c), static_cast<int16_t>(left), static_cast<int16_t>(top)};
 }
 
 Sprite PaintPuzzle(const SpriteFileSpec&, int frame) {
