@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <span>
 #include <string>
@@ -190,7 +189,7 @@ class Heroes : public HeroBase {
   void SetSpriteIndex(std::uint8_t index) { sprite_index_ = index; }
   HeroPath& GetPath() { return *path_; }
   const HeroPath& GetPath() const { return *path_; }
-  const std::list<IndexObject>& GetVisitedObjects() const { return visit_object_; }
+  const VisitList& GetVisitedObjects() const { return visit_object_; }
 
   // Colour 0 and not in a jail.
   bool isFreeman() const { return color_ == 0 && !Modes(JAIL); }
@@ -333,7 +332,7 @@ class Heroes : public HeroBase {
   Point patrol_center_;
   std::uint8_t patrol_square_ = 0;
   // Newest first.
-  std::list<IndexObject> visit_object_;
+  VisitList visit_object_;
 };
 
 // The hero sits in the jail at the index.

@@ -305,7 +305,7 @@ void Heroes::RefreshRoute() {
 }
 
 void Heroes::RemoveVisits(bool (IndexObject::*expires)() const) {
-  visit_object_.remove_if([expires](const IndexObject& visit) { return (visit.*expires)(); });
+  std::erase_if(visit_object_, [expires](const IndexObject& visit) { return (visit.*expires)(); });
 }
 
 void Heroes::BeginDay() {

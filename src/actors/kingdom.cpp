@@ -259,7 +259,7 @@ bool Kingdom::isVisited(std::uint8_t object) const {
 }
 
 void Kingdom::RemoveVisits(bool (IndexObject::*expires)() const) {
-  visit_object_.remove_if([expires](const IndexObject& v) { return (v.*expires)(); });
+  std::erase_if(visit_object_, [expires](const IndexObject& v) { return (v.*expires)(); });
 }
 
 std::int32_t Kingdom::GetIncome() const {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <list>
 #include <vector>
 
 #include "actors/recruit_pair.h"
@@ -113,8 +112,8 @@ class Kingdom {
   bool isVisited(const Maps::Tiles& tile) const;
   // Any entry has the object.
   bool isVisited(std::uint8_t object) const;
-  std::list<IndexObject>& GetVisitedObjects() { return visit_object_; }
-  const std::list<IndexObject>& GetVisitedObjects() const { return visit_object_; }
+  VisitList& GetVisitedObjects() { return visit_object_; }
+  const VisitList& GetVisitedObjects() const { return visit_object_; }
 
   // Puzzle and tents.
   ObeliskPuzzle& GetPuzzle() { return puzzle_; }
@@ -145,7 +144,7 @@ class Kingdom {
   RecruitPair recruits_;
   Heroes* lost_hero_ = nullptr;
   std::uint16_t lost_hero_day_ = 0;
-  std::list<IndexObject> visit_object_;
+  VisitList visit_object_;
   ObeliskPuzzle puzzle_;
   std::uint8_t visited_tents_ = 0;
 };

@@ -21,7 +21,7 @@ std::uint8_t& Access::HeroRace(Heroes& hero) { return hero.race_; }
 std::uint32_t& Access::HeroColor(Heroes& hero) { return hero.color_; }
 std::uint32_t& Access::HeroExperience(Heroes& hero) { return hero.experience_; }
 std::uint8_t& Access::HeroPatrolSquare(Heroes& hero) { return hero.patrol_square_; }
-std::list<IndexObject>& Access::HeroVisits(Heroes& hero) { return hero.visit_object_; }
+VisitList& Access::HeroVisits(Heroes& hero) { return hero.visit_object_; }
 
 std::uint8_t& Access::CastleRace(Castle& castle) { return castle.race_; }
 SpellList& Access::GuildSpells(MageGuild& guild) { return guild.general_; }

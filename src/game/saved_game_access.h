@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <type_traits>
 
 #include "engine/geometry.h"
+#include "rules/index_object.h"
 
 class Castle;
 class HeroBase;
 class Heroes;
-class IndexObject;
 class MageGuild;
 class SpellList;
 class World;
@@ -37,7 +36,7 @@ struct Access {
   static std::uint32_t& HeroColor(Heroes& hero);
   static std::uint32_t& HeroExperience(Heroes& hero);
   static std::uint8_t& HeroPatrolSquare(Heroes& hero);
-  static std::list<IndexObject>& HeroVisits(Heroes& hero);
+  static VisitList& HeroVisits(Heroes& hero);
 
   static std::uint8_t& CastleRace(Castle& castle);
   static SpellList& GuildSpells(MageGuild& guild);

@@ -47,8 +47,9 @@ constexpr std::uint16_t kLargestMapWidth = 144;
 constexpr std::uint32_t kLargestMapTiles = std::uint32_t{kLargestMapWidth} * kLargestMapWidth;
 constexpr std::uint32_t kGameRumours = 2;
 constexpr ListBound kSpellList{1};
-// A kingdom or a hero remembers a tile once.
-constexpr ListBound kVisitList{4 + 1, kLargestMapTiles};
+// A kingdom remembers a tile again when its object changes, so only the bytes bound a visit list; a visit is
+// held in about its own size.
+constexpr ListBound kVisitList{4 + 1};
 constexpr ListBound kSkillList{1 + 1};
 // A route is a cheapest one, which never enters a tile twice.
 constexpr ListBound kStepList{4 + 2 + 2, kLargestMapTiles};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 // A remembered visit: the tile and the kind of object on it.
 class IndexObject {
@@ -24,3 +25,7 @@ class IndexObject {
   std::int32_t index_ = -1;
   std::uint32_t object_ = 0;
 };
+
+// What a hero or a kingdom remembers, newest first. A small saved game may hold millions of visits: the
+// list keeps each in about its own eight bytes.
+using VisitList = std::deque<IndexObject>;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/zlib_tools.h"
 #include "game/save_fixture.h"
 #include "game/saved_game.h"
+#include "game/saved_game_access.h"
 #include "game/saved_game_records.h"
 #include "game/saved_game_stream.h"
 #include "rules/building.h"
@@ -331,22 +333,29 @@ TEST(SaveReader, ACountBeyondWhatItsElementsCanTakeRefusesTheList) {
   EXPECT_TRUE(riddle.answers.empty());
 }
 
-// Every tile of the largest map once, as a kingdom that has seen them all remembers them, and no more: the
-// bytes alone would let a small file fill the memory with visits.
-TEST(SaveReader, AVisitListNamesAtMostEveryTileOfTheLargestMap) {
-  namespace Records = Game::IO::Records;
-  for (const std::uint32_t count : {Records::kLargestMapTiles, Records::kLargestMapTiles + 1}) {
-    SCOPED_TRACE(count);
-    Stream bytes(4);
-    Put32(bytes, 0, count);
-    for (std::uint32_t i = 0; i < count; ++i) bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF, MP2::OBJ_COAST});
+// A few kilobytes of compressed file can hold millions of visits, so a hero's or a kingdom's list must cost
+// about the eight bytes of each, not a linked node several times that.
+TEST(SaveReader, AVisitTakesLittleMoreThanItsOwnSizeInMemory) {
+  constexpr std::uint32_t kVisits = 30'000;  // more than the largest map has tiles: a kingdom may see a tile again
+  Stream bytes(4);
+  Put32(bytes, 0, kVisits);
+  for (std::uint32_t i = 0; i < kVisits; ++i) bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF, MP2::OBJ_COAST});
+  const auto in_use = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+  };
+  Kingdom kingdom;
+  Heroes hero;
+  for (VisitList* visits : {&kingdom.GetVisitedObjects(), &Game::IO::Access::HeroVisits(hero)}) {
     NetworkPacket packet = Packet(bytes);
     Game::IO::StreamReader io(packet, Game::IO::kFormatVersion);
-    std::list<IndexObject> visits;
-    Records::VisitedObjects(io, visits);
-    const bool fits = count <= Records::kLargestMapTiles;
-    EXPECT_EQ(io.Good(), fits);
-    EXPECT_EQ(visits.size(), fits ? count : 0u);
+    const std::size_t before = in_use();
+    Game::IO::Records::VisitedObjects(io, *visits);
+    const std::size_t used = in_use() - before;
+    if (before == 0) GTEST_SKIP() << "the allocator does not report its use";
+    ASSERT_TRUE(io.Good());
+    ASSERT_EQ(visits->size(), kVisits);
+    EXPECT_LT(used, kVisits * sizeof(IndexObject) * 3 / 2);
   }
 }
 

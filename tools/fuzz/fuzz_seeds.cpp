@@ -230,7 +230,7 @@ Bytes SavedGameWithLongList(const fs::path& game_dir, std::uint32_t count, std::
 }
 
 // One kingdom's list of visited objects as long as the largest stream a load inflates allows: each visit
-// takes 5 bytes in the stream and several times that in memory.
+// takes 5 bytes in the stream, and the game must hold it in little more.
 Bytes SavedGameWithHugeVisitList(const fs::path& game_dir) {
   return SavedGameWithLongList(game_dir, kHugeVisits, kVisitBytes, [](NetworkPacket& marks) {
     auto& visits = FirstKingdom().GetVisitedObjects();
