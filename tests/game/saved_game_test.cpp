@@ -41,7 +41,7 @@ TEST_F(SavedGameFile, ASaveIsTheCompressedStreamInANewSaveFolder) {
   ASSERT_TRUE(Game::Save(path));
   EXPECT_EQ(Game::IO::last_name, path);
   NetworkPacket raw;
-  ASSERT_TRUE(raw.Load(path));
+  ASSERT_TRUE(raw.Load(path, uint32_t{64} << 20));
   std::vector<std::uint8_t> inflated;
   ASSERT_TRUE(ZLib::UnCompress(inflated, raw.Data(), raw.Size(), raw.Size() * 100));
   EXPECT_EQ(WithoutTime(inflated), WithoutTime(SavedStream()));
