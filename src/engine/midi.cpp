@@ -299,7 +299,7 @@ bool Mid::Write(const std::string& path) const {
 
 bool Mid::Read(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!System::LoadFile(bytes, path)) {
+  if (!System::LoadFile(bytes, path, kMaxFileSize)) {
     std::fprintf(stderr, "Mid::Read: error read: %s\n", path.c_str());
     return false;
   }

@@ -136,6 +136,8 @@ class Mid {
   // Replaces out with the whole file.
   bool Write(std::vector<uint8_t>& out) const;
   bool Write(const std::string& path) const;
+  // A tune is some kilobytes; a longer file is not read past this.
+  static constexpr size_t kMaxFileSize = size_t{8} << 20;
   bool Read(const std::string& path);
   // Chunks are cut to what the buffer holds.
   bool Read(std::span<const uint8_t> buffer);

@@ -28,6 +28,8 @@ constexpr auto kLoopPause = std::chrono::milliseconds(10);
 // How long a player may take to end after the polite signal, before it is killed.
 constexpr auto kStopGrace = std::chrono::milliseconds(1000);
 constexpr auto kStopPoll = std::chrono::milliseconds(2);
+// A process's status line: some fifty numbers and a command name of at most sixteen bytes.
+constexpr size_t kMaxStatLine = 4096;
 
 // What the main thread and the music thread share besides the record: the running shell, which
 // leads a process group of its own, and the request to stop.
@@ -172,7 +174,7 @@ int Music::Volume(int16_t) { return 0; }
 
 std::optional<Music::ProcessState> Music::ReadProcessState(const std::string& stat_path) {
   std::vector<uint8_t> bytes;
-  if (!System::LoadFile(bytes, stat_path)) return std::nullopt;
+  if (!System::LoadFile(bytes, stat_path, kMaxStatLine)) return std::nullopt;
   const std::string stat(bytes.begin(), bytes.end());
   // The command name in brackets may hold blanks; the state, parent and group follow it.
   const size_t name_end = stat.rfind(')');

@@ -65,7 +65,7 @@ class NetworkPacket {
 
   // The file, or its first `limit` bytes, becomes the packet's content; the type stays. False when it
   // cannot be read.
-  bool Load(const std::string& path, uint32_t limit = kMaxCapacity);
+  bool Load(const std::string& path, uint32_t limit);
   // The unread bytes, through the checked write.
   bool Save(const std::string& path) const;
 

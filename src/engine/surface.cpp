@@ -13,6 +13,7 @@
 #include "engine/geometry.h"
 #include "engine/local_event.h"
 #include "engine/palette.h"
+#include "engine/system.h"
 
 namespace {
 uint8_t default_depth = 16;
@@ -506,7 +507,12 @@ bool Surface::Save(const std::string& file) const { return Save(file.c_str()); }
 bool Surface::Load(const char* file) {
   FreeSurface();
   if (file == nullptr) return false;
-  if (SDL_RWops* in = SDL_RWFromFile(file, "rb")) surface_ = SDL_LoadBMP_RW(in, 1);
+  // Four bytes a pixel, 4096 a side, and room for the headers and a palette.
+  constexpr size_t kMaxBitmapFile = size_t{4096} * 4096 * 4 + 4096;
+  std::vector<uint8_t> bytes;
+  if (!System::LoadFile(bytes, file, kMaxBitmapFile) || bytes.empty()) return false;
+  if (SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+    surface_ = SDL_LoadBMP_RW(in, 1);
   return surface_ != nullptr;
 }
 

@@ -14,39 +14,59 @@
 
 #include "engine/file_write.h"
 
-bool System::IsFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+System::PlainFile::PlainFile(const std::string& path) {
+  // O_NONBLOCK keeps a pipe without a writer from holding the open; a regular file ignores it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return;
   struct stat st {};
-  const bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-  ::close(fd);
-  return ok;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+  size_ = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
-bool System::LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return false;
+System::PlainFile::~PlainFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+long System::PlainFile::Read(std::span<uint8_t> out) {
+  if (fd_ < 0) return -1;
+  for (;;) {
+    const ssize_t n = ::read(fd_, out.data(), out.size());
+    if (n >= 0 || errno != EINTR) return n;
   }
+}
+
+bool System::PlainFile::ReadAt(uint64_t offset, std::span<uint8_t> out) const {
+  if (fd_ < 0 || offset > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return false;
+  size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool System::IsFile(const std::string& path) { return PlainFile(path).isOpen(); }
+
+bool System::LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit) {
+  PlainFile file(path);
+  if (!file.isOpen()) return false;
   // Read to the end rather than trust the size: files under /proc report none.
-  std::vector<uint8_t> bytes(st.st_size > 0 ? std::min(static_cast<size_t>(st.st_size), limit) : 0);
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(file.Size(), limit)));
   size_t length = 0;
-  bool ok = true;
   while (length < limit) {
     if (length == bytes.size()) bytes.resize(std::min(bytes.size() < 4096 ? 4096 : bytes.size() * 2, limit));
-    const ssize_t n = ::read(fd, bytes.data() + length, bytes.size() - length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
+    const long n = file.Read(std::span<uint8_t>(bytes).subspan(length));
+    if (n < 0) return false;
+    if (n == 0) break;
     length += static_cast<size_t>(n);
   }
-  ::close(fd);
-  if (!ok) return false;
   bytes.resize(length);
   data = std::move(bytes);
   return true;

@@ -2,14 +2,38 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace System {
-// True when the file can be opened for reading.
+// A regular file open for reading. Opening never waits: a pipe, a device or a folder is refused at once,
+// so that no name the game reads can block it or feed it without end.
+class PlainFile {
+ public:
+  explicit PlainFile(const std::string& path);
+  ~PlainFile();
+  PlainFile(const PlainFile&) = delete;
+  PlainFile& operator=(const PlainFile&) = delete;
+
+  bool isOpen() const { return fd_ >= 0; }
+  // The size when opened; 0 for files under /proc, which are read to their end instead.
+  uint64_t Size() const { return size_; }
+  // The next bytes into out: how many, 0 at the end, -1 on an error.
+  long Read(std::span<uint8_t> out);
+  // Fills out from offset; false on a short read or an error.
+  bool ReadAt(uint64_t offset, std::span<uint8_t> out) const;
+
+ private:
+  int fd_ = -1;
+  uint64_t size_ = 0;
+};
+
+// True when the path names a regular file that can be opened for reading.
 bool IsFile(const std::string& path);
-// The whole file, or its first `limit` bytes; false (and data untouched) when it cannot be read.
-bool LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit = SIZE_MAX);
+// The whole file, or its first `limit` bytes; false (and data untouched) when it cannot be read or is not a
+// regular file. Every caller states the most its format can need.
+bool LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit);
 // Through the checked write: false for empty data or any failure, and the old file stays.
 bool SaveFile(const std::vector<uint8_t>& data, const std::string& path);
 

@@ -2,12 +2,12 @@
 
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 
 #include "engine/file_write.h"
 #include "engine/string_tools.h"
+#include "engine/system.h"
 
 void Tiny::Value::Set(const char* text) {
   text_ = text ? text : "";
@@ -47,8 +47,14 @@ std::ostream& Tiny::operator<<(std::ostream& out, const Entry& entry) {
 
 bool Tiny::Config::Load(const char* path) {
   if (!path) return false;
-  std::ifstream in(path);
-  if (!in) return false;
+  std::vector<uint8_t> bytes;
+  if (!System::LoadFile(bytes, path, kMaxFileSize)) return false;
+  std::string text(bytes.begin(), bytes.end());
+  if (text.size() == kMaxFileSize) {
+    const size_t cut = text.rfind('\n');
+    text.resize(cut == std::string::npos ? 0 : cut + 1);
+  }
+  std::istringstream in(std::move(text));
   std::string line;
   while (std::getline(in, line)) {
     line = String::Trim(std::move(line));

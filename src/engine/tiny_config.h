@@ -63,6 +63,8 @@ class Config {
 
   // Appends the file's entries; false when it cannot be read.
   bool Load(const char* path);
+  // A file of hand-written lines; bytes past this are not read, nor the line they cut.
+  static constexpr size_t kMaxFileSize = size_t{256} << 10;
   // One "key = value" line per entry, through the checked write.
   bool Save(const char* path) const;
   void Dump(std::ostream& out) const;

@@ -107,7 +107,7 @@ bool Xmi::Read(std::span<const uint8_t> buffer) {
 
 bool Xmi::Read(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!System::LoadFile(bytes, path)) {
+  if (!System::LoadFile(bytes, path, kMaxFileSize)) {
     std::fprintf(stderr, "Xmi: error read: %s\n", path.c_str());
     return false;
   }

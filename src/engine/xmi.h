@@ -14,6 +14,8 @@ class Xmi {
   bool Read(std::span<const uint8_t> buffer);
   bool Read(const std::string& path);
   void Dump() const;
+  // A collection holds a few tunes of some kilobytes each; a longer file is not read past this.
+  static constexpr size_t kMaxFileSize = size_t{8} << 20;
 
   const MidiChunk& Head() const { return head_; }
   const MidiChunk& Timb() const { return timb_; }

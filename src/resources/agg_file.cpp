@@ -11,14 +11,6 @@ constexpr size_t kCountSize = 2;
 constexpr size_t kRecordSize = 12;
 constexpr size_t kNameSize = 15;
 
-bool ReadAt(std::ifstream& stream, uint64_t offset, std::span<uint8_t> out) {
-  stream.seekg(std::streamoff(offset));
-  stream.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size()));
-  const bool whole = stream && size_t(stream.gcount()) == out.size();
-  if (!whole) stream.clear();
-  return whole;
-}
-
 }  // namespace
 
 std::string FAT::Info() const {
@@ -31,28 +23,27 @@ bool File::Open(const std::string& path) {
   count_ = 0;
   last_name_.clear();
   last_chunk_.clear();
-  stream_ = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!stream_->is_open()) {
-    stream_.reset();
+  file_ = std::make_unique<System::PlainFile>(path);
+  if (!file_->isOpen()) {
+    file_.reset();
     return false;
   }
-  stream_->seekg(0, std::ios::end);
-  length_ = uint64_t(stream_->tellg());
+  length_ = file_->Size();
 
   std::vector<uint8_t> head(kCountSize);
-  if (!ReadAt(*stream_, 0, head)) return true;  // no entries: opened, not good
+  if (!file_->ReadAt(0, head)) return true;  // no entries: opened, not good
   const uint16_t count = ByteReader(head).ReadLE16();
   if (count == 0) return true;
 
   const uint64_t records = kCountSize + kRecordSize * uint64_t(count);
   const uint64_t names = kNameSize * uint64_t(count);
   if (records + names > length_) {
-    stream_.reset();
+    file_.reset();
     return false;
   }
   std::vector<uint8_t> record_bytes(records - kCountSize), name_bytes(names);
-  if (!ReadAt(*stream_, kCountSize, record_bytes) || !ReadAt(*stream_, length_ - names, name_bytes)) {
-    stream_.reset();
+  if (!file_->ReadAt(kCountSize, record_bytes) || !file_->ReadAt(length_ - names, name_bytes)) {
+    file_.reset();
     return false;
   }
 
@@ -69,7 +60,7 @@ bool File::Open(const std::string& path) {
   return true;
 }
 
-bool File::isGood() const { return stream_ && stream_->good() && count_ > 0; }
+bool File::isGood() const { return file_ && count_ > 0; }
 
 std::optional<std::span<const uint8_t>> File::View(const std::string& name) {
   if (!isGood()) return std::nullopt;
@@ -81,7 +72,7 @@ std::optional<std::span<const uint8_t>> File::View(const std::string& name) {
     last_name_.clear();
     last_chunk_.resize(fat.size);
     ++chunk_reads_;
-    if (!ReadAt(*stream_, fat.offset, last_chunk_)) {
+    if (!file_->ReadAt(fat.offset, last_chunk_)) {
       last_chunk_.clear();
       return std::nullopt;
     }

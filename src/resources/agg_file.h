@@ -6,13 +6,14 @@
 //   L - 15 (N - i)  15  name of entry i, padded with NUL bytes (a 15-character name has none)
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/system.h"
 
 namespace AGG {
 
@@ -51,7 +52,7 @@ class File {
   std::map<std::string, FAT> directory_;
   uint16_t count_ = 0;
   uint64_t length_ = 0;
-  std::unique_ptr<std::ifstream> stream_;
+  std::unique_ptr<System::PlainFile> file_;
   std::string last_name_;
   std::vector<uint8_t> last_chunk_;
   uint32_t chunk_reads_ = 0;

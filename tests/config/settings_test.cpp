@@ -7,6 +7,7 @@
 #include "config/scratch_dir.h"
 #include "rules/color.h"
 #include "rules/players.h"
+#include "support/special_files.h"
 #include "support/test_screen.h"
 #include "world/file_info.h"
 
@@ -167,6 +168,10 @@ TEST_F(SettingsTest, AScenarioThatCannotBeReadChangesNothing) {
   settings.SetGameDifficulty(2);
   EXPECT_FALSE(settings.LoadFileMaps(dir.Path("missing.mp2")));
   EXPECT_FALSE(settings.LoadFileMaps(dir.Write("bad.mp2", "not a scenario")));
+  const auto pipe = SpecialFile::Pipe(dir.Path("pipe.mp2"));
+  bool loaded = true;
+  EXPECT_TRUE(SpecialFile::EndsWithin([&] { loaded = settings.LoadFileMaps(pipe.string()); }, pipe));
+  EXPECT_FALSE(loaded);
   EXPECT_EQ(settings.MapsName(), "Three");
   EXPECT_EQ(settings.GameDifficulty(), 2);
 }

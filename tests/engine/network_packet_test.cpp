@@ -149,7 +149,7 @@ TEST(NetworkPacket, SaveWritesTheUnreadRestAndLoadTakesTheWholeFile) {
   EXPECT_EQ(dir.Read("packet.bin"), std::string("\x02\x03", 2));
 
   NetworkPacket loaded(7);
-  ASSERT_TRUE(loaded.Load((dir.Path() / "packet.bin").string()));
+  ASSERT_TRUE(loaded.Load((dir.Path() / "packet.bin").string(), 100));
   EXPECT_EQ(loaded.GetType(), 7);
   EXPECT_EQ(Bytes(loaded), (std::vector<uint8_t>{2, 3}));
   loaded.PutU8(4);
@@ -180,7 +180,7 @@ TEST(NetworkPacket, LoadOfAMissingFileAndSaveIntoAMissingDirectoryChangeNothing)
   TempProgramDir dir;
   NetworkPacket packet;
   packet.PutU8(1);
-  EXPECT_FALSE(packet.Load((dir.Path() / "missing").string()));
+  EXPECT_FALSE(packet.Load((dir.Path() / "missing").string(), 100));
   EXPECT_EQ(Bytes(packet), std::vector<uint8_t>{1});
   EXPECT_FALSE(packet.Save((dir.Path() / "no/such/dir/file").string()));
 }

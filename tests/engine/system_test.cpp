@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_dir.h"
+#include "support/special_files.h"
 
 TEST(System, DirnameAndBasename) {
   const struct {
@@ -23,27 +24,44 @@ TEST(System, LoadFileReadsEverythingAndLeavesDataOnFailure) {
   TempProgramDir dir;
   const std::string path = dir.Write("f.bin", std::string("\x00\x01\xFF", 3)).string();
   std::vector<uint8_t> data = {9};
-  ASSERT_TRUE(System::LoadFile(data, path));
+  ASSERT_TRUE(System::LoadFile(data, path, 100));
   EXPECT_EQ(data, (std::vector<uint8_t>{0x00, 0x01, 0xFF}));
   ASSERT_TRUE(System::LoadFile(data, path, 2));
   EXPECT_EQ(data, (std::vector<uint8_t>{0x00, 0x01}));
-  ASSERT_TRUE(System::LoadFile(data, path));
+  ASSERT_TRUE(System::LoadFile(data, path, 100));
 
-  EXPECT_FALSE(System::LoadFile(data, (dir.Path() / "missing").string()));
+  EXPECT_FALSE(System::LoadFile(data, (dir.Path() / "missing").string(), 100));
   EXPECT_EQ(data.size(), 3u);
   EXPECT_TRUE(System::IsFile(path));
   EXPECT_FALSE(System::IsFile((dir.Path() / "missing").string()));
   EXPECT_FALSE(System::IsFile(dir.Path().string()));
 
-  EXPECT_FALSE(System::LoadFile(data, dir.Path().string()));
+  EXPECT_FALSE(System::LoadFile(data, dir.Path().string(), 100));
   // A file that reports no size is still read to its end.
-  ASSERT_TRUE(System::LoadFile(data, "/proc/self/statm"));
+  ASSERT_TRUE(System::LoadFile(data, "/proc/self/statm", 4096));
   EXPECT_FALSE(data.empty());
-  // A file without end gives only as much as is asked for.
-  ASSERT_TRUE(System::LoadFile(data, "/dev/zero", 5000));
-  EXPECT_EQ(data, std::vector<uint8_t>(5000, 0));
   ASSERT_TRUE(System::LoadFile(data, path, 2));
   EXPECT_EQ(data, (std::vector<uint8_t>{0x00, 0x01}));
+}
+
+TEST(System, APipeOrADeviceIsRefusedAtOnceAndLeavesDataAlone) {
+  TempProgramDir dir;
+  const auto pipe = SpecialFile::Pipe(dir.Path() / "pipe");
+  const auto zeros = SpecialFile::Zeros(dir.Path() / "zeros");
+  for (const auto& file : {pipe, zeros, std::filesystem::path("/dev/null")}) {
+    std::vector<uint8_t> data = {7};
+    bool is_file = true, loaded = true;
+    EXPECT_TRUE(SpecialFile::EndsWithin(
+        [&] {
+          is_file = System::IsFile(file.string());
+          loaded = System::LoadFile(data, file.string(), size_t{1} << 30);
+        },
+        file == pipe ? pipe : std::filesystem::path()))
+        << file;
+    EXPECT_FALSE(is_file) << file;
+    EXPECT_FALSE(loaded) << file;
+    EXPECT_EQ(data, std::vector<uint8_t>{7}) << file;
+  }
 }
 
 TEST(System, SaveFileReplacesAndRefusesEmptyDataWithoutTouchingTheOldFile) {

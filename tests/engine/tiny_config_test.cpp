@@ -114,3 +114,14 @@ TEST(TinyConfig, OtherSeparatorAndMissingFiles) {
   EXPECT_FALSE(c.Save(((dir.Path() / "keys/inside").string()).c_str()));
   EXPECT_EQ(c.Entries().size(), 1u);
 }
+
+TEST(TinyConfig, AFileLongerThanAnyConfigurationKeepsOnlyTheWholeLinesBeforeTheLimit) {
+  std::string text = "first = 1\n";
+  text += std::string(Tiny::Config::kMaxFileSize - text.size() - 4, '#') + "\n";
+  text += "cut = 2\nlast = 3\n";  // its line crosses the limit
+  const Loaded cfg(text);
+  ASSERT_TRUE(cfg.loaded);
+  EXPECT_EQ(cfg.config.GetInt("first"), 1);
+  EXPECT_EQ(cfg.config.Find("cut"), nullptr);
+  EXPECT_EQ(cfg.config.Find("last"), nullptr);
+}

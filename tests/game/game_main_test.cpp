@@ -12,6 +12,7 @@
 #include "gui/cursor.h"
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
+#include "support/special_files.h"
 #include "support/test_screen.h"
 #include "support/virtual_sdl.h"
 
@@ -105,6 +106,21 @@ TEST_F(GameMain, TheOptionsFileIsReadAlsoWithoutAConfigurationFile) {
   Game::ReadConfigFile(conf);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_TRUE(conf.ExtGameUseFade());
+}
+
+TEST_F(GameMain, APipeOrADeviceAsTheConfigurationOrOptionsFileReadsAsNoneAtOnce) {
+  Settings& conf = Settings::Get();
+  conf.SetLocalPrefix(dir_.Path().c_str());
+  conf.ExtResetModes(Settings::GAME_USE_FADE);
+  for (const bool pipes : {true, false}) {
+    const auto make = pipes ? SpecialFile::Pipe : SpecialFile::Zeros;
+    const auto config = make(dir_.Path() / "tarvex.cfg");
+    make(dir_.Path() / "tarvex.bin");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(SpecialFile::EndsWithin([&] { Game::ReadConfigFile(conf); }, pipes ? config : "")) << pipes;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << pipes;
+    EXPECT_FALSE(conf.ExtGameUseFade());
+  }
 }
 
 TEST_F(GameMain, AnEmptyDataVariableLeavesTheProgramDirectoryInCharge) {

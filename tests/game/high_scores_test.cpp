@@ -11,6 +11,7 @@
 #include "dialogs/dialog_fixture.h"
 #include "engine/zlib_tools.h"
 #include "support/program_dir.h"
+#include "support/special_files.h"
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
@@ -92,6 +93,18 @@ TEST(HighScores, AForeignFileLoadsNothingAndAnEmptyTableLoads) {
 
 // A file that inflates to far more than any table (here a table followed by a mebibyte of zeros) is not
 // one of ours: it is refused without being inflated whole, and the table on screen stays empty.
+TEST(HighScores, APipeOrADeviceAsTheFileLoadsNothingAtOnce) {
+  TempProgramDir dir;
+  const auto pipe = SpecialFile::Pipe(dir.Path() / "files" / "save" / "tarvex.hgs");
+  HighScoreTable table;
+  bool loaded = true;
+  EXPECT_TRUE(SpecialFile::EndsWithin([&] { loaded = table.Load(pipe.c_str()); }, pipe));
+  EXPECT_FALSE(loaded);
+  const auto zeros = SpecialFile::Zeros(pipe);
+  EXPECT_TRUE(SpecialFile::EndsWithin([&] { loaded = table.Load(zeros.c_str()); }));
+  EXPECT_FALSE(loaded);
+}
+
 TEST(HighScores, ACompressionBombIsRefused) {
   TempProgramDir dir;
   Bytes bomb = kOneEntry;

@@ -8,6 +8,7 @@
 #include "engine/local_event.h"
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
+#include "support/special_files.h"
 #include "support/test_screen.h"
 
 namespace {
@@ -53,6 +54,14 @@ TEST_F(HotKeys, TheBindingFileReplacesOnlyTheKeysItNames) {
 
   Game::HotKeysLoad((dir_.Path() / "missing.key").string());
   EXPECT_EQ(Game::key_events[Game::EVENT_END_TURN], SDLK_e);
+}
+
+TEST_F(HotKeys, APipeOrADeviceAsTheBindingFileKeepsTheKeysAndEndsAtOnce) {
+  const auto pipe = SpecialFile::Pipe(dir_.Path() / "pipe" / "tarvex.key");
+  const auto zeros = SpecialFile::Zeros(dir_.Path() / "zeros" / "tarvex.key");
+  EXPECT_TRUE(SpecialFile::EndsWithin([&] { Game::HotKeysLoad(pipe.string()); }, pipe));
+  EXPECT_TRUE(SpecialFile::EndsWithin([&] { Game::HotKeysLoad(zeros.string()); }));
+  EXPECT_EQ(Game::key_events[Game::EVENT_DEFAULT_READY], SDLK_RETURN);
 }
 
 TEST_F(HotKeys, AHotKeyCountsOnlyInThePassOfItsPress) {

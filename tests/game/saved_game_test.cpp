@@ -16,6 +16,7 @@
 #include "game/game_loop.h"
 #include "game/saved_game_file_fixture.h"
 #include "support/program_dir.h"
+#include "support/special_files.h"
 #include "world/world.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(SavedGameFile, ASaveIsTheCompressedStreamInANewSaveFolder) {
   ASSERT_TRUE(Game::Save(path));
   EXPECT_EQ(Game::IO::last_name, path);
   NetworkPacket raw;
-  ASSERT_TRUE(raw.Load(path));
+  ASSERT_TRUE(raw.Load(path, uint32_t{64} << 20));
   std::vector<std::uint8_t> inflated;
   ASSERT_TRUE(ZLib::UnCompress(inflated, raw.Data(), raw.Size(), raw.Size() * 100));
   EXPECT_EQ(WithoutTime(inflated), WithoutTime(SavedStream()));
@@ -100,6 +101,26 @@ TEST_F(SavedGameFile, MissingEmptyAndForeignFilesDoNotLoad) {
   EXPECT_FALSE(Game::Load(dir_.Write("text.sav", "hello, world").string()));
   NetworkPacket packet;
   EXPECT_FALSE(Game::IO::LoadFile(packet, ""));
+}
+
+TEST_F(SavedGameFile, APipeOrADeviceNamedAsASaveIsRefusedAtOnce) {
+  const auto pipe = SpecialFile::Pipe(SavePath(dir_, "pipe.sav"));
+  const auto zeros = SpecialFile::Zeros(SavePath(dir_, "zeros.sav"));
+  for (const auto& file : {pipe, zeros}) {
+    bool loaded = true;
+    size_t head = 1;
+    EXPECT_TRUE(SpecialFile::EndsWithin(
+        [&] {
+          NetworkPacket packet;
+          Game::IO::LoadFileHead(packet, file.string());
+          head = packet.Size();
+          loaded = Game::Load(file.string());
+        },
+        file == pipe ? pipe : std::filesystem::path()))
+        << file;
+    EXPECT_EQ(head, 0u) << file;
+    EXPECT_FALSE(loaded) << file;
+  }
 }
 
 TEST_F(SavedGameFile, AFolderThatCannotBeWrittenFailsTheSave) {

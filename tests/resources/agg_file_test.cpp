@@ -6,6 +6,7 @@
 
 #include "support/archive_builder.h"
 #include "support/program_dir.h"
+#include "support/special_files.h"
 
 namespace {
 
@@ -63,6 +64,19 @@ TEST(AggFile, AnArchiveOfNoEntriesOpensButIsNotGood) {
   EXPECT_TRUE(file.Open(WriteArchive(dir, std::string(2, '\0'))));
   EXPECT_FALSE(file.isGood());
   EXPECT_FALSE(file.Open((dir.Path() / "missing.agg").string()));
+}
+
+TEST(AggFile, APipeOrADeviceIsNoArchiveAndIsRefusedAtOnce) {
+  TempProgramDir dir;
+  for (const bool pipe : {true, false}) {
+    const auto path = pipe ? SpecialFile::Pipe(dir.Path() / "data" / "ostrand.agg")
+                           : SpecialFile::Zeros(dir.Path() / "data" / "ostrand.agg");
+    AGG::File file;
+    bool opened = true;
+    EXPECT_TRUE(SpecialFile::EndsWithin([&] { opened = file.Open(path.string()); }, pipe ? path : "")) << pipe;
+    EXPECT_FALSE(opened) << pipe;
+    EXPECT_FALSE(file.isGood()) << pipe;
+  }
 }
 
 TEST(AggFile, RefusesADirectoryThatDoesNotFitTheFile) {
