@@ -209,8 +209,21 @@ Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
     c.Frame(0, 0, w, h, kOchre);
     const std::string name = ArtifactBySprite(file.name, frame);
     if (name.empty()) return Whole(std::move(c));
-    c.Triangle(w / 2, 3, w - 5, h / 2, w / 2, h - 8, colour);
-    c.Triangle(w / 2, 3, 4, h / 2, w / 2, h - 8, colour);
+    const bool book = frame == (file.name == "ARTFX" ? Artifact(Artifact::MAGIC_BOOK).GetIndexSpriteFX()
+                                                     : Artifact(Artifact::MAGIC_BOOK).GetIndexSprite());
+    if (book) {
+      // The spell book is a closed book: the small battle screen shows it as the button that opens the book.
+      const bool labelled = h >= 40;
+      const int bw = w * 5 / 8, bh = labelled ? h - 28 : h * 3 / 4, bx = (w - bw) / 2, by = labelled ? 3 : (h - bh) / 2;
+      c.FillRect(bx, by, bw, bh, kCrimson);
+      c.FillRect(bx, by, bw / 6, bh, kDarkBrown);
+      c.FillRect(bx + bw - 2, by + 2, 2, bh - 4, kCream);
+      c.Frame(bx, by, bw, bh, kBlack);
+      c.Disc(bx + bw / 2 + bw / 12, by + bh / 2, bw / 6, kGold);
+    } else {
+      c.Triangle(w / 2, 3, w - 5, h / 2, w / 2, h - 8, colour);
+      c.Triangle(w / 2, 3, 4, h / 2, w / 2, h - 8, colour);
+    }
     if (h >= 40) Label(c, h - 22, 20, name);
   }
   c.DropShadow();
@@ -295,7 +308,7 @@ Sprite PaintMineMark(const SpriteFileSpec& file, int frame) {
 
 Sprite PaintSpell(const SpriteFileSpec& file, int frame) {
   // A seal in the spell's colour with a sign on it; the spell book, the guild and the messages write the name.
-  enum Sign { kStar, kBolt, kRing, kCross, kDrop, kDiamond, kSigns };
+  enum Sign { kStar, kBolt, kRing, kMoon, kDrop, kDiamond, kSigns };
   Canvas c(file.width, file.height);
   const int w = file.width, h = file.height, cx = w / 2, cy = h / 2, r = w / 2 - 4, s = r / 2;
   c.Disc(cx, cy, w / 2 - 1, kNearBlack);
@@ -315,9 +328,10 @@ Sprite PaintSpell(const SpriteFileSpec& file, int frame) {
       c.Disc(cx, cy, s + 1, ink);
       c.Disc(cx, cy, s - 2, Paint::HashColour("spell", static_cast<uint32_t>(frame)));
       break;
-    case kCross:
-      c.Line(cx - s, cy - s, cx + s, cy + s, ink, 3);
-      c.Line(cx - s, cy + s, cx + s, cy - s, ink, 3);
+    case kMoon:
+      // A crescent, not a cross: a cross on a disc would read as the book's close mark.
+      c.Disc(cx, cy, s + 1, ink);
+      c.Disc(cx + s / 2 + 1, cy - s / 3, s, Paint::HashColour("spell", static_cast<uint32_t>(frame)));
       break;
     case kDrop:
       c.Disc(cx, cy + s / 2, s / 2 + 1, ink);
