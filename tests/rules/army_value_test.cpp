@@ -135,6 +135,31 @@ TEST(ArmyStrength, StrongerThan) {
   EXPECT_FALSE(peasants.isStrongerThan(archers));
 }
 
+// In each pair the first army has less strength for the enemy's hit points, and wins by its attack against the
+// enemy's defence or by its defence against the enemy's attack.
+TEST(ArmyStrength, AttackAgainstDefenceTurnsAnEvenMatch) {
+  struct Pair {
+    const char* match;
+    Army::Troop winner;
+    Army::Troop loser;
+  };
+  const Pair pairs[] = {
+      // Attack 8 against defence 2 lends weight to the elementals' blows, attack 6 against 8 takes from the wolves'.
+      {"earth elementals against wolves", {Monster::EARTH_ELEMENTAL, 10}, {Monster::WOLF, 10}},
+      // The same attack of 5 meets defence 9 and defence 3.
+      {"pikemen against rangers", {Monster::PIKEMAN, 10}, {Monster::RANGER, 10}},
+  };
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(pair.match);
+    const Army winner = ArmyOf({pair.winner});
+    const Army loser = ArmyOf({pair.loser});
+    EXPECT_LT(static_cast<double>(winner.GetStrength()) * winner.GetHitPoints(),
+              static_cast<double>(loser.GetStrength()) * loser.GetHitPoints());
+    EXPECT_TRUE(winner.isStrongerThan(loser));
+    EXPECT_FALSE(loser.isStrongerThan(winner));
+  }
+}
+
 TEST(ArmyRace, SharedRaceOrMulti) {
   EXPECT_EQ(ArmyOf({{Monster::PEASANT, 1}, {Monster::ARCHER, 1}}).GetRace(), Race::KNIGHT);
   EXPECT_EQ(ArmyOf({{Monster::ROGUE, 1}}).GetRace(), Race::NONE);
