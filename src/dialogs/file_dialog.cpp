@@ -79,10 +79,6 @@ std::string SaveTime(uint32_t seconds) {
   return text;
 }
 
-void DrawCentred(const std::string& text, Font::font_t font, int16_t centre_x, int16_t y) {
-  const TextItem item(text, font);
-  item.Blit(int16_t(centre_x - item.GetWidth() / 2), y);
-}
 }  // namespace
 
 // The rows of the file dialog. The editing flag is the dialog's: every move in the list ends editing.
@@ -278,9 +274,9 @@ class FileDialog {
     if (!(editable_ && editing_) && list_.GetCurrent())
       SetNameLine(Dialog::SavedGameName(list_.GetCurrent()->file), true);
     list_.Redraw();
-    DrawCentred(header_, Font::NORMAL, int16_t(origin_.x + kCentreX), int16_t(origin_.y + kTitleY));
-    DrawCentred(editable_ && editing_ ? name_ + "_" : name_, Font::NORMAL, int16_t(origin_.x + kCentreX),
-                int16_t(origin_.y + Layout().name_y));
+    TextItem(header_, Font::NORMAL).BlitCentred(int16_t(origin_.x + kCentreX), int16_t(origin_.y + kTitleY));
+    TextItem(editable_ && editing_ ? name_ + "_" : name_, Font::NORMAL)
+        .BlitCentred(int16_t(origin_.x + kCentreX), int16_t(origin_.y + Layout().name_y));
     ok_.Redraw();
     cancel_.Redraw();
     Cursor::Get().Show();
