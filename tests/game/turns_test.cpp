@@ -298,6 +298,24 @@ TEST_F(Turns, AVictoryAtTheStartOfTheTurnKeepsItsResult) {
   EXPECT_FALSE(Shown("banished"));
 }
 
+// The new day's messages come before the turn: the new week's, then the lost-town warning, whose last day banishes
+// the player to the main menu before the adventure screen takes any input.
+TEST_F(Turns, ANewWeekIsProclaimedThenAPlayerOutOfDaysIsBanished) {
+  Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}).Castle(Color::RED, {28, 28}));
+  world.SetDate(8, 2, 1, WeekInfo{WeekInfo::PLAGUE, 0}, WeekInfo());
+  Blue().SetDaysWithoutTown(0);
+  DrawnText::Clear();
+  ScriptedInput::Key(SDLK_RETURN);  // the week
+  ScriptedInput::Key(SDLK_RETURN);  // the banishment
+  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::MAINMENU);
+  EXPECT_EQ(MatchOutcome::Get().GetResult(), Maps::LOSS_ALL);
+  if (DrawnText::isRecording()) {
+    EXPECT_TRUE(Shown("Astrologers proclaim Week of the"));
+    EXPECT_TRUE(Shown("All populations are halved."));
+    EXPECT_TRUE(Shown("you are banished from this land."));
+  }
+}
+
 TEST_F(Turns, LostTownTexts) {
   LoadDefault();
   EXPECT_EQ(Game::LostTownText(1),
