@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/hot_keys.h"
 #include "game/match_outcome.h"
 #include "game/menu_states.h"
+#include "game/saved_game.h"
 #include "gui/cursor.h"
 #include "interface/control_panel.h"
 #include "interface/game_area.h"
@@ -314,6 +316,49 @@ TEST_F(Turns, ANewWeekIsProclaimedThenAPlayerOutOfDaysIsBanished) {
     EXPECT_TRUE(Shown("All populations are halved."));
     EXPECT_TRUE(Shown("you are banished from this land."));
   }
+}
+
+// The autosave falls at the start of the day when the option asks so, else when the turn ends; a loaded game's first
+// turn makes none at its start, and a turn that leaves the game none at its end.
+TEST_F(Turns, TheAutosaveFallsAtTheStartOrAtTheEndOfTheDay) {
+  struct Case {
+    const char* name;
+    bool begin_of_day;
+    bool resumed;
+    bool end_turn;  // else the player leaves the game
+    bool saved;
+  };
+  // clang-format off
+  constexpr Case kCases[] = {
+      {"at the start, then the game is left", true,  false, false, true},
+      {"at the start of a loaded game",       true,  true,  false, false},
+      {"at the start only, not at the end",   true,  true,  true,  false},
+      {"at the end, but the game is left",    false, false, false, false},
+      {"at the end of the turn",              false, false, true,  true},
+  };
+  // clang-format on
+  Settings& conf = Settings::Get();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    LoadDefault();
+    BlueHero().SetModes(Heroes::SLEEPER);  // the end of the turn asks nothing
+    conf.ExtSetModes(Settings::GAME_AUTOSAVE_ON);
+    if (c.begin_of_day)
+      conf.ExtSetModes(Settings::GAME_AUTOSAVE_BEGIN_OF_DAY);
+    else
+      conf.ExtResetModes(Settings::GAME_AUTOSAVE_BEGIN_OF_DAY);
+    std::filesystem::remove(Game::AutosavePath());
+    if (c.end_turn) {
+      ScriptedInput::Key(SDLK_e);
+    } else {
+      ScriptedInput::Key(SDLK_ESCAPE);
+      ScriptedInput::Key(SDLK_RETURN);
+    }
+    EXPECT_EQ(Game::LocalPlayerTurn(c.resumed), c.end_turn ? int{Game::TURN_ENDED} : int{Game::QUITGAME});
+    EXPECT_EQ(std::filesystem::exists(Game::AutosavePath()), c.saved);
+  }
+  conf.ExtResetModes(Settings::GAME_AUTOSAVE_ON);
+  conf.ExtResetModes(Settings::GAME_AUTOSAVE_BEGIN_OF_DAY);
 }
 
 TEST_F(Turns, LostTownTexts) {
