@@ -318,6 +318,38 @@ TEST_F(Turns, ANewWeekIsProclaimedThenAPlayerOutOfDaysIsBanished) {
   }
 }
 
+// The first day of a month proclaims the month, then today's dated events for the player come, in their order, with
+// their resources or as plain text; another colour's event stays away.
+TEST_F(Turns, TheFirstDayOfAMonthProclaimsItThenTodaysEventsCome) {
+  ScenarioWriter::Reward gift;
+  gift.resources[6] = 500;  // gold
+  Load(Scenario(36)
+           .Hero(Color::BLUE, 0, {3, 3})
+           .Castle(Color::BLUE, {10, 12})
+           .Castle(Color::RED, {28, 28})
+           .DatedEvent(Color::BLUE, 29, 0, "A gift from the hills.", gift)
+           .DatedEvent(Color::BLUE | Color::RED, 29, 0, "Only words today.")
+           .DatedEvent(Color::RED, 29, 0, "Not for the blue player."));
+  world.SetDate(29, 5, 2, WeekInfo{WeekInfo::MONSTERS, Monster::PEASANT}, WeekInfo());
+  DrawnText::Clear();
+  for (int message = 0; message < 3; ++message) ScriptedInput::Key(SDLK_RETURN);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::QUITGAME);
+  if (DrawnText::isRecording()) {
+    EXPECT_TRUE(Shown("Astrologers proclaim Month of the"));
+    EXPECT_TRUE(Shown("After regular growth, population of Peasants is doubled!"));
+    EXPECT_TRUE(Shown("All dwellings increase population."));
+    EXPECT_TRUE(Shown("A gift from the hills."));
+    EXPECT_TRUE(Shown("500"));
+    EXPECT_TRUE(Shown("Only words today."));
+    EXPECT_FALSE(Shown("Not for the blue player."));
+  }
+  // A monster's week between months names the week's growth instead.
+  world.SetDate(36, 6, 2, WeekInfo{WeekInfo::MONSTERS, Monster::PEASANT}, WeekInfo());
+  EXPECT_NE(Game::NewWeekText().find("Peasants population increases by +5."), std::string::npos) << Game::NewWeekText();
+}
+
 // The autosave falls at the start of the day when the option asks so, else when the turn ends; a loaded game's first
 // turn makes none at its start, and a turn that leaves the game none at its end.
 TEST_F(Turns, TheAutosaveFallsAtTheStartOrAtTheEndOfTheDay) {
