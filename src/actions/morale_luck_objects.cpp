@@ -85,17 +85,20 @@ std::uint16_t MoraleObjectMovePoints(std::uint8_t object) {
 
 std::uint8_t MoraleObjectBonus(std::uint8_t object) { return object == MP2::OBJ_TEMPLE ? 2 : 1; }
 
-bool VisitMoraleObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
+bool MarkVisit(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   if (hero.isVisited(object, Visit::LOCAL)) return false;
   hero.SetVisited(dst, Visit::LOCAL);
-  hero.AddMovePoints(MoraleObjectMovePoints(object));
-  hero.SetVisitedWideObject(dst, object, Visit::LOCAL);
   return true;
 }
 
-bool VisitLuckObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
-  if (hero.isVisited(object, Visit::LOCAL)) return false;
-  hero.SetVisited(dst, Visit::LOCAL);
+void GiveMoraleObjectPoints(Heroes& hero, std::uint8_t object, std::int32_t dst) {
+  hero.AddMovePoints(MoraleObjectMovePoints(object));
+  hero.SetVisitedWideObject(dst, object, Visit::LOCAL);
+}
+
+bool VisitMoraleObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
+  if (!MarkVisit(hero, object, dst)) return false;
+  GiveMoraleObjectPoints(hero, object, dst);
   return true;
 }
 
@@ -120,19 +123,20 @@ std::optional<std::uint32_t> VisitSirens(Heroes& hero, std::int32_t dst) {
 void ActOnMoraleObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   const GiftTexts* texts = FindObjectRow(kMoraleTexts, object);
   if (!texts) return;
-  if (!VisitMoraleObject(hero, object, dst)) {
+  if (!MarkVisit(hero, object, dst)) {
     PlayVisitSound(object, M82::RSBRYFZL);
     Message(MP2::String(object), _(texts->marked));
     return;
   }
   AGG::PlaySound(M82::GOODMRLE);
   ShowMoraleMessage(MP2::String(object), _(texts->gift), true, MoraleObjectBonus(object));
+  GiveMoraleObjectPoints(hero, object, dst);
 }
 
 void ActOnLuckObject(Heroes& hero, std::uint8_t object, std::int32_t dst) {
   const GiftTexts* texts = FindObjectRow(kLuckTexts, object);
   if (!texts) return;
-  if (!VisitLuckObject(hero, object, dst)) {
+  if (!MarkVisit(hero, object, dst)) {
     PlayVisitSound(object, M82::RSBRYFZL);
     Message(MP2::String(object), _(texts->marked));
     return;

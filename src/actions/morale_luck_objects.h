@@ -13,11 +13,13 @@ std::uint16_t MoraleObjectMovePoints(std::uint8_t object);
 // The morale a morale object's mark is worth: 2 for a Temple, else 1.
 std::uint8_t MoraleObjectBonus(std::uint8_t object);
 
-// The hero takes the gift of a morale object: the mark on every tile of it and its move points. False, changing
-// nothing, when the hero bears a mark of any object of that kind.
+// The hero's mark on the visited tile of a morale or luck object, all a luck object gives. False, changing nothing,
+// when the hero bears a mark of any object of that kind.
+bool MarkVisit(Heroes& hero, std::uint8_t object, std::int32_t dst);
+// The rest of a morale object's gift, given after its message: its move points and the mark on its other tiles.
+void GiveMoraleObjectPoints(Heroes& hero, std::uint8_t object, std::int32_t dst);
+// The whole gift of a morale object at once, for a player who is shown no message.
 bool VisitMoraleObject(Heroes& hero, std::uint8_t object, std::int32_t dst);
-// The same for a luck object, which gives nothing at once.
-bool VisitLuckObject(Heroes& hero, std::uint8_t object, std::int32_t dst);
 
 // What the groom found: Cavalry in the army, and a Stables mark from before.
 struct StablesVisit {

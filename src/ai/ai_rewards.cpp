@@ -178,7 +178,7 @@ void AIActOnStables(Heroes& hero, std::uint8_t, std::int32_t dst) { VisitStables
 
 void AIActOnSign(Heroes& hero, std::uint8_t, std::int32_t dst) { hero.SetVisited(dst, Visit::LOCAL); }
 
-void AIActOnLuckObject(Heroes& hero, std::uint8_t object, std::int32_t dst) { VisitLuckObject(hero, object, dst); }
+void AIActOnLuckObject(Heroes& hero, std::uint8_t object, std::int32_t dst) { MarkVisit(hero, object, dst); }
 
 void AIActOnMoraleObject(Heroes& hero, std::uint8_t object, std::int32_t dst) { VisitMoraleObject(hero, object, dst); }
 

@@ -127,3 +127,7 @@ Battle2::Outcome Battle2::RunBattle(Army& attacker, Army& defender, std::int32_t
   }
   return outcome;
 }
+
+void Battle2::UpdateStats(const std::string&) {}
+
+void Battle2::UpdateAnimationStats(const std::string&) {}

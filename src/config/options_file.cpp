@@ -7,6 +7,8 @@ namespace {
 // Format versions of the options file; files before kAddonsVersion have no addons word.
 constexpr std::uint16_t kOptionsVersion = 2487;
 constexpr std::uint16_t kAddonsVersion = 2460;
+// The version, four option words and four window positions: nothing after them is read.
+constexpr std::uint32_t kOptionsSize = 2 + 4 * 4 + 4 * 2 * 2;
 
 std::string OptionsPath(const std::string& prefix) { return prefix + "/tarvex.bin"; }
 
@@ -22,7 +24,7 @@ void PutPoint(NetworkPacket& packet, const Point& point) { packet.PutS16(point.x
 void Settings::LoadOptions() {
   const std::string path = OptionsPath(local_prefix_);
   NetworkPacket packet;
-  if (!System::IsFile(path) || !packet.Load(path)) return;
+  if (!System::IsFile(path) || !packet.Load(path, kOptionsSize)) return;
 
   // A short file leaves every field that it does not hold as it was.
   std::uint16_t version = 0;

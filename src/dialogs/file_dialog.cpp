@@ -55,6 +55,7 @@ constexpr int16_t  kOkX           = 34;
 constexpr int16_t  kCancelX       = 244;
 constexpr int16_t  kRowTextX      = 5;
 constexpr int16_t  kRowRight      = 265;   // the save time ends there
+constexpr int16_t  kColumnGap     = 6;     // between a row's name and its save time
 constexpr uint16_t kSmallHeight   = 224;
 constexpr uint16_t kSmallPiece    = 120;   // rows of the background at the top and at the bottom
 constexpr int16_t  kSmallBottomY  = 104;
@@ -79,6 +80,11 @@ std::string SaveTime(uint32_t seconds) {
   return text;
 }
 
+// The name line inside its field: a name being typed shows its end, where the cursor is; any other its start.
+std::string FittedNameLine(const std::string& text, bool typing) {
+  return std::string(typing ? Font::FitTail(text, Font::NORMAL, kNameAreaWidth)
+                            : Font::FitHead(text, Font::NORMAL, kNameAreaWidth));
+}
 }  // namespace
 
 // The rows of the file dialog. The editing flag is the dialog's: every move in the list ends editing.
@@ -90,9 +96,13 @@ class FileInfoListBox : public Interface::ListBox<Maps::FileInfo> {
   void RedrawItem(const Maps::FileInfo& item, int16_t x, int16_t y, bool current) override {
     const Font::font_t font = current ? Font::YELLOW_NORMAL : Font::NORMAL;
     Display& display = Display::Get();
-    TextItem(Dialog::SavedGameName(item.file), font).Blit(int16_t(x + kRowTextX), y, Layout().name_width, display);
     const TextItem time(SaveTime(item.localtime), font);
-    time.Blit(int16_t(x + kRowRight - time.GetWidth()), y);
+    const int16_t time_x = int16_t(x + kRowRight - time.GetWidth());
+    // A long name stops short of the save time.
+    const int room = std::min<int>(Layout().name_width, time_x - kColumnGap - (x + kRowTextX));
+    const std::string name(Font::FitHead(Dialog::SavedGameName(item.file), font, uint16_t(std::max(room, 0))));
+    TextItem(name, font).Blit(int16_t(x + kRowTextX), y, Layout().name_width, display);
+    time.Blit(time_x, y);
   }
 
   void RedrawBackground(const Point& origin) override {
@@ -275,7 +285,8 @@ class FileDialog {
       SetNameLine(Dialog::SavedGameName(list_.GetCurrent()->file), true);
     list_.Redraw();
     TextItem(header_, Font::NORMAL).BlitCentred(int16_t(origin_.x + kCentreX), int16_t(origin_.y + kTitleY));
-    TextItem(editable_ && editing_ ? name_ + "_" : name_, Font::NORMAL)
+    const bool typing = editable_ && editing_;
+    TextItem(FittedNameLine(typing ? name_ + "_" : name_, typing), Font::NORMAL)
         .BlitCentred(int16_t(origin_.x + kCentreX), int16_t(origin_.y + Layout().name_y));
     ok_.Redraw();
     cancel_.Redraw();

@@ -56,6 +56,9 @@ constexpr Rect kCurrentVictory{277, 264,  18, 18};
 constexpr Rect kCurrentLoss   {295, 264,  18, 18};
 constexpr Rect kDifficultyArea{220, 292, 114, 20};
 constexpr Rect kDescription   { 42, 316, 292, 90};
+constexpr int16_t kRowNameX       = 54;   // from a row's corner
+constexpr int16_t kRowConditionsX = 224;
+constexpr int16_t kRowGap         = 6;
 
 constexpr std::array<const char*, 6> kVictoryTexts{
   "Defeat all enemy heroes and towns.", "Capture a specific town.", "Defeat a specific hero.",
@@ -145,8 +148,11 @@ void ScenarioListBox::RedrawItem(const Maps::FileInfo& map, int16_t x, int16_t y
     y = int16_t(y + 2);
   }
   DrawIcons(map, x, y);
-  TextItem(map.name, current ? Font::YELLOW_NORMAL : Font::NORMAL).Blit(int16_t(x + 54), int16_t(y + 2));
-  DrawConditions(map, int16_t(x + 224), y, 2);
+  // A name from the map file, longer once translated, stops short of the conditions.
+  const Font::font_t font = current ? Font::YELLOW_NORMAL : Font::NORMAL;
+  const std::string name(Font::FitHead(map.name, font, kRowConditionsX - kRowNameX - kRowGap));
+  TextItem(name, font).Blit(int16_t(x + kRowNameX), int16_t(y + 2));
+  DrawConditions(map, int16_t(x + kRowConditionsX), y, 2);
 }
 
 void ScenarioListBox::RedrawBackground(const Point& origin) {
@@ -161,7 +167,7 @@ void ScenarioListBox::RedrawBackground(const Point& origin) {
   const Maps::FileInfo* map = GetCurrent();
   if (!map) return;
   DrawIcons(*map, int16_t(origin.x + 65), int16_t(origin.y + 265));
-  const TextItem name(map->name, Font::NORMAL);
+  const TextItem name(std::string(Font::FitHead(map->name, Font::NORMAL, kCurrentName.w)), Font::NORMAL);
   name.Blit(int16_t(origin.x + 190 - name.GetWidth() / 2), int16_t(origin.y + 265));
   DrawConditions(*map, int16_t(origin.x + 275), int16_t(origin.y + 265), 2);
   TextItem(_("Maps Difficulty:"), Font::NORMAL).Blit(int16_t(origin.x + 70), int16_t(origin.y + 290));

@@ -9,10 +9,12 @@ namespace File {
 // The one checked write of a file that a player would miss: the bytes go to a new temporary
 // beside the target, every write is checked, the data is flushed to disk and the temporary is
 // renamed over the old file. False on any failure, and then the old file is untouched.
-// Missing parent directories are not created.
+// Missing parent directories are not created. Temporaries that killed writes left in the target's
+// directory are removed first.
 bool Write(const std::string& path, std::span<const uint8_t> bytes);
 bool Write(const std::string& path, std::string_view text);
-// True for a name that Write gives its temporaries: the target's name, ".tmp", the process id, '-' and a
-// count. One that a killed write left behind may hold a whole file, but never one that the player named.
+// True for a name that Write gives its temporaries: the target's name (cut where a file name would run
+// too long), ".tmp", the process id, '-' and a count. One that a killed write left behind may hold a whole
+// file, but never one that the player named.
 bool isTemporary(std::string_view path);
 }  // namespace File

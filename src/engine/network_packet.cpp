@@ -11,9 +11,7 @@
 #include "engine/system.h"
 
 namespace {
-std::unique_ptr<uint8_t[]> NewBuffer(uint32_t capacity) {
-  return std::make_unique<uint8_t[]>(static_cast<size_t>(capacity) + 1);
-}
+std::vector<uint8_t> NewBuffer(uint32_t capacity) { return std::vector<uint8_t>(static_cast<size_t>(capacity) + 1); }
 }  // namespace
 
 NetworkPacket::NetworkPacket() : NetworkPacket(0) {}
@@ -21,27 +19,13 @@ NetworkPacket::NetworkPacket() : NetworkPacket(0) {}
 NetworkPacket::NetworkPacket(uint16_t type)
     : type_(type), buffer_(NewBuffer(kStartCapacity)), capacity_(kStartCapacity) {}
 
-NetworkPacket::NetworkPacket(const NetworkPacket& other)
-    : type_(other.type_),
-      buffer_(NewBuffer(other.capacity_)),
-      read_(other.read_),
-      write_(other.write_),
-      capacity_(other.capacity_) {
-  if (other.buffer_) std::memcpy(buffer_.get(), other.buffer_.get(), capacity_);
-}
-
-NetworkPacket& NetworkPacket::operator=(const NetworkPacket& other) {
-  if (this != &other) *this = NetworkPacket(other);
-  return *this;
-}
-
 NetworkPacket::NetworkPacket(NetworkPacket&& other) noexcept
     : type_(other.type_),
       buffer_(std::move(other.buffer_)),
       read_(other.read_),
       write_(other.write_),
       capacity_(other.capacity_) {
-  other.buffer_ = nullptr;
+  other.buffer_.clear();
   other.read_ = other.write_ = other.capacity_ = 0;
 }
 
@@ -52,16 +36,15 @@ NetworkPacket& NetworkPacket::operator=(NetworkPacket&& other) noexcept {
     read_ = other.read_;
     write_ = other.write_;
     capacity_ = other.capacity_;
+    other.buffer_.clear();
     other.read_ = other.write_ = other.capacity_ = 0;
   }
   return *this;
 }
 
-NetworkPacket::~NetworkPacket() = default;
-
 void NetworkPacket::Reset() {
   type_ = 0;
-  if (capacity_ != kStartCapacity || !buffer_) {
+  if (capacity_ != kStartCapacity || buffer_.empty()) {
     buffer_ = NewBuffer(kStartCapacity);
     capacity_ = kStartCapacity;
   }
@@ -74,14 +57,21 @@ void NetworkPacket::Reserve(uint32_t n) {
   read_ = write_ = 0;
 }
 
+void NetworkPacket::Assign(std::vector<uint8_t>&& bytes) {
+  if (bytes.size() > kMaxCapacity) throw std::bad_alloc();
+  capacity_ = static_cast<uint32_t>(bytes.size());
+  buffer_ = std::move(bytes);
+  buffer_.push_back(0);
+  read_ = 0;
+  write_ = capacity_;
+}
+
 void NetworkPacket::Grow(uint32_t n) {
-  if (buffer_ && capacity_ - write_ >= n) return;
+  if (!buffer_.empty() && capacity_ - write_ >= n) return;
   const uint64_t wanted = capacity_ < n ? uint64_t{capacity_} + n : uint64_t{capacity_} * 2;
-  if (wanted > UINT32_MAX) throw std::bad_alloc();
+  if (wanted > kMaxCapacity) throw std::bad_alloc();
   const auto capacity = static_cast<uint32_t>(wanted);
-  auto buffer = NewBuffer(capacity);
-  if (buffer_) std::memcpy(buffer.get(), buffer_.get(), capacity_);
-  buffer_ = std::move(buffer);
+  buffer_.resize(static_cast<size_t>(capacity) + 1);
   capacity_ = capacity;
 }
 
@@ -115,7 +105,7 @@ NetworkPacket& NetworkPacket::PutS32(int32_t v) { return PutU32(static_cast<uint
 NetworkPacket& NetworkPacket::PutString(const char* text) {
   const size_t length = text ? std::strlen(text) : 0;
   Grow(static_cast<uint32_t>(length + 1));
-  if (length) std::memcpy(buffer_.get() + write_, text, length);
+  if (length) std::memcpy(buffer_.data() + write_, text, length);
   write_ += static_cast<uint32_t>(length);
   buffer_[write_++] = 0;
   return *this;
@@ -175,8 +165,8 @@ bool NetworkPacket::GetS32(int32_t& v) {
 
 bool NetworkPacket::GetString(std::string& text) {
   if (!CanGet(1)) return false;
-  const uint8_t* begin = buffer_.get() + read_;
-  const uint8_t* end = buffer_.get() + write_;
+  const uint8_t* begin = buffer_.data() + read_;
+  const uint8_t* end = buffer_.data() + write_;
   const uint8_t* zero = std::find(begin, end, uint8_t{0});
   if (zero == end) return false;
   text.assign(reinterpret_cast<const char*>(begin), static_cast<size_t>(zero - begin));
@@ -196,15 +186,10 @@ void NetworkPacket::Dump(std::ostream& out) const {
   out.fill(fill);
 }
 
-bool NetworkPacket::Load(const std::string& path) {
+bool NetworkPacket::Load(const std::string& path, uint32_t limit) {
   std::vector<uint8_t> data;
-  if (!System::LoadFile(data, path)) return false;
-  const auto size = static_cast<uint32_t>(data.size());
-  buffer_ = NewBuffer(size);
-  if (size) std::memcpy(buffer_.get(), data.data(), size);
-  capacity_ = size;
-  read_ = 0;
-  write_ = size;
+  if (!System::LoadFile(data, path, std::min(limit, kMaxCapacity))) return false;
+  Assign(std::move(data));
   return true;
 }
 

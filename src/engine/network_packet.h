@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
+#include <limits>
 #include <string>
+#include <vector>
 
 // The byte stream of saved games, high scores, the options file and battle commands: values put
 // big-endian, got back in the same order. A file holds the bytes only, no type and no header.
@@ -11,11 +12,11 @@ class NetworkPacket {
  public:
   NetworkPacket();
   explicit NetworkPacket(uint16_t type);
-  NetworkPacket(const NetworkPacket& other);
-  NetworkPacket& operator=(const NetworkPacket& other);
+  NetworkPacket(const NetworkPacket& other) = default;
+  NetworkPacket& operator=(const NetworkPacket& other) = default;
   NetworkPacket(NetworkPacket&& other) noexcept;
   NetworkPacket& operator=(NetworkPacket&& other) noexcept;
-  ~NetworkPacket();
+  ~NetworkPacket() = default;
 
   uint16_t GetType() const { return type_; }
   void SetType(uint16_t type) { type_ = type; }
@@ -32,7 +33,10 @@ class NetworkPacket {
   uint32_t Length() const { return write_; }
   uint32_t Capacity() const { return capacity_; }
   // The first unread byte.
-  const uint8_t* Data() const { return buffer_.get() + read_; }
+  const uint8_t* Data() const { return buffer_.data() + read_; }
+
+  // The bytes become the whole content, taken over without a copy; the type stays.
+  void Assign(std::vector<uint8_t>&& bytes);
 
   NetworkPacket& PutU8(uint8_t v);
   NetworkPacket& PutS8(int8_t v);
@@ -59,20 +63,23 @@ class NetworkPacket {
   // One line describing the unread part.
   void Dump(std::ostream& out) const;
 
-  // The whole file becomes the packet's content; the type stays. False when it cannot be read.
-  bool Load(const std::string& path);
+  // The file, or its first `limit` bytes, becomes the packet's content; the type stays. False when it
+  // cannot be read.
+  bool Load(const std::string& path, uint32_t limit = kMaxCapacity);
   // The unread bytes, through the checked write.
   bool Save(const std::string& path) const;
 
  private:
   static constexpr uint32_t kStartCapacity = 16;
+  // The spare byte must still fit a 32-bit capacity.
+  static constexpr uint32_t kMaxCapacity = std::numeric_limits<uint32_t>::max() - 1;
 
   void Grow(uint32_t n);
   bool CanGet(uint32_t n) const { return write_ - read_ >= n; }
 
   uint16_t type_ = 0;
   // capacity_ + 1 bytes: the spare byte is never data.
-  std::unique_ptr<uint8_t[]> buffer_;
+  std::vector<uint8_t> buffer_;
   uint32_t read_ = 0;
   uint32_t write_ = 0;
   uint32_t capacity_ = 0;

@@ -107,6 +107,22 @@ uint32_t AverageColor(const SDL_PixelFormat* format, uint32_t c1, uint32_t c2) {
 
 SDL_Rect ToSDL(const Rect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 
+// SDL keeps a row's length in bytes in 16 bits and works out a picture's length as a signed int:
+// a size past either wraps, and the buffer it allocates is smaller than the picture it describes.
+bool FitsSDL(uint32_t w, uint32_t h, uint32_t bytes_per_pixel) {
+  constexpr uint64_t kMostRowBytes = UINT16_MAX;
+  constexpr uint64_t kMostBytes = INT32_MAX;
+  const uint64_t row = (uint64_t{w} * bytes_per_pixel + 3) & ~uint64_t{3};
+  return w <= UINT16_MAX && h <= UINT16_MAX && row <= kMostRowBytes && row * h <= kMostBytes;
+}
+
+// A picture too large for SDL is refused as one that SDL could not make.
+void CheckFitsSDL(uint32_t w, uint32_t h, uint32_t bytes_per_pixel) {
+  if (FitsSDL(w, h, bytes_per_pixel)) return;
+  std::cerr << "w: " << w << ", h: " << h << std::endl;
+  Error::Except("Surface: picture too large");
+}
+
 // A picture that SDL could not make is fatal.
 SDL_Surface* Made(SDL_Surface* s, uint32_t w, uint32_t h) {
   if (s == nullptr) {
@@ -164,6 +180,7 @@ Surface& Surface::operator=(Surface&& other) noexcept {
 Surface::~Surface() { FreeSurface(); }
 
 SDL_Surface* Surface::CreateSurface(uint16_t w, uint16_t h, uint8_t depth, uint32_t flags) {
+  CheckFitsSDL(w, h, (depth + 7u) / 8);
   const Masks m = MasksForDepth(depth, (flags & SDL_SRCALPHA) != 0);
   return Made(SDL_CreateRGBSurface(flags, w, h, depth, m.r, m.g, m.b, m.a), w, h);
 }
@@ -180,6 +197,7 @@ void Surface::Set(uint16_t w, uint16_t h, uint8_t depth, uint32_t flags) {
 
 void Surface::Set(const void* pixels, uint32_t w, uint32_t h, uint8_t bytes_per_pixel, bool alpha) {
   FreeSurface();
+  if (bytes_per_pixel <= 4) CheckFitsSDL(w, h, bytes_per_pixel);
   if (bytes_per_pixel == 1) {
     Set(static_cast<uint16_t>(w), static_cast<uint16_t>(h), 8, SDL_SWSURFACE);
     if (pixels == nullptr) return;

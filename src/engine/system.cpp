@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,7 @@ bool System::IsFile(const std::string& path) {
   return ok;
 }
 
-bool System::LoadFile(std::vector<uint8_t>& data, const std::string& path) {
+bool System::LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
@@ -31,11 +32,11 @@ bool System::LoadFile(std::vector<uint8_t>& data, const std::string& path) {
     return false;
   }
   // Read to the end rather than trust the size: files under /proc report none.
-  std::vector<uint8_t> bytes(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0);
+  std::vector<uint8_t> bytes(st.st_size > 0 ? std::min(static_cast<size_t>(st.st_size), limit) : 0);
   size_t length = 0;
   bool ok = true;
-  while (true) {
-    if (length == bytes.size()) bytes.resize(bytes.size() < 4096 ? 4096 : bytes.size() * 2);
+  while (length < limit) {
+    if (length == bytes.size()) bytes.resize(std::min(bytes.size() < 4096 ? 4096 : bytes.size() * 2, limit));
     const ssize_t n = ::read(fd, bytes.data() + length, bytes.size() - length);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {

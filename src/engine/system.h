@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,8 +8,8 @@
 namespace System {
 // True when the file can be opened for reading.
 bool IsFile(const std::string& path);
-// The whole file; false (and data untouched) when it cannot be read.
-bool LoadFile(std::vector<uint8_t>& data, const std::string& path);
+// The whole file, or its first `limit` bytes; false (and data untouched) when it cannot be read.
+bool LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit = SIZE_MAX);
 // Through the checked write: false for empty data or any failure, and the old file stays.
 bool SaveFile(const std::vector<uint8_t>& data, const std::string& path);
 

@@ -1,9 +1,9 @@
 #include "engine/xmi.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "engine/byte_reader.h"
@@ -47,11 +47,10 @@ bool SkipSize(ByteReader& reader) {
   return false;
 }
 
-// A note-off still to be written, at an absolute tick.
+// A note-off still to be written.
 struct meta_t {
   uint8_t command = 0;
   uint8_t note = 0;
-  uint64_t time = 0;
 };
 
 // Writes events at absolute ticks as deltas, the due note-offs first.
@@ -64,16 +63,15 @@ class TrackWriter {
     Emit(time, status, data);
   }
 
-  void AddNoteOff(uint8_t command, uint8_t note, uint64_t time) { pending_.push_back({command, note, time}); }
+  // A multimap keeps ties in order of arrival.
+  void AddNoteOff(uint8_t command, uint8_t note, uint64_t time) { pending_.emplace(time, meta_t{command, note}); }
 
   // Every note-off due at or before time, in the order of their ticks, ties in order of arrival.
   void Settle(uint64_t time) {
-    std::stable_sort(pending_.begin(), pending_.end(),
-                     [](const meta_t& a, const meta_t& b) { return a.time < b.time; });
-    auto due = pending_.begin();
-    for (; due != pending_.end() && due->time <= time; ++due) {
-      const std::array<uint8_t, 2> data{due->note, kNoteOffVelocity};
-      Emit(due->time, due->command, data);
+    const auto due = pending_.upper_bound(time);
+    for (auto it = pending_.begin(); it != due; ++it) {
+      const std::array<uint8_t, 2> data{it->second.note, kNoteOffVelocity};
+      Emit(it->first, it->second.command, data);
     }
     pending_.erase(pending_.begin(), due);
   }
@@ -85,7 +83,7 @@ class TrackWriter {
   }
 
   MTrk& track_;
-  std::vector<meta_t> pending_;
+  std::multimap<uint64_t, meta_t> pending_;
   uint64_t written_ = 0;
 };
 }  // namespace

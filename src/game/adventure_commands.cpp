@@ -140,11 +140,17 @@ void Game::NextTown() {
 void Game::SaveGameDialog() {
   std::string path;
   if (!Dialog::ChooseFileToSave(path) || path.empty()) return;
-  // A declined dialog says nothing; a save that fails says so, the previous file being kept.
-  if (Game::Save(path))
-    Message("Game saved successfully.");
-  else
-    Message("The game could not be saved.");
+  // A declined dialog or overwrite says nothing; a save that fails says so, the previous file being kept.
+  switch (Game::SaveTo(path)) {
+    case SaveOutcome::SAVED:
+      Message("Game saved successfully.");
+      break;
+    case SaveOutcome::FAILED:
+      Message("The game could not be saved.");
+      break;
+    case SaveOutcome::DECLINED:
+      break;
+  }
 }
 
 void Game::AskLoad(int& result) {

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "actors/castle.h"
+#include "battle/run_battle.h"
 #include "config/settings.h"
 #include "engine/display.h"
 #include "engine/error.h"
@@ -27,6 +28,7 @@
 #include "gui/cursor.h"
 #include "resources/agg.h"
 #include "rules/artifact.h"
+#include "rules/game_static.h"
 #include "rules/monster.h"
 #include "rules/payments.h"
 #include "rules/skill.h"
@@ -153,13 +155,16 @@ void Game::LoadExternalStats(Settings& conf) {
     const char* file;
     void (*load)(const std::string&);
   } loaders[] = {
-      {"monsters.xml",  Monster::UpdateStats},
-      {"spells.xml",    Spell::UpdateStats},
-      {"artifacts.xml", Artifact::UpdateStats},
-      {"buildings.xml", BuildingTile::LoadCostTable},
-      {"payments.xml",  Payments::UpdateStats},
-      {"profits.xml",   Profits::UpdateStats},
-      {"skills.xml",    Skill::UpdateStats},
+      {"globals.xml",    GameStatic::UpdateStats},
+      {"animations.xml", Battle2::UpdateAnimationStats},
+      {"battle.xml",     Battle2::UpdateStats},
+      {"monsters.xml",   Monster::UpdateStats},
+      {"spells.xml",     Spell::UpdateStats},
+      {"artifacts.xml",  Artifact::UpdateStats},
+      {"buildings.xml",  BuildingTile::LoadCostTable},
+      {"payments.xml",   Payments::UpdateStats},
+      {"profits.xml",    Profits::UpdateStats},
+      {"skills.xml",     Skill::UpdateStats},
   };
   // clang-format on
   for (const auto& loader : loaders)

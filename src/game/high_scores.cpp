@@ -27,6 +27,11 @@
 namespace {
 constexpr std::uint16_t kMagic = 0xF1F2;
 constexpr std::size_t kTableSize = 10;
+// The fewest bytes of an entry: two empty texts, the time, the days and the rating.
+constexpr std::uint32_t kEntryLeast = 1 + 1 + 4 + 2 + 2;
+// The game writes at most ten entries of two short texts (a typed name and a scenario's name): the table
+// never inflates to more than a few kilobytes, and a file beyond this is not one of ours.
+constexpr std::uint32_t kMaxInflated = 64 * 1024;
 constexpr std::uint16_t kVictoryBits = 0x3F;
 // With this debug word the screen reports every key code, for writing the key-binding file.
 constexpr std::uint16_t kKeyReportDebug = 18;
@@ -42,6 +47,7 @@ struct TableLayout {
   std::int16_t rating_x;
   Font::font_t font;
 };
+constexpr std::uint16_t kColumnGap = 6;
 constexpr TableLayout kFullTable = {{50, 31}, 40, 70, 88, 260, 420, 480, Font::NORMAL};
 constexpr TableLayout kSmallTable = {{25, 15}, 20, 33, 45, 170, 250, 270, Font::SMALL};
 
@@ -54,17 +60,16 @@ bool RatingSort(const hgs_t& a, const hgs_t& b) { return a.rating > b.rating; }
 
 bool HighScoreTable::Load(const char* path) {
   NetworkPacket packet;
-  if (path == nullptr || !packet.Load(path)) return false;
+  // One byte past the largest table tells a file too large to be one from one that fits.
+  if (path == nullptr || !packet.Load(path, kMaxInflated + 1) || packet.Size() > kMaxInflated) return false;
   std::vector<std::uint8_t> bytes;
-  if (ZLib::UnCompress(bytes, packet.Data(), packet.Size())) {
-    packet.Reset();
-    for (std::uint8_t byte : bytes) packet.PutU8(byte);
-  }
+  if (ZLib::UnCompress(bytes, packet.Data(), packet.Size(), kMaxInflated)) packet.Assign(std::move(bytes));
   std::uint16_t magic = 0;
   if (!packet.GetU16(magic) || magic != kMagic) return false;
   std::uint16_t count = 0;
   packet.GetU16(count);
-  entries_.resize(count);
+  // Entries that the bytes left cannot hold are not made.
+  entries_.resize(std::min<std::uint32_t>(count, packet.Size() / kEntryLeast));
   for (hgs_t& entry : entries_) {
     packet.GetString(entry.player);
     packet.GetString(entry.land);
@@ -118,9 +123,10 @@ void HighScoreTable::Redraw(std::int16_t x, std::int16_t y) {
   for (std::size_t row = 0; row < std::min(entries_.size(), kTableSize); ++row) {
     const hgs_t& entry = entries_[row];
     const std::int16_t top = std::int16_t(y + row * layout.row_step + layout.text_y);
-    text.SetText(entry.player);
+    // A typed name or a scenario's name stops short of the next column.
+    text.SetText(std::string(Font::FitHead(entry.player, layout.font, layout.land_x - layout.player_x - kColumnGap)));
     text.Blit(std::int16_t(x + layout.player_x), top);
-    text.SetText(entry.land);
+    text.SetText(std::string(Font::FitHead(entry.land, layout.font, layout.days_x - layout.land_x - kColumnGap)));
     text.Blit(std::int16_t(x + layout.land_x), top);
     text.SetText(std::to_string(entry.days));
     text.Blit(std::int16_t(x + layout.days_x), top);

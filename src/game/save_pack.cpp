@@ -117,17 +117,18 @@ bool SaveBIN(NetworkPacket& packet) {
   PackWorld(io, world);
 
   io(kTagTiles);
-  io.List(world.GetAllTiles(), [&io](const Maps::Tiles& tile) { Records::Tile(io, tile); });
+  io.List(world.GetAllTiles(), Records::kTileList, [&io](const Maps::Tiles& tile) { Records::Tile(io, tile); });
 
   const HeroTable& heroes = world.GetHeroTable();
   io(kTagHeroes);
-  io.List(heroes, [&io](const auto& hero) {
+  io.List(heroes, Records::kHeroList, [&io](const auto& hero) {
     Records::HeroBaseFields(io, std::as_const(*hero));
     Records::HeroFields(io, std::as_const(*hero));
   });
 
   io(kTagCastles);
-  io.List(world.GetCastles(), [&io](const auto& castle) { Records::CastleFields(io, std::as_const(*castle)); });
+  io.List(world.GetCastles(), Records::kCastleList,
+          [&io](const auto& castle) { Records::CastleFields(io, std::as_const(*castle)); });
 
   KingdomTable& kingdoms = world.GetKingdoms();
   io(kTagKingdoms);
@@ -136,20 +137,23 @@ bool SaveBIN(NetworkPacket& packet) {
     PackKingdom(packet, std::as_const(kingdoms.GetKingdom(static_cast<std::uint8_t>(1u << slot))));
 
   io(kTagSigns);
-  io.List(world.GetSignTexts(), [&io](const auto& sign) { io(sign.first, sign.second); });
+  io.List(world.GetSignTexts(), Records::kSignList, [&io](const auto& sign) { io(sign.first, sign.second); });
   io(kTagCapturedObjects);
-  io.List(world.GetCapturedObjects(), [&io](const auto& capture) {
+  io.List(world.GetCapturedObjects(), Records::kCaptureList, [&io](const auto& capture) {
     io(capture.first, static_cast<std::uint8_t>(capture.second.object),
        static_cast<std::uint8_t>(capture.second.color));
   });
   io(kTagRumors);
-  io.List(world.GetRumors(), [&io](const std::string& rumor) { io(rumor); });
+  io.List(world.GetRumors(), Records::kRumourList, [&io](const std::string& rumor) { io(rumor); });
   io(kTagDatedEvents);
-  io.List(world.GetDatedEvents(), [&io](const DatedEvent& event) { Records::DatedEventFields(io, event); });
+  io.List(world.GetDatedEvents(), Records::kDatedEventList,
+          [&io](const DatedEvent& event) { Records::DatedEventFields(io, event); });
   io(kTagTileEvents);
-  io.List(world.GetTileEvents(), [&io](const TileEvent& event) { Records::TileEventFields(io, event); });
+  io.List(world.GetTileEvents(), Records::kTileEventList,
+          [&io](const TileEvent& event) { Records::TileEventFields(io, event); });
   io(kTagRiddles);
-  io.List(world.GetRiddles(), [&io](const SphinxRiddle& riddle) { Records::RiddleFields(io, riddle); });
+  io.List(world.GetRiddles(), Records::kRiddleList,
+          [&io](const SphinxRiddle& riddle) { Records::RiddleFields(io, riddle); });
 
   io(kTagEnd);
   return true;

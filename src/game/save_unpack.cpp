@@ -33,6 +33,9 @@ constexpr std::uint16_t kPlayersVersion = 2487;
 constexpr std::uint16_t kCurrentMonsterVersion = 2371;
 constexpr std::uint16_t kNextWeekVersion = 2379;
 
+// The largest map is 144 tiles square.
+constexpr std::uint16_t kLargestMapWidth = 144;
+
 bool isAcceptedVersion(std::uint16_t version) { return kOldestVersion <= version && version <= kFormatVersion; }
 
 void ShowVersionError(std::uint16_t version) {
@@ -125,8 +128,9 @@ void RebuildPlayers(Players& players, const Maps::FileInfo& info) {
 
 bool UnpackTiles(StreamReader& io, World& map) {
   std::uint32_t count = 0;
-  if (!io.Count(count)) return io.Good();
+  if (!io.Count(count, Records::kTileList)) return io.Good();
   if (count == 0 || count != std::uint32_t{map.w()} * map.h()) return false;
+  if (map.w() > kLargestMapWidth || map.h() > kLargestMapWidth) return false;
   std::vector<Maps::Tiles>& tiles = map.GetAllTiles();
   tiles.resize(count);
   for (std::uint32_t index = 0; index < count; ++index) {
@@ -140,14 +144,18 @@ bool UnpackHeroTable(StreamReader& io, World& map) {
   HeroTable& heroes = map.GetHeroTable();
   heroes.Init();
   std::uint32_t count = 0;
-  if (!io.Count(count)) return io.Good();
+  if (!io.Count(count, Records::kHeroList)) return io.Good();
   if (count > heroes.size()) {
     std::cout << "heroes: "
               << "incorrect size: " << count << std::endl;
     return false;
   }
-  for (std::uint32_t position = 0; position < count; ++position)
-    if (!UnpackHeroes(io.Packet(), *heroes.at(position), io.Version())) return false;
+  for (std::uint32_t position = 0; position < count && !io.RunOut(); ++position) {
+    Heroes& hero = *heroes.at(position);
+    Records::HeroBaseFields(io, hero);
+    Records::HeroFields(io, hero);
+    if (!io.Good()) return false;
+  }
   return true;
 }
 
@@ -155,10 +163,11 @@ bool UnpackCastles(StreamReader& io, World& map) {
   CastleList& castles = map.GetCastles();
   castles.Clear();
   std::uint32_t count = 0;
-  if (!io.Count(count)) return io.Good();
-  for (std::uint32_t i = 0; i < count; ++i) {
+  if (!io.Count(count, Records::kCastleList)) return io.Good();
+  for (std::uint32_t i = 0; i < count && !io.RunOut(); ++i) {
     auto castle = std::make_unique<Castle>();
-    if (!UnpackCastle(io.Packet(), *castle, io.Version())) return false;
+    Records::CastleFields(io, *castle);
+    if (!io.Good()) return false;
     castles.Add(std::move(castle));
   }
   return true;
@@ -178,11 +187,17 @@ bool UnpackKingdoms(StreamReader& io, World& map) {
 // Keyed by map index; a repeated index keeps the entry read last. Only the low 16 bits of the count
 // are entries.
 template <typename Map, typename Each>
-void UnpackIndexMap(StreamReader& io, Map& entries, Each&& each) {
+void UnpackIndexMap(StreamReader& io, Map& entries, ListBound bound, Each&& each) {
   std::uint32_t count = 0;
-  if (!io.Count(count)) return;
+  io(count);
+  if (io.RunOut()) return;
+  count &= 0xFFFF;
+  if (!io.Fits(count, bound)) {
+    io.Fail();
+    return;
+  }
   entries.clear();
-  for (std::uint32_t i = 0; i < (count & 0xFFFF); ++i) {
+  for (std::uint32_t i = 0; i < count && !io.RunOut(); ++i) {
     std::int32_t index = -1;
     io(index);
     each(entries[index]);
@@ -237,9 +252,9 @@ bool ReadStream(StreamReader& io, Settings& conf) {
   if (!UnpackKingdoms(io, world)) return false;
 
   io(tag);
-  UnpackIndexMap(io, world.GetSignTexts(), [&io](std::string& text) { io(text); });
+  UnpackIndexMap(io, world.GetSignTexts(), Records::kSignList, [&io](std::string& text) { io(text); });
   io(tag);
-  UnpackIndexMap(io, world.GetCapturedObjects(), [&io](ObjectColor& capture) {
+  UnpackIndexMap(io, world.GetCapturedObjects(), Records::kCaptureList, [&io](ObjectColor& capture) {
     std::uint8_t object = 0;
     std::uint8_t color = 0;
     io(object, color);
@@ -247,13 +262,15 @@ bool ReadStream(StreamReader& io, Settings& conf) {
     capture.color = Color::GetFromValue(color);
   });
   io(tag);
-  io.List(world.GetRumors(), [&io](std::string& rumor) { io(rumor); });
+  io.List(world.GetRumors(), Records::kRumourList, [&io](std::string& rumor) { io(rumor); });
   io(tag);
-  io.List(world.GetDatedEvents(), [&io](DatedEvent& event) { Records::DatedEventFields(io, event); });
+  io.List(world.GetDatedEvents(), Records::kDatedEventList,
+          [&io](DatedEvent& event) { Records::DatedEventFields(io, event); });
   io(tag);
-  io.List(world.GetTileEvents(), [&io](TileEvent& event) { Records::TileEventFields(io, event); });
+  io.List(world.GetTileEvents(), Records::kTileEventList,
+          [&io](TileEvent& event) { Records::TileEventFields(io, event); });
   io(tag);
-  io.List(world.GetRiddles(), [&io](SphinxRiddle& riddle) { Records::RiddleFields(io, riddle); });
+  io.List(world.GetRiddles(), Records::kRiddleList, [&io](SphinxRiddle& riddle) { Records::RiddleFields(io, riddle); });
   return io.Good();
 }
 }  // namespace
@@ -309,7 +326,7 @@ bool UnpackPlayers(NetworkPacket& packet, Players& players, std::uint16_t versio
   if (!packet.GetU8(colors)) return true;
   players.Init(colors);
   std::uint32_t count = 0;
-  if (!io.Count(count)) return io.Good();
+  if (!io.Count(count, Records::kPlayerList)) return io.Good();
   for (std::uint32_t i = 0; i < count; ++i) {
     std::uint8_t color = 0;
     if (!packet.GetU8(color)) return true;
@@ -361,7 +378,7 @@ bool LoadBIN(NetworkPacket& packet) {
 
 bool ReadHeader(const std::string& path, Maps::FileInfo& info) {
   NetworkPacket packet;
-  if (!LoadFile(packet, path)) return false;
+  if (!LoadFileHead(packet, path)) return false;
   info.file = path;
   std::uint16_t tag = 0;
   if (!packet.GetU16(tag) || tag != kTagHeader) return false;

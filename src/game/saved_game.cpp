@@ -17,14 +17,49 @@
 namespace Game::IO {
 std::string last_name;
 
+namespace {
+// The largest stream that a legal map can need, with room to spare. A map is at most 144 tiles square:
+// 20,736 tiles of 14 bytes and at most 65,535 addons of 7 bytes (0.75 MB). The 73 heroes take some 400 bytes
+// each, and their visited lists and routes could at worst name every tile (5 and 8 bytes a tile: 19.7 MB in all);
+// the seven kingdoms' visited lists 0.7 MB; castles, signs, events and riddles stand on tiles, and rumours and
+// dated events are at most one per block of the map's 16-bit numbered blocks, with texts of a few hundred bytes.
+// The largest sample map saves at most 0.33 MB over 85 days of play.
+constexpr std::size_t kMaxStream = std::size_t{32} << 20;
+// A file longer than this cannot hold such a stream, compressed or not (zlib adds a few bytes a block).
+constexpr std::size_t kMaxFile = kMaxStream + kMaxStream / 256;
+// Sections 0xFF01..0xFF03: some 60 bytes of fields and five texts (build, language, map file, scenario name
+// and description), each far below this.
+constexpr std::size_t kMaxHeader = std::size_t{64} << 10;
+// Enough of the file to inflate the header: deflate takes far less than four bytes for one.
+constexpr std::size_t kMaxHeaderFile = 4 * kMaxHeader;
+
+// The packet becomes the inflated bytes, or the raw bytes of a file that is not zlib data.
+template <typename Inflate>
+void TakeSaveFile(NetworkPacket& packet, std::vector<std::uint8_t>&& file, Inflate&& inflate) {
+  std::vector<std::uint8_t> inflated;
+  packet.Assign(!file.empty() && inflate(inflated, file) ? std::move(inflated) : std::move(file));
+}
+}  // namespace
+
 bool LoadFile(NetworkPacket& packet, const std::string& path) {
   if (path.empty()) return false;
-  packet.Load(path);
-  std::vector<std::uint8_t> inflated;
-  if (packet.Size() != 0 && ZLib::UnCompress(inflated, packet.Data(), packet.Size())) {
-    packet.Reserve(static_cast<std::uint32_t>(inflated.size()));
-    for (const std::uint8_t byte : inflated) packet.PutU8(byte);
-  }
+  std::vector<std::uint8_t> file;
+  if (!System::LoadFile(file, path, kMaxFile + 1)) return true;
+  // Too large to be a saved game: nothing of it is read.
+  if (file.size() > kMaxFile) file.clear();
+  TakeSaveFile(packet, std::move(file), [](std::vector<std::uint8_t>& inflated, const std::vector<std::uint8_t>& raw) {
+    return ZLib::UnCompress(inflated, raw, kMaxStream);
+  });
+  return true;
+}
+
+bool LoadFileHead(NetworkPacket& packet, const std::string& path) {
+  if (path.empty()) return false;
+  std::vector<std::uint8_t> file;
+  if (!System::LoadFile(file, path, kMaxHeaderFile)) return true;
+  TakeSaveFile(packet, std::move(file), [](std::vector<std::uint8_t>& inflated, const std::vector<std::uint8_t>& raw) {
+    return ZLib::UnCompressPrefix(inflated, raw.data(), raw.size(), kMaxHeader);
+  });
   return true;
 }
 }  // namespace Game::IO
@@ -46,19 +81,21 @@ bool isAutosavePath(const std::string& path) { return path.find(kAutosaveName) !
 
 std::string AutosavePath() { return Settings::Get().LocalPrefix() + "/files/save/" + kAutosaveName; }
 
-bool Save(const std::string& path) {
-  if (!MayOverwrite(path)) return false;
+SaveOutcome SaveTo(const std::string& path) {
+  if (!MayOverwrite(path)) return SaveOutcome::DECLINED;
   NetworkPacket packet;
-  if (!IO::SaveBIN(packet)) return false;
+  if (!IO::SaveBIN(packet)) return SaveOutcome::FAILED;
   std::vector<std::uint8_t> compressed;
-  if (!ZLib::Compress(compressed, packet.Data(), packet.Size())) return false;
+  if (!ZLib::Compress(compressed, packet.Data(), packet.Size())) return SaveOutcome::FAILED;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   std::error_code error;
   if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  if (!File::Write(path, compressed)) return false;
+  if (!File::Write(path, compressed)) return SaveOutcome::FAILED;
   if (!isAutosavePath(path)) IO::last_name = path;
-  return true;
+  return SaveOutcome::SAVED;
 }
+
+bool Save(const std::string& path) { return SaveTo(path) == SaveOutcome::SAVED; }
 
 bool Load(const std::string& path) {
   if (path.empty()) return false;

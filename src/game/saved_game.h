@@ -16,8 +16,11 @@ struct TilesAddon;
 }  // namespace Maps
 
 namespace Game {
-// Writes the running game to path; false when the user declined to overwrite or the file could not
-// be written, and then an older file at path is left whole.
+enum class SaveOutcome { SAVED, DECLINED, FAILED };
+// Writes the running game to path, unless the player declines to overwrite a file there; a write that
+// fails leaves an older file at path whole.
+SaveOutcome SaveTo(const std::string& path);
+// True when SaveTo saved.
 bool Save(const std::string& path);
 // Replaces the running game by the saved one; false when the file is not a loadable saved game.
 bool Load(const std::string& path);
@@ -38,6 +41,9 @@ extern std::string last_name;
 // The byte stream of a saved-game file: inflated, or the raw bytes of a file that is not zlib data.
 // False only for an empty path.
 bool LoadFile(NetworkPacket& packet, const std::string& path);
+// The same for the header sections only, which the list of saved games reads for every file: no more of
+// the file is read or inflated than they can take.
+bool LoadFileHead(NetworkPacket& packet, const std::string& path);
 
 // The whole game as one tagged stream.
 bool SaveBIN(NetworkPacket& packet);

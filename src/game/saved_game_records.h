@@ -36,6 +36,34 @@ constexpr std::uint32_t kArmySlots = 5;
 constexpr std::uint32_t kDwellings = 6;
 constexpr std::uint32_t kBagSlots = 14;
 
+// The lists' bounds: the fewest bytes of one element (an empty text is its one zero byte), and for lists of
+// texts, which take many times their bytes in memory, what a map can hold: rumours and dated events come one
+// to a block of the map, whose blocks are numbered in 16 bits, and every map gets the game's own two rumours
+// besides; a riddle has eight answers, each kept as written and in lower case.
+constexpr std::uint32_t kMapBlocks = 0xFFFF;
+constexpr std::uint32_t kGameRumours = 2;
+constexpr ListBound kSpellList{1};
+constexpr ListBound kVisitList{4 + 1};
+constexpr ListBound kSkillList{1 + 1};
+constexpr ListBound kStepList{4 + 2 + 2};
+constexpr ListBound kOldStepList{2 + 2};
+constexpr ListBound kAnswerList{1, 2 * 8};
+constexpr ListBound kRumourList{1, kMapBlocks + kGameRumours};
+constexpr ListBound kDatedEventList{7 * 4 + 1 + 2 + 2 + 1 + 1, kMapBlocks};
+constexpr ListBound kTileEventList{4 + 7 * 4 + 1 + 1 + 1 + 1 + 1};
+constexpr ListBound kRiddleList{4 + 7 * 4 + 1 + 1 + 4 + 1};
+constexpr std::uint32_t kAddonSize = 1 + 4 + 1 + 1;
+constexpr ListBound kTileList{2 + 2 + 4 + 1 + 3 + 1 + 1};
+// The fixed fields of a commander (skills, centre, modes, points, empty book, full bag) and of a hero
+// or a castle around it.
+constexpr std::uint32_t kCommanderSize = 4 + 4 + 4 + 2 + 2 + 4 + 4 + kBagSlots * 2;
+constexpr std::uint32_t kArmySize = 4 + kArmySlots * (1 + 4);
+constexpr ListBound kHeroList{kCommanderSize + 4 + 1 + 4 + 2 + 1 + 1 + 4 + 1 + 4 + kArmySize + 4 + 4 + 1 + 4};
+constexpr ListBound kCastleList{4 + 1 + 4 + 1 + 1 + 4 + 4 + 4 + kArmySize + 4 + kDwellings * 2 + kCommanderSize};
+constexpr ListBound kPlayerList{1};
+constexpr ListBound kSignList{4 + 1};
+constexpr ListBound kCaptureList{4 + 1 + 1};
+
 template <typename Io>
 constexpr bool kReading = Io::kReading;
 
@@ -72,7 +100,7 @@ void Resources(Io& io, F& funds) {
 
 template <typename Io, typename List>
 void VisitedObjects(Io& io, List& visits) {
-  io.List(visits, [&io](auto& visit) {
+  io.List(visits, kVisitList, [&io](auto& visit) {
     std::int32_t index = visit.GetIndex();
     std::uint8_t object = visit.GetObject();
     io(index, object);
@@ -87,7 +115,12 @@ template <typename Io, typename Addons>
 void TilesAddons(Io& io, Addons& addons) {
   std::uint8_t count = static_cast<std::uint8_t>(addons.size());
   if constexpr (kReading<Io>) {
-    if (!io.Packet().GetU8(count)) return;
+    io(count);
+    if (io.RunOut()) return;
+    if (!io.Fits(count, {kAddonSize})) {
+      io.Fail();
+      return;
+    }
     addons.clear();
     addons.resize(count);
   } else {
@@ -136,7 +169,7 @@ void ArmySlots(Io& io, T& army) {
 
 template <typename Io, typename Spells>
 void SpellIds(Io& io, Spells& spells) {
-  io.List(spells, [&io](auto& spell) {
+  io.List(spells, kSpellList, [&io](auto& spell) {
     std::uint8_t id = spell.GetID();
     io(id);
     if constexpr (kReading<Io>) spell = Spell(id);
@@ -202,7 +235,7 @@ void Route(Io& io, T& path) {
       path.Show();
   }
   const bool with_origin = io.Version() >= 2293;
-  io.List(path, [&io, with_origin](auto& step) {
+  io.List(path, with_origin ? kStepList : kOldStepList, [&io, with_origin](auto& step) {
     if (with_origin) io(step.from);
     io(step.direction, step.penalty);
     if constexpr (kReading<Io>)
@@ -247,7 +280,7 @@ void HeroFields(Io& io, T& hero) {
 
   auto& skills = hero.GetSecondarySkills();
   if constexpr (kReading<Io>) skills.reserve(8);
-  io.List(skills, [&io](auto& skill) {
+  io.List(skills, kSkillList, [&io](auto& skill) {
     std::uint8_t kind = skill.GetSkill();
     std::uint8_t level = skill.GetLevel();
     io(kind, level);
@@ -387,7 +420,7 @@ void RiddleFields(Io& io, T& riddle) {
   Resources(io, riddle.resources);
   ArtifactId(io, riddle.artifact);
   io(riddle.valid);
-  io.List(riddle.answers, [&io](auto& answer) { io(answer); });
+  io.List(riddle.answers, kAnswerList, [&io](auto& answer) { io(answer); });
   io(riddle.message);
 }
 }  // namespace Game::IO::Records

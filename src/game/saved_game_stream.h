@@ -11,6 +11,13 @@
 // the stream: the writer puts each value, the reader gets each into the same place and leaves it
 // as it was when the stream runs out. `kReading` guards what only the reader does.
 namespace Game::IO {
+// What a list's count may be: `least` is the fewest bytes one element takes in the stream, `most` the
+// most elements that a game can hold, where bytes alone would allow many times the memory.
+struct ListBound {
+  std::uint32_t least = 1;
+  std::uint32_t most = UINT32_MAX;
+};
+
 class StreamWriter {
  public:
   static constexpr bool kReading = false;
@@ -28,7 +35,7 @@ class StreamWriter {
   void Fixed(std::uint32_t count) { packet_.PutU32(count); }
   // A 32-bit count, then each element.
   template <typename Container, typename Each>
-  void List(const Container& items, Each&& each) {
+  void List(const Container& items, ListBound /*bound*/, Each&& each) {
     packet_.PutU32(static_cast<std::uint32_t>(items.size()));
     for (const auto& item : items) each(item);
   }
@@ -78,29 +85,34 @@ class StreamReader {
     Get(stored);
     if (stored != count) Fail();
   }
-  // A count that more elements than bytes remain refuses the stream, since every element takes a
-  // byte at least; a stream that has run out leaves the list as it was.
-  bool Count(std::uint32_t& count) {
+  // A count beyond its bound refuses the stream; a stream that has run out leaves the list as it was.
+  bool Count(std::uint32_t& count, ListBound bound) {
     if (run_out_ || !packet_.GetU32(count)) {
       run_out_ = true;
       return false;
     }
-    if (count > packet_.Size()) {
+    if (!Fits(count, bound)) {
       Fail();
       return false;
     }
     return true;
   }
+  bool Fits(std::uint32_t count, ListBound bound) const {
+    return count <= bound.most && count <= packet_.Size() / bound.least;
+  }
+  // Reading stops at the first element that runs out.
   template <typename Container, typename Each>
-  void List(Container& items, Each&& each) {
+  void List(Container& items, ListBound bound, Each&& each) {
     std::uint32_t count = 0;
-    if (!Count(count)) return;
+    if (!Count(count, bound)) return;
     items.clear();
-    for (std::uint32_t i = 0; i < count; ++i) {
+    for (std::uint32_t i = 0; i < count && !run_out_; ++i) {
       items.emplace_back();
       each(items.back());
     }
   }
+  // True once a field was cut off; nothing more is read then.
+  bool RunOut() const { return run_out_; }
   void Fail() { good_ = false; }
   bool Good() const { return good_; }
 

@@ -109,9 +109,9 @@ bool ArtifactStrip::QueueEventProcessing() {
   bool changed = false;
   if (le.MouseClickLeft(GetArea())) {
     if (HasSelection() && GetSelected() != int8_t(s)) {
+      // The selection stays on its slot; the hero screens do not redraw the strip after a change.
       std::swap(artifact, bag[uint8_t(GetSelected())]);
       changed = true;
-      ClearSelection();
       Redraw(Display::Get());
     } else if (HasSelection()) {
       changed = OpenSelected(artifact);

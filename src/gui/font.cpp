@@ -66,6 +66,28 @@ uint16_t TextWidth(std::string_view text, font_t font, uint16_t start, uint16_t 
   return width;
 }
 
+std::string_view FitHead(std::string_view text, font_t font, uint16_t width) {
+  font = ForScreen(font);
+  uint32_t run = 0;
+  size_t count = 0;
+  for (; count < text.size(); ++count) {
+    run += GetCharWidth(uint8_t(text[count]), font);
+    if (run > width) break;
+  }
+  return text.substr(0, count);
+}
+
+std::string_view FitTail(std::string_view text, font_t font, uint16_t width) {
+  font = ForScreen(font);
+  uint32_t run = 0;
+  size_t start = text.size();
+  for (; start > 0; --start) {
+    run += GetCharWidth(uint8_t(text[start - 1]), font);
+    if (run > width) break;
+  }
+  return text.substr(start);
+}
+
 uint16_t TextHeight(std::string_view text, font_t font, uint16_t width) {
   if (text.empty()) return 0;
   font = ForScreen(font);

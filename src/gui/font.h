@@ -24,6 +24,10 @@ font_t ForScreen(font_t font);
 // Both measures apply the small-screen rule, as a text object would.
 // The width of count bytes from start (all to the end when count is 0 or too large); 16 bits, wraps.
 uint16_t TextWidth(std::string_view text, font_t font, uint16_t start = 0, uint16_t count = 0);
+// The longest start (FitHead) or end (FitTail) of text that is at most width pixels wide: what of a
+// one-line text fits its field.
+std::string_view FitHead(std::string_view text, font_t font, uint16_t width);
+std::string_view FitTail(std::string_view text, font_t font, uint16_t width);
 // 0 for an empty text; one line height when width is 0 or the text fits, else that of its wrapped lines.
 uint16_t TextHeight(std::string_view text, font_t font, uint16_t width);
 

@@ -23,6 +23,13 @@ constexpr uint16_t kArtifactUltimateStaffSprite = 6;
   Error::Except("load icn");
 }
 
+// The count at the head of a sprite file, cut to the headers that the file holds.
+uint16_t ReadSpriteCount(ByteReader& reader) {
+  const uint16_t count = reader.ReadLE16();
+  const size_t headers = reader.Length() < kIcnHeadSize ? 0 : (reader.Length() - kIcnHeadSize) / ICN::Header::kSize;
+  return uint16_t(std::min<size_t>(count, headers));
+}
+
 // All sprite files but these carry an alpha channel; their shadow runs stay transparent.
 bool HasAlphaChannel(ICN::icn_t icn) {
   switch (icn) {
@@ -96,7 +103,7 @@ void Cache::LoadICNSprite(Sprite& sprite, ICN::icn_t icn, uint16_t index, bool r
     if (auto base = base_.View(name)) chunk = base;
 
   ByteReader reader(*chunk);
-  const uint16_t count = reader.ReadLE16();
+  const uint16_t count = ReadSpriteCount(reader);
   const uint32_t total = reader.ReadLE32();
   if (!reader.isValid() || count == 0) FailLoadICN(name, "no sprites");
   if (index >= count) {
@@ -114,6 +121,7 @@ void Cache::LoadICNSprite(Sprite& sprite, ICN::icn_t icn, uint16_t index, bool r
     end = next.offset;
   }
   if (!reader.isValid()) FailLoadICN(name, "header past the end");
+  if (header.width > ICN::kMaxSide || header.height > ICN::kMaxSide) FailLoadICN(name, "too large");
   if (header.offset > end) FailLoadICN(name, "sprite data of negative length");
   const auto data = reader.Slice(kIcnHeadSize + size_t(header.offset), size_t(end - header.offset));
   if (!data) FailLoadICN(name, "sprite data past the end");
@@ -171,7 +179,7 @@ void Cache::LoadICNChunkSprite(ICN::icn_t icn, uint16_t index, bool reflect) {
     const auto chunk = ViewChunk(name);
     if (!chunk) FailLoadICN(name, "no such chunk");
     ByteReader reader(*chunk);
-    const uint16_t count = reader.ReadLE16();
+    const uint16_t count = ReadSpriteCount(reader);
     if (!reader.isValid() || count == 0) FailLoadICN(name, "no sprites");
     MakeArrays(row, count);
   }

@@ -35,7 +35,8 @@ void Cache::LoadTIL(TIL::til_t til) {
   const uint16_t width = reader.ReadLE16();
   const uint16_t height = reader.ReadLE16();
   const size_t tile_size = size_t(width) * height;
-  if (!reader.isValid() || chunk->size() != kTilHeadSize + count * tile_size || count > capacity) {
+  if (!reader.isValid() || chunk->size() != kTilHeadSize + count * tile_size || count > capacity ||
+      width > ICN::kMaxSide || height > ICN::kMaxSide) {
     std::fprintf(stderr, "AGG::Cache::LoadTIL: %s: damaged, %zu bytes\n", name, chunk->size());
     return;
   }

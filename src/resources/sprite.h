@@ -16,6 +16,12 @@ class ByteReader;
 
 namespace ICN {
 
+// The largest width and height of a sprite or tile that the game takes from a file. The largest
+// pictures of real files are the 640 x 480 full-screen backgrounds, and the game draws every sprite
+// at its own size, so only a damaged file holds a larger one. The bound keeps one sprite, with the
+// copy of the screen that a cursor saves under it, near 140 MB rather than gigabytes.
+inline constexpr uint16_t kMaxSide = 4096;
+
 struct Header {
   static constexpr uint32_t kSize = 13;
 

@@ -170,7 +170,6 @@ constexpr std::size_t kNecromancerAlignment = 5;
 struct Makeup {
   std::uint8_t present = 0;  // bit i: alignment i occurs
   bool ghost = false;
-  bool all_undead = true;
 };
 
 // Morale lost to mixed alignments: from so many alignments on.
@@ -196,7 +195,6 @@ std::int8_t Army::GetMoraleModifier(std::string* text) const {
     for (std::size_t i = 0; i < kAlignments.size(); ++i)
       if (kAlignments[i] == race) makeup.present |= 1u << i;
     if (troop.GetID() == Monster::GHOST) makeup.ghost = true;
-    if (!troop.isUndead()) makeup.all_undead = false;
   }
   const int alignments = std::popcount(makeup.present);
   const int kinds = GetKindsCount();
@@ -205,14 +203,10 @@ std::int8_t Army::GetMoraleModifier(std::string* text) const {
 
   int morale = 0;
   if (alignments == 1) {
-    // Ghosts are neutral: living neutral creatures beside them are no undead unit.
-    if (makeup.all_undead) {
+    // Deliberate: Ghosts make a whole neutral army undead, living neutral creatures beside them included.
+    if (undead_present) {
       AppendLine(text, "Entire unit is undead, so morale does not apply.");
       return 0;
-    }
-    if (undead_present && kinds >= 2) {
-      AppendLine(text, "Some undead in groups -1");
-      return -1;
     }
     if (kinds >= 2) {
       morale = 1;

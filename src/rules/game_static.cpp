@@ -61,3 +61,5 @@ std::uint8_t GameStatic::GetCastleGrownWel2() { return castle_grown_wel2; }
 std::uint8_t GameStatic::GetCastleGrownWeekOf() { return castle_grown_week_of; }
 
 std::uint8_t GameStatic::GetCastleGrownMonthOf() { return castle_grown_month_of; }
+
+void GameStatic::UpdateStats(const std::string&) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "rules/funds.h"
 
@@ -33,4 +34,7 @@ std::uint8_t GetCastleGrownWell();
 std::uint8_t GetCastleGrownWel2();
 std::uint8_t GetCastleGrownWeekOf();
 std::uint8_t GetCastleGrownMonthOf();
+
+// The loader of files/stats/globals.xml; the numbers above stay as they are.
+void UpdateStats(const std::string& path);
 }  // namespace GameStatic

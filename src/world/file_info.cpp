@@ -76,7 +76,8 @@ void FileInfo::Reset() {
 bool FileInfo::ReadHeader(const std::string& path) {
   if (path.empty()) return false;
   std::vector<std::uint8_t> data;
-  if (!System::LoadFile(data, path)) return false;
+  // Only the header: the rest of a file may be of any size, or have no end.
+  if (!System::LoadFile(data, path, kOffsetDescription + kDescriptionBytes)) return false;
 
   // Everything is read into a copy, so that a refused file leaves the record as it was.
   FileInfo header = *this;

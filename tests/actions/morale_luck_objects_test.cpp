@@ -2,6 +2,8 @@
 
 #include "action_fixture.h"
 #include "actions/object_actions.h"
+#include "engine/error.h"
+#include "support/scripted_input.h"
 
 namespace {
 
@@ -91,6 +93,18 @@ TEST_F(MoraleLuck, MarksAreCountedPerKindAndCoverTheWholeOasis) {
   EXPECT_TRUE(blue_->isVisited(Tile(6, 5)));
   EXPECT_TRUE(blue_->isVisited(Tile(7, 5)));
   EXPECT_EQ(MoraleObjectBonus(MP2::OBJ_TEMPLE) + MoraleObjectBonus(MP2::OBJ_OASIS), 3);
+}
+
+TEST_F(MoraleLuck, AnOasisMarksTheTileItIsEnteredByAndGivesItsPointsOnlyAfterItsMessage) {
+  PutOasis();
+  const std::uint16_t points = blue_->GetMovePoints();
+  ScriptedInput::CloseWindow();  // while the message is shown
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(blue_->ActOnObject(At(6, 5)), Error::WindowClosed);
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(blue_->isVisited(Tile(6, 5)));
+  EXPECT_FALSE(blue_->isVisited(Tile(7, 5)));
+  EXPECT_EQ(blue_->GetMovePoints(), points);
 }
 
 TEST_F(MoraleLuck, TheStablesGiveAHorseOnceAWeekAndUpgradeCavalryAlways) {

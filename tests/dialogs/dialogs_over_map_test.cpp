@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,5 +72,62 @@ TEST_P(DialogsOverMapTest, TheHeroScreenAndTheFileDialogLeaveTheMapAsItWas) {
   TestScreen::Save("dialogs_map_after_file_dialog_" + Layout());
 }
 
+TEST_P(DialogsOverMapTest, ALongTypedNameStaysInItsFieldAndLeavesNoMarkOnTheMap) {
+  const std::vector<TestScreen::Rgb> before = Pixels();
+  const Display& display = Display::Get();
+  const Sprite& back = AGG::GetICN(ICN::REQBKG, 0);
+  const uint16_t height = GetParam() ? 224 : back.GetHeight();
+  const Point corner(int16_t((display.GetWidth() - back.GetWidth()) / 2), int16_t((display.GetHeight() - height) / 2));
+  const Rect field(int16_t(corner.x + 45), int16_t(corner.y + (GetParam() ? 148 : 286)), 260, 16);
+  Click(field.x + 130, field.y + 8);
+  if (Settings::Get().PocketPC()) Key(SDLK_ESCAPE);  // the on-screen keyboard, which empties the name
+  for (int i = 0; i < 300; ++i) Key(SDLK_w);
+  Key(SDLK_ESCAPE);
+  std::string chosen;
+  EXPECT_FALSE(Dialog::ChooseFileToSave(chosen));
+  EXPECT_EQ(FirstMark(before, Pixels()), "") << "after the file dialog";
+  if (DrawnText::isRecording()) {
+    // The name line as the last key left it.
+    const DrawnText::Text* shown = nullptr;
+    for (const DrawnText::Text& text : DrawnText::All())
+      if (text.text.ends_with("ww_")) shown = &text;
+    ASSERT_NE(shown, nullptr);
+    const int width = Font::TextWidth(shown->text, shown->font);
+    EXPECT_GE(shown->x, field.x);
+    EXPECT_LE(shown->x + width, field.x + field.w);
+    EXPECT_GT(width, field.w - 20) << "the field shows as much of the name as fits";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, DialogsOverMapTest, ::testing::Values(false, true),
                          [](const auto& layout) { return layout.param ? "Compact" : "Full"; });
+
+// The save by hand asks before it writes over a file of that name; the answer no is no failure.
+TEST_F(AdventureTest, OnlyAConfirmedOverwriteOfASaveIsReported) {
+  LoadMap(SmallMap());
+  OpenFog();
+  Game::Init(nullptr);
+  StartGame(640, 480);
+  Settings::Get().ExtSetModes(Settings::GAME_REWRITE_CONFIRM);
+  struct Case {
+    SDLKey answer;
+    const char* message;  // null for none
+    bool written;
+  };
+  for (const Case c : {Case{SDLK_ESCAPE, nullptr, false}, Case{SDLK_RETURN, "Game saved successfully.", true}}) {
+    SCOPED_TRACE(c.answer);
+    const std::filesystem::path file = data_->Write("files/save/newgame.sav", "old");
+    ScriptedInput::Reset();
+    DrawnText::Clear();
+    Key(SDLK_RETURN);  // the file dialog, on the name it offers
+    Key(c.answer);     // the overwrite question
+    if (c.message != nullptr) Key(SDLK_RETURN);
+    Game::SaveGameDialog();
+    EXPECT_EQ(DrawnText::Find("The game could not be saved."), nullptr);
+    if (DrawnText::isRecording() && c.message != nullptr) {
+      EXPECT_NE(DrawnText::Find(c.message), nullptr);
+    }
+    EXPECT_EQ(data_->Read("files/save/newgame.sav") != "old", c.written);
+    std::filesystem::remove(file);
+  }
+}

@@ -122,6 +122,30 @@ TEST_F(FileDialogTest, ErasingTheNameDisablesOkAndAnotherRowReplacesIt) {
   EXPECT_EQ(result, Folder() + "/b.sav");
 }
 
+TEST_F(FileDialogTest, ALongNameInTheListStopsShortOfItsSaveTime) {
+  for (const bool small : {false, true}) {
+    SCOPED_TRACE(small);
+    if (small) {
+      Configure("videomode = 320x240\n");
+      Screen(320, 240);
+    }
+    Reset();
+    DrawnText::Clear();
+    std::vector<Maps::FileInfo> files = Files({std::string(200, 'w') + ".sav"});
+    std::string result;
+    Key(SDLK_ESCAPE);
+    EXPECT_FALSE(Dialog::ChooseFile("File to Load:", files, result, false));
+    if (!DrawnText::isRecording()) continue;
+    // The row: the name, then the save time on the same line.
+    const std::vector<DrawnText::Text>& all = DrawnText::All();
+    const auto name = std::find_if(all.begin(), all.end(), [](const auto& t) { return t.text.starts_with("www"); });
+    ASSERT_NE(name, all.end());
+    ASSERT_NE(name + 1, all.end());
+    EXPECT_EQ(name[1].y, name->y);
+    EXPECT_LT(name->x + Font::TextWidth(name->text, name->font), name[1].x);
+  }
+}
+
 TEST_F(FileDialogTest, NoItemIsCurrentForAnUnlistedNameUntilUpOrDown) {
   std::vector<Maps::FileInfo> files = Files({"a.sav", "b.sav"});
   std::string result = Folder() + "/other.sav";

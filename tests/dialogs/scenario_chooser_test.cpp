@@ -82,6 +82,27 @@ TEST_F(ScenarioChooserTest, ASecondClickOnTheCurrentRowAccepts) {
   }
 }
 
+TEST_F(ScenarioChooserTest, ALongNameStaysInItsRowAndInTheNameBox) {
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "the names are read back from the drawn text";
+  // As long as a translated name of the file's sixteen bytes may grow.
+  const std::vector<Maps::FileInfo> maps{Map(std::string(32, 'w'), 36)};
+  Key(SDLK_ESCAPE);
+  EXPECT_FALSE(Dialog::ScenarioChooser(maps));
+  int seen = 0;
+  for (const DrawnText::Text& text : DrawnText::All()) {
+    if (!text.text.starts_with("www")) continue;
+    ++seen;
+    const int right = text.x + Font::TextWidth(text.text, text.font);
+    if (text.y == Origin().y + 265) {  // the name box under the list
+      EXPECT_GE(text.x, Origin().x + 107);
+      EXPECT_LE(right, Origin().x + 107 + 166);
+    } else if (text.y < Origin().y + 55 + 175) {  // a row of the list; below, the description
+      EXPECT_LT(right, Origin().x + 267) << "the row's victory column";
+    }
+  }
+  EXPECT_GE(seen, 2);
+}
+
 TEST_F(ScenarioChooserTest, ADisabledFilterStillShowsItsHelp) {
   Click(LargeFilter().x, LargeFilter().y);
   MousePress(LargeFilter().x, LargeFilter().y, SDL_BUTTON_RIGHT);

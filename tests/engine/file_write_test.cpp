@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,14 @@ std::vector<std::string> Names(const TempProgramDir& dir) {
   ::setrlimit(RLIMIT_FSIZE, &limit);
   const bool written = File::Write(path, std::string_view(std::string(4096, 'n')));
   std::_Exit(written ? 1 : 0);
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
 }
 }  // namespace
 
@@ -88,4 +98,42 @@ TEST(FileWrite, OnlyTheWritersOwnNamesAreTemporaries) {
   };
   // clang-format on
   for (const Case& c : kCases) EXPECT_EQ(File::isTemporary(c.path), c.temporary) << c.path;
+}
+
+TEST(FileWrite, RemovesTheTemporariesOfKilledWritesAndNothingElse) {
+  TempProgramDir dir;
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string own = std::to_string(::getpid());
+  const std::string running = std::to_string(::getppid());
+  // Left by killed writes, of any target in the directory, also by an earlier run that had this process's id.
+  for (const std::string& stale :
+       {"game.sav.tmp" + ended + "-0", "tarvex.bin.tmp" + ended + "-7", "old.sav.tmp" + own + "-99999"})
+    dir.Write(stale, "half");
+  // The player's own files, and a write that may still be going on in another process.
+  const std::vector<std::string> kept = {"game.tmp" + ended + "-2.sav", "game.sav.tmp" + ended + "-2.bak",
+                                         "game.sav.tmp", "notes.tmp" + ended, "game.sav.tmp" + running + "-0"};
+  for (const std::string& name : kept) dir.Write(name, "mine");
+  std::filesystem::create_directory(dir.Path() / ("folder.tmp" + ended + "-1"));
+
+  ASSERT_TRUE(File::Write((dir.Path() / "scores").string(), std::string_view("new")));
+  std::vector<std::string> expected = kept;
+  expected.push_back("folder.tmp" + ended + "-1");
+  expected.push_back("scores");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir), expected);
+  for (const std::string& name : kept) EXPECT_EQ(dir.Read(name), "mine") << name;
+}
+
+TEST(FileWrite, ANameAsLongAsTheFileSystemAllowsIsWritten) {
+  TempProgramDir dir;
+  for (const size_t length : {243u, 251u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'n');
+    ASSERT_TRUE(File::Write((dir.Path() / name).string(), std::string_view("long")));
+    EXPECT_EQ(dir.Read(name), "long");
+    EXPECT_EQ(Names(dir), std::vector<std::string>{name});
+    std::filesystem::remove(dir.Path() / name);
+  }
+  EXPECT_FALSE(File::Write((dir.Path() / std::string(256, 'n')).string(), std::string_view("x")));
+  EXPECT_TRUE(Names(dir).empty());
 }

@@ -154,6 +154,26 @@ TEST(NetworkPacket, SaveWritesTheUnreadRestAndLoadTakesTheWholeFile) {
   EXPECT_EQ(Bytes(loaded), (std::vector<uint8_t>{2, 3}));
   loaded.PutU8(4);
   EXPECT_EQ(Bytes(loaded), (std::vector<uint8_t>{2, 3, 4}));
+
+  // A reader that wants only a file's first bytes reads no more of it.
+  NetworkPacket head;
+  ASSERT_TRUE(head.Load((dir.Path() / "packet.bin").string(), 1));
+  EXPECT_EQ(Bytes(head), std::vector<uint8_t>{2});
+}
+
+TEST(NetworkPacket, AssignedBytesAreReadAndGrownLikeLoadedOnes) {
+  NetworkPacket packet(9);
+  packet.Assign({0x12, 0x34, 'a', 0});
+  EXPECT_EQ(packet.GetType(), 9);
+  uint16_t value = 0;
+  std::string text;
+  ASSERT_TRUE(packet.GetU16(value));
+  ASSERT_TRUE(packet.GetString(text));
+  EXPECT_EQ(value, 0x1234);
+  EXPECT_EQ(text, "a");
+  packet.PutU32(0x01020304);
+  EXPECT_EQ(Bytes(packet), (std::vector<uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(packet.Length(), 8u);
 }
 
 TEST(NetworkPacket, LoadOfAMissingFileAndSaveIntoAMissingDirectoryChangeNothing) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/error.h"
 #include "engine/geometry.h"
 #include "engine/palette.h"
 #include "support/program_dir.h"
@@ -412,6 +413,28 @@ TEST(Surface, TileReflectionTurnsTheFourWays) {
   Surface::TILReflect(kept, Surface(), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Surface::TILReflect: incorrect param\n");
   EXPECT_EQ(kept.GetWidth(), 2);
+}
+
+// SDL holds a row's length in 16 bits and a picture's in a signed int: past either the picture would
+// wrap to a buffer shorter than itself.
+TEST(Surface, APictureTooLargeForSDLIsRefusedAsOneSDLCouldNotMake) {
+  Surface kept = Filled(2, 2, 1, 1, 1);
+  struct Case {
+    uint32_t w, h;
+    uint8_t bytes_per_pixel;
+  };
+  const std::vector<uint8_t> row(65536 * 2, 7);
+  for (const Case c : {Case{16383, 65535, 4}, Case{65535, 1, 2}, Case{65536, 1, 1}, Case{1, 65536, 1}}) {
+    testing::internal::CaptureStderr();
+    if (c.bytes_per_pixel == 4)
+      EXPECT_THROW(kept.Set(uint16_t(c.w), uint16_t(c.h), 32, kNoFlags), Error::Exception) << c.w;
+    else
+      EXPECT_THROW(kept.Set(row.data(), c.w, c.h, c.bytes_per_pixel, false), Error::Exception) << c.w << "x" << c.h;
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("picture too large"), std::string::npos);
+    EXPECT_EQ(kept.GetPixelFormat(), nullptr);
+  }
+  EXPECT_EQ(Surface(16383, 2, 32, kNoFlags).GetWidth(), 16383);
+  EXPECT_EQ(Surface(row.data(), 16383, 2, 1, false).GetHeight(), 2);
 }
 
 TEST(Surface, RawPixelsWiderThanFourBytesGiveNoPicture) {

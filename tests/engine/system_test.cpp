@@ -25,6 +25,9 @@ TEST(System, LoadFileReadsEverythingAndLeavesDataOnFailure) {
   std::vector<uint8_t> data = {9};
   ASSERT_TRUE(System::LoadFile(data, path));
   EXPECT_EQ(data, (std::vector<uint8_t>{0x00, 0x01, 0xFF}));
+  ASSERT_TRUE(System::LoadFile(data, path, 2));
+  EXPECT_EQ(data, (std::vector<uint8_t>{0x00, 0x01}));
+  ASSERT_TRUE(System::LoadFile(data, path));
 
   EXPECT_FALSE(System::LoadFile(data, (dir.Path() / "missing").string()));
   EXPECT_EQ(data.size(), 3u);
@@ -36,6 +39,11 @@ TEST(System, LoadFileReadsEverythingAndLeavesDataOnFailure) {
   // A file that reports no size is still read to its end.
   ASSERT_TRUE(System::LoadFile(data, "/proc/self/statm"));
   EXPECT_FALSE(data.empty());
+  // A file without end gives only as much as is asked for.
+  ASSERT_TRUE(System::LoadFile(data, "/dev/zero", 5000));
+  EXPECT_EQ(data, std::vector<uint8_t>(5000, 0));
+  ASSERT_TRUE(System::LoadFile(data, path, 2));
+  EXPECT_EQ(data, (std::vector<uint8_t>{0x00, 0x01}));
 }
 
 TEST(System, SaveFileReplacesAndRefusesEmptyDataWithoutTouchingTheOldFile) {

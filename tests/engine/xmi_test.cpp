@@ -74,6 +74,29 @@ TEST(XmiConversion, PlacesNoteOffsAtTheirNoteOnsTimePlusDuration) {
   for (const auto& [events, expected] : table) EXPECT_EQ(Render(Convert(events)), expected);
 }
 
+// A long piece holds many notes at once: their note-offs come at their ticks, ties in the order struck.
+TEST(XmiConversion, ManyHeldNotesEndInTheOrderTheyWereStruck) {
+  constexpr int kNotes = 100000;
+  constexpr uint8_t kDuration = 100;
+  Bytes events;
+  for (int i = 0; i < kNotes; ++i) {
+    const uint8_t held = i % 2 ? kDuration : kDuration / 2;
+    events.insert(events.end(), {uint8_t(0x90 | i % 16), uint8_t(i % 128), 0x40, held});
+  }
+  events.insert(events.end(), {0x7F, 0xFF, 0x2F, 0x00});
+  const MTrk track = Convert(events);
+  const auto& written = track.Events();
+  ASSERT_EQ(written.size(), 2u * kNotes + 1);
+  // The short notes end first, at tick 50, then the long ones at tick 100.
+  for (int k = 0; k < kNotes; ++k) {
+    const int i = k < kNotes / 2 ? 2 * k : 2 * (k - kNotes / 2) + 1;
+    const MidiEvent& off = written[kNotes + k];
+    ASSERT_EQ(off.Status(), 0x80 | i % 16) << k;
+    ASSERT_EQ(off.Data()[0], i % 128) << k;
+    ASSERT_EQ(off.Delta(), k == 0 ? 50u : k == kNotes / 2 ? 50u : 0u) << k;
+  }
+}
+
 TEST(XmiConversion, TruncatedEventEndsTheConversion) {
   const std::vector<std::pair<Bytes, std::string>> table = {
       {{0x90, 0x3C, 0x40}, ""},  // a note without its duration is not written

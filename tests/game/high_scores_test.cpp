@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_fixture.h"
 #include "engine/zlib_tools.h"
 #include "support/program_dir.h"
 
@@ -34,7 +35,7 @@ std::string Compressed(const Bytes& bytes) {
 
 Bytes Uncompressed(const std::string& file) {
   Bytes bytes;
-  ZLib::UnCompress(bytes, Bytes(file.begin(), file.end()));
+  ZLib::UnCompress(bytes, Bytes(file.begin(), file.end()), 1 << 20);
   return bytes;
 }
 
@@ -89,6 +90,30 @@ TEST(HighScores, AForeignFileLoadsNothingAndAnEmptyTableLoads) {
   EXPECT_EQ(table.Entries().size(), 1u);
 }
 
+// A file that inflates to far more than any table (here a table followed by a mebibyte of zeros) is not
+// one of ours: it is refused without being inflated whole, and the table on screen stays empty.
+TEST(HighScores, ACompressionBombIsRefused) {
+  TempProgramDir dir;
+  Bytes bomb = kOneEntry;
+  bomb.resize(bomb.size() + (std::size_t{1} << 20), 0);
+  HighScoreTable table;
+  EXPECT_FALSE(table.Load(dir.Write("bomb.hgs", Compressed(bomb)).c_str()));
+  EXPECT_TRUE(table.Entries().empty());
+}
+
+// An entry takes ten bytes at least, so a count of 65535 over one entry's bytes makes one entry, not
+// 65535 empty ones.
+TEST(HighScores, ACountBeyondTheBytesMakesOnlyTheEntriesTheyHold) {
+  TempProgramDir dir;
+  Bytes many = kOneEntry;
+  many[2] = many[3] = 0xFF;
+  HighScoreTable table;
+  ASSERT_TRUE(table.Load(dir.Write("many.hgs", Compressed(many)).c_str()));
+  ASSERT_EQ(table.Entries().size(), 1u);
+  EXPECT_EQ(table.Entries()[0].player, "Ann");
+  EXPECT_EQ(table.Entries()[0].rating, 150);
+}
+
 TEST(HighScores, OnlyTheBestTenStayAndAGameIsEnteredOnce) {
   HighScoreTable table = TenWinners();
   table.Register("Late", "Land", 10, 50);
@@ -117,4 +142,25 @@ TEST(HighScores, AFailedSaveKeepsTheOldTable) {
   // A save folder that cannot be made is a failure too.
   const std::string blocked = dir.Write("plain", "x").string() + "/save/tarvex.hgs";
   EXPECT_FALSE(table.Save(blocked.c_str()));
+}
+
+class HighScoresScreen : public DialogTest {};
+
+TEST_F(HighScoresScreen, ALongNameStopsShortOfTheNextColumn) {
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "texts are not recorded in this build";
+  for (const bool small : {false, true}) {
+    SCOPED_TRACE(small);
+    if (small) {
+      Configure("videomode = 320x240\n");
+      Screen(320, 240);
+    }
+    DrawnText::Clear();
+    HighScoreTable table;
+    table.Register(std::string(300, 'w'), std::string(300, 'l'), 10, 100);
+    table.Redraw(0, 0);
+    const std::vector<DrawnText::Text>& all = DrawnText::All();
+    ASSERT_GE(all.size(), 3u);
+    // The name, the land, the days, each right of the one before.
+    for (int i = 0; i < 2; ++i) EXPECT_LT(all[i].x + Font::TextWidth(all[i].text, all[i].font), all[i + 1].x) << i;
+  }
 }

@@ -290,12 +290,19 @@ namespace {
 std::int16_t WholeFrameAt(std::int16_t row) {
   const Sprite& frame = AGG::GetICN(ICN::NGEXTRA, 62);
   const auto middle = std::uint16_t(frame.GetHeight() / 2);
-  const TestScreen::Rgb left = TestScreen::PixelAt(frame, 0, middle);
-  const TestScreen::Rgb right = TestScreen::PixelAt(frame, std::uint16_t(frame.GetWidth() - 1), middle);
+  // The frame's outermost drawn columns, which differ from the hole in its middle: it may be drawn a little inside
+  // its edges.
+  const TestScreen::Rgb hole = TestScreen::PixelAt(frame, std::uint16_t(frame.GetWidth() / 2), middle);
+  auto drawn = [&](std::uint16_t x) { return !(TestScreen::PixelAt(frame, x, middle) == hole); };
+  std::uint16_t first = 0, last = std::uint16_t(frame.GetWidth() - 1);
+  while (first < last && !drawn(first)) ++first;
+  while (last > first && !drawn(last)) --last;
+  const TestScreen::Rgb left = TestScreen::PixelAt(frame, first, middle);
+  const TestScreen::Rgb right = TestScreen::PixelAt(frame, last, middle);
   const Display& display = Display::Get();
   for (std::int16_t x = 0; x + frame.GetWidth() <= display.GetWidth(); ++x)
-    if (TestScreen::PixelAt(display, x, row) == left &&
-        TestScreen::PixelAt(display, std::uint16_t(x + frame.GetWidth() - 1), row) == right)
+    if (TestScreen::PixelAt(display, std::uint16_t(x + first), row) == left &&
+        TestScreen::PixelAt(display, std::uint16_t(x + last), row) == right)
       return x;
   return -1;
 }

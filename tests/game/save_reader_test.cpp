@@ -10,12 +10,15 @@
 #include "actors/kingdom.h"
 #include "config/settings.h"
 #include "engine/network_packet.h"
+#include "engine/zlib_tools.h"
 #include "game/save_fixture.h"
 #include "game/saved_game.h"
+#include "game/saved_game_records.h"
 #include "game/saved_game_stream.h"
 #include "rules/building.h"
 #include "rules/heading.h"
 #include "rules/players.h"
+#include "support/program_dir.h"
 #include "world/events.h"
 #include "world/hero_path.h"
 #include "world/maps.h"
@@ -304,6 +307,92 @@ TEST(SaveReader, DamagedCountsAndValuesRefuseTheStream) {
   EXPECT_TRUE(Load(good));
 }
 
+// A count is bounded by the bytes left over the fewest bytes that one element takes (a visit five), and a
+// list of texts by what a map can hold (a riddle sixteen answers): neither list below is made.
+TEST(SaveReader, ACountBeyondWhatItsElementsCanTakeRefusesTheList) {
+  SavedGameWorld game;
+  Stream bytes = {0x00, 0x00, 0x03, 0xE8};
+  bytes.resize(bytes.size() + 1000, 0);
+  NetworkPacket visits_packet = Packet(bytes);
+  Game::IO::StreamReader visits_io(visits_packet, Game::IO::kFormatVersion);
+  std::list<IndexObject> visits = {IndexObject(5, MP2::OBJ_COAST)};
+  Game::IO::Records::VisitedObjects(visits_io, visits);
+  EXPECT_FALSE(visits_io.Good());
+  EXPECT_EQ(visits.size(), 1u);
+
+  Stream riddle_bytes(4 + 28 + 1 + 1, 0);
+  riddle_bytes.insert(riddle_bytes.end(), bytes.begin(), bytes.end());
+  NetworkPacket riddle_packet = Packet(riddle_bytes);
+  Game::IO::StreamReader riddle_io(riddle_packet, Game::IO::kFormatVersion);
+  SphinxRiddle riddle;
+  Game::IO::Records::RiddleFields(riddle_io, riddle);
+  EXPECT_FALSE(riddle_io.Good());
+  EXPECT_TRUE(riddle.answers.empty());
+}
+
+// Three answers fit three bytes, but the first text has no end: the list stops there rather than make the
+// two answers that the stream never held.
+TEST(SaveReader, AListStopsAtTheFirstElementThatRunsOut) {
+  Stream bytes(4 + 28 + 1 + 1, 0);
+  bytes.insert(bytes.end(), {0x00, 0x00, 0x00, 0x03, 'a', 'b', 'c'});
+  NetworkPacket packet = Packet(bytes);
+  Game::IO::StreamReader io(packet, Game::IO::kFormatVersion);
+  SphinxRiddle riddle;
+  Game::IO::Records::RiddleFields(io, riddle);
+  EXPECT_TRUE(io.RunOut());
+  EXPECT_EQ(riddle.answers.size(), 1u);
+}
+
+// A list's bound is the size of its smallest element as the writer puts it: a larger one would refuse
+// saved games that hold such elements.
+TEST(SaveReader, EachListBoundIsTheSizeOfItsSmallestElement) {
+  namespace Records = Game::IO::Records;
+  SavedGameWorld game;
+  const auto written = [](auto&& write) {
+    NetworkPacket packet;
+    Game::IO::StreamWriter io(packet);
+    write(io);
+    return packet.Size();
+  };
+  DatedEvent dated;
+  TileEvent on_tile;
+  SphinxRiddle riddle;
+  Heroes hero;
+  hero.SetName("");
+  Castle castle;
+  EXPECT_EQ(written([](auto& io) {
+              Maps::Tiles tile;
+              Records::Tile(io, tile);
+            }),
+            Records::kTileList.least);
+  EXPECT_EQ(written([&](auto& io) { Records::DatedEventFields(io, dated); }), Records::kDatedEventList.least);
+  EXPECT_EQ(written([&](auto& io) { Records::TileEventFields(io, on_tile); }), Records::kTileEventList.least);
+  EXPECT_EQ(written([&](auto& io) { Records::RiddleFields(io, riddle); }), Records::kRiddleList.least);
+  EXPECT_EQ(written([&](auto& io) {
+              Records::HeroBaseFields(io, hero);
+              Records::HeroFields(io, hero);
+            }),
+            Records::kHeroList.least);
+  EXPECT_EQ(written([&](auto& io) { Records::CastleFields(io, castle); }), Records::kCastleList.least);
+}
+
+TEST(SaveReader, AMapWiderThanTheLargestIsRefused) {
+  SavedGameWorld game;
+  world.CreateBlank(145, 145);
+  EXPECT_FALSE(Load(SavedStream()));
+  world.CreateBlank(144, 144);
+  EXPECT_TRUE(Load(SavedStream()));
+}
+
+// Every block of a full map a rumour, and the game's own two besides: the game writes that many, so it
+// must read them back.
+TEST(SaveReader, ASaveHoldsTheRumoursOfAMapWhoseEveryBlockIsOne) {
+  SavedGameWorld game;
+  world.GetRumors().assign(0xFFFE + 2, "Gold lies east");
+  ASSERT_TRUE(Load(SavedStream()));
+  EXPECT_EQ(world.GetRumors().size(), 0xFFFEu + 2);
+}
+
 TEST(SaveReader, AMapOfNoTilesIsRefused) {
   SavedGameWorld game;
   Stream bytes = SavedStream();
@@ -396,4 +485,20 @@ TEST(SaveReader, TheHeaderOfASavedFileDescribesIt) {
   EXPECT_EQ(info.localtime, time);
   Maps::FileInfo other;
   EXPECT_FALSE(other.ReadSaveHeader(dir.Write("text.sav", "not a game").string()));
+}
+
+// The list of saved games reads a file's header only: a file whose stream is cut after some 64 MiB of
+// zeros is listed without being inflated that far.
+TEST(SaveReader, TheHeaderOfAFileIsReadWithoutInflatingTheRest) {
+  SavedGameWorld game;
+  Stream bytes = SavedStream();
+  bytes.resize(bytes.size() + (std::size_t{64} << 20), 0);
+  Stream packed;
+  ASSERT_TRUE(ZLib::Compress(packed, bytes));
+  packed.resize(packed.size() - 64);
+  TempProgramDir dir;
+  Maps::FileInfo info;
+  ASSERT_TRUE(info.ReadSaveHeader(dir.Write("bomb.sav", std::string(packed.begin(), packed.end())).string()));
+  EXPECT_EQ(info.name, "Isle");
+  EXPECT_EQ(info.description, "Two lords");
 }

@@ -80,10 +80,7 @@ TEST_F(SavedGameKill, ASaveKilledPartWayLeavesTheEarlierSaveLoadable) {
     ASSERT_TRUE(child.Kill());
     const std::vector<fs::path> left = Temporaries(folder, "game.sav");
     killed_mid_write = !left.empty();
-    for (const fs::path& temporary : left) {
-      EXPECT_TRUE(File::isTemporary(temporary.string())) << temporary;
-      fs::remove(temporary);
-    }
+    for (const fs::path& temporary : left) EXPECT_TRUE(File::isTemporary(temporary.string())) << temporary;
 
     // Whichever save finished last, the file is a whole one of this game.
     NetworkPacket packet;
@@ -92,6 +89,9 @@ TEST_F(SavedGameKill, ASaveKilledPartWayLeavesTheEarlierSaveLoadable) {
   }
   EXPECT_TRUE(killed_mid_write) << "no kill landed while a save was being written";
   EXPECT_TRUE(Game::Load(path));
+  // What the killed saves left goes with the next save.
+  ASSERT_TRUE(Game::Save(path));
+  EXPECT_TRUE(Temporaries(folder, "game.sav").empty());
 }
 
 // A kill after the temporary was written whole and before its rename leaves a readable save under the

@@ -42,7 +42,7 @@ TEST_F(SavedGameFile, ASaveIsTheCompressedStreamInANewSaveFolder) {
   NetworkPacket raw;
   ASSERT_TRUE(raw.Load(path));
   std::vector<std::uint8_t> inflated;
-  ASSERT_TRUE(ZLib::UnCompress(inflated, raw.Data(), raw.Size()));
+  ASSERT_TRUE(ZLib::UnCompress(inflated, raw.Data(), raw.Size(), raw.Size() * 100));
   EXPECT_EQ(WithoutTime(inflated), WithoutTime(SavedStream()));
 
   NetworkPacket read;
@@ -78,6 +78,18 @@ TEST_F(SavedGameFile, AnUncompressedStreamStillLoads) {
   const std::vector<std::uint8_t> bytes = SavedStream();
   const std::string path = dir_.Write("plain.sav", std::string(bytes.begin(), bytes.end())).string();
   EXPECT_TRUE(Game::Load(path));
+}
+
+// A game followed by 40 MiB of zeros inflates past what the largest map can need: it is refused, compressed
+// or not, rather than inflated whole.
+TEST_F(SavedGameFile, AFileLargerThanAnyGameIsRefused) {
+  std::vector<std::uint8_t> bytes = SavedStream();
+  ASSERT_TRUE(Game::Load(dir_.Write("plain.sav", std::string(bytes.begin(), bytes.end())).string()));
+  bytes.resize(bytes.size() + (std::size_t{40} << 20), 0);
+  std::vector<std::uint8_t> packed;
+  ASSERT_TRUE(ZLib::Compress(packed, bytes));
+  EXPECT_FALSE(Game::Load(dir_.Write("bomb.sav", std::string(packed.begin(), packed.end())).string()));
+  EXPECT_FALSE(Game::Load(dir_.Write("long.sav", std::string(bytes.begin(), bytes.end())).string()));
 }
 
 TEST_F(SavedGameFile, MissingEmptyAndForeignFilesDoNotLoad) {

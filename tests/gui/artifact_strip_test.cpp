@@ -133,17 +133,24 @@ TEST_F(ArtifactStripTest, ClicksSelectSwapAndShow) {
   EXPECT_TRUE(Run());
   EXPECT_EQ(Held(2), Artifact::MAGIC_BOOK);
   EXPECT_EQ(Held(9), Artifact::GOLDEN_GOOSE);
-  EXPECT_FALSE(strip_.HasSelection());
+  // The swap is drawn at once, and the selection stays on the slot first chosen.
+  EXPECT_EQ(strip_.GetSelected(), 2);
+  const int16_t third_column = kLeft + 2 * (kSlot + kSpacing);
+  EXPECT_EQ(At(third_column, kTop + kSlot + kSpacing),
+            Ink(ICN::ARTIFACT, Artifact(Artifact::GOLDEN_GOOSE).GetIndexSprite()));
+  EXPECT_EQ(At(third_column + 2, kTop + 2), Ink(selection_));
 
-  // The selected artifact clicked again: its description, or the spell book; the bag stays.
-  for (const uint8_t slot : {9, 2}) {
-    Click(Slot(slot));
-    Run();
-    Click(Slot(slot));
-    ScriptedInput::Key(SDLK_ESCAPE);  // closes the book or the description
-    EXPECT_FALSE(Run()) << int(slot);
-    EXPECT_FALSE(strip_.HasSelection());
-  }
+  // The selected artifact clicked again: the spell book, or its description; the bag stays.
+  Click(Slot(2));
+  ScriptedInput::Key(SDLK_ESCAPE);  // closes the book
+  EXPECT_FALSE(Run());
+  EXPECT_FALSE(strip_.HasSelection());
+  Click(Slot(9));
+  Run();
+  Click(Slot(9));
+  ScriptedInput::Key(SDLK_ESCAPE);  // closes the description
+  EXPECT_FALSE(Run());
+  EXPECT_FALSE(strip_.HasSelection());
   EXPECT_EQ(Held(2), Artifact::MAGIC_BOOK);
   EXPECT_EQ(Held(9), Artifact::GOLDEN_GOOSE);
 

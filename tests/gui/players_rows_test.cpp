@@ -109,6 +109,19 @@ TEST_F(PlayersRowsTest, DrawsFlagsNamesRacesAndButtons) {
   EXPECT_TRUE(name_drawn);
 }
 
+TEST_F(PlayersRowsTest, ATypedNameOfAnyLengthStaysUnderItsFlag) {
+  SKIP_UNLESS_TEXTS_RECORDED();
+  Scenario(Color::BLUE | Color::RED, Color::GREEN | Color::RED, Game::TYPE_STANDARD);
+  Players::Get(Color::RED)->name = std::string(300, 'w');
+  rows_.RedrawInfo();
+  const DrawnText::Text* shown = nullptr;
+  for (const DrawnText::Text& text : DrawnText::All())
+    if (text.text.starts_with("www")) shown = &text;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_GE(shown->x, kFlagX[2]);
+  EXPECT_LE(shown->x + GuiArchive::Width(shown->text, true), kFlagX[2] + kFlagWidth);
+}
+
 TEST_F(PlayersRowsTest, HotSeatKeepsHumanOnlyColoursAndTheLastHuman) {
   Scenario(Color::BLUE | Color::RED, Color::GREEN, Game::TYPE_HOTSEAT);
   EXPECT_EQ(Control(Color::BLUE), Game::CONTROL_HUMAN);

@@ -94,6 +94,36 @@ TEST_F(Text, AWidthLimitStopsBeforeTheFirstGlyphThatStartsPastIt) {
   EXPECT_EQ(PixelAt(target, 19, 10), PixelAt(AGG::GetGlyph('a', Font::NORMAL), 0, 0));
 }
 
+TEST_F(Text, AOneLineTextIsCutToWhatFitsItsField) {
+  // Five-pixel glyphs and a six-pixel space.
+  ASSERT_EQ(GlyphWidth('a', false), 5);
+  struct Case {
+    uint16_t width;
+    const char* head;
+    const char* tail;
+  };
+  // clang-format off
+  constexpr Case kCases[] = {
+      {0,  "",        ""},
+      {4,  "",        ""},
+      {5,  "a",       "a"},
+      {10, "aa",      "aa"},
+      {15, "aa",      "aa"},    // not the space: it would end at 16
+      {16, "aa ",     " aa"},
+      {26, "aa aa",   "aa aa"},
+      {99, "aa aa",   "aa aa"},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    EXPECT_EQ(Font::FitHead("aa aa", Font::NORMAL, c.width), c.head) << c.width;
+    EXPECT_EQ(Font::FitTail("aa aa", Font::NORMAL, c.width), c.tail) << c.width;
+  }
+  // Past what a 16-bit width holds, nothing wraps round to fit.
+  const std::string long_text(20000, 'a');
+  EXPECT_EQ(Font::FitHead(long_text, Font::NORMAL, 260).size(), 52u);
+  EXPECT_EQ(Font::FitTail(long_text, Font::NORMAL, 260).size(), 52u);
+}
+
 TEST_F(Text, WrapsAtTheLastWhiteSpaceThatFits) {
   // a, b, c, ... are 5, 6, 7, 3, 4, 5, 6, 7 wide, the space 6.
   const uint16_t aaa = Width("aaa", false);

@@ -5,6 +5,7 @@
 #include "interface/buttons_panel.h"
 #include "interface/status_window.h"
 #include "rules/funds.h"
+#include "sample_data/art_catalogue.h"
 
 namespace {
 
@@ -41,6 +42,27 @@ TEST_F(AdventureTest, HoldingTheRightButtonOnAButtonShowsItsHelp) {
     std::string joined;
     for (const std::string& line : all) joined += line + " ";
     EXPECT_NE(joined.find(std::string(help.text).substr(0, 12)), std::string::npos) << joined;
+  }
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(AdventureTest, EachButtonsHelpNamesTheCommandItsSamplePictureShows) {
+  // The sample art draws each button's picture for the command the catalogue names at its frames.
+  if (!DrawnText::isRecording()) GTEST_SKIP() << "texts are not recorded";
+  LoadMap(SmallMap());
+  StartGame(640, 480);
+  int result = 0;
+  for (const char* file : {"ADVBTNS", "ADVEBTNS"}) {
+    const SampleData::SpriteFileSpec pictures = SampleData::FindSpriteFile(file);
+    for (int i = 0; i < ButtonsPanel::BUTTON_COUNT; ++i) {
+      const Rect& area = ButtonsPanel::Get().GetButton(static_cast<ButtonsPanel::button_t>(i)).GetArea();
+      DrawnText::Clear();
+      ScriptedInput::MousePress(area.x + area.w / 2, area.y + area.h / 2, SDL_BUTTON_RIGHT);
+      ScriptedInput::MouseRelease(area.x + area.w / 2, area.y + area.h / 2, SDL_BUTTON_RIGHT);
+      Feed([&] { ButtonsPanel::Get().QueueEventProcessing(result); });
+      const std::string command(SampleData::CaptionOf(pictures, i));
+      EXPECT_TRUE(DrawnText::Find(command)) << file << " button " << i << " pictures " << command;
+    }
   }
   EXPECT_EQ(result, 0);
 }

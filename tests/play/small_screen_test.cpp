@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/high_scores.h"
 #include "play/play_fixture.h"
 #include "support/drawn_text.h"
@@ -132,8 +134,12 @@ TEST_F(SmallScreenTest, AVictoryOnAHandheldScreenEntersTheHighScores) {
       .Then(
           "the high scores", [] { return Play::Shown("bea"); },
           [&] {
-            table_shown = DrawnText::Find("Pocket Conquest") != nullptr && DrawnText::Find("player 2") != nullptr &&
-                          DrawnText::Find("player 1") == nullptr;
+            // The scenario's name is cut before the narrow table's next column.
+            const auto& texts = DrawnText::All();
+            const bool land_shown =
+                std::ranges::any_of(texts, [](const auto& t) { return t.text.starts_with("Pocket"); });
+            table_shown =
+                land_shown && DrawnText::Find("player 2") != nullptr && DrawnText::Find("player 1") == nullptr;
             TestScreen::Save("play_small_high_scores");
             ScriptedInput::Key(SDLK_ESCAPE);
           })

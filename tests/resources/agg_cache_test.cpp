@@ -123,6 +123,34 @@ TEST_F(AggCache, ADamagedOrMissingSpriteFileIsFatal) {
   }
 }
 
+TEST_F(AggCache, ASpriteLargerThanAnyPictureTheGameDrawsIsRefusedAsDamaged) {
+  const Bytes end{0x80};
+  WriteBase(ArchiveBuilder().Add(
+      "ADVMCO.ICN",
+      IcnFile({{0, 0, 4096, 2, end}, {0, 0, 4097, 1, end}, {0, 0, 1, 4097, end}, {0, 0, 16383, 32767, end}})));
+  ASSERT_TRUE(OpenCache());
+  EXPECT_EQ(cache_->GetICN(ICN::ADVMCO, 0, false).GetWidth(), 4096);
+  for (uint16_t index : {1, 2, 3}) {
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(cache_->GetICN(ICN::ADVMCO, index, false), Error::Exception) << index;
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("ADVMCO.ICN: too large"), std::string::npos) << message;
+    EXPECT_NE(message.find("exception: load icn"), std::string::npos) << message;
+  }
+}
+
+TEST_F(AggCache, ASpriteCountPastTheHeadersCountsOnlyTheHeadersThere) {
+  Bytes file = IcnFile({kArrow, kDot});
+  file[0] = 0x60;  // 60000 sprites, in 37 bytes after the head: room for two headers
+  file[1] = 0xEA;
+  WriteBase(ArchiveBuilder().Add("ADVMCO.ICN", file));
+  ASSERT_TRUE(OpenCache());
+  EXPECT_EQ(cache_->GetSpriteCount(ICN::ADVMCO), 2);
+  // The last sprite there takes its length from the total size.
+  EXPECT_EQ(Pixel(cache_->GetICN(ICN::ADVMCO, 1, false), 0, 0), 20);
+  EXPECT_EQ(&cache_->GetICN(ICN::ADVMCO, 2, false), &cache_->GetICN(ICN::ADVMCO, 0, false));
+}
+
 TEST_F(AggCache, NoSpriteFileGivesAnEmptySprite) {
   WriteBase(ArchiveBuilder().Add("A.ICN", {1}));
   ASSERT_TRUE(OpenCache());

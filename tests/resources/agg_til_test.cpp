@@ -36,4 +36,18 @@ TEST_F(AggTiles, ASetThatDoesNotFitLeavesBlankTilesAndSaysWhich) {
   }
 }
 
+TEST_F(AggTiles, ATileLargerThanAnyPictureTheGameDrawsLeavesItsSetBlank) {
+  WriteBase(ArchiveBuilder()
+                .Add("GROUND32.TIL", TilFile(1, 4097, 1, 40))
+                .Add("CLOF32.TIL", TilFile(1, 65535, 1, 40))  // a row too long for SDL
+                .Add("STON.TIL", TilFile(1, 4096, 1, 40)));
+  ASSERT_TRUE(OpenCache());
+  for (TIL::til_t til : {TIL::GROUND32, TIL::CLOF32}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cache_->GetTIL(til, 0, 0).GetWidth(), 0) << TIL::GetString(til);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(TIL::GetString(til)), std::string::npos);
+  }
+  EXPECT_EQ(cache_->GetTIL(TIL::STON, 0, 0).GetWidth(), 4096);
+}
+
 }  // namespace

@@ -34,8 +34,11 @@ TEST(ArmyMorale, ModifierOfTheTroopMix) {
        "Entire unit is undead, so morale does not apply.\n"},
       {"ghosts", {{Monster::GHOST, 5}}, 0, "Entire unit is undead, so morale does not apply.\n"},
       {"neutral living", {{Monster::NOMAD, 5}, {Monster::ROGUE, 5}}, 1, "All Neutral troops +1\n"},
-      // Ghosts and living neutral creatures are one alignment, but not an undead unit.
-      {"ghosts and nomads", {{Monster::GHOST, 5}, {Monster::NOMAD, 5}}, -1, "Some undead in groups -1\n"},
+      // Ghosts make the whole neutral alignment undead, living Nomads beside them included.
+      {"ghosts and nomads",
+       {{Monster::GHOST, 5}, {Monster::NOMAD, 5}},
+       0,
+       "Entire unit is undead, so morale does not apply.\n"},
       {"three alignments",
        {{Monster::PEASANT, 5}, {Monster::GOBLIN, 5}, {Monster::SPRITE, 5}},
        -1,
@@ -92,6 +95,12 @@ TEST(ArmyMorale, CommanderGivesMoraleAndLuckAndTheArmOfTheMartyrCostsOne) {
   std::string text;
   EXPECT_EQ(hero.GetArmy().GetMoraleModifier(&text), -1);
   EXPECT_EQ(text, "Some undead in groups -1\n");
+
+  // An undead unit ignores morale altogether, the artifact's penalty too.
+  hero.GetArmy().Import({{Monster::GHOST, 5}, {Monster::NOMAD, 5}});
+  text.clear();
+  EXPECT_EQ(hero.GetArmy().GetMoraleModifier(&text), 0);
+  EXPECT_EQ(text, "Entire unit is undead, so morale does not apply.\n");
 }
 
 TEST(ArmyStrength, TroopEstimates) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,9 @@
 #include "resources/sprite.h"
 #include "resources/til.h"
 #include "resources/xmi_ids.h"
+#include "sample_data/art_catalogue.h"
 #include "sample_data/font_sprites.h"
+#include "sample_data/painters.h"
 #include "sample_data/program_directory.h"
 #include "sample_data/sample_archive.h"
 #include "support/program_dir.h"
@@ -86,6 +90,36 @@ constexpr struct { ICN::icn_t icn; uint16_t frames; } kNeededFrames[] = {
     {ICN::EXPMRL,     5}, {ICN::LISTBOX,   11}, {ICN::HISCORE,    7}, {ICN::XPRIMARY,   8},
 };
 // clang-format on
+
+// The palette index at (x, y) of a sprite at 8 bits.
+uint32_t PixelAt(const Sprite& sprite, int x, int y) {
+  sprite.Lock();
+  const uint32_t p = sprite.GetPixel(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+  sprite.Unlock();
+  return p;
+}
+
+// The inked columns of a glyph's row, from the left; -1 for a blank row.
+int FirstInked(const Sprite& glyph, int row) {
+  for (int x = 0; x < glyph.GetWidth(); ++x) {
+    const uint32_t p = PixelAt(glyph, x, row);
+    if (p != glyph.GetColorKey() && p >= 10 && p <= 20) return x;
+  }
+  return -1;
+}
+
+// Two pictures that differ only in their colours: each colour of one stands for one colour of the other.
+bool SameShape(const ::SampleData::Canvas& a, const ::SampleData::Canvas& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  std::map<uint16_t, uint16_t> there, back;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      const auto [to, new_to] = there.emplace(a.At(x, y), b.At(x, y));
+      const auto [from, new_from] = back.emplace(b.At(x, y), a.At(x, y));
+      if (to->second != b.At(x, y) || from->second != a.At(x, y)) return false;
+    }
+  return true;
+}
 
 }  // namespace
 
@@ -189,6 +223,94 @@ TEST_F(SampleDataFiles, GlyphsSitOnTheBaselineAndDescendersBelowIt) {
   EXPECT_EQ(y_height, x_height + m.descent);
 }
 
+TEST_F(SampleDataFiles, ACommasTailTurnsLeftBelowItsHead) {
+  // The game stands a comma on the line like a full stop: only its tail tells them apart.
+  for (const ICN::icn_t font : {ICN::FONT, ICN::SMALFONT}) {
+    const Sprite& comma = cache_->GetICN(font, ',' - 0x20, false);
+    int top = 0;
+    while (top < comma.GetHeight() && FirstInked(comma, top) < 0) ++top;
+    const int bottom = comma.GetHeight() - 1;
+    ASSERT_LT(top, bottom) << ICN::GetString(font);
+    EXPECT_LT(FirstInked(comma, bottom), FirstInked(comma, top)) << ICN::GetString(font);
+  }
+}
+
+TEST(SamplePictures, PlainPicturesCarryNeitherTheirFileNameNorTheirFrameNumber) {
+  // A name or a number written on a token or a panel would change its shape from file to file and frame to frame.
+  using ::SampleData::SpriteFileSpec;
+  const SpriteFileSpec named = ::SampleData::FindSpriteFile("UNLISTED");
+  SpriteFileSpec renamed = named;
+  renamed.name = "OTHERONE";
+  EXPECT_TRUE(SameShape(named.paint(named, 0).canvas, renamed.paint(renamed, 0).canvas));
+  for (const SpriteFileSpec& file : ::SampleData::SpriteFiles()) {
+    if ((file.paint != ::SampleData::PaintToken && file.paint != ::SampleData::PaintPanel) || file.frames < 2 ||
+        !file.caption.empty())
+      continue;
+    EXPECT_TRUE(SameShape(file.paint(file, 0).canvas, file.paint(file, 1).canvas)) << file.name;
+  }
+}
+
+TEST_F(SampleDataFiles, ScrollBarsShowTheirArrowsAndAThumbThatStandsOutFromTheTrack) {
+  // The select lists, and the settings list and the battle log, whose parts lie further on in their file.
+  const struct {
+    ICN::icn_t icn;
+    uint16_t up, down, track_middle, thumb;
+  } kBars[] = {{ICN::LISTBOX, 3, 5, 8, 10}, {ICN::DROPLISL, 6, 8, 11, 13}};
+  for (const auto& bar : kBars) {
+    const Sprite& up = cache_->GetICN(bar.icn, bar.up, false);
+    const Sprite& down = cache_->GetICN(bar.icn, bar.down, false);
+    ASSERT_EQ(up.GetHeight(), down.GetHeight());
+    // The arrows point opposite ways: near the foot of the one, the other is only its narrow tip.
+    const int x = up.GetWidth() / 2 - 4, cy = up.GetHeight() / 2;
+    EXPECT_NE(PixelAt(up, x, cy + 3), PixelAt(down, x, cy + 3)) << ICN::GetString(bar.icn);
+    EXPECT_EQ(PixelAt(up, x, cy + 3), PixelAt(down, x, cy - 3)) << ICN::GetString(bar.icn);
+    const Sprite& track = cache_->GetICN(bar.icn, bar.track_middle, false);
+    const Sprite& thumb = cache_->GetICN(bar.icn, bar.thumb, false);
+    EXPECT_NE(PixelAt(track, track.GetWidth() / 2, track.GetHeight() / 2),
+              PixelAt(thumb, thumb.GetWidth() / 2, thumb.GetHeight() / 2))
+        << ICN::GetString(bar.icn);
+    EXPECT_LT(thumb.GetWidth(), track.GetWidth()) << ICN::GetString(bar.icn);
+  }
+}
+
+TEST_F(SampleDataFiles, ThePlayersIconShowsOnePipPerKingdomInThePlayersColours) {
+  // The scenario lists show it by the number of kingdoms; the compact town screens show frames 20 to 25 as their
+  // six buttons, where no digit may stand.
+  constexpr uint16_t kNoKingdom = 19;
+  for (int kingdoms = 1; kingdoms <= 6; ++kingdoms) {
+    const Sprite& icon = cache_->GetICN(ICN::REQUESTS, static_cast<uint16_t>(kNoKingdom + kingdoms), false);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < icon.GetHeight(); ++y)
+      for (int x = 0; x < icon.GetWidth(); ++x) colours.insert(PixelAt(icon, x, y));
+    for (int colour = 0; colour < 6; ++colour)
+      EXPECT_EQ(colours.count(::SampleData::Paint::PlayerInk(colour)), colour < kingdoms ? 1u : 0u)
+          << kingdoms << " kingdoms, colour " << colour;
+    EXPECT_EQ(colours.count(10), 0u) << kingdoms << " kingdoms: no white letters";
+  }
+}
+
+TEST_F(SampleDataFiles, PanelsKeepTheirRimsWhereTheScreensCutOrFrameThem) {
+  // The small screen's menus leave out 13 columns at the left and 13 rows at the bottom of the castle popup.
+  constexpr int kCut = 13;
+  constexpr uint32_t kOuterLine = 34;  // the dark line round a panel
+  const Sprite& popup = cache_->GetICN(ICN::QWIKTOWN, 0, false);
+  int left = 0;
+  while (left < popup.GetWidth() && PixelAt(popup, left, popup.GetHeight() / 3) != kOuterLine) ++left;
+  EXPECT_GE(left, kCut);
+  int bottom = popup.GetHeight() - 1;
+  while (bottom > 0 && PixelAt(popup, popup.GetWidth() / 2, bottom) != kOuterLine) --bottom;
+  EXPECT_LT(bottom, popup.GetHeight() - kCut);
+  // The set-up screen copies the hardest difficulty's box from columns 332 to 396 and frames the chosen one from
+  // column 328, 71 wide: the panel's rim beside it is the rim as it runs above.
+  const Sprite& panel = cache_->GetICN(ICN::NGHSBKG, 0, false);
+  const int rim = panel.GetWidth() - 3;
+  EXPECT_EQ(PixelAt(panel, rim, 120), PixelAt(panel, rim, 20));
+  const Sprite& chosen = cache_->GetICN(ICN::NGEXTRA, 62, false);
+  constexpr int kFrameLeft = 328;
+  for (int x = rim - kFrameLeft; x < chosen.GetWidth(); ++x)
+    EXPECT_EQ(PixelAt(chosen, x, chosen.GetHeight() / 2), chosen.GetColorKey()) << x;
+}
+
 TEST_F(SampleDataFiles, PictureFramesHoldWhatMessagesPutIntoThem) {
   // An artifact goes 5 pixels into its frame; a race background with its portrait 6 pixels into the fort's frame.
   const Sprite& artifact_frame = cache_->GetICN(ICN::RESOURCE, 7, false);
@@ -202,6 +324,48 @@ TEST_F(SampleDataFiles, PictureFramesHoldWhatMessagesPutIntoThem) {
     EXPECT_EQ(portrait_frame.GetWidth(), race.GetWidth() + 12) << background;
     EXPECT_EQ(portrait_frame.GetHeight(), race.GetHeight() + 12) << background;
   }
+}
+
+TEST_F(SampleDataFiles, PicturesWhoseLetteringWouldMisleadCarryNone) {
+  // The sample art letters in white. Letters here would read as game data: a portrait's number as the hero's
+  // level, a creature's name under the army bar's count, the empty slot's number as an artifact; the battle
+  // mirrors the defender's letters; a town's sky, outskirts and boat are no buildings to be named; and a spell
+  // effect's number is no spell.
+  constexpr uint32_t kLetteringInk = 10;
+  // clang-format off
+  constexpr struct { ICN::icn_t icn; uint16_t frame; } kPictures[] = {
+      {ICN::PORT0002, 0}, {ICN::PORT0010, 0}, {ICN::PORTMEDI, 2},
+      {ICN::ARTIFACT, 0}, {ICN::MONH0000, 0}, {ICN::MONH0033, 0}, {ICN::MONS32,   0}, {ICN::MONS32,  40},
+      {ICN::MINIMON,  0}, {ICN::MINIMON, 10}, {ICN::PEASANT,  1}, {ICN::ARCHER2,  7}, {ICN::DRAGRED, 20},
+      {ICN::TWNBEXT1, 1}, {ICN::TWNZEXT0, 0}, {ICN::TWNKEXT0, 2}, {ICN::TWNKBOAT, 0},
+      {ICN::SPELLINF, 3},
+  };
+  // clang-format on
+  for (const auto& picture : kPictures) {
+    const Sprite& sprite = cache_->GetICN(picture.icn, picture.frame, false);
+    int lettering = 0;
+    sprite.Lock();
+    for (uint16_t y = 0; y < sprite.GetHeight(); ++y)
+      for (uint16_t x = 0; x < sprite.GetWidth(); ++x) lettering += sprite.GetPixel(x, y) == kLetteringInk;
+    sprite.Unlock();
+    EXPECT_EQ(lettering, 0) << ICN::GetString(picture.icn) << " sprite " << picture.frame;
+  }
+}
+
+TEST_F(SampleDataFiles, TheMeetingSheetHoldsAPictureOfEachPrimarySkillWhereTheSmallHeroScreenCutsItsBoxes) {
+  // The small screen's hero screen shows the four primary skills as 34 x 34 parts of the sheet, 33 rows apart, with
+  // only the value written under each: a part of plain panel would leave the player four bare numbers.
+  const Sprite& sheet = cache_->GetICN(ICN::SWAPWIN, 0, false);
+  sheet.Lock();
+  for (uint16_t skill = 0; skill < 4; ++skill) {
+    std::vector<uint32_t> colours;
+    for (uint16_t y = 51 + 33 * skill; y < 51 + 33 * skill + 34; ++y)
+      for (uint16_t x = 216; x < 216 + 34; ++x)
+        if (std::find(colours.begin(), colours.end(), sheet.GetPixel(x, y)) == colours.end())
+          colours.push_back(sheet.GetPixel(x, y));
+    EXPECT_GE(colours.size(), 4u) << "skill " << skill;
+  }
+  sheet.Unlock();
 }
 
 TEST_F(SampleDataFiles, TheBattleBarFitsTheScreenItsButtonsAreCutFrom) {

@@ -176,6 +176,7 @@ TEST_F(FileInfoTest, RefusesWhatIsNotAWholeScenarioHeader) {
   EXPECT_FALSE(info.ReadHeader(ScenarioHeader().CutAt(2).Write(dir, "tiny.mp2")));
   EXPECT_FALSE(info.ReadHeader(ScenarioHeader().CutAt(200).Write(dir, "cut.mp2")));
   EXPECT_FALSE(info.ReadHeader(ScenarioHeader().CutAt(260).Write(dir, "almost.mp2")));
+  EXPECT_FALSE(info.ReadHeader("/dev/zero"));  // read only as far as a header reaches, never to its end
   EXPECT_EQ(info.name, "Kept");
   EXPECT_TRUE(info.file.empty());
   EXPECT_TRUE(info.ReadHeader(ScenarioHeader().CutAt(261).Write(dir, "just.mp2")));

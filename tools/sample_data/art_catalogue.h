@@ -32,7 +32,7 @@ struct SpriteFileSpec {
 };
 
 std::span<const SpriteFileSpec> SpriteFiles();
-// The row of a file, or a labelled-token row for a file the table lacks.
+// The row of a file, or a plain token row for a file the table lacks.
 SpriteFileSpec FindSpriteFile(std::string_view name);
 IcnWriter PaintSpriteFile(const SpriteFileSpec& file);
 

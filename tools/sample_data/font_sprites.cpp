@@ -15,6 +15,9 @@ constexpr unsigned char kDelete = 0x7F;
 // Coverage below this stays transparent; above it the grey ramp runs from the
 // darkest font grey to white.
 constexpr int kCoverageFloor = 80;
+// A comma's tail is one faint pixel at the small sizes: kept at a lower floor, it shows the comma apart from
+// the full stop.
+constexpr int kTailFloor = 30;
 constexpr Canvas::Pixel kFontWhite = 10;
 constexpr Canvas::Pixel kFontDarkest = 20;
 
@@ -25,6 +28,8 @@ bool HasDescender(unsigned char ch) {
 // Capitals whose tail dips below the line: the game stands them on the line like any capital, so the whole
 // glyph is squeezed into the rows above it.
 bool HasTailOnTheLine(unsigned char ch) { return ch == 'J' || ch == 'Q'; }
+
+bool HasThinTail(unsigned char ch) { return ch == ',' || ch == ';'; }
 
 Canvas Box(const FontMetrics& m) {
   const int h = std::max(m.ascent - 2, 3);
@@ -78,9 +83,10 @@ Canvas PaintGlyph(FontKind kind, unsigned char ch) {
   const int width = std::max({g.advance, g.left + g.width, 1});
   const int height = std::max(top - bottom, 1);
   Canvas c(width, height);
+  const int floor = HasThinTail(ch) ? kTailFloor : kCoverageFloor;
   auto put = [&](int x, int row, int cov) {
-    if (cov < kCoverageFloor) return;
-    const int shade = (255 - cov) * (kFontDarkest - kFontWhite) / (255 - kCoverageFloor);
+    if (cov < floor) return;
+    const int shade = (255 - cov) * (kFontDarkest - kFontWhite) / (255 - floor);
     c.Set(std::max(g.left, 0) + x, row, static_cast<Canvas::Pixel>(kFontWhite + shade));
   };
   if (HasTailOnTheLine(ch) && glyph_bottom < 0) {

@@ -37,7 +37,8 @@ Sprite PaintSmallBar(const SpriteFileSpec& file, int frame);
 Sprite PaintStrip(const SpriteFileSpec& file, int frame);
 Sprite PaintTavernWindow(const SpriteFileSpec& file, int frame);
 Sprite PaintScrollParts(const SpriteFileSpec& file, int frame);
-// The select lists' page buttons, track and thumb (LISTBOX), and the map lists' thumb (ESCROLL 3).
+// The page buttons, track and thumb of the select lists (LISTBOX), and of the settings list and the battle log
+// (DROPLISL); the map lists' thumb (ESCROLL 3).
 Sprite PaintListBox(const SpriteFileSpec& file, int frame);
 Sprite PaintMapListScroll(const SpriteFileSpec& file, int frame);
 Sprite PaintGauge(const SpriteFileSpec& file, int frame);
@@ -52,7 +53,9 @@ Sprite PaintHeroScreenIcons(const SpriteFileSpec& file, int frame);
 // The new-game panel and its flags, race pictures, difficulty frame and buttons.
 Sprite PaintNewGamePanel(const SpriteFileSpec& file, int frame);
 Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame);
-// The fallback: a labelled token of the file's size.
+// The quick-information popups: a panel with the shadow the game allows for at its left and bottom.
+Sprite PaintPopup(const SpriteFileSpec& file, int frame);
+// The fallback: a token of the file's size, with the catalogue's caption if it has one.
 Sprite PaintToken(const SpriteFileSpec& file, int frame);
 // Tokens with the small flags of the six colours.
 Sprite PaintMiscTokens(const SpriteFileSpec& file, int frame);
@@ -79,6 +82,21 @@ Sprite PaintSpell(const SpriteFileSpec& file, int frame);
 Sprite PaintSkill(const SpriteFileSpec& file, int frame);
 Sprite PaintArenaSkill(const SpriteFileSpec& file, int frame);
 Sprite PaintPortrait(const SpriteFileSpec& file, int frame);
+
+// Pictures of one thing each: the crests by colour, the computer turn's hourglass, the sleeping hero's mark, the
+// symbols of luck, morale and experience, the primary skills, the guild tower by level, the catapult, its
+// boulder and the ship for sale.
+Sprite PaintCrest(const SpriteFileSpec& file, int frame);
+Sprite PaintHourglass(const SpriteFileSpec& file, int frame);
+Sprite PaintSleeperMark(const SpriteFileSpec& file, int frame);
+Sprite PaintLuckMoraleExperience(const SpriteFileSpec& file, int frame);
+Sprite PaintPrimarySkills(const SpriteFileSpec& file, int frame);
+Sprite PaintGuildTower(const SpriteFileSpec& file, int frame);
+Sprite PaintCatapult(const SpriteFileSpec& file, int frame);
+Sprite PaintBoulder(const SpriteFileSpec& file, int frame);
+Sprite PaintShipForSale(const SpriteFileSpec& file, int frame);
+// The yard and back wall of a besieged castle.
+Sprite PaintCastleBackdrop(const SpriteFileSpec& file, int frame);
 
 // The battle.
 Sprite PaintCreature(const SpriteFileSpec& file, int frame);
@@ -129,11 +147,13 @@ void Panel(Canvas& c, int x, int y, int w, int h, bool evil);
 void Button(Canvas& c, int x, int y, int w, int h, std::string_view caption, bool pressed, bool evil);
 // A button's caption alone, centred in (x, y, w, h).
 void Caption(Canvas& c, int x, int y, int w, int h, std::string_view caption, bool pressed, bool evil);
-// A rounded token in a colour with a caption, the frame number under it.
+// A rounded token in a colour with a caption, and a number under it unless number is negative.
 void Token(Canvas& c, Canvas::Pixel colour, std::string_view caption, int number);
 // One of eight directions (0 up, clockwise) as an arrow centred at (cx, cy).
 void Arrow(Canvas& c, int cx, int cy, int length, int direction, Canvas::Pixel colour);
 Canvas::Pixel HashColour(std::string_view name, uint32_t salt = 0);
+// The colour of a player by colour index, blue first.
+Canvas::Pixel PlayerInk(int colour);
 // The colour of a resource, in the order of the resource sprites (wood to gold), wherever it is drawn.
 Canvas::Pixel ResourceInk(int kind);
 bool isEvil(const SpriteFileSpec& file);

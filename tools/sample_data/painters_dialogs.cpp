@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -121,10 +122,77 @@ Sprite PaintTradingPost(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintEffectIcon(const SpriteFileSpec& file, int frame) {
-  // Low enough that the troop window's row of them ends where its buttons begin.
-  Canvas c(file.width, file.height, Paint::HashColour("effect", static_cast<uint32_t>(frame)));
-  c.Frame(0, 0, file.width, file.height, kWhite);
-  c.TextCentred(0, 0, file.width, file.height, std::to_string(frame), kWhite, 8, true);
+  // A spell's lasting effect: helpful ones on green, harmful on red, each with a sign of its own. Frames: haste,
+  // slow, blind, bless, curse, berserker, paralyze, hypnotize, dragon slayer, blood lust, shield, stone,
+  // anti-magic, stoneskin, steelskin. Low enough that the troop window's row of them ends where its buttons begin.
+  enum Sign { kFast, kSnail, kEye, kPlus, kMinus, kCross, kBars, kRings, kTooth, kDrop, kGuard, kBlock, kBan, kSkin };
+  // clang-format off
+  static constexpr struct { bool helps; Sign sign; Canvas::Pixel ink; } kEffects[] = {
+      {true,  kFast,  kYellow}, {false, kSnail, kTan},    {false, kEye,   kParchment}, {true,  kPlus,  kGold},
+      {false, kMinus, kBlack},  {false, kCross, kFire},   {false, kBars,  kParchment}, {false, kRings, kLilac},
+      {true,  kTooth, kFire},   {true,  kDrop,  kDarkRed}, {true,  kGuard, kBlue},     {false, kBlock, kGrey},
+      {true,  kBan,   kCyan},   {true,  kSkin,  kGrey},   {true,  kSkin,  kSilver},
+  };
+  // clang-format on
+  const auto& effect = kEffects[static_cast<size_t>(std::clamp(frame, 0, static_cast<int>(std::size(kEffects)) - 1))];
+  const int w = file.width, h = file.height, cx = w / 2, cy = h / 2;
+  Canvas c(w, h, effect.helps ? kDarkGreen : kCrimson);
+  c.Frame(0, 0, w, h, kNearBlack);
+  const Canvas::Pixel ink = effect.ink;
+  switch (effect.sign) {
+    case kFast:
+      c.Triangle(cx - 6, cy - 4, cx - 6, cy + 4, cx - 1, cy, ink);
+      c.Triangle(cx, cy - 4, cx, cy + 4, cx + 5, cy, ink);
+      break;
+    case kSnail:
+      c.Ellipse(cx, cy + 1, 5, 3, ink);
+      break;
+    case kEye:
+      c.Ellipse(cx, cy, 6, 3, ink);
+      c.Line(cx - 6, cy + 4, cx + 6, cy - 4, kBlack);
+      break;
+    case kPlus:
+      c.FillRect(cx - 5, cy - 1, 11, 3, ink);
+      c.FillRect(cx - 1, cy - 4, 3, 9, ink);
+      break;
+    case kMinus:
+      c.FillRect(cx - 5, cy - 1, 11, 3, ink);
+      break;
+    case kCross:
+      c.Line(cx - 4, cy - 4, cx + 4, cy + 4, ink, 2);
+      c.Line(cx - 4, cy + 4, cx + 4, cy - 4, ink, 2);
+      break;
+    case kBars:
+      c.FillRect(cx - 4, cy - 4, 3, 9, ink);
+      c.FillRect(cx + 2, cy - 4, 3, 9, ink);
+      break;
+    case kRings:
+      c.Disc(cx, cy, 4, ink);
+      c.Disc(cx, cy, 2, kCrimson);
+      break;
+    case kTooth:
+      c.Triangle(cx - 4, cy - 4, cx + 4, cy - 4, cx, cy + 4, ink);
+      break;
+    case kDrop:
+      c.Disc(cx, cy + 1, 3, ink);
+      c.Triangle(cx - 3, cy, cx + 3, cy, cx, cy - 5, ink);
+      break;
+    case kGuard:
+      c.FillRect(cx - 4, cy - 4, 9, 5, ink);
+      c.Triangle(cx - 4, cy + 1, cx + 4, cy + 1, cx, cy + 5, ink);
+      break;
+    case kBlock:
+      c.FillRect(cx - 5, cy - 3, 11, 7, ink);
+      break;
+    case kBan:
+      c.Disc(cx, cy, 5, ink);
+      c.Disc(cx, cy, 3, kDarkGreen);
+      c.Line(cx - 3, cy + 3, cx + 3, cy - 3, ink, 2);
+      break;
+    case kSkin:
+      c.Frame(cx - 5, cy - 4, 11, 9, ink, 2);
+      break;
+  }
   return Whole(std::move(c));
 }
 
@@ -150,10 +218,6 @@ Sprite PaintCellFrame(const SpriteFileSpec& file, int) {
 }  // namespace SampleData
 
 namespace SampleData {
-namespace {
-// The six player colours, in colour-index order.
-constexpr std::array<Canvas::Pixel, 6> kPlayerInks{kBlue, kGreen, kRed, kYellow, kOrange, kPurple};
-}  // namespace
 
 Sprite PaintBattleSettingsParts(const SpriteFileSpec& file, int frame) {
   // The speed pictures slow, normal and fast (0 to 2), filling the panel above the toggles, and the three toggle
@@ -178,10 +242,10 @@ Sprite PaintCommanderOptionsParts(const SpriteFileSpec& file, int frame) {
   // The commander's figures lie on a panel of the side's colour (1 to 6), under the window's title; the cast,
   // retreat, surrender and cancel buttons (9 to 16), released and pressed, fill the bottom row.
   constexpr int kPanelWidth = 114, kPanelHeight = 100, kButtonWidth = 55, kButtonHeight = 36;
-  constexpr std::array<std::string_view, 4> kCaptions{"Cast", "Retreat", "Yield", "Cancel"};
+  constexpr std::array<std::string_view, 4> kCaptions{"Cast", "Retreat", "Surrender", "Cancel"};
   if (frame >= 1 && frame <= 6) {
     Canvas c(kPanelWidth, kPanelHeight, kNearBlack);
-    c.Frame(0, 0, kPanelWidth, kPanelHeight, kPlayerInks[frame - 1], 3);
+    c.Frame(0, 0, kPanelWidth, kPanelHeight, Paint::PlayerInk(frame - 1), 3);
     return Whole(std::move(c));
   }
   if (frame >= 9 && frame <= 16)

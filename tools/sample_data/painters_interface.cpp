@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "font_sprites.h"
@@ -28,13 +27,6 @@ const Theme& ThemeOf(bool evil) { return evil ? kEvil : kGood; }
 
 Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
 
-std::string Titled(std::string_view name) {
-  std::string s(name);
-  std::transform(s.begin() + std::min<size_t>(1, s.size()), s.end(), s.begin() + std::min<size_t>(1, s.size()),
-                 [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });
-  return s;
-}
-
 }  // namespace
 
 namespace Paint {
@@ -57,6 +49,11 @@ Canvas::Pixel HashColour(std::string_view name, uint32_t salt) {
   static constexpr std::array<Canvas::Pixel, 12> kTokens = {kBlue, kGreen, kRed,     kViolet,    kTeal,   kOchre,
                                                             kRust, kNavy,  kCrimson, kDarkGreen, kPurple, kUmber};
   return kTokens[NameHash(name, salt) % kTokens.size()];
+}
+
+Canvas::Pixel PlayerInk(int colour) {
+  static constexpr Canvas::Pixel kInks[] = {kBlue, kGreen, kRed, kYellow, kOrange, kPurple};
+  return kInks[std::clamp(colour, 0, static_cast<int>(std::size(kInks)) - 1)];
 }
 
 void Panel(Canvas& c, int x, int y, int w, int h, bool evil) {
@@ -132,24 +129,34 @@ Sprite PaintScreen(const SpriteFileSpec& file, int frame) {
   c.Frame(12, 12, file.width - 24, file.height - 24, ThemeOf(Paint::isEvil(file)).rim, 2);
   // The game writes its own titles over these screens: only a caption of the catalogue is painted in.
   if (file.caption == "Tarvex") {
-    // The title sits left of the menu's buttons, below the banner and below the top centre quarter that the small
-    // screen shows around its menu, where any letters would be cut.
-    constexpr int kTitleWidth = 420;
-    constexpr int kTitleTop = 340;
-    c.TextCentred(4, kTitleTop + 4, kTitleWidth, 90, "TARVEX", kBlack, 64, true);
-    c.TextCentred(0, kTitleTop, kTitleWidth, 90, "TARVEX", kGold, 64, true);
-    c.TextCentred(0, kTitleTop + 84, kTitleWidth, 30, "a game of strategy", kParchment, 18);
+    // The title sits left of the menus' buttons and of the scenario set-up's panel, which starts at x 204, below
+    // the banner and below the top centre quarter that the small screen shows around its menu, where any letters
+    // would be cut.
+    constexpr int kTitleLeft = 14, kTitleWidth = 186, kTitleTop = 340;
+    c.TextCentred(kTitleLeft + 3, kTitleTop + 3, kTitleWidth, 90, "TARVEX", kBlack, 64, true);
+    c.TextCentred(kTitleLeft, kTitleTop, kTitleWidth, 90, "TARVEX", kGold, 64, true);
+    c.TextCentred(kTitleLeft, kTitleTop + 72, kTitleWidth, 30, "a game of strategy", kParchment, 18);
   } else if (frame == 0 && !file.caption.empty()) {
     c.TextCentred(0, 2, file.width, 12, CaptionOf(file, frame), ThemeOf(Paint::isEvil(file)).light, 9);
   }
   return Whole(std::move(c));
 }
 
-Sprite PaintPanel(const SpriteFileSpec& file, int frame) {
+Sprite PaintPanel(const SpriteFileSpec& file, int) {
   const int w = file.width ? file.width : 200, h = file.height ? file.height : 120;
   Canvas c(w, h);
   Paint::Panel(c, 0, 0, w, h, Paint::isEvil(file));
-  if (frame > 0 && h >= 20) c.TextCentred(4, h - 14, w - 8, 12, std::to_string(frame), kTan, 8);
+  return Whole(std::move(c));
+}
+
+Sprite PaintPopup(const SpriteFileSpec& file, int) {
+  // The game places the popups and their contents as if a shadow lay along their left and bottom edges, and the
+  // small screen's menus cut part of it away: the panel's rim stays clear of it.
+  constexpr int kShadow = 16;
+  Canvas c(file.width, file.height, Canvas::kShadow);
+  c.FillRect(0, 0, kShadow, kShadow, Canvas::kClear);
+  c.FillRect(file.width - kShadow, file.height - kShadow, kShadow, kShadow, Canvas::kClear);
+  Paint::Panel(c, kShadow, 0, file.width - kShadow, file.height - kShadow, Paint::isEvil(file));
   return Whole(std::move(c));
 }
 
@@ -305,8 +312,25 @@ Canvas MapListIcon(int frame) {
     c.Triangle(4, 7, 13, 7, 9, 2, roof);
   };
   if (frame < kSizes) {
-    figure(5, kTan);
-    c.TextCentred(8, 3, 9, 12, std::to_string(frame - kPlayers), kWhite, 9, true);
+    // The kingdoms as the pips of a die, one in each player's colour: the compact town screens show the same
+    // frames as their six buttons, where a digit would read as a count of something.
+    constexpr int kLow = 4, kMid = 9, kHigh = 13;
+    struct Pip {
+      int x, y;
+    };
+    // clang-format off
+    constexpr Pip kPips[6][6] = {
+        {{kMid, kMid}},
+        {{kLow, kLow}, {kHigh, kHigh}},
+        {{kLow, kLow}, {kMid, kMid}, {kHigh, kHigh}},
+        {{kLow, kLow}, {kHigh, kLow}, {kLow, kHigh}, {kHigh, kHigh}},
+        {{kLow, kLow}, {kHigh, kLow}, {kMid, kMid}, {kLow, kHigh}, {kHigh, kHigh}},
+        {{kLow, kLow}, {kHigh, kLow}, {kLow, kMid}, {kHigh, kMid}, {kLow, kHigh}, {kHigh, kHigh}},
+    };
+    // clang-format on
+    const int kingdoms = std::clamp(frame - kPlayers, 0, 6);
+    for (int i = 0; i < kingdoms; ++i)
+      c.Disc(kPips[kingdoms - 1][i].x, kPips[kingdoms - 1][i].y, 2, Paint::PlayerInk(i));
   } else if (frame < kVictories) {
     c.TextCentred(1, 3, kIcon - 2, 12, kSizeNames[frame - kSizes], kGold, 9, true);
   } else {
@@ -411,9 +435,7 @@ Sprite PaintAdventureBorder(const SpriteFileSpec& file, int) {
 
 Sprite PaintButtonPairs(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
-  std::string caption(CaptionOf(file, frame / 2));
-  if (caption.empty() && file.caption.empty()) caption = Titled(file.name) + " " + std::to_string(frame / 2);
-  Paint::Button(c, 0, 0, file.width, file.height, caption, frame % 2 == 1, Paint::isEvil(file));
+  Paint::Button(c, 0, 0, file.width, file.height, CaptionOf(file, frame / 2), frame % 2 == 1, Paint::isEvil(file));
   c.DropShadow();
   return Whole(std::move(c));
 }
@@ -495,49 +517,90 @@ Sprite PaintSystemButtons(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
-Sprite PaintAdventureButtons(const SpriteFileSpec& file, int frame) {
-  Canvas c(file.width, file.height);
-  const bool pressed = frame % 2 == 1;
-  const bool evil = Paint::isEvil(file);
-  Paint::Button(c, 0, 0, file.width, file.height, "", pressed, evil);
-  const int s = pressed ? 1 : 0;
-  const int cx = file.width / 2 + s, cy = file.height / 2 + s;
-  switch (frame / 2) {
-    case 0:  // next hero: a figure
+namespace {
+
+// The pictures of the adventure commands, found by the caption each frame pair has in the catalogue, so that a
+// picture follows its command wherever the catalogue puts it. The control panel shows some of them as its toggles
+// and the battle halves the end-turn hourglass for its wait button: each must also read right there.
+enum class Command { kNextHero, kContinueMovement, kKingdomSummary, kCastSpell, kEndTurn, kAdventure, kFile, kSystem };
+// clang-format off
+constexpr struct { std::string_view caption; Command command; } kCommands[] = {
+    {"Next Hero",         Command::kNextHero},
+    {"Continue Movement", Command::kContinueMovement},
+    {"Kingdom Summary",   Command::kKingdomSummary},
+    {"Cast Spell",        Command::kCastSpell},
+    {"End Turn",          Command::kEndTurn},
+    {"Adventure Options", Command::kAdventure},
+    {"File Options",      Command::kFile},
+    {"System Options",    Command::kSystem},
+};
+// clang-format on
+
+void CommandPicture(Canvas& c, Command command, int cx, int cy) {
+  switch (command) {
+    case Command::kNextHero:  // a figure
       c.Disc(cx, cy - 8, 4, kParchment);
       c.FillRect(cx - 4, cy - 3, 9, 12, kBlue);
+      c.FillRect(cx - 4, cy + 9, 3, 3, kDarkBrown);
+      c.FillRect(cx + 2, cy + 9, 3, 3, kDarkBrown);
       break;
-    case 1:  // next town: a tower
-      c.FillRect(cx - 7, cy - 6, 14, 16, kSilver);
-      c.Triangle(cx - 9, cy - 6, cx + 9, cy - 6, cx, cy - 14, kRed);
+    case Command::kContinueMovement:  // footsteps along an arrow
+      c.Ellipse(cx - 8, cy + 6, 2, 3, kParchment);
+      c.Ellipse(cx - 3, cy + 2, 2, 3, kParchment);
+      Paint::Arrow(c, cx + 3, cy - 3, 14, 1, kGold);
       break;
-    case 2:  // continue the move
-      Paint::Arrow(c, cx, cy, 18, 2, kGold);
+    case Command::kKingdomSummary:  // the kingdom's land with its flag, which also stands for the radar
+      c.FillRect(cx - 11, cy - 9, 22, 18, kGrass);
+      c.FillRect(cx + 3, cy - 9, 8, 7, kSea);
+      c.Frame(cx - 11, cy - 9, 22, 18, kNearBlack);
+      c.FillRect(cx - 5, cy - 6, 1, 12, kDarkBrown);
+      c.FillRect(cx - 4, cy - 6, 7, 5, kRed);
       break;
-    case 3:  // kingdom overview: a crown
-      c.FillRect(cx - 9, cy, 19, 7, kGold);
-      c.Triangle(cx - 9, cy, cx - 5, cy, cx - 9, cy - 8, kGold);
-      c.Triangle(cx - 3, cy, cx + 3, cy, cx, cy - 10, kGold);
-      c.Triangle(cx + 5, cy, cx + 9, cy, cx + 9, cy - 8, kGold);
+    case Command::kCastSpell:  // a wand with a spark at its tip
+      c.Line(cx - 9, cy + 9, cx + 3, cy - 3, kTan, 3);
+      c.Disc(cx + 6, cy - 6, 3, kGold);
+      c.Line(cx + 6, cy - 13, cx + 6, cy + 1, kYellow);
+      c.Line(cx - 1, cy - 6, cx + 13, cy - 6, kYellow);
       break;
-    case 4:  // cast a spell: a star
-      c.Line(cx - 9, cy, cx + 9, cy, kCyan, 3);
-      c.Line(cx, cy - 9, cx, cy + 9, kCyan, 3);
-      c.Line(cx - 6, cy - 6, cx + 6, cy + 6, kIce, 2);
-      c.Line(cx - 6, cy + 6, cx + 6, cy - 6, kIce, 2);
-      break;
-    case 5:  // end the turn: an hourglass
+    case Command::kEndTurn:  // an hourglass
+      c.FillRect(cx - 9, cy - 12, 19, 2, kTan);
+      c.FillRect(cx - 9, cy + 11, 19, 2, kTan);
       c.Triangle(cx - 8, cy - 10, cx + 8, cy - 10, cx, cy, kSand);
       c.Triangle(cx - 8, cy + 10, cx + 8, cy + 10, cx, cy, kSand);
       break;
-    case 6:  // adventure options: a question mark
-      c.TextCentred(0, s, file.width, file.height, "?", kWhite, 22, true);
+    case Command::kAdventure:  // a compass
+      c.Disc(cx, cy, 11, kTan);
+      c.Disc(cx, cy, 9, kParchment);
+      c.Triangle(cx - 3, cy, cx + 3, cy, cx, cy - 9, kRed);
+      c.Triangle(cx - 3, cy, cx + 3, cy, cx, cy + 9, kNearBlack);
       break;
-    default:  // system options: a cog
-      c.Disc(cx, cy, 9, kSilver);
-      c.Disc(cx, cy, 4, kDarkGrey);
+    case Command::kFile:  // a page with its corner turned down
+      c.FillRect(cx - 8, cy - 11, 14, 23, kParchment);
+      c.Triangle(cx + 6, cy - 11, cx + 6, cy - 5, cx + 10, cy - 5, kTan);
+      c.FillRect(cx + 6, cy - 5, 4, 17, kParchment);
+      for (int row = cy - 5; row < cy + 10; row += 4) c.FillRect(cx - 5, row, 12, 1, kDarkBrown);
+      break;
+    case Command::kSystem:  // a cog
+      c.FillRect(cx - 2, cy - 11, 5, 23, kSilver);
+      c.FillRect(cx - 11, cy - 2, 23, 5, kSilver);
+      c.Line(cx - 8, cy - 8, cx + 8, cy + 8, kSilver, 4);
+      c.Line(cx - 8, cy + 8, cx + 8, cy - 8, kSilver, 4);
+      c.Disc(cx, cy, 8, kSilver);
+      c.Disc(cx, cy, 3, kDarkGrey);
       break;
   }
+}
+
+}  // namespace
+
+Sprite PaintAdventureButtons(const SpriteFileSpec& file, int frame) {
+  Canvas c(file.width, file.height);
+  const bool pressed = frame % 2 == 1;
+  Paint::Button(c, 0, 0, file.width, file.height, "", pressed, Paint::isEvil(file));
+  const int s = pressed ? 1 : 0;
+  const std::string_view caption = CaptionOf(file, frame / 2);
+  for (const auto& command : kCommands)
+    if (command.caption == caption) CommandPicture(c, command.command, file.width / 2 + s, file.height / 2 + s);
   return Whole(std::move(c));
 }
 
@@ -695,30 +758,49 @@ Sprite Thumb(int w, int h, bool evil) {
 }  // namespace
 
 Sprite PaintListBox(const SpriteFileSpec& file, int frame) {
-  // Page up (3, 4) and page down (5, 6), released and pressed; the track's top (7), middle (8) and bottom (9),
-  // drawn down the list's right side, and the thumb (10) that runs inside it. 0 to 2 keep the scroll parts.
-  constexpr int kUp = 3, kDown = 5, kTrackTop = 7, kTrackMiddle = 8, kTrackBottom = 9, kThumb = 10;
-  constexpr int kButton = 20, kTrackW = 20, kTrackEndH = 18, kTrackMiddleH = 19, kThumbW = 12, kThumbH = 16;
+  // Page up and page down, released and pressed; the track's top, middle and bottom, drawn down the list's right
+  // side, and the thumb that runs inside it: a dark trough with light sides, where the raised thumb stands out.
+  // The frames before the page buttons keep the scroll parts.
+  struct Layout {
+    std::string_view file;
+    int up, top_h, middle_h, bottom_h;
+  };
+  // The settings list's bottom piece ends where its page-down button begins.
+  // clang-format off
+  static constexpr Layout kLayouts[] = {
+      // file      up  top middle bottom
+      {"LISTBOX",   3,  18,  19,  18},
+      {"LISTBOXS",  3,  18,  19,  18},
+      {"DROPLISL",  6,  10,  19,  13},
+      {"DROPLIST",  6,  10,  19,  13},
+  };
+  // clang-format on
+  constexpr int kButton = 20, kTrackW = 20, kThumbW = 12, kThumbH = 16, kSide = 2;
+  const Layout* layout = std::ranges::find(kLayouts, file.name, &Layout::file);
+  if (layout == std::end(kLayouts)) layout = &kLayouts[0];
+  const int down = layout->up + 2, track_top = layout->up + 4, track_middle = track_top + 1,
+            track_bottom = track_top + 2, thumb = track_top + 3;
   const bool evil = Paint::isEvil(file);
-  if (frame >= kUp && frame < kTrackTop) {
+  if (frame >= layout->up && frame < track_top) {
     Canvas c(kButton, kButton);
-    Paint::Button(c, 0, 0, kButton, kButton, "", frame % 2 == 0, evil);
+    Paint::Button(c, 0, 0, kButton, kButton, "", (frame - layout->up) % 2 == 1, evil);
     const int cx = kButton / 2, cy = kButton / 2;
-    if (frame < kDown)
+    if (frame < down)
       c.Triangle(cx - 5, cy + 3, cx + 5, cy + 3, cx, cy - 4, kWhite);
     else
       c.Triangle(cx - 5, cy - 3, cx + 5, cy - 3, cx, cy + 4, kWhite);
     return Whole(std::move(c));
   }
-  if (frame >= kTrackTop && frame <= kTrackBottom) {
-    Canvas c(kTrackW, frame == kTrackMiddle ? kTrackMiddleH : kTrackEndH, kNearBlack);
-    c.FillRect(0, 0, 2, c.Height(), kTan);
-    c.FillRect(kTrackW - 2, 0, 2, c.Height(), kTan);
-    if (frame == kTrackTop) c.FillRect(0, 0, kTrackW, 2, kTan);
-    if (frame == kTrackBottom) c.FillRect(0, c.Height() - 2, kTrackW, 2, kTan);
+  if (frame >= track_top && frame <= track_bottom) {
+    const int h = frame == track_middle ? layout->middle_h : frame == track_top ? layout->top_h : layout->bottom_h;
+    Canvas c(kTrackW, h, kNearBlack);
+    c.FillRect(0, 0, kSide, h, kTan);
+    c.FillRect(kTrackW - kSide, 0, kSide, h, kTan);
+    if (frame == track_top) c.FillRect(0, 0, kTrackW, kSide, kTan);
+    if (frame == track_bottom) c.FillRect(0, h - kSide, kTrackW, kSide, kTan);
     return Whole(std::move(c));
   }
-  if (frame == kThumb) return Thumb(kThumbW, kThumbH, evil);
+  if (frame == thumb) return Thumb(kThumbW, kThumbH, evil);
   return PaintScrollParts(file, frame);
 }
 
@@ -893,17 +975,16 @@ Sprite PaintSpellCursor(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
   c.Disc(file.width / 2, file.height / 2, file.width / 2 - 2, Paint::HashColour(file.name, frame));
   c.Disc(file.width / 2, file.height / 2, file.width / 2 - 6, Canvas::kClear);
-  c.TextCentred(0, 0, file.width, file.height, std::to_string(frame), kWhite, 10, true);
+  c.Disc(file.width / 2, file.height / 2, 2, kWhite);
   const int16_t half_w = static_cast<int16_t>(file.width / 2), half_h = static_cast<int16_t>(file.height / 2);
   return {std::move(c), static_cast<int16_t>(-half_w), static_cast<int16_t>(-half_h)};
 }
 
 Sprite PaintToken(const SpriteFileSpec& file, int frame) {
+  // Neither the file's name nor the frame's number: a player would read them as something of the game's.
   const int w = file.width ? file.width : 64, h = file.height ? file.height : 48;
   Canvas c(w, h);
-  std::string caption(CaptionOf(file, frame));
-  if (caption.empty()) caption = Titled(file.name);
-  Paint::Token(c, Paint::HashColour(file.name), caption, file.frames > 1 ? frame : -1);
+  Paint::Token(c, Paint::HashColour(file.name), CaptionOf(file, frame), -1);
   return Whole(std::move(c));
 }
 
@@ -916,15 +997,11 @@ namespace {
 using namespace Colour;
 
 // clang-format off
-constexpr Canvas::Pixel kPlayerFlags[] = {kBlue, kGreen, kRed, kYellow, kOrange, kPurple};
 constexpr std::string_view kRaceNames[] = {"Knight", "Barbarian", "Sorceress", "Warlock", "Wizard", "Necromancer"};
-constexpr std::string_view kDifficulties[] = {"Easy", "Normal", "Hard", "Expert", "Impossible"};
 // clang-format on
 
-// The new-game panel's geometry: five difficulty boxes, flags and race pictures.
-constexpr int kDifficultyBox = 71;
-constexpr int kDifficultyX[] = {21, 98, 174, 251, 328};
-constexpr int kDifficultyY = 91;
+// The frame around the chosen difficulty's box, and the flags and race pictures.
+constexpr int kDifficultyFrame = 71;
 constexpr int kFlagW = 52, kFlagH = 44;
 
 }  // namespace
@@ -937,10 +1014,13 @@ Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame) {
     const int kind = ((frame - 3) % 24) / 6, colour = (frame - 3) % 6;
     Canvas c(kFlagW, kFlagH);
     c.FillRect(4, 2, 3, kFlagH - 2, kDarkBrown);
-    c.FillRect(7, 4, kFlagW - 10, kFlagH / 2, kPlayerFlags[colour]);
+    c.FillRect(7, 4, kFlagW - 10, kFlagH / 2, Paint::PlayerInk(colour));
     c.Frame(7, 4, kFlagW - 10, kFlagH / 2, kBlack);
     static constexpr std::string_view kKinds[] = {"any", "human", "computer"};
-    c.TextCentred(7, 4, kFlagW - 10, kFlagH / 2, kKinds[kind], kWhite, 9, true);
+    // Light flags take dark letters.
+    constexpr int kYellowFlag = 3, kOrangeFlag = 4;
+    const bool light = colour == kYellowFlag || colour == kOrangeFlag;
+    c.TextCentred(7, 4, kFlagW - 10, kFlagH / 2, kKinds[kind], light ? kBlack : kWhite, 9, !light);
     return Whole(std::move(c));
   }
   const bool race_free = frame >= 51 && frame <= 56, race_fixed = frame >= 70 && frame <= 75;
@@ -956,8 +1036,10 @@ Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame) {
     return Whole(std::move(c));
   }
   if (frame == 62) {
-    Canvas c(kDifficultyBox, kDifficultyBox);
-    c.Frame(0, 0, kDifficultyBox, kDifficultyBox, kYellow, 3);
+    // Drawn a little inside its edges: around the last box it would otherwise cover the panel's rim.
+    constexpr int kInset = 2;
+    Canvas c(kDifficultyFrame, kDifficultyFrame);
+    c.Frame(kInset, kInset, kDifficultyFrame - 2 * kInset, kDifficultyFrame - 2 * kInset, kYellow, 2);
     return Whole(std::move(c));
   }
   if (frame >= 64 && frame <= 69) {
@@ -970,15 +1052,23 @@ Sprite PaintNewGameExtras(const SpriteFileSpec& file, int frame) {
   return PaintToken(file, frame);
 }
 
-// The screen writes the headings itself; the panel only gives them room.
+// The screen writes the headings and the difficulties' names itself; the panel only gives them room, and its
+// difficulty boxes, which the screen copies from where they stand here, show the levels by their swords.
 Sprite PaintNewGamePanel(const SpriteFileSpec& file, int) {
+  constexpr int kBoxX = 24, kBoxY = 94, kBoxStep = 77, kBox = 65, kInset = 2, kLevels = 5, kSwordStep = 10;
   Canvas c(file.width, file.height);
   Paint::Panel(c, 0, 0, file.width, file.height, false);
   c.Bevel(24, 36, 280, 28, kNearBlack, kDarkBrown, kTan, true);
-  for (int i = 0; i < 5; ++i) {
-    c.Bevel(kDifficultyX[i], kDifficultyY, kDifficultyBox, kDifficultyBox, kDarkBrown, kTan, kNearBlack, true);
-    c.TextCentred(kDifficultyX[i] + 2, kDifficultyY, kDifficultyBox - 4, kDifficultyBox, kDifficulties[i], kWhite, 11,
-                  true);
+  for (int level = 0; level < kLevels; ++level) {
+    const int x = kBoxX + kBoxStep * level + kInset, y = kBoxY + kInset, side = kBox - 2 * kInset;
+    c.Bevel(x, y, side, side, kDarkBrown, kTan, kNearBlack, true);
+    const int swords = level + 1, left = x + side / 2 - (swords - 1) * kSwordStep / 2;
+    for (int i = 0; i < swords; ++i) {
+      const int sx = left + i * kSwordStep;
+      c.Line(sx, y + 12, sx, y + 42, kSilver, 2);
+      c.FillRect(sx - 3, y + 42, 8, 2, kGold);
+      c.FillRect(sx, y + 44, 2, 6, kBrown);
+    }
   }
   return Whole(std::move(c));
 }
@@ -1025,7 +1115,7 @@ Sprite PaintHeroScreenOverlay(const SpriteFileSpec& file, int) {
   Canvas c(640, 480);
   const Canvas::Pixel rim = ThemeOf(Paint::isEvil(file)).rim;
   c.Frame(46, 28, 107, 99, rim, 2);
-  c.Frame(46, 127, 72, 56, rim, 2);
+  c.Frame(46, 127, 107, 99, rim, 2);
   c.Frame(152, 28, 350, 99, rim, 2);
   c.Frame(0, 229, 640, 74, rim, 2);
   return Whole(std::move(c));
@@ -1036,8 +1126,14 @@ Sprite PaintHeroScreenIcons(const SpriteFileSpec& file, int frame) {
   // 2, 3, 6 good, bad and neutral luck; 4, 5, 7 good, bad and neutral morale; 9 and 10 the formation buttons and
   // 11 the frame that marks the chosen one.
   switch (frame) {
-    case 0:
-      return PaintToken(file, frame);
+    case 0: {
+      // The small hero screens cut an empty slot, 32 square, from rows 20 to 51.
+      constexpr int kSlotTop = 20, kSlot = 32;
+      Canvas c(file.width, file.height);
+      c.FillRect(0, kSlotTop, kSlot, kSlot, kDarkSlate);
+      c.Frame(0, kSlotTop, kSlot, kSlot, kOchre);
+      return Whole(std::move(c));
+    }
     case 1:
     case 8: {
       Canvas c(39, 36, kDeepBrown);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/battle_sprites.h"
 #include "battle/board.h"
 #include "painters.h"
 #include "palette_index.h"
@@ -20,32 +21,104 @@ using namespace Colour;
 
 Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
 
-// A little creature: a body, a head and two legs, in the creature's colour.
-void Creature(Canvas& c, int x, int y, int w, int h, Canvas::Pixel colour, int pose) {
+// The first of the game's creatures that passes the test; none when none does.
+template <typename Test>
+Monster FirstMonster(Test test) {
+  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id)
+    if (test(Monster(id))) return Monster(id);
+  return Monster();
+}
+
+// What a creature's figure shows of it. Creatures are told apart by their looks alone: a name on the picture
+// would sit where the game writes counts, or read backwards where the battle mirrors the defender.
+struct Figure {
+  Canvas::Pixel body;
+  int head;     // 0 bare, 1 horns, 2 helmet, 3 hood
+  int stature;  // 1 to 4: the stronger, the taller
+  bool wings;
+  bool bow;
+  bool four_legs;
+  bool crest;  // the upgraded kind
+};
+
+Figure FigureOf(const Monster& m) {
+  const uint32_t looks = NameHash(m.GetName());
+  const bool upgraded =
+      FirstMonster([&](const Monster& base) { return base != m && base.GetUpgrade() == m; }).isValid();
+  return {Paint::HashColour(m.GetName()),
+          static_cast<int>(looks % 4),
+          std::clamp<int>(m.GetLevel(), 1, 4),
+          m.isFlying(),
+          m.isArchers(),
+          m.isWide(),
+          upgraded};
+}
+
+// A commander in battle: a helmeted figure of full height in the colour of its file.
+Figure CommanderFigure(std::string_view file) { return {Paint::HashColour(file), 2, 4, false, false, false, false}; }
+
+// A little creature standing on the foot of (x, y, w, h): a body, a head and its legs, a pose per frame.
+void Creature(Canvas& c, int x, int y, int w, int h, const Figure& f, int pose) {
   const int lift = pose % 2;
-  c.Ellipse(x + w / 2, y + h * 55 / 100, w / 3, h / 4, colour);
-  c.Disc(x + w / 2, y + h / 4 - lift, std::max(2, w / 6), kPeach);
-  c.FillRect(x + w / 3, y + h * 3 / 4, std::max(2, w / 10), h / 4 - lift, kDarkBrown);
-  c.FillRect(x + w * 2 / 3 - 2, y + h * 3 / 4 + lift, std::max(2, w / 10), h / 4 - lift, kDarkBrown);
+  const int tall = h * (6 + f.stature) / 10;
+  const int top = y + h - tall;
+  const int cx = x + w / 2;
+  const int body_rx = f.four_legs ? w * 2 / 5 : w / 3, body_ry = tall / 4;
+  const int body_y = top + tall * 55 / 100;
+  const int head_r = std::max(2, w / 6);
+  const int head_x = f.four_legs ? cx + body_rx * 2 / 3 : cx, head_y = top + tall / 4 - lift;
+  if (f.wings) {
+    c.Triangle(cx - 2, body_y - body_ry, x, top, cx - body_rx, body_y, kLightGrey);
+    c.Triangle(cx + 2, body_y - body_ry, x + w - 1, top, cx + body_rx, body_y, kLightGrey);
+  }
+  c.Ellipse(cx, body_y, body_rx, body_ry, f.body);
+  const int leg_w = std::max(2, w / 10), leg_top = top + tall * 3 / 4;
+  const int legs = f.four_legs ? 4 : 2;
+  for (int i = 0; i < legs; ++i) {
+    const int leg_x = cx - body_rx * 2 / 3 + i * (body_rx * 4 / 3) / (legs - 1) - leg_w / 2;
+    const int up = (i % 2 == 0) ? lift : 0;
+    c.FillRect(leg_x, leg_top + up, leg_w, y + h - leg_top - up, kDarkBrown);
+  }
+  c.Disc(head_x, head_y, head_r, kPeach);
+  switch (f.head) {
+    case 1:
+      c.Triangle(head_x - head_r, head_y - 1, head_x - head_r / 2, head_y - 1, head_x - head_r, head_y - 2 * head_r,
+                 kTan);
+      c.Triangle(head_x + head_r, head_y - 1, head_x + head_r / 2, head_y - 1, head_x + head_r, head_y - 2 * head_r,
+                 kTan);
+      break;
+    case 2:
+      c.FillRect(head_x - head_r, head_y - head_r, 2 * head_r + 1, head_r, kGrey);
+      break;
+    case 3:
+      c.Triangle(head_x - head_r - 1, head_y, head_x + head_r + 1, head_y, head_x, head_y - 2 * head_r, kNearBlack);
+      break;
+    default:
+      break;
+  }
+  if (f.crest) c.FillRect(head_x - head_r, head_y - head_r - 2, 2 * head_r + 1, 2, kGold);
+  if (f.bow) {
+    const int bow_x = cx + body_rx + 1;
+    c.Line(bow_x, body_y - body_ry - 2, bow_x + 3, body_y, kBrown, 2);
+    c.Line(bow_x + 3, body_y, bow_x, body_y + body_ry + 2, kBrown, 2);
+    c.Line(bow_x, body_y - body_ry - 2, bow_x, body_y + body_ry + 2, kSilver);
+  }
 }
 
-// The names of the game's creatures, artifacts and spells by the sprite
-// index their pictures have; empty where none has it.
-std::string MonsterBySprite(int sprite) {
-  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
-    const Monster m(id);
-    if (m.GetSpriteIndex() == sprite) return m.GetName();
-  }
-  return {};
+// The game's creatures, and the names of its artifacts and spells, by the sprite their pictures have; none
+// where nothing has it.
+Monster MonsterBySprite(int sprite) {
+  return FirstMonster([&](const Monster& m) { return m.GetSpriteIndex() == sprite; });
 }
 
-std::string MonsterByPortrait(std::string_view file) {
-  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
-    const Monster m(id);
-    if (ICN::GetString(m.GetICNMonh()) == std::string(file) + ".ICN") return m.GetName();
-  }
-  return {};
+// The creature whose pictures a file holds, by the file's name without ".ICN".
+Monster MonsterOfFile(std::string_view file, ICN::icn_t (*icn_of)(const Monster&)) {
+  const std::string name = std::string(file) + ".ICN";
+  return FirstMonster([&](const Monster& m) { return name == ICN::GetString(icn_of(m)); });
 }
+
+ICN::icn_t PortraitFile(const Monster& m) { return m.GetICNMonh(); }
+ICN::icn_t BattleFile(const Monster& m) { return Battle2::GetBattleSpriteRow(m.GetID()).icn; }
 
 std::string ArtifactBySprite(std::string_view file, int sprite) {
   if (file == "OBJNARTI") {
@@ -101,16 +174,23 @@ void Label(Canvas& c, int y, int h, const std::string& text) {
 }  // namespace
 
 Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame) {
-  // One creature per frame (nine frames each on the map's animated file).
-  const int creature = file.caption == "map" ? frame / 9 : frame;
+  // One creature per frame (nine frames each on the map's animated file). No name: the army bars write the
+  // count over the picture.
+  const bool map = file.caption == "map";
+  const int creature = map ? frame / 9 : frame;
+  const Monster monster =
+      file.name.starts_with("MONH") ? MonsterOfFile(file.name, PortraitFile) : MonsterBySprite(creature);
   Canvas c(file.width, file.height);
-  const Canvas::Pixel colour = Paint::HashColour("creature", creature);
-  Creature(c, 0, 0, file.width, file.height, colour, frame);
-  std::string label = file.name.starts_with("MONH") ? MonsterByPortrait(file.name) : MonsterBySprite(creature);
-  if (label.empty()) label = std::to_string(creature);
+  Creature(c, 0, 0, file.width, file.height, FigureOf(monster), frame);
   c.DropShadow();
-  Label(c, file.height - 12, 12, label.substr(0, label.find(' ')));
-  if (file.caption != "map") return Whole(std::move(c));
+  if (file.caption == "head") {
+    // The army bar draws a creature at its cell's corner moved by these offsets: centred over the count, which
+    // takes the cell's lowest 13 rows.
+    constexpr int kCellWidth = 82, kCellHeight = 93, kCountRows = 13, kGap = 2;
+    return {std::move(c), static_cast<int16_t>((kCellWidth - file.width) / 2),
+            static_cast<int16_t>(kCellHeight - kCountRows - kGap - file.height)};
+  }
+  if (!map) return Whole(std::move(c));
   // The map view draws a stack half a tile right and a tile down from its offset: these cancel that, so the
   // stack stands on its own tile.
   constexpr int16_t kStackOffsetX = -16, kStackOffsetY = -32;
@@ -132,12 +212,13 @@ Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
     c.FillRect(6, 12, 20, 4, kOchre);
     c.Disc(16, 19, 3, colour);
   } else {
+    // A frame that no artifact has is the empty slot: the slot alone.
     c.FillRect(0, 0, w, h, kNearBlack);
     c.Frame(0, 0, w, h, kOchre);
+    const std::string name = ArtifactBySprite(file.name, frame);
+    if (name.empty()) return Whole(std::move(c));
     c.Triangle(w / 2, 3, w - 5, h / 2, w / 2, h - 8, colour);
     c.Triangle(w / 2, 3, 4, h / 2, w / 2, h - 8, colour);
-    std::string name = ArtifactBySprite(file.name, frame);
-    if (name.empty()) name = std::to_string(frame);
     if (h >= 40) Label(c, h - 22, 20, name);
   }
   c.DropShadow();
@@ -233,28 +314,38 @@ Sprite PaintSpell(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintPortrait(const SpriteFileSpec& file, int frame) {
-  // A face on a coloured ground, the hero's number in the corner.
+  // A face on a coloured ground; hair and beard tell the heroes apart. The same hero has the same face in every
+  // size of portrait, and no figure on it, which a player would take for a level or a count.
+  static constexpr Canvas::Pixel kHair[] = {kBlack, kBrown, kGold, kGrey, kRust, kDeepBrown, kSilver};
   const int number = file.name.starts_with("PORT00") ? std::stoi(std::string(file.name.substr(4))) : frame;
   const int w = file.width, h = file.height;
+  const Canvas::Pixel hair = kHair[static_cast<size_t>(number) % std::size(kHair)];
   Canvas c(w, h, Paint::HashColour("portrait", number));
   c.Frame(0, 0, w, h, kNearBlack, std::max(1, w / 40));
+  c.FillRect(w / 6, h * 82 / 100, w * 2 / 3, h / 5, kDarkGrey);
   c.Ellipse(w / 2, h * 45 / 100, w / 4, h / 3, kPeach);
+  // Short hair (a cap over the brow), long hair (falling beside the face) or none, by the hero.
+  const int style = number / static_cast<int>(std::size(kHair)) % 3;
+  if (style != 2) c.Ellipse(w / 2, h * 22 / 100, w / 4, h / 9, hair);
+  if (style == 1) {
+    c.FillRect(w / 4 - 1, h * 22 / 100, std::max(1, w / 12), h * 35 / 100, hair);
+    c.FillRect(w * 3 / 4 - std::max(1, w / 12) + 1, h * 22 / 100, std::max(1, w / 12), h * 35 / 100, hair);
+  }
+  if (number % 2 == 1) c.Ellipse(w / 2, h * 70 / 100, w / 6, h / 10, hair);
   c.Disc(w / 2 - w / 10, h * 40 / 100, std::max(1, w / 25), kBlack);
   c.Disc(w / 2 + w / 10, h * 40 / 100, std::max(1, w / 25), kBlack);
   c.FillRect(w / 2 - w / 8, h * 60 / 100, w / 4, std::max(1, h / 30), kDarkRed);
-  c.FillRect(w / 6, h * 82 / 100, w * 2 / 3, h / 5, kDarkGrey);
-  if (w >= 40) c.Text(3, 2, std::to_string(number), kWhite, std::clamp(h / 8, 8, 14), true);
   return Whole(std::move(c));
 }
 
 Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
-  // A battle creature: its figure with the file's name, a pose per frame. The heroes and captains of the
-  // battle (CMBTHRO*, CMBTCAP*) go without: their file names mean nothing to a player.
+  // A battle creature: its figure, a pose per frame. No name, which the battle would mirror for the defender.
+  // The heroes and captains of the battle (CMBTHRO*, CMBTCAP*) are figures of their own.
+  const bool commander = file.name.starts_with("CMBTHRO") || file.name.starts_with("CMBTCAP");
+  const Figure figure = commander ? CommanderFigure(file.name) : FigureOf(MonsterOfFile(file.name, BattleFile));
   Canvas c(file.width, file.height);
-  Creature(c, 2, 8, file.width - 4, file.height - 10, Paint::HashColour(file.name), frame);
+  Creature(c, 2, 8, file.width - 4, file.height - 10, figure, frame);
   if (frame % 4 == 2) c.Line(file.width - 10, 20, file.width - 2, 8, kSilver, 2);
-  if (!file.name.starts_with("CMBTHRO") && !file.name.starts_with("CMBTCAP"))
-    c.TextCentred(0, 0, file.width, 10, std::string(file.name).substr(0, 6), kWhite, 8, true);
   c.DropShadow();
   // The battle centres a creature on its cell by these offsets, feet a little
   // above the cell's foot; mirrored, the same offsets centre it again.

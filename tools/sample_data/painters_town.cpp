@@ -4,8 +4,10 @@
 #include "actors/castle.h"
 #include "painters.h"
 #include "palette_index.h"
+#include "resources/icn.h"
 #include "rules/building.h"
 #include "rules/race.h"
+#include "typeface.h"
 
 namespace SampleData {
 
@@ -64,29 +66,22 @@ constexpr TownBuilding kTownBuildings[] = {
 };
 // clang-format on
 
-// clang-format off
-constexpr struct { std::string_view code, caption; } kCaptions[] = {
-    {"THIE", "Thieves"}, {"TVRN", "Tavern"},   {"DOCK", "Shipyard"}, {"BOAT", "Boat"},     {"EXT0", "Shore"},
-    {"EXT1", "Shore"},   {"WELL", "Well"},     {"STAT", "Statue"},   {"MARK", "Market"},   {"WEL2", "Spring"},
-    {"MOAT", "Moat"},    {"SPEC", "Special"},  {"CSTL", "Castle"},   {"CAPT", "Captain"},  {"MAGE", "Guild"},
-    {"TENT", "Tent"},    {"LTUR", "Turret"},   {"RTUR", "Turret"},   {"DW_0", "Dwelling 1"}, {"DW_1", "Dwelling 2"},
-    {"DW_2", "Dwelling 3"}, {"DW_3", "Dwelling 4"}, {"DW_4", "Dwelling 5"}, {"DW_5", "Dwelling 6"},
-    {"UP_1", "Upgrade 2"}, {"UP_2", "Upgrade 3"}, {"UP_3", "Upgrade 4"}, {"UP_4", "Upgrade 5"},
-    {"UP_5", "Upgrade 6"}, {"UP5B", "Upgrade 6+"},
-};
-// clang-format on
-
-std::string_view CaptionOfCode(std::string_view code) {
-  for (const auto& c : kCaptions)
-    if (c.code == code) return c.caption;
-  return code;
-}
-
 constexpr std::string_view kRaceLetters = "KBSWZN";
 constexpr int kSorceress = 2;
+constexpr int kWizard = 4;
 constexpr int kNecromancer = 5;
 // Necromancer guild levels are every sixth frame of its file.
 constexpr int kNecromancerGuildStep = 6;
+
+int RaceOf(std::string_view name) {
+  const size_t race_at = kRaceLetters.find(name.size() > 3 ? name[3] : ' ');
+  return race_at == std::string_view::npos ? 0 : static_cast<int>(race_at);
+}
+
+// The level, 0 to 4, that a frame of a guild's file shows.
+int GuildLevel(int race, int frame) {
+  return std::clamp(race == kNecromancer ? frame / kNecromancerGuildStep : frame, 0, 4);
+}
 
 Rect Find(std::string_view code, int race) {
   for (const TownBuilding& b : kTownBuildings)
@@ -96,13 +91,9 @@ Rect Find(std::string_view code, int race) {
 
 // The area of one frame of a town sprite file (TWN + race letter + code).
 Rect TownArea(std::string_view name, int frame) {
-  const size_t race_at = kRaceLetters.find(name.size() > 3 ? name[3] : ' ');
-  const int race = race_at == std::string_view::npos ? 0 : static_cast<int>(race_at);
+  const int race = RaceOf(name);
   std::string code(name.size() > 4 ? name.substr(4) : "");
-  if (code == "MAGE") {
-    const int level = std::clamp(race == kNecromancer ? frame / kNecromancerGuildStep : frame, 0, 4);
-    code += std::to_string(level + 1);
-  }
+  if (code == "MAGE") code += std::to_string(GuildLevel(race, frame) + 1);
   // The Sorceress's second exterior is her race well with the Statue built.
   if (race == kSorceress && code == "EXT1") code = "WEL2";
   Rect r = Find(code, race);
@@ -117,6 +108,63 @@ Rect TownArea(std::string_view name, int frame) {
   return r;
 }
 
+// The name the game gives the building a town file draws; the Sorceress's well with the Statue is her well.
+std::string BuildingCaption(std::string_view name, int frame) {
+  const int race = RaceOf(name);
+  const auto race_bit = static_cast<std::uint8_t>(1u << race);
+  const std::string file = (name == "TWNSEXT1" ? std::string("TWNSWEL2") : std::string(name)) + ".ICN";
+  for (std::uint32_t building = 1; building != 0; building <<= 1) {
+    if (file != ICN::GetString(Castle::GetBuildingICN(building, race_bit))) continue;
+    if (building == BUILD_MAGEGUILD1) building <<= GuildLevel(race, frame);
+    return Castle::GetBuildingName(building, race_bit);
+  }
+  return {};
+}
+
+// A picture of a primary skill in a box of side n at (x, y): a sword (attack), a shield (defense), a flame (spell
+// power) or a book (knowledge).
+void PrimarySkillBox(Canvas& c, int x, int y, int n, int skill) {
+  c.FillRect(x, y, n, n, kNearBlack);
+  c.Frame(x, y, n, n, kOchre);
+  const int m = n / 2;
+  switch (skill) {
+    case 0:
+      c.Line(x + 8, y + n - 8, x + n - 7, y + 7, kSilver, 3);
+      c.Line(x + 7, y + n - 15, x + 15, y + n - 7, kBrown, 3);
+      break;
+    case 1:
+      c.FillRect(x + 9, y + 7, n - 18, m - 4, kBlue);
+      c.Triangle(x + 9, y + m + 3, x + n - 10, y + m + 3, x + m, y + n - 6, kBlue);
+      c.FillRect(x + m - 1, y + 9, 3, m, kGold);
+      break;
+    case 2:
+      c.Triangle(x + 9, y + n - 7, x + n - 9, y + n - 7, x + m, y + 5, kFire);
+      c.Triangle(x + 13, y + n - 7, x + n - 13, y + n - 7, x + m, y + 14, kYellow);
+      break;
+    default:
+      c.FillRect(x + 7, y + 9, n - 14, n - 18, kParchment);
+      c.FillRect(x + m - 1, y + 9, 2, n - 18, kBrown);
+      c.Frame(x + 7, y + 9, n - 14, n - 18, kDarkBrown);
+      break;
+  }
+}
+
+// A building's name on its wall: in bold where it fits, else plain, else on two lines where the wall has room.
+void WallCaption(Canvas& c, int x, int y, int w, int h, const std::string& name) {
+  constexpr int kLeast = 7, kMost = 11, kTwoLines = 2 * kLeast + 2;
+  const int size = std::clamp(h / 2, kLeast, kMost);
+  Typeface& face = Typeface::Get();
+  const size_t space = name.find(' ');
+  const bool bold = face.TextWidth(name, kLeast, true) <= w;
+  if (bold || face.TextWidth(name, kLeast, false) <= w || space == std::string::npos || h < kTwoLines) {
+    c.TextCentred(x, y, w, h, name, kWhite, size, bold);
+    return;
+  }
+  const int line = std::clamp(h / 2 - 1, kLeast, kMost);
+  c.TextCentred(x, y, w, h / 2, name.substr(0, space), kWhite, line, false);
+  c.TextCentred(x, y + h / 2, w, h / 2, name.substr(space + 1), kWhite, line, false);
+}
+
 }  // namespace
 
 Sprite PaintTownBackground(const SpriteFileSpec& file, int) {
@@ -127,23 +175,44 @@ Sprite PaintTownBackground(const SpriteFileSpec& file, int) {
 }
 
 Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame) {
-  // A labelled house that fills the building's click area on the town picture.
-  const std::string_view code = file.name.size() > 4 ? file.name.substr(4) : file.name;
+  // A house that fills the building's click area on the town picture, under the name the game gives the building.
   const Rect area = TownArea(file.name, frame);
   const int w = std::max(area.w, 8), h = std::max(area.h, 8);
+  const int race = RaceOf(file.name);
+  const std::string_view code = file.name.size() > 4 ? file.name.substr(4) : file.name;
+  const int16_t x = static_cast<int16_t>(area.x), y = static_cast<int16_t>(area.y);
+  if (file.name == "TWNBEXT1") {
+    // The Barbarian's sky: a cloud that drifts over the town.
+    constexpr int kCloudWidth = 60, kCloudHeight = 20, kDrift = 24, kSkyTop = 12;
+    Canvas c(kCloudWidth, kCloudHeight);
+    c.Ellipse(kCloudWidth / 2, kCloudHeight / 2, kCloudWidth / 2 - 1, kCloudHeight / 2 - 1, kLightGrey);
+    c.Ellipse(kCloudWidth / 3, kCloudHeight / 3, kCloudWidth / 5, kCloudHeight / 4, kSilver);
+    return {std::move(c), static_cast<int16_t>(area.x + frame * kDrift), kSkyTop};
+  }
   Canvas c(w, h);
+  if (code == "EXT0") {
+    // The town's outskirts: the sea below a town that has no shipyard, the Wizard's garden wall, waves by frame.
+    const bool garden = race == kWizard;
+    c.FillRect(0, 0, w, h, garden ? kDarkGreen : kSea);
+    for (int wave = frame % 3; wave < w; wave += 12) c.FillRect(wave, h / 3 + (wave / 12) % 2 * 6, 6, 1, kFoam);
+    if (garden) c.FillRect(0, 0, w, 4, kGrey);
+    return {std::move(c), x, y};
+  }
+  if (code == "BOAT") {
+    // A boat at the shipyard's quay, its sail filling by frame.
+    c.Triangle(w / 6, h * 2 / 3, w * 5 / 6, h * 2 / 3, w * 2 / 3, h - 2, kBrown);
+    c.FillRect(w / 6, h * 2 / 3 - 3, w * 2 / 3, 4, kBrown);
+    c.FillRect(w / 2, 2, 2, h * 2 / 3 - 4, kDarkBrown);
+    c.Triangle(w / 2 + 2, 3, w / 2 + 2, h * 2 / 3 - 6, w / 2 + 6 + w / 8 + frame % 3, h * 2 / 3 - 6, kParchment);
+    return {std::move(c), x, y};
+  }
   const Canvas::Pixel wall = Paint::HashColour(code, 7);
   const int eaves = std::min(h / 3, 24);
   c.FillRect(2, eaves, w - 4, h - eaves, wall);
   c.Triangle(0, eaves, w - 1, eaves, w / 2, frame % 2, kRust);
   c.Frame(2, eaves, w - 4, h - eaves, kBlack);
-  // The race's own well has a name of each race's own, as the game calls it.
-  const size_t race_at = kRaceLetters.find(file.name.size() > 3 ? file.name[3] : ' ');
-  const std::string caption = code == "WEL2" && race_at != std::string_view::npos
-                                  ? Castle::GetBuildingName(BUILD_WEL2, static_cast<std::uint8_t>(1u << race_at))
-                                  : std::string(CaptionOfCode(code));
-  c.TextCentred(3, eaves, w - 6, h - eaves, caption, kWhite, std::clamp((h - eaves) / 2, 7, 11), true);
-  return {std::move(c), static_cast<int16_t>(area.x), static_cast<int16_t>(area.y)};
+  WallCaption(c, 1, eaves, w - 2, h - eaves, BuildingCaption(file.name, frame));
+  return {std::move(c), x, y};
 }
 
 Sprite PaintTownWindow(const SpriteFileSpec& file, int frame) {
@@ -191,8 +260,13 @@ Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame) {
   // Each hero's fourteen artifact slots in two rows of seven.
   constexpr int kBagLeft[] = {23, 367};
   constexpr int kBagTop = 347, kItem = 34, kItemStep = 36, kItemColumns = 7, kItemRows = 2;
+  // The primary skills in a column left of the panel where the meeting writes their names and values, attack to
+  // knowledge: the compact hero screen cuts its skill boxes from here.
+  constexpr int kSkillLeft = 216, kSkillTop = 51, kSkillStep = 33, kSkillBox = 34;
   Sprite sprite = PaintScreen(file, frame);
   Canvas& c = sprite.canvas;
+  for (int skill = 0; skill < 4; ++skill)
+    PrimarySkillBox(c, kSkillLeft, kSkillTop + skill * kSkillStep, kSkillBox, skill);
   for (const int left : kArmyLeft)
     for (int i = 0; i < kSlots; ++i) {
       const int x = left + i * kStep;
