@@ -144,8 +144,8 @@ TEST(ArmyStrength, StrongerThan) {
   EXPECT_FALSE(peasants.isStrongerThan(archers));
 }
 
-// In each pair the first army has less strength for the enemy's hit points, and wins by its attack against the
-// enemy's defence or by its defence against the enemy's attack.
+// In each pair the first army has less strength for the enemy's hit points, and wins by one of the two factors alone:
+// the other side's attack meets an equal defence.
 TEST(ArmyStrength, AttackAgainstDefenceTurnsAnEvenMatch) {
   struct Pair {
     const char* match;
@@ -153,10 +153,10 @@ TEST(ArmyStrength, AttackAgainstDefenceTurnsAnEvenMatch) {
     Army::Troop loser;
   };
   const Pair pairs[] = {
-      // Attack 8 against defence 2 lends weight to the elementals' blows, attack 6 against 8 takes from the wolves'.
-      {"earth elementals against wolves", {Monster::EARTH_ELEMENTAL, 10}, {Monster::WOLF, 10}},
-      // The same attack of 5 meets defence 9 and defence 3.
-      {"pikemen against rangers", {Monster::PIKEMAN, 10}, {Monster::RANGER, 10}},
+      // The dwarves' attack 6 meets the archers' defence 3; the archers' attack 5 meets defence 5.
+      {"dwarves against archers, by their attack", {Monster::DWARF, 10}, {Monster::ARCHER, 10}},
+      // The golems' attack 5 meets defence 5; the elves' attack 5 meets the golems' defence 10.
+      {"iron golems against grand elves, by their defence", {Monster::IRON_GOLEM, 10}, {Monster::GRAND_ELF, 10}},
   };
   for (const Pair& pair : pairs) {
     SCOPED_TRACE(pair.match);
