@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/castle.h"
 #include "actors/heroes.h"
@@ -28,12 +29,14 @@
 #include "interface/map_screen.h"
 #include "interface/radar.h"
 #include "resources/agg.h"
+#include "resources/mus.h"
 #include "rules/artifact.h"
 #include "rules/color.h"
 #include "rules/heading.h"
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
+#include "support/played_music.h"
 #include "support/program_dir.h"
 #include "support/sample_program_test.h"
 #include "support/scripted_input.h"
@@ -105,6 +108,13 @@ class Turns : public SampleProgramTest {
     std::string all;
     for (const std::string& line : DrawnText::Strings()) all += line + " ";
     return all.find(words) != std::string::npos;
+  }
+
+  // The tracks the turn asked for, without the terrain music of the blue hero's ground.
+  std::vector<MUS::mus_t> TracksBesideTheTerrain() {
+    std::vector<MUS::mus_t> tracks = PlayedMusic::Tracks();
+    std::erase(tracks, MUS::GetFromGround(world.GetTiles(BlueHero().GetIndex()).GetGround()));
+    return tracks;
   }
 
   std::unique_ptr<LoadedWorld> loaded_;
@@ -300,13 +310,14 @@ TEST_F(Turns, AVictoryAtTheStartOfTheTurnKeepsItsResult) {
   EXPECT_FALSE(Shown("banished"));
 }
 
-// The new day's messages come before the turn: the new week's, then the lost-town warning, whose last day banishes
-// the player to the main menu before the adventure screen takes any input.
+// The new day's messages come before the turn: the new week's with its track, then the lost-town warning, whose last
+// day banishes the player to the main menu with its own track before the adventure screen takes any input.
 TEST_F(Turns, ANewWeekIsProclaimedThenAPlayerOutOfDaysIsBanished) {
   Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}).Castle(Color::RED, {28, 28}));
   world.SetDate(8, 2, 1, WeekInfo{WeekInfo::PLAGUE, 0}, WeekInfo());
   Blue().SetDaysWithoutTown(0);
   DrawnText::Clear();
+  PlayedMusic::Clear();
   ScriptedInput::Key(SDLK_RETURN);  // the week
   ScriptedInput::Key(SDLK_RETURN);  // the banishment
   EXPECT_EQ(Game::LocalPlayerTurn(false), Game::MAINMENU);
@@ -316,10 +327,11 @@ TEST_F(Turns, ANewWeekIsProclaimedThenAPlayerOutOfDaysIsBanished) {
     EXPECT_TRUE(Shown("All populations are halved."));
     EXPECT_TRUE(Shown("you are banished from this land."));
   }
+  EXPECT_EQ(TracksBesideTheTerrain(), (std::vector<MUS::mus_t>{MUS::WEEK1, MUS::TRACK31}));
 }
 
-// The first day of a month proclaims the month, then today's dated events for the player come, in their order, with
-// their resources or as plain text; another colour's event stays away.
+// The first day of a month proclaims the month to its own track, then today's dated events for the player come, in
+// their order, each to the events' track, with their resources or as plain text; another colour's event stays away.
 TEST_F(Turns, TheFirstDayOfAMonthProclaimsItThenTodaysEventsCome) {
   ScenarioWriter::Reward gift;
   gift.resources[6] = 500;  // gold
@@ -332,6 +344,7 @@ TEST_F(Turns, TheFirstDayOfAMonthProclaimsItThenTodaysEventsCome) {
            .DatedEvent(Color::RED, 29, 0, "Not for the blue player."));
   world.SetDate(29, 5, 2, WeekInfo{WeekInfo::MONSTERS, Monster::PEASANT}, WeekInfo());
   DrawnText::Clear();
+  PlayedMusic::Clear();
   for (int message = 0; message < 3; ++message) ScriptedInput::Key(SDLK_RETURN);
   ScriptedInput::Key(SDLK_ESCAPE);
   ScriptedInput::Key(SDLK_RETURN);
@@ -345,6 +358,7 @@ TEST_F(Turns, TheFirstDayOfAMonthProclaimsItThenTodaysEventsCome) {
     EXPECT_TRUE(Shown("Only words today."));
     EXPECT_FALSE(Shown("Not for the blue player."));
   }
+  EXPECT_EQ(TracksBesideTheTerrain(), (std::vector<MUS::mus_t>{MUS::WEEK2_MONTH1, MUS::TRACK41, MUS::TRACK41}));
   // A monster's week between months names the week's growth instead.
   world.SetDate(36, 6, 2, WeekInfo{WeekInfo::MONSTERS, Monster::PEASANT}, WeekInfo());
   EXPECT_NE(Game::NewWeekText().find("Peasants population increases by +5."), std::string::npos) << Game::NewWeekText();
