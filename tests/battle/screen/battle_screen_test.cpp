@@ -439,8 +439,8 @@ TEST_F(BattleScreenTest, ACommanderWithoutABookHasNoSpellsToCast) {
   }
 }
 
-// Teleport asks for two cells; a right press between them drops the spell and the first cell. Each click on a cell
-// writes the cast to the log.
+// Teleport asks for two cells; a right press between them drops the spell and the first cell, so that the next click
+// on a cell moves the troop. Each click on a cell writes the cast to the log.
 TEST_F(BattleScreenTest, TeleportTakesASourceAndADestinationAndARightPressCancelsIt) {
   left_.Troops({{Monster::PEASANT, 10}});
   right_.Troops({{Monster::ARCHER, 5}});
@@ -461,6 +461,11 @@ TEST_F(BattleScreenTest, TeleportTakesASourceAndADestinationAndARightPressCancel
   choose_teleport();
   ScriptedInput::MousePress(source.x, source.y, SDL_BUTTON_RIGHT);
   ScriptedInput::MouseRelease(source.x, source.y, SDL_BUTTON_RIGHT);
+  const Point free_cell = CellCentre(2);
+  ScriptedInput::MouseMove(free_cell.x, free_cell.y);
+  ScriptedInput::Click(free_cell.x, free_cell.y);
+  EXPECT_EQ(Types(Turn(A(0))), (std::vector<std::uint16_t>{Battle2::CMD_MOVE, Battle2::CMD_END_TURN}));
+
   choose_teleport();
   ScriptedInput::MouseMove(destination.x, destination.y);
   ScriptedInput::Click(destination.x, destination.y);
