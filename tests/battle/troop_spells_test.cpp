@@ -104,14 +104,18 @@ TEST(TroopSpells, DispelDropsOneTimerAndMirrorImageOnlyTimesTheImage) {
   BattleHero hero(1);
   hero.Troops({{Monster::ARCHER, 5}});
   Stats& archers = Fighting(hero.GetArmy(), 0);
-  archers.ApplySpellModes(Spell::HASTE, 2, nullptr);
-  archers.ApplySpellModes(Spell::CURSE, 3, nullptr);
-  ASSERT_EQ(archers.GetDurations().size(), 2u);
-  archers.ApplySpellModes(Spell::MASS_DISPEL, 2, nullptr);
-  EXPECT_FALSE(archers.Modes(Battle2::ALL_SPELL_MODES));
-  EXPECT_EQ(archers.GetDurations().size(), 1u);
-  archers.ApplySpellModes(Spell::DISPEL_MAGIC, 2, nullptr);
-  EXPECT_EQ(archers.GetDurations().size(), 1u) << "nothing left to dispel";
+  for (const Spell::spell_t dispel : {Spell::DISPEL_MAGIC, Spell::MASS_DISPEL}) {
+    SCOPED_TRACE(Spell(dispel).GetName());
+    archers.GetDurations().clear();
+    archers.ApplySpellModes(Spell::HASTE, 2, nullptr);
+    archers.ApplySpellModes(Spell::CURSE, 3, nullptr);
+    ASSERT_EQ(archers.GetDurations().size(), 2u);
+    archers.ApplySpellModes(dispel, 2, nullptr);
+    EXPECT_FALSE(archers.Modes(Battle2::ALL_SPELL_MODES));
+    EXPECT_EQ(archers.GetDurations().size(), 1u);
+    archers.ApplySpellModes(dispel, 2, nullptr);
+    EXPECT_EQ(archers.GetDurations().size(), 1u) << "nothing left to dispel";
+  }
 
   archers.GetDurations().clear();
   archers.ApplySpellModes(Spell::MIRROR_IMAGE, 4, nullptr);
