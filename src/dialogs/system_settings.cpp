@@ -59,7 +59,9 @@ uint16_t BandPicture(const SpeedBand (&bands)[3], uint8_t value) {
   return SPANEL_SPEED_FASTEST;
 }
 
-uint16_t SpeedPicture(uint8_t speed) { return speed == 0 ? uint16_t{SPANEL_SPEED_OFF} : BandPicture(kHeroSpeedBands, speed); }
+uint16_t SpeedPicture(uint8_t speed) {
+  return speed == 0 ? uint16_t{SPANEL_SPEED_OFF} : BandPicture(kHeroSpeedBands, speed);
+}
 
 uint16_t ScrollPicture(uint8_t step) { return BandPicture(kScrollBands, step); }
 
