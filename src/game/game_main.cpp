@@ -87,6 +87,7 @@ int RunGame(Settings& conf, int test, char** argv) {
     Game::ShowMissingDataScreen();
     return kExitFailure;
   }
+  Game::AfterResourcesHook(test);
   Cursor& cursor = Cursor::Get();
   cursor.SetTheme(Cursor::POINTER);
   // A pointer moved while the cursor is hidden is not followed: the cursor starts where the mouse is,
@@ -171,6 +172,10 @@ void Game::LoadExternalStats(Settings& conf) {
     if (System::IsFile(dir + loader.file)) loader.load(dir + loader.file);
 }
 
+void Game::AfterResourcesHook(int) {}
+
+void Game::UnicodeStartupHook(Settings&) {}
+
 void Game::Init(char** argv) {
   program_arguments = argv;
   Settings& conf = Settings::Get();
@@ -219,6 +224,7 @@ int Game::Main(int argc, char** argv) {
   if (!SDL::Init(conf.Sound() || conf.Music() ? kInitWithAudio : kInitSilent)) return kExitFailure;
   static const bool quit_registered = std::atexit(SDL::Quit) == 0;
   (void)quit_registered;
+  if (conf.Unicode()) Game::UnicodeStartupHook(conf);
 
   quit_requested = false;
   int status = kExitOk;

@@ -24,4 +24,8 @@ void ShowMissingDataScreen();
 void Init(char** argv);
 // The replacement tables under <dir>/files/stats with the option "alt resource".
 void LoadExternalStats(Settings& conf);
+// Start-up hooks for a platform that needs its own set-up, empty here: the first runs once the archives are
+// open, with the test mode asked for on the command line; the second once SDL is up, when unicode text is on.
+void AfterResourcesHook(int test);
+void UnicodeStartupHook(Settings& conf);
 }  // namespace Game

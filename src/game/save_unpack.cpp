@@ -33,9 +33,6 @@ constexpr std::uint16_t kPlayersVersion = 2487;
 constexpr std::uint16_t kCurrentMonsterVersion = 2371;
 constexpr std::uint16_t kNextWeekVersion = 2379;
 
-// The largest map is 144 tiles square.
-constexpr std::uint16_t kLargestMapWidth = 144;
-
 bool isAcceptedVersion(std::uint16_t version) { return kOldestVersion <= version && version <= kFormatVersion; }
 
 void ShowVersionError(std::uint16_t version) {
@@ -130,7 +127,7 @@ bool UnpackTiles(StreamReader& io, World& map) {
   std::uint32_t count = 0;
   if (!io.Count(count, Records::kTileList)) return io.Good();
   if (count == 0 || count != std::uint32_t{map.w()} * map.h()) return false;
-  if (map.w() > kLargestMapWidth || map.h() > kLargestMapWidth) return false;
+  if (map.w() > Records::kLargestMapWidth || map.h() > Records::kLargestMapWidth) return false;
   std::vector<Maps::Tiles>& tiles = map.GetAllTiles();
   tiles.resize(count);
   for (std::uint32_t index = 0; index < count; ++index) {

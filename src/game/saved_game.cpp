@@ -84,7 +84,8 @@ std::string AutosavePath() { return Settings::Get().LocalPrefix() + "/files/save
 SaveOutcome SaveTo(const std::string& path) {
   if (!MayOverwrite(path)) return SaveOutcome::DECLINED;
   NetworkPacket packet;
-  if (!IO::SaveBIN(packet)) return SaveOutcome::FAILED;
+  // A stream that no load would take is not written: it would replace a save that still loads.
+  if (!IO::SaveBIN(packet) || packet.Size() > IO::kMaxStream) return SaveOutcome::FAILED;
   std::vector<std::uint8_t> compressed;
   if (!ZLib::Compress(compressed, packet.Data(), packet.Size())) return SaveOutcome::FAILED;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();

@@ -25,6 +25,7 @@
 #include "world/hero_path.h"
 #include "world/maps.h"
 #include "world/puzzle.h"
+#include "world/scenario_file.h"
 #include "world/tiles.h"
 
 // The records of the saved-game stream, each listed once for both directions (see
@@ -41,17 +42,22 @@ constexpr std::uint32_t kBagSlots = 14;
 // to a block of the map, whose blocks are numbered in 16 bits, and every map gets the game's own two rumours
 // besides; a riddle has eight answers, each kept as written and in lower case.
 constexpr std::uint32_t kMapBlocks = 0xFFFF;
+// The largest map is 144 tiles square.
+constexpr std::uint16_t kLargestMapWidth = 144;
+constexpr std::uint32_t kLargestMapTiles = std::uint32_t{kLargestMapWidth} * kLargestMapWidth;
 constexpr std::uint32_t kGameRumours = 2;
 constexpr ListBound kSpellList{1};
 constexpr ListBound kVisitList{4 + 1};
 constexpr ListBound kSkillList{1 + 1};
-constexpr ListBound kStepList{4 + 2 + 2};
-constexpr ListBound kOldStepList{2 + 2};
+// A route is a cheapest one, which never enters a tile twice.
+constexpr ListBound kStepList{4 + 2 + 2, kLargestMapTiles};
+constexpr ListBound kOldStepList{2 + 2, kLargestMapTiles};
 constexpr ListBound kAnswerList{1, 2 * 8};
 constexpr ListBound kRumourList{1, kMapBlocks + kGameRumours};
 constexpr ListBound kDatedEventList{7 * 4 + 1 + 2 + 2 + 1 + 1, kMapBlocks};
-constexpr ListBound kTileEventList{4 + 7 * 4 + 1 + 1 + 1 + 1 + 1};
-constexpr ListBound kRiddleList{4 + 7 * 4 + 1 + 1 + 4 + 1};
+// A tile event or a riddle is a block of its own tile.
+constexpr ListBound kTileEventList{4 + 7 * 4 + 1 + 1 + 1 + 1 + 1, kLargestMapTiles};
+constexpr ListBound kRiddleList{4 + 7 * 4 + 1 + 1 + 4 + 1, kLargestMapTiles};
 constexpr std::uint32_t kAddonSize = 1 + 4 + 1 + 1;
 constexpr ListBound kTileList{2 + 2 + 4 + 1 + 3 + 1 + 1};
 // The fixed fields of a commander (skills, centre, modes, points, empty book, full bag) and of a hero
@@ -59,7 +65,9 @@ constexpr ListBound kTileList{2 + 2 + 4 + 1 + 3 + 1 + 1};
 constexpr std::uint32_t kCommanderSize = 4 + 4 + 4 + 2 + 2 + 4 + 4 + kBagSlots * 2;
 constexpr std::uint32_t kArmySize = 4 + kArmySlots * (1 + 4);
 constexpr ListBound kHeroList{kCommanderSize + 4 + 1 + 4 + 2 + 1 + 1 + 4 + 1 + 4 + kArmySize + 4 + 4 + 1 + 4};
-constexpr ListBound kCastleList{4 + 1 + 4 + 1 + 1 + 4 + 4 + 4 + kArmySize + 4 + kDwellings * 2 + kCommanderSize};
+// A map places at most 72 towns and castles, and a game builds none.
+constexpr ListBound kCastleList{4 + 1 + 4 + 1 + 1 + 4 + 4 + 4 + kArmySize + 4 + kDwellings * 2 + kCommanderSize,
+                                static_cast<std::uint32_t>(MP2::kTownEntries)};
 constexpr ListBound kPlayerList{1};
 constexpr ListBound kSignList{4 + 1};
 constexpr ListBound kCaptureList{4 + 1 + 1};
@@ -111,9 +119,10 @@ void VisitedObjects(Io& io, List& visits) {
   });
 }
 
+// The count is a byte: a tile holding more addons keeps the first 255, so that the stream still matches it.
 template <typename Io, typename Addons>
 void TilesAddons(Io& io, Addons& addons) {
-  std::uint8_t count = static_cast<std::uint8_t>(addons.size());
+  std::uint8_t count = static_cast<std::uint8_t>(std::min<std::size_t>(addons.size(), 0xFF));
   if constexpr (kReading<Io>) {
     io(count);
     if (io.RunOut()) return;
@@ -126,7 +135,10 @@ void TilesAddons(Io& io, Addons& addons) {
   } else {
     io(count);
   }
-  for (auto& addon : addons) io(addon.level, addon.uniq, addon.object, addon.index);
+  for (std::uint8_t n = 0; n < count; ++n) {
+    auto& addon = addons[n];
+    io(addon.level, addon.uniq, addon.object, addon.index);
+  }
 }
 
 template <typename Io, typename T>

@@ -93,6 +93,7 @@ std::optional<ScenarioFile> ReadScenarioFile(std::span<const std::uint8_t> bytes
   ByteReader in(bytes);
   ScenarioFile file;
 
+  if (bytes.size() > kMaxFileSize) return Fail(error, "file too large for a map");
   if (bytes.size() < kTilesOffset + 4) return Fail(error, "file too short for a map");
   ByteReader tail(bytes.subspan(bytes.size() - 4));
   file.uniq = tail.ReadLE32();

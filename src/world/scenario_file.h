@@ -24,6 +24,11 @@ constexpr std::size_t kCastleRecordSize = 70;
 constexpr std::size_t kHeroRecordSize = 76;
 constexpr std::uint8_t kEmptyEntry = 255;
 
+// The largest scenario file taken: a full 144 x 144 map with every addon a tile can reach holds some
+// 1.4 MB, its blocks (heroes, castles and texts of signs, events, riddles and rumours) a few hundred
+// bytes each; the largest sample map has 0.4 MB. A larger file is refused before it is read whole.
+constexpr std::size_t kMaxFileSize = std::size_t{32} << 20;
+
 // The byte offsets that the loader itself reads inside hero records.
 constexpr std::size_t kHeroCustomPortrait = 17;
 constexpr std::size_t kHeroPortrait = 18;

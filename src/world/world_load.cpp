@@ -72,7 +72,8 @@ void World::LoadScenario(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   std::string reason = "cannot open the file";
   std::optional<MP2::ScenarioFile> file;
-  if (System::LoadFile(bytes, path)) file = MP2::ReadScenarioFile(bytes, &reason);
+  // One byte more than a map may have is enough to refuse the file.
+  if (System::LoadFile(bytes, path, MP2::kMaxFileSize + 1)) file = MP2::ReadScenarioFile(bytes, &reason);
   if (!file) {
     std::fprintf(stderr, "World::LoadScenario: %s, %s\n", path.c_str(), reason.c_str());
     Error::Except("load maps");

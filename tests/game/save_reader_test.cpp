@@ -18,6 +18,7 @@
 #include "rules/building.h"
 #include "rules/heading.h"
 #include "rules/players.h"
+#include "rules/race.h"
 #include "support/program_dir.h"
 #include "world/events.h"
 #include "world/hero_path.h"
@@ -501,4 +502,78 @@ TEST(SaveReader, TheHeaderOfAFileIsReadWithoutInflatingTheRest) {
   ASSERT_TRUE(info.ReadSaveHeader(dir.Write("bomb.sav", std::string(packed.begin(), packed.end())).string()));
   EXPECT_EQ(info.name, "Isle");
   EXPECT_EQ(info.description, "Two lords");
+}
+
+// A map places at most 72 towns and castles and no game builds one more: a longer list, which a few bytes
+// of zeros can claim by the hundred thousand, is refused rather than made.
+TEST(SaveReader, MoreCastlesThanAMapCanPlaceAreRefused) {
+  SavedGameWorld game;
+  const std::size_t before = world.GetCastles().size();
+  for (std::size_t n = before; n < 72; ++n) world.GetCastles().Add(std::make_unique<Castle>(1, 1, Race::KNIGHT));
+  EXPECT_TRUE(Load(SavedStream()));
+  EXPECT_EQ(world.GetCastles().size(), 72u);
+  world.GetCastles().Add(std::make_unique<Castle>(1, 1, Race::KNIGHT));
+  EXPECT_FALSE(Load(SavedStream()));
+}
+
+// A hero's route is a cheapest one, which never enters a tile twice: it has fewer steps than the largest
+// map has tiles. A longer list, in either step layout, is refused rather than made.
+TEST(SaveReader, ARouteLongerThanTheLargestMapIsRefused) {
+  SavedGameWorld game;
+  struct Case {
+    std::uint16_t version;
+    std::size_t step_bytes;
+    std::uint32_t steps;
+    bool good;
+  };
+  constexpr std::uint32_t kTiles = 144 * 144;
+  constexpr Case kCases[] = {
+      {Game::IO::kFormatVersion, 8, kTiles, true},
+      {Game::IO::kFormatVersion, 8, kTiles + 1, false},
+      {Game::IO::kOldestVersion, 4, kTiles, true},
+      {Game::IO::kOldestVersion, 4, kTiles + 1, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.version << " " << c.steps);
+    Stream bytes(4 + 1 + 4 + c.steps * c.step_bytes, 0);
+    Put32(bytes, 0, 0xFFFFFFFF);
+    Put32(bytes, 5, c.steps);
+    NetworkPacket packet = Packet(bytes);
+    Game::IO::StreamReader io(packet, c.version);
+    Heroes hero;
+    HeroPath path(hero);
+    Game::IO::Records::Route(io, path);
+    EXPECT_EQ(io.Good(), c.good);
+  }
+}
+
+// Each tile event and riddle stands on a tile of its own: a list longer than the largest map has tiles is
+// refused, one as long still loads.
+TEST(SaveReader, MoreTileEventsOrRiddlesThanTheLargestMapHasTilesAreRefused) {
+  SavedGameWorld game;
+  constexpr std::size_t kTiles = 144 * 144;
+  world.GetTileEvents().resize(kTiles);
+  world.GetRiddles().resize(kTiles);
+  ASSERT_TRUE(Load(SavedStream()));
+  EXPECT_EQ(world.GetRiddles().size(), kTiles);
+  const Stream whole = SavedStream();
+
+  world.GetTileEvents().emplace_back();
+  EXPECT_FALSE(Load(SavedStream()));
+  ASSERT_TRUE(Load(whole));
+  world.GetRiddles().emplace_back();
+  EXPECT_FALSE(Load(SavedStream()));
+}
+
+// A tile's addons are counted in a byte. A tile dug on day after day gathers a hole for each dig: past 255
+// addons the save keeps the first 255 and still loads, rather than write a count that no longer matches.
+TEST(SaveReader, ATileWithMoreAddonsThanAByteCountsKeepsTheFirst255) {
+  SavedGameWorld game;
+  std::vector<Maps::TilesAddon>& addons = world.GetTiles(7).GetLevel1Addons();
+  addons.clear();
+  for (std::uint32_t n = 0; n < 300; ++n) addons.emplace_back(0, 1000 + n, 0xB8, 0);
+  ASSERT_TRUE(Load(SavedStream()));
+  const std::vector<Maps::TilesAddon>& loaded = world.GetTiles(7).GetLevel1Addons();
+  ASSERT_EQ(loaded.size(), 255u);
+  EXPECT_EQ(loaded.back().uniq, 1254u);
 }

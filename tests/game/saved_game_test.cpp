@@ -16,6 +16,7 @@
 #include "game/game_loop.h"
 #include "game/saved_game_file_fixture.h"
 #include "support/program_dir.h"
+#include "world/world.h"
 
 namespace {
 // The save folder of a fresh program directory, which does not exist yet.
@@ -120,5 +121,19 @@ TEST_F(SavedGameFile, AWriteCutOffKeepsThePreviousSaveWhole) {
     ++files;
   }
   EXPECT_EQ(files, 1u);
+  EXPECT_TRUE(Game::Load(path));
+}
+
+// A game whose stream passes what a load accepts (here through 33 MiB of rumours) is not written: the save
+// fails and the earlier save stays, rather than a save that says it worked and then cannot be loaded.
+TEST_F(SavedGameFile, AGameTooLargeToLoadAgainIsNotSaved) {
+  const std::string path = SavePath(dir_, "game.sav");
+  ASSERT_TRUE(Game::Save(path));
+  const std::string before = dir_.Read("files/save/game.sav");
+  Game::IO::last_name.clear();
+  for (int n = 0; n < 33; ++n) world.GetRumors().push_back(std::string(std::size_t{1} << 20, 'r'));
+  EXPECT_FALSE(Game::Save(path));
+  EXPECT_TRUE(Game::IO::last_name.empty());
+  EXPECT_TRUE(dir_.Read("files/save/game.sav") == before);
   EXPECT_TRUE(Game::Load(path));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
@@ -12,6 +14,7 @@
 #include "world/events.h"
 #include "world/file_info.h"
 #include "world/ground.h"
+#include "world/scenario_file.h"
 #include "world/tiles.h"
 #include "world/world_test_support.h"
 
@@ -135,6 +138,20 @@ TEST(WorldLoad, FilesThatCannotBeReadSafelyEndInLoadMaps) {
   bytes[420] = 50;
   const std::string bad = dir.Write("bad.mp2", std::string(bytes.begin(), bytes.end())).string();
   EXPECT_THROW(world.LoadScenario(bad), Error::Exception);
+}
+
+// No map comes near 32 MB: a larger file is refused without being read whole, whatever follows its map.
+TEST(WorldLoad, AFileLargerThanAnyMapIsRefusedUnread) {
+  TempProgramDir dir;
+  LoadedWorld::PrepareGame(Color::BLUE);
+  const std::vector<std::uint8_t> bytes = SmallMap().Bytes();
+  const std::filesystem::path path = dir.Write("huge.mp2", std::string(bytes.begin(), bytes.end()));
+  std::filesystem::resize_file(path, MP2::kMaxFileSize);
+  EXPECT_NO_THROW(world.LoadScenario(path.string())) << "a map with room to spare behind it";
+  std::filesystem::resize_file(path, MP2::kMaxFileSize + 1);
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(world.LoadScenario(path.string()), Error::Exception);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("file too large for a map"), std::string::npos);
 }
 
 // A cut anywhere before the trailing id is refused; the loader never reads past what is left.
