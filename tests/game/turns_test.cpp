@@ -68,7 +68,9 @@ class Turns : public SampleProgramTest {
   }
 
   void Load(Scenario map, std::uint8_t colors = Color::BLUE | Color::RED) {
-    loaded_.reset();  // the old world goes before the new one loads
+    // The focus lets go of the old world, which goes before the new one loads.
+    Game::Focus::ResetAll(Game::Focus::CLEAR);
+    loaded_.reset();
     loaded_ = std::make_unique<LoadedWorld>(map, colors);
     Settings::Get().SetGameType(Game::TYPE_STANDARD);
     world.ClearFog(Color::BLUE);
