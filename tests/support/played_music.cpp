@@ -7,10 +7,9 @@ std::vector<MUS::mus_t>& Record() {
 }
 }  // namespace
 
-// The linker's names for AGG::PlayMusic: the wrapped call lands here, and the real routine stays reachable. Weak,
-// so that a program linked without the wrap still links.
+// The linker's names for AGG::PlayMusic: the wrapped call lands here, and the real routine stays reachable.
 extern "C" {
-void __real__ZN3AGG9PlayMusicEN3MUS5mus_tEb(MUS::mus_t track, bool loop) __attribute__((weak));
+void __real__ZN3AGG9PlayMusicEN3MUS5mus_tEb(MUS::mus_t track, bool loop);
 
 void __wrap__ZN3AGG9PlayMusicEN3MUS5mus_tEb(MUS::mus_t track, bool loop) {
   Record().push_back(track);
@@ -19,8 +18,6 @@ void __wrap__ZN3AGG9PlayMusicEN3MUS5mus_tEb(MUS::mus_t track, bool loop) {
 }
 
 namespace PlayedMusic {
-bool isRecording() { return &__real__ZN3AGG9PlayMusicEN3MUS5mus_tEb != nullptr; }
-
 void Clear() { Record().clear(); }
 
 const std::vector<MUS::mus_t>& Tracks() { return Record(); }

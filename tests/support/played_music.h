@@ -4,11 +4,10 @@
 
 #include "resources/mus.h"
 
-// The music tracks the game asked for, read back from the one routine that starts a track. The test program
-// links that routine through a recorder (-Wl,--wrap= with the mangled name of AGG::PlayMusic); without it nothing
-// is recorded and isRecording is false. A request is recorded whether or not music is on.
+// The music tracks the game asked for, read back from the one routine that starts a track, which the test program
+// links through a recorder (-Wl,--wrap= with the mangled name of AGG::PlayMusic). A request is recorded whether or
+// not music is on.
 namespace PlayedMusic {
-bool isRecording();
 // Forgets the requests so far.
 void Clear();
 // In the order asked for.
