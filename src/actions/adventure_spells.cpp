@@ -84,11 +84,6 @@ void CentreOnHero(const Heroes& hero) {
   ShowJumpOnMap(hero);
 }
 
-void DrawCentred(const std::string& text, Font::font_t font, std::int16_t centre_x, std::int16_t y) {
-  const TextItem item(text, font);
-  item.Blit(static_cast<std::int16_t>(centre_x - item.GetWidth() / 2), y);
-}
-
 }  // namespace
 
 // The towns Town Portal offers, by map index; a click on the current one confirms.
@@ -104,10 +99,12 @@ class CastleIndexListBox : public Interface::ListBox<std::int32_t> {
   }
 
   void RedrawBackground(const Point& origin) override {
-    DrawCentred(_("Town Portal"), Font::YELLOW_NORMAL, static_cast<std::int16_t>(origin.x + kPortalCentreX),
-                static_cast<std::int16_t>(origin.y + kPortalTitleY));
-    DrawCentred(_("Select town to port to."), Font::NORMAL, static_cast<std::int16_t>(origin.x + kPortalCentreX),
-                static_cast<std::int16_t>(origin.y + kPortalPromptY));
+    TextItem(_("Town Portal"), Font::YELLOW_NORMAL)
+        .BlitCentred(static_cast<std::int16_t>(origin.x + kPortalCentreX),
+                     static_cast<std::int16_t>(origin.y + kPortalTitleY));
+    TextItem(_("Select town to port to."), Font::NORMAL)
+        .BlitCentred(static_cast<std::int16_t>(origin.x + kPortalCentreX),
+                     static_cast<std::int16_t>(origin.y + kPortalPromptY));
     Display& display = Display::Get();
     for (const FramePiece& piece : kPortalFrame)
       display.Blit(AGG::GetICN(ICN::LISTBOX, piece.sprite), static_cast<std::int16_t>(origin.x + piece.at.x),

@@ -9,11 +9,12 @@
 #include "rules/monster.h"
 #include "rules/payments.h"
 #include "rules/race.h"
+#include "world/tiles.h"
 #include "world/world.h"
 
 namespace {
 // Counters never grow past what a map stack of creatures may hold.
-constexpr std::uint32_t kMaxDwellingCount = 65280;
+constexpr std::uint32_t kMaxDwellingCount = Maps::Tiles::kMaxMonsterCount;
 
 constexpr std::uint32_t kPlainDwellings[] = {DWELLING_MONSTER1, DWELLING_MONSTER2, DWELLING_MONSTER3,
                                              DWELLING_MONSTER4, DWELLING_MONSTER5, DWELLING_MONSTER6};

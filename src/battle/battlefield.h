@@ -169,6 +169,7 @@ class Battlefield {
   void SetUpField();
   bool isResultSet() const;
   Stats* FindMaxQuality(const std::function<bool(const Stats&)>& is_enemy) const;
+  Stats* FindAbroadMaxQuality(std::uint16_t center, const std::function<bool(const Stats&)>& is_enemy) const;
   // The troop's head and, for a two-cell troop, the cell behind it are free ground with no troop but `own`.
   bool FitsAt(const Stats& troop, std::uint16_t head, const Stats* own) const;
   void RunPass(bool waiting_pass);

@@ -133,14 +133,15 @@ Battle2::Stats* Battle2::Battlefield::FindMaxQuality(const std::function<bool(co
   return best;
 }
 
-Battle2::Stats* Battle2::Battlefield::GetEnemyAbroadMaxQuality(std::uint16_t center, std::uint32_t color) const {
+Battle2::Stats* Battle2::Battlefield::FindAbroadMaxQuality(std::uint16_t center,
+                                                           const std::function<bool(const Stats&)>& is_enemy) const {
   Stats* best = nullptr;
   std::int32_t best_quality = 0;
   for (const direction_t direction : kDirections) {
     const Cell* cell = board_.GetCell(center, direction);
     if (!cell || cell->GetIndex() == center) continue;
     Stats* troop = GetTroopByCell(cell->GetIndex());
-    if (!troop || troop->GetColor() == color) continue;
+    if (!troop || !is_enemy(*troop)) continue;
     if (cell->GetQuality() > best_quality) {
       best = troop;
       best_quality = cell->GetQuality();
@@ -149,20 +150,12 @@ Battle2::Stats* Battle2::Battlefield::GetEnemyAbroadMaxQuality(std::uint16_t cen
   return best;
 }
 
+Battle2::Stats* Battle2::Battlefield::GetEnemyAbroadMaxQuality(std::uint16_t center, std::uint32_t color) const {
+  return FindAbroadMaxQuality(center, [color](const Stats& other) { return other.GetColor() != color; });
+}
+
 Battle2::Stats* Battle2::Battlefield::GetEnemyAbroadMaxQuality(std::uint16_t center, const Stats& troop) const {
-  Stats* best = nullptr;
-  std::int32_t best_quality = 0;
-  for (const direction_t direction : kDirections) {
-    const Cell* cell = board_.GetCell(center, direction);
-    if (!cell || cell->GetIndex() == center) continue;
-    Stats* enemy = GetTroopByCell(cell->GetIndex());
-    if (!enemy || !troop.isEnemyOf(*enemy)) continue;
-    if (cell->GetQuality() > best_quality) {
-      best = enemy;
-      best_quality = cell->GetQuality();
-    }
-  }
-  return best;
+  return FindAbroadMaxQuality(center, [&troop](const Stats& other) { return troop.isEnemyOf(other); });
 }
 
 Battle2::Stats* Battle2::Battlefield::GetEnemyAbroadMaxQuality(const Stats& troop) const {

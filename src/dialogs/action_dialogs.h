@@ -11,9 +11,9 @@ class HeroBase;
 namespace Dialog {
 // The gold with its number on the left, the experience on the right; true for the first button (keep the gold).
 bool GoldOrExperience(const std::string& header, const std::string& text, std::uint16_t gold, std::uint16_t experience);
-// The guardians of an own object against the commander's army; with summoned the guardians cannot go into the army.
+// The guardians of an own object against the commander's army; locked guardians (summoned ones) stay on the object.
 // True when the guardians' monster or count changed.
-bool SetGuardian(HeroBase& hero, Army::Troop& guardians, bool summoned);
+bool SetGuardian(HeroBase& hero, Army::Troop& guardians, bool locked);
 // The arena's choice of a primary skill, attack first: Skill::Primary::skill_t 1 to 4.
 std::uint8_t ArenaSkillChoice();
 }  // namespace Dialog

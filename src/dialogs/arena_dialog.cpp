@@ -79,7 +79,7 @@ void RunArena(std::uint8_t& skill) {
     name.Blit(static_cast<std::int16_t>(boxes[i].x + (boxes[i].w - name.GetWidth()) / 2),
               static_cast<std::int16_t>(boxes[i].y + boxes[i].h + kNameGap));
   }
-  const ICN::icn_t icn = Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM;
+  const ICN::icn_t icn = SystemButtonsFile();
   const Sprite& ok_sprite = AGG::GetICN(icn, kOkFrames[0]);
   SpriteButton ok(static_cast<std::int16_t>(area.x + (area.w - ok_sprite.GetWidth()) / 2),
                   static_cast<std::int16_t>(area.y + area.h - ok_sprite.GetHeight()), icn, kOkFrames[0], kOkFrames[1]);

@@ -26,12 +26,6 @@ constexpr std::uint16_t kOkFrames[]     = {1, 2};
 constexpr std::uint16_t kCancelFrames[] = {3, 4};
 // clang-format on
 
-ICN::icn_t ButtonSprites() { return Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM; }
-
-void DrawCentred(const TextItem& text, const Rect& area, int y) {
-  text.Blit(static_cast<std::int16_t>(area.x + (area.w - text.GetWidth()) / 2), static_cast<std::int16_t>(y));
-}
-
 }  // namespace
 
 std::uint16_t Dialog::BuyBoat(bool enabled) {
@@ -51,16 +45,16 @@ std::uint16_t Dialog::BuyBoat(bool enabled) {
       static_cast<std::uint16_t>(2 * title.GetHeight() + picture.GetHeight() + panel.GetArea().h + 3 * e - kHeightTrim),
       true);
   const Rect& area = frame.GetArea();
-  DrawCentred(title, area, area.y);
+  title.BlitCentred(area, area.y);
   const int picture_y = area.y + title.GetHeight() + e;
   display.Blit(picture, static_cast<std::int16_t>(area.x + (area.w - picture.GetWidth()) / 2),
                static_cast<std::int16_t>(picture_y));
   const int caption_y = picture_y + picture.GetHeight() + e;
-  DrawCentred(caption, area, caption_y);
+  caption.BlitCentred(area, static_cast<std::int16_t>(caption_y));
   panel.SetPos(area.x, static_cast<std::int16_t>(caption_y + e));
   panel.Redraw();
 
-  const ICN::icn_t icn = ButtonSprites();
+  const ICN::icn_t icn = SystemButtonsFile();
   const Sprite& ok_sprite = AGG::GetICN(icn, kOkFrames[0]);
   const Sprite& cancel_sprite = AGG::GetICN(icn, kCancelFrames[0]);
   SpriteButton ok(area.x, static_cast<std::int16_t>(area.y + area.h - ok_sprite.GetHeight()), icn, kOkFrames[0],

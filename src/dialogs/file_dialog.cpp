@@ -80,11 +80,6 @@ std::string SaveTime(uint32_t seconds) {
   return text;
 }
 
-void DrawCentred(const std::string& text, Font::font_t font, int16_t centre_x, int16_t y) {
-  const TextItem item(text, font);
-  item.Blit(int16_t(centre_x - item.GetWidth() / 2), y);
-}
-
 // The name line inside its field: a name being typed shows its end, where the cursor is; any other its start.
 std::string FittedNameLine(const std::string& text, bool typing) {
   return std::string(typing ? Font::FitTail(text, Font::NORMAL, kNameAreaWidth)
@@ -289,10 +284,10 @@ class FileDialog {
     if (!(editable_ && editing_) && list_.GetCurrent())
       SetNameLine(Dialog::SavedGameName(list_.GetCurrent()->file), true);
     list_.Redraw();
-    DrawCentred(header_, Font::NORMAL, int16_t(origin_.x + kCentreX), int16_t(origin_.y + kTitleY));
+    TextItem(header_, Font::NORMAL).BlitCentred(int16_t(origin_.x + kCentreX), int16_t(origin_.y + kTitleY));
     const bool typing = editable_ && editing_;
-    DrawCentred(FittedNameLine(typing ? name_ + "_" : name_, typing), Font::NORMAL, int16_t(origin_.x + kCentreX),
-                int16_t(origin_.y + Layout().name_y));
+    TextItem(FittedNameLine(typing ? name_ + "_" : name_, typing), Font::NORMAL)
+        .BlitCentred(int16_t(origin_.x + kCentreX), int16_t(origin_.y + Layout().name_y));
     ok_.Redraw();
     cancel_.Redraw();
     Cursor::Get().Show();

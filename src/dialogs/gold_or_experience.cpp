@@ -59,7 +59,7 @@ bool Dialog::GoldOrExperience(const std::string& header, const std::string& text
                                 true);
     const Rect& area = frame.GetArea();
     const int centre = area.x + area.w / 2;
-    const ICN::icn_t icn = Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM;
+    const ICN::icn_t icn = SystemButtonsFile();
     const Sprite& yes_sprite = AGG::GetICN(icn, kYesFrames[0]);
     const Sprite& no_sprite = AGG::GetICN(icn, kNoFrames[0]);
     SpriteButton yes(static_cast<std::int16_t>(centre - AGG::GetICN(icn, kWidthFrame).GetWidth() - kButtonGap),

@@ -111,8 +111,7 @@ constexpr const char* kGroupedHelp =
     "'Grouped' combat formation bunches your army together in the center of your side of the battlefield.";
 
 void DrawCentred(const std::string& text, Font::font_t font, int16_t centre, int16_t y) {
-  const TextItem item(text, font);
-  item.Blit(int16_t(centre - item.GetWidth() / 2), y);
+  TextItem(text, font).BlitCentred(centre, y);
 }
 
 Rect At(const Point& origin, const Point& offset, uint16_t w = 0, uint16_t h = 0) {

@@ -104,7 +104,7 @@ class SkillChoice {
   }
 
   void Layout(const Rect& area, const Sprite& frame_sprite) {
-    const ICN::icn_t file = Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM;
+    const ICN::icn_t file = SystemButtonsFile();
     const int16_t centre = int16_t(area.x + area.w / 2);
     learn_first_ = SpriteButton(0, 0, file, kLearnUp, kLearnDown);
     learn_second_ = SpriteButton(0, 0, file, kLearnUp, kLearnDown);

@@ -98,7 +98,7 @@ void SpellMessage(const std::string& header, const std::string& text, const Spel
 
     SpriteButton ok;
     if (with_ok) {
-      ok = SpriteButton(0, 0, Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM, 1, 2);
+      ok = SpriteButton(0, 0, SystemButtonsFile(), 1, 2);
       ok.SetPos(int16_t(area.x + (area.w - ok.GetArea().w) / 2), int16_t(area.y + area.h - ok.GetArea().h));
       ok.Redraw();
     }

@@ -128,8 +128,7 @@ void DrawFlags(uint32_t color, int16_t left_end, int16_t right, int16_t y) {
 }
 
 void CentreText(const std::string& text, const Rect& area, int16_t y) {
-  const TextItem item(text, Font::SMALL);
-  item.Blit(int16_t(area.x + (area.w - item.GetWidth()) / 2), y);
+  TextItem(text, Font::SMALL).BlitCentred(area, y);
 }
 void CentreSprite(const Sprite& sprite, const Rect& area, int16_t y) {
   Display::Get().Blit(sprite, int16_t(area.x + (area.w - sprite.GetWidth()) / 2), y);

@@ -20,6 +20,7 @@
 #include "gui/window.h"
 #include "resources/agg.h"
 #include "resources/icn.h"
+#include "world/tiles.h"
 
 namespace {
 
@@ -207,16 +208,16 @@ void ArmyCell::Redraw() const {
 bool PutTroopIntoGuard(Army::Troop& troop, Army::Troop& guard) {
   if (troop.isValid() && troop.GetID() == guard.GetID()) {
     const std::uint32_t sum = troop.GetCount() + guard.GetCount();
-    if (sum >= kMaxGuardians) {
-      guard.SetCount(kMaxGuardians);
-      troop.SetCount(sum - kMaxGuardians);
+    if (sum >= Maps::Tiles::kMaxMonsterCount) {
+      guard.SetCount(Maps::Tiles::kMaxMonsterCount);
+      troop.SetCount(sum - Maps::Tiles::kMaxMonsterCount);
     } else {
       guard.SetCount(sum);
       troop.Reset();
     }
     return true;
   }
-  if (troop.GetCount() > kMaxGuardians) return false;
+  if (troop.GetCount() > Maps::Tiles::kMaxMonsterCount) return false;
   troop.Swap(guard);
   return true;
 }
@@ -227,15 +228,15 @@ bool TakeGuardIntoTroop(Army::Troop& troop, Army::Troop& guard) {
     guard.Reset();
     return true;
   }
-  if (troop.GetCount() > kMaxGuardians) return false;
+  if (troop.GetCount() > Maps::Tiles::kMaxMonsterCount) return false;
   troop.Swap(guard);
   return true;
 }
 
-bool Dialog::SetGuardian(HeroBase& hero, Army::Troop& guardians, bool summoned) {
+bool Dialog::SetGuardian(HeroBase& hero, Army::Troop& guardians, bool locked) {
   const Army::Troop start(Monster(guardians.GetID()), guardians.GetCount());
   {
-    SetGuardianDialog dialog(hero, guardians, summoned);
+    SetGuardianDialog dialog(hero, guardians, locked);
     dialog.Run();
   }
   return guardians.GetID() != start.GetID() || guardians.GetCount() != start.GetCount();

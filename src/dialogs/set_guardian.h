@@ -7,9 +7,6 @@
 
 class Surface;
 
-// The most creatures a map tile keeps as guardians (Maps::Tiles::SetMonsterCount).
-inline constexpr std::uint32_t kMaxGuardians = 65280;
-
 // The guardians of an object as one cell beside the hero's troop strip. Nothing is owned.
 class ArmyCell {
  public:

@@ -39,8 +39,6 @@ constexpr PrimaryRow kPrimaryRows[] = {
 };
 // clang-format on
 
-ICN::icn_t ButtonFile() { return Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM; }
-
 // The header and text blocks, top down from the area's corner, each followed by the spacing: the y below them.
 int16_t DrawBlocks(const Rect& area, TextBlock& header, bool with_header, TextBlock& text, bool with_text) {
   int16_t y = area.y;
@@ -54,13 +52,9 @@ void BlitCentred(const Surface& sprite, const Rect& area, int16_t y) {
   Display::Get().Blit(sprite, int16_t(area.x + (area.w - sprite.GetWidth()) / 2), y);
 }
 
-void BlitCentred(const TextItem& text, const Rect& area, int16_t y) {
-  text.Blit(int16_t(area.x + (area.w - text.GetWidth()) / 2), y);
-}
-
 // An OK button centred at the bottom of the area until it, "default exit" or "default ready" ends the box.
 void RunOk(const Rect& area) {
-  SpriteButton ok(0, 0, ButtonFile(), kOkUp, kOkDown);
+  SpriteButton ok(0, 0, SystemButtonsFile(), kOkUp, kOkDown);
   ok.SetPos(int16_t(area.x + (area.w - ok.GetArea().w) / 2), int16_t(area.y + area.h - ok.GetArea().h));
   ok.Redraw();
   Cursor::Get().Show();
@@ -98,8 +92,8 @@ void PrimarySkillInfo(const std::string& header, const std::string& text, uint8_
     const int16_t y = DrawBlocks(area, head, !header.empty(), body, !text.empty());
     BlitCentred(back, area, y);
     BlitCentred(AGG::GetICN(ICN::PRIMSKIL, row.frame), area, int16_t(y + kPrimaryPicture));
-    BlitCentred(TextItem(*row.name ? _(row.name) : "", Font::SMALL), area, int16_t(y + kPrimaryName));
-    BlitCentred(TextItem("+1", Font::NORMAL), area, int16_t(y + kPrimaryPlus));
+    TextItem(*row.name ? _(row.name) : "", Font::SMALL).BlitCentred(area, int16_t(y + kPrimaryName));
+    TextItem("+1", Font::NORMAL).BlitCentred(area, int16_t(y + kPrimaryPlus));
     RunOk(area);
     Cursor::Get().Hide();
   }
@@ -117,8 +111,8 @@ void SecondarySkillInfo(const std::string& header, const std::string& text, cons
     const int16_t y = DrawBlocks(area, head, !header.empty(), body, !text.empty());
     BlitCentred(border, area, y);
     BlitCentred(AGG::GetICN(ICN::SECSKILL, skill.GetIndexSprite()), area, int16_t(y + kSecondaryPicture));
-    BlitCentred(TextItem(Skill::Secondary::String(skill.GetSkill()), Font::SMALL), area, int16_t(y + kSecondaryName));
-    BlitCentred(TextItem(Skill::Level::String(skill.GetLevel()), Font::SMALL), area, int16_t(y + kSecondaryLevel));
+    TextItem(Skill::Secondary::String(skill.GetSkill()), Font::SMALL).BlitCentred(area, int16_t(y + kSecondaryName));
+    TextItem(Skill::Level::String(skill.GetLevel()), Font::SMALL).BlitCentred(area, int16_t(y + kSecondaryLevel));
     if (ok)
       RunOk(area);
     else

@@ -38,20 +38,32 @@ constexpr uint8_t  kLargestScroll = 32;
 constexpr uint16_t kEmptyFrame    = 17;  // of SPANEL: gives the caption's place under an empty cell
 // clang-format on
 
-uint16_t SpeedPicture(uint8_t speed) {
-  if (speed == 0) return 9;
-  if (speed < 4) return 4;
-  if (speed < 7) return 5;
-  if (speed < 9) return 6;
-  return 7;
+// clang-format off
+enum spanel_frame_t : uint16_t {
+  SPANEL_SOUND_OFF = 0, SPANEL_SOUND_ON = 1, SPANEL_MUSIC_OFF = 2, SPANEL_MUSIC_ON = 3,
+  SPANEL_SPEED_SLOW = 4, SPANEL_SPEED_MEDIUM = 5, SPANEL_SPEED_FAST = 6, SPANEL_SPEED_FASTEST = 7,
+  SPANEL_SPEED_OFF = 9, SPANEL_INTERFACE_GOOD = 16, SPANEL_INTERFACE_EVIL = 17,
+};
+// A speed's picture is that of the first band the value stays below; above them all it is the fastest.
+struct SpeedBand {
+  uint8_t below;
+  uint16_t frame;
+};
+constexpr SpeedBand kHeroSpeedBands[] = {{4, SPANEL_SPEED_SLOW}, {7, SPANEL_SPEED_MEDIUM}, {9,  SPANEL_SPEED_FAST}};
+constexpr SpeedBand kScrollBands[]    = {{8, SPANEL_SPEED_SLOW}, {16, SPANEL_SPEED_MEDIUM}, {32, SPANEL_SPEED_FAST}};
+// clang-format on
+
+uint16_t BandPicture(const SpeedBand (&bands)[3], uint8_t value) {
+  for (const SpeedBand& band : bands)
+    if (value < band.below) return band.frame;
+  return SPANEL_SPEED_FASTEST;
 }
 
-uint16_t ScrollPicture(uint8_t step) {
-  if (step < 8) return 4;
-  if (step < 16) return 5;
-  if (step < 32) return 6;
-  return 7;
+uint16_t SpeedPicture(uint8_t speed) {
+  return speed == 0 ? uint16_t{SPANEL_SPEED_OFF} : BandPicture(kHeroSpeedBands, speed);
 }
+
+uint16_t ScrollPicture(uint8_t step) { return BandPicture(kScrollBands, step); }
 
 std::string Valued(const char* name, uint8_t value, bool off) {
   return off ? std::string(_(name)) + " " + _("off") : std::string(_(name)) + " " + std::to_string(value);
@@ -69,13 +81,13 @@ SystemCell DescribeSystemCell(uint8_t cell) {
   const Settings& conf = Settings::Get();
   switch (cell) {
     case kSound:
-      return {int16_t(conf.Sound() ? 1 : 0), conf.Sound() && conf.SoundVolume() != 0
-                                                 ? Valued("sound", conf.SoundVolume(), false)
-                                                 : Valued("sound", 0, true)};
+      return {int16_t(conf.Sound() ? SPANEL_SOUND_ON : SPANEL_SOUND_OFF),
+              conf.Sound() && conf.SoundVolume() != 0 ? Valued("sound", conf.SoundVolume(), false)
+                                                      : Valued("sound", 0, true)};
     case kMusic:
-      return {int16_t(conf.Music() ? 3 : 2), conf.Music() && conf.MusicVolume() != 0
-                                                 ? Valued("music", conf.MusicVolume(), false)
-                                                 : Valued("music", 0, true)};
+      return {int16_t(conf.Music() ? SPANEL_MUSIC_ON : SPANEL_MUSIC_OFF),
+              conf.Music() && conf.MusicVolume() != 0 ? Valued("music", conf.MusicVolume(), false)
+                                                      : Valued("music", 0, true)};
     case kHeroSpeed:
       return {int16_t(SpeedPicture(conf.HeroesMoveSpeed())),
               Valued("hero speed", conf.HeroesMoveSpeed(), conf.HeroesMoveSpeed() == 0)};
@@ -85,7 +97,7 @@ SystemCell DescribeSystemCell(uint8_t cell) {
     case kScrollSpeed:
       return {int16_t(ScrollPicture(conf.ScrollSpeed())), Valued("scroll speed", conf.ScrollSpeed(), false)};
     case kInterface:
-      return {int16_t(conf.ExtGameEvilInterface() ? 17 : 16),
+      return {int16_t(conf.ExtGameEvilInterface() ? SPANEL_INTERFACE_EVIL : SPANEL_INTERFACE_GOOD),
               std::string(_("Interface")) + ": " + (conf.ExtGameEvilInterface() ? _("Evil") : _("Good"))};
     default:
       return {-1, "unused"};

@@ -31,12 +31,10 @@ constexpr Point    kMaxLabel{173, 38};
 constexpr uint16_t kNumberFieldFrame = 4;  // of TOWNWIND; 5/6 up, 7/8 down
 // clang-format on
 
-ICN::icn_t ButtonsFile() { return Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM; }
-
 // OK at the bottom left of the area, CANCEL at the bottom right.
 void PlaceOkCancel(const Rect& area, SpriteButton& ok, SpriteButton& cancel) {
-  ok = SpriteButton(0, 0, ButtonsFile(), 1, 2);
-  cancel = SpriteButton(0, 0, ButtonsFile(), 3, 4);
+  ok = SpriteButton(0, 0, SystemButtonsFile(), 1, 2);
+  cancel = SpriteButton(0, 0, SystemButtonsFile(), 3, 4);
   ok.SetPos(area.x, int16_t(area.y + area.h - ok.GetArea().h));
   cancel.SetPos(int16_t(area.x + area.w - cancel.GetArea().w), int16_t(area.y + area.h - cancel.GetArea().h));
 }

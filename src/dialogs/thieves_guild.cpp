@@ -98,8 +98,7 @@ void DrawRightAligned(const std::string& text, int16_t right, int16_t y, Font::f
 
 void DrawCentredInColumn(const std::string& text, Font::font_t font, int16_t left, uint16_t width, std::size_t columns,
                          std::size_t column, int16_t y) {
-  const TextItem item(text, font);
-  item.Blit(int16_t(ColumnCentre(left, width, columns, column) - item.GetWidth() / 2), y);
+  TextItem(text, font).BlitCentred(int16_t(ColumnCentre(left, width, columns, column)), y);
 }
 }  // namespace
 

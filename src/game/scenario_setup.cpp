@@ -80,8 +80,7 @@ const Layout& LayoutFor(bool small) {
 }
 
 void DrawCentred(const std::string& text, Font::font_t font, const Rect& panel, std::int16_t y) {
-  const TextItem item(text, font);
-  item.Blit(std::int16_t(panel.x + (panel.w - item.GetWidth()) / 2), std::int16_t(panel.y + y));
+  TextItem(text, font).BlitCentred(panel, std::int16_t(panel.y + y));
 }
 
 // A scenario setup session: the panel, its anchors and its controls.

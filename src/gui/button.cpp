@@ -97,6 +97,8 @@ void FollowLeftPress(SpriteButton& button) {
     button.ShowReleased();
 }
 
+ICN::icn_t SystemButtonsFile() { return Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM; }
+
 bool ExitChosen(SpriteButton& exit) {
   FollowLeftPress(exit);
   return LocalEvent::Get().MouseClickLeft(exit.GetArea()) || Game::isHotKeyPressed(Game::EVENT_DEFAULT_EXIT) ||
@@ -104,7 +106,7 @@ bool ExitChosen(SpriteButton& exit) {
 }
 
 DialogButtons::DialogButtons(const Rect& area, uint16_t buttons) : buttons_(buttons) {
-  const ICN::icn_t icn = Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM;
+  const ICN::icn_t icn = SystemButtonsFile();
   switch (buttons) {
     case Answer::OK:
       first_ = MakeButton(area, icn, kOkUp, kOkDown, Place::kCentre);

@@ -48,6 +48,9 @@ class SpriteButton {
   bool disabled_ = false;
 };
 
+// The dialogs' buttons, in the evil or the good interface as the player chose.
+ICN::icn_t SystemButtonsFile();
+
 // The per-pass look of a screen's button: pressed while the left button is held with its press on
 // it, released otherwise.
 void FollowLeftPress(SpriteButton& button);

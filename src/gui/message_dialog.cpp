@@ -23,7 +23,7 @@ constexpr uint16_t kFundsGap      = 10;  // between the header, the text and the
 constexpr uint16_t kFundsGapSmall = 5;
 // clang-format on
 
-void PrefetchButtons() { AGG::PrefetchICN(Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM); }
+void PrefetchButtons() { AGG::PrefetchICN(SystemButtonsFile()); }
 
 // Shows the pointer while it lives, then puts the caller's look back; also when the window's close
 // request unwinds through the dialog.

@@ -68,9 +68,8 @@ const race_frame_t* RaceFrame(uint8_t race) {
 const char* RaceName(uint8_t race) { return race == Race::NECROMANCER ? _("Necroman") : Race::String(race); }
 
 // Cut to the area's width: a player's name is typed and may be of any length.
-void DrawCentred(const std::string& text, const Rect& area, int16_t y) {
-  const TextItem item(std::string(Font::FitHead(text, Font::SMALL, area.w)), Font::SMALL);
-  item.Blit(int16_t(area.x + (area.w - item.GetWidth()) / 2), y);
+void DrawFittedCentred(const std::string& text, const Rect& area, int16_t y) {
+  TextItem(std::string(Font::FitHead(text, Font::SMALL, area.w)), Font::SMALL).BlitCentred(area, y);
 }
 
 Rect NameStrip(const Rect& flag) { return Rect(flag.x, int16_t(flag.y + flag.h), flag.w, kNameStripHeight); }
@@ -125,15 +124,16 @@ void PlayersInfo::RedrawInfo() const {
     if (show_name_) frame = uint8_t(frame + kNamePlateStep);
     display.Blit(AGG::GetICN(ICN::NGEXTRA, frame), info.opponent_area.x, info.opponent_area.y);
     if (show_name_)
-      DrawCentred(player.name, info.opponent_area, int16_t(info.opponent_area.y + info.opponent_area.h - kNameRise));
+      DrawFittedCentred(player.name, info.opponent_area,
+                        int16_t(info.opponent_area.y + info.opponent_area.h - kNameRise));
 
     const race_frame_t* race = RaceFrame(player.race);
     if (race == nullptr) continue;
     const uint8_t picture = conf.AllowChangeRace(player.color) ? race->changeable : race->fixed;
     display.Blit(AGG::GetICN(ICN::NGEXTRA, picture), info.class_area.x, info.class_area.y);
     if (show_race_)
-      DrawCentred(RaceName(player.race), info.class_area,
-                  int16_t(info.class_area.y + info.class_area.h + kRaceNameGap));
+      DrawFittedCentred(RaceName(player.race), info.class_area,
+                        int16_t(info.class_area.y + info.class_area.h + kRaceNameGap));
     if (show_swap_ && !conf.SmallScreen() && i + 1 < size())
       display.Blit(AGG::GetICN(ICN::ADVMCO, kSwapButtonFrame), info.swap_area.x, info.swap_area.y);
   }

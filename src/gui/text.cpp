@@ -48,6 +48,10 @@ void TextItem::Blit(int16_t x, int16_t y, Surface& dst) const { text_.Blit(x, y,
 
 void TextItem::Blit(int16_t x, int16_t y, uint16_t max_width, Surface& dst) const { text_.Blit(x, y, max_width, dst); }
 
+void TextItem::BlitCentred(int16_t centre_x, int16_t y) const { Blit(int16_t(centre_x - width_ / 2), y); }
+
+void TextItem::BlitCentred(const Rect& area, int16_t y) const { Blit(int16_t(area.x + (area.w - width_) / 2), y); }
+
 TextBlock::TextBlock(const std::string& text, Font::font_t font, uint16_t width) { Set(text, font, width); }
 
 TextBlock::TextBlock(const std::string& text, Font::font_t font, const Rect& rect) {

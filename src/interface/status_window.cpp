@@ -45,8 +45,7 @@ const Sprite& Background() {
 }
 
 void Centred(const std::string& text, Font::font_t font, int cx, int y) {
-  const TextItem item(text, font);
-  item.Blit(static_cast<std::int16_t>(cx - item.GetWidth() / 2), static_cast<std::int16_t>(y));
+  TextItem(text, font).BlitCentred(static_cast<std::int16_t>(cx), static_cast<std::int16_t>(y));
 }
 
 // The army of the focused hero or town; null when nothing has the focus.

@@ -14,6 +14,12 @@
 
 namespace {
 constexpr double kAbilityFactor = 1.5;
+constexpr double kSlowWalkerFactor = 0.5;
+constexpr double kGhostFactor = 2;
+// Each point of attack above the enemy's defence adds a tenth to the blows, up to twenty points; each point below
+// takes a twentieth, up to fourteen points.
+constexpr double kAttackStep = 0.1, kDefenseStep = 0.05;
+constexpr int kMostAttackPoints = 20, kMostDefensePoints = 14;
 constexpr std::uint32_t kMinimumSurrender = 100;
 constexpr std::uint32_t kSirensLossPercent = 30;
 
@@ -37,8 +43,8 @@ std::uint32_t Army::Troop::GetStrength() const {
   if (isArchers()) strength *= kAbilityFactor;
   if (isDoubleAttack()) strength *= kAbilityFactor;
   if (isNoEnemyRetaliation()) strength *= kAbilityFactor;
-  if (!isFlying() && !isArchers() && GetSpeed() <= Speed::SLOW) strength *= 0.5;
-  if (GetID() == Monster::GHOST) strength *= 2;
+  if (!isFlying() && !isArchers() && GetSpeed() <= Speed::SLOW) strength *= kSlowWalkerFactor;
+  if (GetID() == Monster::GHOST) strength *= kGhostFactor;
   return static_cast<std::uint32_t>(strength);
 }
 
@@ -121,7 +127,8 @@ bool Army::isStrongerThan(const Army& enemy) const {
   const int a2 = enemy.GetAttack(false);
   const int d2 = enemy.GetDefense(false);
   const auto factor = [](int attack, int defense) {
-    return attack > defense ? 1 + 0.1 * std::min(attack - defense, 20) : 1 - 0.05 * std::min(defense - attack, 14);
+    return attack > defense ? 1 + kAttackStep * std::min(attack - defense, kMostAttackPoints)
+                            : 1 - kDefenseStep * std::min(defense - attack, kMostDefensePoints);
   };
   const double k1 = factor(a1, d2);
   const double k2 = factor(a2, d1);

@@ -314,7 +314,7 @@ bool BuildingTile::DialogBuyBuilding(bool buttons) const {
 }
 
 PurchaseButtons::PurchaseButtons(const Rect& box, bool allowed) {
-  const ICN::icn_t icn = Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM;
+  const ICN::icn_t icn = SystemButtonsFile();
   ok_ = SpriteButton(0, 0, icn, kOkUp, kOkDown);
   ok_.SetPos(box.x, int16_t(box.y + box.h - ok_.GetArea().h));
   cancel_ = SpriteButton(0, 0, icn, kCancelUp, kCancelDown);

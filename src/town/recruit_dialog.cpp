@@ -93,8 +93,7 @@ Point At(const Point& box, int x, int y) { return Point(int16_t(box.x + x), int1
 
 // Small or normal text centred on x: drawn at x less half its width.
 void TextCentredOn(const std::string& text, Font::font_t font, const Point& box, int x, int y) {
-  const TextItem item(text, font);
-  item.Blit(int16_t(box.x + x - item.GetWidth() / 2), int16_t(box.y + y));
+  TextItem(text, font).BlitCentred(int16_t(box.x + x), int16_t(box.y + y));
 }
 
 void TitleAndPicture(const Monster& monster, const Point& box, std::uint16_t box_w, int16_t picture_bottom) {

@@ -67,7 +67,7 @@ void Castle::ShowTavern() {
   header.Blit(area.x, static_cast<std::int16_t>(below + kGap));
   rumor.Blit(area.x, static_cast<std::int16_t>(below + header.GetArea().h + kRumorGap));
 
-  const ICN::icn_t system = Settings::Get().ExtGameEvilInterface() ? ICN::SYSTEME : ICN::SYSTEM;
+  const ICN::icn_t system = SystemButtonsFile();
   const Sprite& up = AGG::GetICN(system, kOkUp);
   SpriteButton ok(static_cast<std::int16_t>(area.x + (area.w - up.GetWidth()) / 2),
                   static_cast<std::int16_t>(area.y + area.h - up.GetHeight()), system, kOkUp, kOkDown);

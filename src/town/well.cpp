@@ -71,11 +71,6 @@ constexpr Point kAvailableCount{129, 119};
 constexpr std::uint32_t kOfferOrder[] = {DWELLING_MONSTER6, DWELLING_MONSTER5, DWELLING_MONSTER4,
                                          DWELLING_MONSTER3, DWELLING_MONSTER2, DWELLING_MONSTER1};
 
-void TextCentred(const std::string& text, Font::font_t font, std::int16_t centre, std::int16_t y) {
-  const TextItem item(text, font);
-  item.Blit(static_cast<std::int16_t>(centre - item.GetWidth() / 2), y);
-}
-
 std::uint16_t DwellingPicture(const Castle& castle, std::size_t index) {
   if (index == 5 && castle.isBuild(DWELLING_UPGRADE7)) return kSecondUpgradePicture;
   return castle.isBuild(kUpgrades[index]) && index > 0 ? kUpgradePictures[index] : kDwellingPictures[index];
@@ -93,7 +88,8 @@ void DrawPanel(const Castle& castle, const WellPanel& panel, std::size_t index, 
   const ICN::icn_t buildings = ICN::GetBuildingsFromRace(race);
   if (buildings != ICN::UNKNOWN)
     display.Blit(AGG::GetICN(buildings, DwellingPicture(castle, index)), at(cx, kPicture.x), at(cy, kPicture.y));
-  TextCentred(Castle::GetBuildingName(step, race), Font::SMALL, at(cx, kDwellingName.x), at(cy, kDwellingName.y));
+  TextItem(Castle::GetBuildingName(step, race), Font::SMALL)
+      .BlitCentred(at(cx, kDwellingName.x), at(cy, kDwellingName.y));
 
   const ICN::icn_t portrait = monster.GetICNMonh();
   if (portrait != ICN::UNKNOWN) {
@@ -101,25 +97,28 @@ void DrawPanel(const Castle& castle, const WellPanel& panel, std::size_t index, 
     display.Blit(picture, static_cast<std::int16_t>(cx + kMonsterCentre - picture.GetWidth() / 2),
                  static_cast<std::int16_t>(cy + kMonsterBottom - picture.GetHeight()));
   }
-  TextCentred(monster.GetMultiName(), Font::SMALL, at(cx, kMonsterName.x), at(cy, kMonsterName.y));
+  TextItem(monster.GetMultiName(), Font::SMALL).BlitCentred(at(cx, kMonsterName.x), at(cy, kMonsterName.y));
 
   const std::int16_t stats = at(cx, kStatsCentre);
   const std::string colon = ": ";
-  TextCentred(_("Attack") + colon + std::to_string(monster.GetAttack()), Font::SMALL, stats, at(cy, kAttackY));
-  TextCentred(_("Defense") + colon + std::to_string(monster.GetDefense()), Font::SMALL, stats, at(cy, kDefenseY));
-  TextCentred(_("Damg") + colon + std::to_string(monster.GetDamageMin()) + "-" + std::to_string(monster.GetDamageMax()),
-              Font::SMALL, stats, at(cy, kDamageY));
-  TextCentred(_("HP") + colon + std::to_string(monster.GetHitPoints()), Font::SMALL, stats, at(cy, kHitPointsY));
-  TextCentred(_("Speed") + colon, Font::SMALL, stats, at(cy, kSpeedY));
-  TextCentred(Speed::String(monster.GetSpeed()), Font::SMALL, stats, at(cy, kSpeedNameY));
+  TextItem(_("Attack") + colon + std::to_string(monster.GetAttack()), Font::SMALL).BlitCentred(stats, at(cy, kAttackY));
+  TextItem(_("Defense") + colon + std::to_string(monster.GetDefense()), Font::SMALL)
+      .BlitCentred(stats, at(cy, kDefenseY));
+  TextItem(_("Damg") + colon + std::to_string(monster.GetDamageMin()) + "-" + std::to_string(monster.GetDamageMax()),
+           Font::SMALL)
+      .BlitCentred(stats, at(cy, kDamageY));
+  TextItem(_("HP") + colon + std::to_string(monster.GetHitPoints()), Font::SMALL)
+      .BlitCentred(stats, at(cy, kHitPointsY));
+  TextItem(_("Speed") + colon, Font::SMALL).BlitCentred(stats, at(cy, kSpeedY));
+  TextItem(Speed::String(monster.GetSpeed()), Font::SMALL).BlitCentred(stats, at(cy, kSpeedNameY));
 
   if (!castle.isBuild(panel.dwelling)) return;
-  TextCentred(_("Growth"), Font::SMALL, stats, at(cy, kGrowthY));
-  TextCentred("+ " + std::to_string(castle.GetDwellingGrowth(panel.dwelling)) + " / " + _("week"), Font::SMALL, stats,
-              at(cy, kPerWeekY));
+  TextItem(_("Growth"), Font::SMALL).BlitCentred(stats, at(cy, kGrowthY));
+  TextItem("+ " + std::to_string(castle.GetDwellingGrowth(panel.dwelling)) + " / " + _("week"), Font::SMALL)
+      .BlitCentred(stats, at(cy, kPerWeekY));
   TextItem(_("Available") + colon, Font::SMALL).Blit(at(cx, kAvailable.x), at(cy, kAvailable.y));
-  TextCentred(std::to_string(castle.GetDwellingAvailable(panel.dwelling)), Font::NORMAL, at(cx, kAvailableCount.x),
-              at(cy, kAvailableCount.y));
+  TextItem(std::to_string(castle.GetDwellingAvailable(panel.dwelling)), Font::NORMAL)
+      .BlitCentred(at(cx, kAvailableCount.x), at(cy, kAvailableCount.y));
 }
 
 // Recruits from the dwelling through the recruit dialog; true when something was bought.
@@ -181,8 +180,8 @@ void Castle::RedrawWellInfo(const Point& origin) const {
     display.Blit(back, Rect(static_cast<std::int16_t>(0), kBarTop, button, kBarHeight),
                  static_cast<std::int16_t>(origin.x + button), static_cast<std::int16_t>(origin.y + kBarTop));
   }
-  TextCentred(_("Town Population Information and Statistics"), Font::NORMAL,
-              static_cast<std::int16_t>(origin.x + kTitleCentre), static_cast<std::int16_t>(origin.y + kTitleTop));
+  TextItem(_("Town Population Information and Statistics"), Font::NORMAL)
+      .BlitCentred(static_cast<std::int16_t>(origin.x + kTitleCentre), static_cast<std::int16_t>(origin.y + kTitleTop));
   for (std::size_t i = 0; i < kPanels.size(); ++i) DrawPanel(*this, kPanels[i], i, origin);
 }
 

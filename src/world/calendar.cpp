@@ -64,8 +64,6 @@ std::string World::DateString() const {
 
 namespace {
 
-constexpr std::uint32_t kMaxStackCount = 65280;
-
 // Weekly growth of a dwelling from g = its monster's random count: g, 3g / 2, 2g or 1.
 std::uint32_t DwellingGrowth(std::uint8_t object, std::uint32_t g) {
   switch (object) {
@@ -106,7 +104,8 @@ bool isGuardedDwelling(std::uint8_t object) {
 }
 
 void AddToStack(Maps::Tiles& tile, std::uint32_t growth) {
-  tile.SetMonsterCount(static_cast<std::uint16_t>(std::min(tile.GetMonsterCount() + growth, kMaxStackCount)));
+  tile.SetMonsterCount(static_cast<std::uint16_t>(
+      std::min<std::uint32_t>(tile.GetMonsterCount() + growth, Maps::Tiles::kMaxMonsterCount)));
 }
 
 }  // namespace
@@ -173,7 +172,8 @@ void World::GrowMonsterStacks() {
     if (troop.GetCount() == 0)
       tile.SetMonsterCount(troop.GetRandomCount(false));
     else if (!tile.isMonsterCountFixed())
-      tile.SetMonsterCount(static_cast<std::uint16_t>(std::min(troop.GetCount() * 8u / 7u, kMaxStackCount)));
+      tile.SetMonsterCount(static_cast<std::uint16_t>(
+          std::min<std::uint32_t>(troop.GetCount() * 8u / 7u, Maps::Tiles::kMaxMonsterCount)));
   }
 }
 

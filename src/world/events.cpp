@@ -9,9 +9,19 @@
 
 namespace {
 
+// The first byte tells a block's kind: 0 a dated event or a riddle, 1 an event on a tile.
+constexpr std::size_t kKindOffset = 0;
+constexpr std::uint8_t kDatedOrRiddleKind = 0;
+constexpr std::uint8_t kTileEventKind = 1;
 constexpr std::size_t kResourcesOffset = 1;
 constexpr std::size_t kArtifactOffset = 29;
+constexpr std::size_t kDatedComputerOffset = 31;  // 16 bits
+constexpr std::size_t kDatedFirstDayOffset = 33;
+constexpr std::size_t kDatedRepeatOffset = 35;
+constexpr std::size_t kTileComputerOffset = 31;  // one byte each
+constexpr std::size_t kTileCancelOffset = 32;
 constexpr std::size_t kEventColorsOffset = 43;
+constexpr std::size_t kEventColorSlots = 6;  // a byte for each of the six colours
 constexpr std::size_t kEventTextOffset = 49;
 constexpr std::size_t kRiddleAnswerCount = 31;
 constexpr std::size_t kRiddleAnswersOffset = 32;
@@ -47,7 +57,7 @@ Funds ReadResources(std::span<const std::uint8_t> block) {
 
 std::uint8_t ReadColors(std::span<const std::uint8_t> block) {
   std::uint8_t colors = 0;
-  for (std::size_t slot = 0; slot < 6; ++slot)
+  for (std::size_t slot = 0; slot < kEventColorSlots; ++slot)
     if (ByteAt(block, kEventColorsOffset + slot) != 0) colors |= static_cast<std::uint8_t>(1u << slot);
   return colors;
 }
@@ -66,11 +76,11 @@ std::string MP2::BlockText(std::span<const std::uint8_t> block, std::size_t offs
 }
 
 DatedEvent::DatedEvent(std::span<const std::uint8_t> block) {
-  if (ByteAt(block, 0) != 0 || block.empty()) return;
+  if (ByteAt(block, kKindOffset) != kDatedOrRiddleKind || block.empty()) return;
   resources = ReadResources(block);
-  computer = Le16At(block, 31) != 0 ? 1 : 0;
-  first = Le16At(block, 33);
-  repeat = Le16At(block, 35);
+  computer = Le16At(block, kDatedComputerOffset) != 0 ? 1 : 0;
+  first = Le16At(block, kDatedFirstDayOffset);
+  repeat = Le16At(block, kDatedRepeatOffset);
   colors = ReadColors(block);
   message = MapText(block, kEventTextOffset);
 }
@@ -83,11 +93,11 @@ bool DatedEvent::isDue(std::uint32_t color, std::uint16_t day) const {
 
 TileEvent::TileEvent(std::int32_t index, std::span<const std::uint8_t> block) : artifact(Artifact::UNKNOWN) {
   SetIndex(index);
-  if (ByteAt(block, 0) != 1) return;
+  if (ByteAt(block, kKindOffset) != kTileEventKind) return;
   resources = ReadResources(block);
   artifact = Artifact(static_cast<std::uint8_t>(Le16At(block, kArtifactOffset) & 0xFF));
-  computer = ByteAt(block, 31) != 0 ? 1 : 0;
-  cancel = ByteAt(block, 32) != 0 ? 1 : 0;
+  computer = ByteAt(block, kTileComputerOffset) != 0 ? 1 : 0;
+  cancel = ByteAt(block, kTileCancelOffset) != 0 ? 1 : 0;
   colors = ReadColors(block);
   message = MapText(block, kEventTextOffset);
 }
@@ -105,7 +115,7 @@ void TileEvent::SetVisited(std::uint32_t color) {
 
 SphinxRiddle::SphinxRiddle(std::int32_t index, std::span<const std::uint8_t> block) : artifact(Artifact::UNKNOWN) {
   SetIndex(index);
-  if (block.empty() || ByteAt(block, 0) != 0) return;
+  if (block.empty() || ByteAt(block, kKindOffset) != kDatedOrRiddleKind) return;
   resources = ReadResources(block);
   artifact = Artifact(static_cast<std::uint8_t>(Le16At(block, kArtifactOffset) & 0xFF));
   const std::size_t count = std::min<std::size_t>(ByteAt(block, kRiddleAnswerCount), kRiddleAnswerSlots);

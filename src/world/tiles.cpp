@@ -16,7 +16,6 @@
 
 namespace Maps {
 namespace {
-constexpr std::uint16_t kMaxMonsterCount = 0xFF00;
 constexpr std::uint8_t kNoSpriteIndex = 0xFF;
 constexpr std::uint16_t kAnySide = 0x1FF;
 

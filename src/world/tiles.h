@@ -62,6 +62,9 @@ class Tiles {
   friend struct Game::IO::Access;
 
  public:
+  // The most creatures a tile keeps: a count from here up is stored as this.
+  static constexpr std::uint16_t kMaxMonsterCount = 0xFF00;
+
   Tiles() = default;
 
   void Init(std::int32_t index, const MP2::TileRecord& record);
@@ -118,7 +121,7 @@ class Tiles {
 
   // quantity1 + quantity2 * 255.
   std::uint16_t GetMonsterCount() const;
-  // Counts from 65280 up are stored as 65280.
+  // Counts from kMaxMonsterCount up are stored as kMaxMonsterCount.
   void SetMonsterCount(std::uint16_t count);
   // The stack's count came from the scenario, so it does not grow.
   bool isMonsterCountFixed() const { return fixed_count_ != 0; }

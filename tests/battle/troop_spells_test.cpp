@@ -98,6 +98,32 @@ TEST(TroopSpells, AntiMagicDispelAndDisruption) {
   EXPECT_EQ(archers.GetDefense(), 1);
 }
 
+// Dispelling clears every spell bit but gives up only one timer; Mirror Image times the image and sets no bit, which
+// the spell command does on the image itself.
+TEST(TroopSpells, DispelDropsOneTimerAndMirrorImageOnlyTimesTheImage) {
+  BattleHero hero(1);
+  hero.Troops({{Monster::ARCHER, 5}});
+  Stats& archers = Fighting(hero.GetArmy(), 0);
+  for (const Spell::spell_t dispel : {Spell::DISPEL_MAGIC, Spell::MASS_DISPEL}) {
+    SCOPED_TRACE(Spell(dispel).GetName());
+    archers.GetDurations().clear();
+    archers.ApplySpellModes(Spell::HASTE, 2, nullptr);
+    archers.ApplySpellModes(Spell::CURSE, 3, nullptr);
+    ASSERT_EQ(archers.GetDurations().size(), 2u);
+    archers.ApplySpellModes(dispel, 2, nullptr);
+    EXPECT_FALSE(archers.Modes(Battle2::ALL_SPELL_MODES));
+    EXPECT_EQ(archers.GetDurations().size(), 1u);
+    archers.ApplySpellModes(dispel, 2, nullptr);
+    EXPECT_EQ(archers.GetDurations().size(), 1u) << "nothing left to dispel";
+  }
+
+  archers.GetDurations().clear();
+  archers.ApplySpellModes(Spell::MIRROR_IMAGE, 4, nullptr);
+  EXPECT_EQ(DurationOf(archers, Battle2::MODE_MIRROR_IMAGE), 4);
+  EXPECT_FALSE(archers.Modes(Battle2::MODE_MIRROR_IMAGE));
+  EXPECT_EQ(archers.GetDurations().size(), 1u);
+}
+
 TEST(TroopSpells, DamageByCreatureAndArtifacts) {
   struct Row {
     Monster::monster_t target;

@@ -3,6 +3,7 @@
 #include "actions/action_fixture.h"
 #include "actions/object_actions.h"
 #include "dialogs/action_dialogs.h"
+#include "world/tiles.h"
 
 using namespace ScriptedInput;
 
@@ -43,8 +44,8 @@ TEST_F(SetGuardian, ATroopGoesIntoTheGuardUpToWhatTheTileKeeps) {
   Snapshot();
   Key(SDLK_RETURN);
   EXPECT_TRUE(Dialog::SetGuardian(*blue_, guard, false));
-  EXPECT_EQ(guard.GetCount(), kMaxGuardians);
-  EXPECT_EQ(SlotCount(0), 10000u + 60000u - kMaxGuardians);
+  EXPECT_EQ(guard.GetCount(), Maps::Tiles::kMaxMonsterCount);
+  EXPECT_EQ(SlotCount(0), 10000u + 60000u - Maps::Tiles::kMaxMonsterCount);
 }
 
 TEST_F(SetGuardian, TheSelectedGuardGoesIntoTheClickedSlot) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/castle.h"
 #include "actors/heroes.h"
@@ -20,18 +22,21 @@
 #include "game/hot_keys.h"
 #include "game/match_outcome.h"
 #include "game/menu_states.h"
+#include "game/saved_game.h"
 #include "gui/cursor.h"
 #include "interface/control_panel.h"
 #include "interface/game_area.h"
 #include "interface/map_screen.h"
 #include "interface/radar.h"
 #include "resources/agg.h"
+#include "resources/mus.h"
 #include "rules/artifact.h"
 #include "rules/color.h"
 #include "rules/heading.h"
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
 #include "support/drawn_text.h"
+#include "support/played_music.h"
 #include "support/program_dir.h"
 #include "support/sample_program_test.h"
 #include "support/scripted_input.h"
@@ -63,7 +68,9 @@ class Turns : public SampleProgramTest {
   }
 
   void Load(Scenario map, std::uint8_t colors = Color::BLUE | Color::RED) {
-    loaded_.reset();  // the old world goes before the new one loads
+    // The focus lets go of the old world, which goes before the new one loads.
+    Game::Focus::ResetAll(Game::Focus::CLEAR);
+    loaded_.reset();
     loaded_ = std::make_unique<LoadedWorld>(map, colors);
     Settings::Get().SetGameType(Game::TYPE_STANDARD);
     world.ClearFog(Color::BLUE);
@@ -103,6 +110,13 @@ class Turns : public SampleProgramTest {
     std::string all;
     for (const std::string& line : DrawnText::Strings()) all += line + " ";
     return all.find(words) != std::string::npos;
+  }
+
+  // The tracks the turn asked for, without the terrain music of the blue hero's ground.
+  std::vector<MUS::mus_t> TracksBesideTheTerrain() {
+    std::vector<MUS::mus_t> tracks = PlayedMusic::Tracks();
+    std::erase(tracks, MUS::GetFromGround(world.GetTiles(BlueHero().GetIndex()).GetGround()));
+    return tracks;
   }
 
   std::unique_ptr<LoadedWorld> loaded_;
@@ -296,6 +310,103 @@ TEST_F(Turns, AVictoryAtTheStartOfTheTurnKeepsItsResult) {
   EXPECT_EQ(Game::LocalPlayerTurn(false), Game::HIGHSCORES);
   EXPECT_EQ(MatchOutcome::Get().GetResult(), Maps::WINS_ALL);
   EXPECT_FALSE(Shown("banished"));
+}
+
+// The new day's messages come before the turn: the new week's with its track, then the lost-town warning, whose last
+// day banishes the player to the main menu with its own track before the adventure screen takes any input.
+TEST_F(Turns, ANewWeekIsProclaimedThenAPlayerOutOfDaysIsBanished) {
+  Load(Scenario(36).Hero(Color::BLUE, 0, {3, 3}).Castle(Color::RED, {28, 28}));
+  world.SetDate(8, 2, 1, WeekInfo{WeekInfo::PLAGUE, 0}, WeekInfo());
+  Blue().SetDaysWithoutTown(0);
+  DrawnText::Clear();
+  PlayedMusic::Clear();
+  ScriptedInput::Key(SDLK_RETURN);  // the week
+  ScriptedInput::Key(SDLK_RETURN);  // the banishment
+  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::MAINMENU);
+  EXPECT_EQ(MatchOutcome::Get().GetResult(), Maps::LOSS_ALL);
+  if (DrawnText::isRecording()) {
+    EXPECT_TRUE(Shown("Astrologers proclaim Week of the"));
+    EXPECT_TRUE(Shown("All populations are halved."));
+    EXPECT_TRUE(Shown("you are banished from this land."));
+  }
+  EXPECT_EQ(TracksBesideTheTerrain(), (std::vector<MUS::mus_t>{MUS::WEEK1, MUS::TRACK31}));
+}
+
+// The first day of a month proclaims the month to its own track, then today's dated events for the player come, in
+// their order, each to the events' track, with their resources or as plain text; another colour's event stays away.
+TEST_F(Turns, TheFirstDayOfAMonthProclaimsItThenTodaysEventsCome) {
+  ScenarioWriter::Reward gift;
+  gift.resources[6] = 500;  // gold
+  Load(Scenario(36)
+           .Hero(Color::BLUE, 0, {3, 3})
+           .Castle(Color::BLUE, {10, 12})
+           .Castle(Color::RED, {28, 28})
+           .DatedEvent(Color::BLUE, 29, 0, "A gift from the hills.", gift)
+           .DatedEvent(Color::BLUE | Color::RED, 29, 0, "Only words today.")
+           .DatedEvent(Color::RED, 29, 0, "Not for the blue player."));
+  world.SetDate(29, 5, 2, WeekInfo{WeekInfo::MONSTERS, Monster::PEASANT}, WeekInfo());
+  DrawnText::Clear();
+  PlayedMusic::Clear();
+  for (int message = 0; message < 3; ++message) ScriptedInput::Key(SDLK_RETURN);
+  ScriptedInput::Key(SDLK_ESCAPE);
+  ScriptedInput::Key(SDLK_RETURN);
+  EXPECT_EQ(Game::LocalPlayerTurn(false), Game::QUITGAME);
+  if (DrawnText::isRecording()) {
+    EXPECT_TRUE(Shown("Astrologers proclaim Month of the"));
+    EXPECT_TRUE(Shown("After regular growth, population of Peasants is doubled!"));
+    EXPECT_TRUE(Shown("All dwellings increase population."));
+    EXPECT_TRUE(Shown("A gift from the hills."));
+    EXPECT_TRUE(Shown("500"));
+    EXPECT_TRUE(Shown("Only words today."));
+    EXPECT_FALSE(Shown("Not for the blue player."));
+  }
+  EXPECT_EQ(TracksBesideTheTerrain(), (std::vector<MUS::mus_t>{MUS::WEEK2_MONTH1, MUS::TRACK41, MUS::TRACK41}));
+  // A monster's week between months names the week's growth instead.
+  world.SetDate(36, 6, 2, WeekInfo{WeekInfo::MONSTERS, Monster::PEASANT}, WeekInfo());
+  EXPECT_NE(Game::NewWeekText().find("Peasants population increases by +5."), std::string::npos) << Game::NewWeekText();
+}
+
+// The autosave falls at the start of the day when the option asks so, else when the turn ends; a loaded game's first
+// turn makes none at its start, and a turn that leaves the game none at its end.
+TEST_F(Turns, TheAutosaveFallsAtTheStartOrAtTheEndOfTheDay) {
+  struct Case {
+    const char* name;
+    bool begin_of_day;
+    bool resumed;
+    bool end_turn;  // else the player leaves the game
+    bool saved;
+  };
+  // clang-format off
+  constexpr Case kCases[] = {
+      {"at the start, then the game is left", true,  false, false, true},
+      {"at the start of a loaded game",       true,  true,  false, false},
+      {"at the start only, not at the end",   true,  true,  true,  false},
+      {"at the end, but the game is left",    false, false, false, false},
+      {"at the end of the turn",              false, false, true,  true},
+  };
+  // clang-format on
+  Settings& conf = Settings::Get();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    LoadDefault();
+    BlueHero().SetModes(Heroes::SLEEPER);  // the end of the turn asks nothing
+    conf.ExtSetModes(Settings::GAME_AUTOSAVE_ON);
+    if (c.begin_of_day)
+      conf.ExtSetModes(Settings::GAME_AUTOSAVE_BEGIN_OF_DAY);
+    else
+      conf.ExtResetModes(Settings::GAME_AUTOSAVE_BEGIN_OF_DAY);
+    std::filesystem::remove(Game::AutosavePath());
+    if (c.end_turn) {
+      ScriptedInput::Key(SDLK_e);
+    } else {
+      ScriptedInput::Key(SDLK_ESCAPE);
+      ScriptedInput::Key(SDLK_RETURN);
+    }
+    EXPECT_EQ(Game::LocalPlayerTurn(c.resumed), c.end_turn ? int{Game::TURN_ENDED} : int{Game::QUITGAME});
+    EXPECT_EQ(std::filesystem::exists(Game::AutosavePath()), c.saved);
+  }
+  conf.ExtResetModes(Settings::GAME_AUTOSAVE_ON);
+  conf.ExtResetModes(Settings::GAME_AUTOSAVE_BEGIN_OF_DAY);
 }
 
 TEST_F(Turns, LostTownTexts) {

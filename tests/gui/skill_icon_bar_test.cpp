@@ -86,17 +86,36 @@ TEST_F(SkillIconBarTest, SlotsUnderThePointerAndClicksThatChangeNothing) {
   EXPECT_EQ(bar.GetIndex(Point(kLeft + step - 1, kTop)), 0);  // the gap belongs to the slot before
   EXPECT_EQ(bar.GetIndex(Point(kLeft + 7 * step + 2, kTop + kSkillHeight - 1)), 7);
 
-  // A click on a skill opens its box, on an empty slot nothing; the list is never changed.
+  // A click or a right press on a skill opens its box, on an empty slot nothing; the list is never changed.
   const std::string before = skills_.String();
-  for (const int x : {kLeft + 5, kLeft + 3 * step + 5, kLeft - 5}) {
-    ScriptedInput::Click(x, kTop + 5);
-    ScriptedInput::Key(SDLK_RETURN);  // closes the box
-    ScriptedInput::MouseMove(x, kTop + 5);
-    ScriptedInput::MousePress(x, kTop + 5, SDL_BUTTON_RIGHT);
-    ScriptedInput::MouseRelease(x, kTop + 5, SDL_BUTTON_RIGHT);
-    bool changed = false;
-    RunScript([&] { changed = bar.QueueEventProcessing() || changed; });
-    EXPECT_FALSE(changed) << x;
+  struct Slot {
+    int x;
+    const char* box;  // the header of the box it opens, null for none
+  };
+  const Slot slots[] = {{kLeft + 5, "Expert Logistics"}, {kLeft + 3 * step + 5, nullptr}, {kLeft - 5, nullptr}};
+  for (const Slot& slot : slots) {
+    const int x = slot.x;
+    for (const bool right : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "x " << x << (right ? ", right press" : ", click"));
+      if (right) {
+        ScriptedInput::MouseMove(x, kTop + 5);
+        ScriptedInput::MousePress(x, kTop + 5, SDL_BUTTON_RIGHT);
+        ScriptedInput::MouseRelease(x, kTop + 5, SDL_BUTTON_RIGHT);
+      } else {
+        ScriptedInput::Click(x, kTop + 5);
+        ScriptedInput::Key(SDLK_RETURN);  // closes the box
+      }
+      DrawnText::Clear();
+      bool changed = false;
+      RunScript([&] { changed = bar.QueueEventProcessing() || changed; });
+      EXPECT_FALSE(changed);
+      if (DrawnText::isRecording()) {
+        if (slot.box != nullptr)
+          EXPECT_NE(DrawnText::Find(slot.box), nullptr);
+        else
+          EXPECT_TRUE(DrawnText::All().empty());
+      }
+    }
   }
   EXPECT_EQ(skills_.String(), before);
 }

@@ -25,6 +25,8 @@ class IconsTest : public AdventureTest {
     LoadMap(map);
     StartGame(640, 480);
     icons_.ResetIcons(Interface::ICON_ANY);
+    // As a human turn starts: a game that ended during the computers' turns left the columns hidden.
+    icons_.ShowIcons(Interface::ICON_ANY);
   }
   // The selection marker's top edge at the row, in the hero column of the classic screen.
   // Within the rounding of a 16-bit picture on the way.

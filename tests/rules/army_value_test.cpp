@@ -144,6 +144,31 @@ TEST(ArmyStrength, StrongerThan) {
   EXPECT_FALSE(peasants.isStrongerThan(archers));
 }
 
+// In each pair the first army has less strength for the enemy's hit points, and wins by one of the two factors alone:
+// the other side's attack meets an equal defence.
+TEST(ArmyStrength, AttackAgainstDefenceTurnsAnEvenMatch) {
+  struct Pair {
+    const char* match;
+    Army::Troop winner;
+    Army::Troop loser;
+  };
+  const Pair pairs[] = {
+      // The dwarves' attack 6 meets the archers' defence 3; the archers' attack 5 meets defence 5.
+      {"dwarves against archers, by their attack", {Monster::DWARF, 10}, {Monster::ARCHER, 10}},
+      // The golems' attack 5 meets defence 5; the elves' attack 5 meets the golems' defence 10.
+      {"iron golems against grand elves, by their defence", {Monster::IRON_GOLEM, 10}, {Monster::GRAND_ELF, 10}},
+  };
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(pair.match);
+    const Army winner = ArmyOf({pair.winner});
+    const Army loser = ArmyOf({pair.loser});
+    EXPECT_LT(static_cast<double>(winner.GetStrength()) * winner.GetHitPoints(),
+              static_cast<double>(loser.GetStrength()) * loser.GetHitPoints());
+    EXPECT_TRUE(winner.isStrongerThan(loser));
+    EXPECT_FALSE(loser.isStrongerThan(winner));
+  }
+}
+
 TEST(ArmyRace, SharedRaceOrMulti) {
   EXPECT_EQ(ArmyOf({{Monster::PEASANT, 1}, {Monster::ARCHER, 1}}).GetRace(), Race::KNIGHT);
   EXPECT_EQ(ArmyOf({{Monster::ROGUE, 1}}).GetRace(), Race::NONE);

@@ -150,8 +150,7 @@ void Show() {
 }
 
 void CentreText(const std::string& text, Font::font_t font, int centre_x, int y) {
-  const TextItem item(text, font);
-  item.Blit(static_cast<std::int16_t>(centre_x - item.GetWidth() / 2), static_cast<std::int16_t>(y));
+  TextItem(text, font).BlitCentred(static_cast<std::int16_t>(centre_x), static_cast<std::int16_t>(y));
 }
 }  // namespace
 

@@ -22,6 +22,12 @@ enum droplisl_sprite_t : std::uint16_t {
 constexpr std::uint16_t kLogWidth = 610;
 constexpr std::uint16_t kLogHeight = 90;
 constexpr std::uint16_t kScrollWidth = 20;
+// The thumb's track: from the right edge, its width, and its gap to each button.
+constexpr std::int16_t kThumbRight = 15;
+constexpr std::uint16_t kThumbWidth = 12;
+constexpr std::int16_t kThumbGap = 3;
+// The rows leave room for the scroll bar.
+constexpr std::uint16_t kItemsRightMargin = 10;
 }  // namespace
 
 Battle2::StatusListBox::StatusListBox() { SetContent(messages_); }
@@ -39,9 +45,10 @@ void Battle2::StatusListBox::Place(std::int16_t x, std::int16_t y) {
   const Rect& up = page_up_.GetArea();
   const Rect& down = page_down_.GetArea();
   SetSplitter(AGG::GetICN(ICN::DROPLISL, DROPLISL_THUMB),
-              Rect(static_cast<std::int16_t>(inner.x + inner.w - 15), static_cast<std::int16_t>(up.y + up.h + 3), 12,
-                   static_cast<std::uint16_t>(std::max(0, down.y - up.y - up.h - 6))));
-  SetItemArea(Rect(inner.x, inner.y, static_cast<std::uint16_t>(inner.w - 10), inner.h));
+              Rect(static_cast<std::int16_t>(inner.x + inner.w - kThumbRight),
+                   static_cast<std::int16_t>(up.y + up.h + kThumbGap), kThumbWidth,
+                   static_cast<std::uint16_t>(std::max(0, down.y - up.y - up.h - 2 * kThumbGap))));
+  SetItemArea(Rect(inner.x, inner.y, static_cast<std::uint16_t>(inner.w - kItemsRightMargin), inner.h));
   SetContent(messages_);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/castle.h"
 #include "battle/battle_hero.h"
 #include "battle/battlefield.h"
 #include "battle/catapult.h"
@@ -435,6 +436,92 @@ TEST_F(BattleScreenTest, ACommanderWithoutABookHasNoSpellsToCast) {
   EXPECT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
   if (DrawnText::isRecording()) {
     EXPECT_NE(DrawnText::Find("No spells to cast."), nullptr);
+  }
+}
+
+// Teleport asks for two cells; a right press between them drops the spell and the first cell, so that the next click
+// on a cell moves the troop. Each click on a cell writes the cast to the log.
+TEST_F(BattleScreenTest, TeleportTakesASourceAndADestinationAndARightPressCancelsIt) {
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  left_.GiveSpellBook();
+  left_.GetSpellBook().clear();
+  left_.GetSpellBook().push_back(Spell(Spell::TELEPORT));
+  left_.SetSpellPoints(50);
+  Open();
+  const Point book_first_spell(170, 159);  // the first slot of the book's left page on 640 x 480
+  const Point source = CellCentre(A(0).GetPosition());
+  const Point destination = CellCentre(50);
+  const auto choose_teleport = [&] {
+    ScriptedInput::Key(SDLK_c);
+    ScriptedInput::Click(book_first_spell.x, book_first_spell.y);
+    ScriptedInput::MouseMove(source.x, source.y);
+    ScriptedInput::Click(source.x, source.y);
+  };
+  choose_teleport();
+  ScriptedInput::MousePress(source.x, source.y, SDL_BUTTON_RIGHT);
+  ScriptedInput::MouseRelease(source.x, source.y, SDL_BUTTON_RIGHT);
+  const Point free_cell = CellCentre(2);
+  ScriptedInput::MouseMove(free_cell.x, free_cell.y);
+  ScriptedInput::Click(free_cell.x, free_cell.y);
+  EXPECT_EQ(Types(Turn(A(0))), (std::vector<std::uint16_t>{Battle2::CMD_MOVE, Battle2::CMD_END_TURN}));
+
+  choose_teleport();
+  ScriptedInput::MouseMove(destination.x, destination.y);
+  ScriptedInput::Click(destination.x, destination.y);
+  CommandList actions = Turn(A(0));
+  ASSERT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_CAST}));
+  NetworkPacket teleport = actions.front();
+  std::uint8_t spell = 0;
+  std::uint16_t from = 0, to = 0;
+  teleport.GetU8(spell);
+  teleport.GetU16(from);
+  teleport.GetU16(to);
+  EXPECT_EQ(spell, Spell::TELEPORT);
+  EXPECT_EQ(from, A(0).GetPosition());
+  EXPECT_EQ(to, 50);
+  const auto& lines = View().GetLog()->GetMessages();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Blue cast spell: Teleport"), 3);
+}
+
+// Only a hero on open ground may retreat; a captain, or a hero who defends a castle, is not asked.
+TEST_F(BattleScreenTest, RetreatIsOfferedOnlyToAHeroOutsideACastle) {
+  struct Case {
+    const char* commander;
+    std::uint8_t type;
+    bool in_castle;
+    bool asked;
+  };
+  // clang-format off
+  constexpr Case kCases[] = {
+      {"a hero on open ground",  HeroBase::TYPE_HEROES,  false, true},
+      {"a captain",              HeroBase::TYPE_CAPTAIN, false, false},
+      {"a hero in a castle",     HeroBase::TYPE_HEROES,  true,  false},
+  };
+  // clang-format on
+  Castle castle;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.commander);
+    BattleHero commander(Color::BLUE, c.type);
+    commander.control = Game::CONTROL_HUMAN;
+    commander.castle = c.in_castle ? &castle : nullptr;
+    commander.Troops({{Monster::PEASANT, 10}});
+    right_.Troops({{Monster::ARCHER, 5}});
+    TestScreen::Use(640, 480);
+    arena_ = std::make_unique<Battle2::Battlefield>(commander.GetArmy(), right_.GetArmy(), -1, true);
+    ScriptedInput::Reset();
+    DrawnText::Clear();
+    ScriptedInput::Key(SDLK_ESCAPE);
+    if (c.asked) ScriptedInput::Key(SDLK_ESCAPE);  // no
+    ScriptedInput::Key(SDLK_h);
+    CommandList actions = Turn(*commander.GetArmy().GetTroop(0).GetBattleStats());
+    EXPECT_EQ(Types(actions), (std::vector<std::uint16_t>{Battle2::CMD_SKIP}));
+    if (DrawnText::isRecording()) {
+      std::string drawn;
+      for (const std::string& line : DrawnText::Strings()) drawn += line + " ";
+      EXPECT_EQ(drawn.find("Are you sure you want to retreat?") != std::string::npos, c.asked);
+    }
+    arena_.reset();
   }
 }
 
