@@ -48,10 +48,11 @@ std::ostream& Tiny::operator<<(std::ostream& out, const Entry& entry) {
 bool Tiny::Config::Load(const char* path) {
   if (!path) return false;
   std::vector<uint8_t> bytes;
-  if (!System::LoadFile(bytes, path, kMaxFileSize)) return false;
+  // One byte past the limit tells a longer file, whose cut line is dropped, from one that just fits.
+  if (!System::LoadFile(bytes, path, kMaxFileSize + 1)) return false;
   std::string text(bytes.begin(), bytes.end());
-  if (text.size() == kMaxFileSize) {
-    const size_t cut = text.rfind('\n');
+  if (text.size() > kMaxFileSize) {
+    const size_t cut = text.rfind('\n', kMaxFileSize - 1);
     text.resize(cut == std::string::npos ? 0 : cut + 1);
   }
   std::istringstream in(std::move(text));

@@ -125,3 +125,15 @@ TEST(TinyConfig, AFileLongerThanAnyConfigurationKeepsOnlyTheWholeLinesBeforeTheL
   EXPECT_EQ(cfg.config.Find("cut"), nullptr);
   EXPECT_EQ(cfg.config.Find("last"), nullptr);
 }
+
+// A file of exactly the limit is whole, so its last line counts even without a line end.
+TEST(TinyConfig, AFileOfExactlyTheLimitKeepsItsLastLine) {
+  std::string text = "first = 1\n";
+  text += std::string(Tiny::Config::kMaxFileSize - text.size() - 9, '#') + "\n";
+  text += "last = 3";
+  ASSERT_EQ(text.size(), Tiny::Config::kMaxFileSize);
+  const Loaded cfg(text);
+  ASSERT_TRUE(cfg.loaded);
+  EXPECT_EQ(cfg.config.GetInt("first"), 1);
+  EXPECT_EQ(cfg.config.GetInt("last"), 3);
+}

@@ -333,6 +333,25 @@ TEST(SaveReader, ACountBeyondWhatItsElementsCanTakeRefusesTheList) {
   EXPECT_TRUE(riddle.answers.empty());
 }
 
+// A kingdom asks of the newest visit of a tile, so a saved list comes back in its own order.
+TEST(SaveReader, AVisitListKeepsItsOrderSoTheNewestVisitOfATileStillCounts) {
+  SavedGameWorld game;
+  Kingdom saved;
+  saved.SetVisited(40, MP2::OBJ_WINDMILL);
+  saved.SetVisited(41, MP2::OBJ_COAST);
+  saved.SetVisited(40, MP2::OBJ_WATERWHEEL);
+  NetworkPacket packet;
+  Game::IO::StreamWriter out(packet);
+  Game::IO::Records::VisitedObjects(out, saved.GetVisitedObjects());
+  Kingdom loaded;
+  Game::IO::StreamReader in(packet, Game::IO::kFormatVersion);
+  Game::IO::Records::VisitedObjects(in, loaded.GetVisitedObjects());
+  ASSERT_TRUE(in.Good());
+  EXPECT_TRUE(loaded.isVisited(40, MP2::OBJ_WATERWHEEL));
+  EXPECT_FALSE(loaded.isVisited(40, MP2::OBJ_WINDMILL));
+  EXPECT_TRUE(loaded.isVisited(41, MP2::OBJ_COAST));
+}
+
 // A few kilobytes of compressed file can hold millions of visits, so a hero's or a kingdom's list must cost
 // about the eight bytes of each, not a linked node several times that.
 TEST(SaveReader, AVisitTakesLittleMoreThanItsOwnSizeInMemory) {
