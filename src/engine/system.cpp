@@ -57,8 +57,9 @@ bool System::IsFile(const std::string& path) { return PlainFile(path).isOpen(); 
 bool System::LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit) {
   PlainFile file(path);
   if (!file.isOpen()) return false;
-  // Read to the end rather than trust the size: files under /proc report none.
-  std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(file.Size(), limit)));
+  // Read to the end rather than trust the size: files under /proc report none. The one byte past the size
+  // takes the read that finds the end, so a whole file is not read into a buffer twice its size.
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(file.Size() + 1, limit)));
   size_t length = 0;
   while (length < limit) {
     if (length == bytes.size()) bytes.resize(std::min(bytes.size() < 4096 ? 4096 : bytes.size() * 2, limit));

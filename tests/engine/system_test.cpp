@@ -44,6 +44,16 @@ TEST(System, LoadFileReadsEverythingAndLeavesDataOnFailure) {
   EXPECT_EQ(data, (std::vector<uint8_t>{0x00, 0x01}));
 }
 
+// A saved game may be tens of megabytes: reading it must not hold twice that while it is read.
+TEST(System, LoadFileHoldsLittleMoreThanTheFile) {
+  TempProgramDir dir;
+  const std::string path = dir.Write("big.bin", std::string(100'000, 'x')).string();
+  std::vector<uint8_t> data;
+  ASSERT_TRUE(System::LoadFile(data, path, 1 << 20));
+  EXPECT_EQ(data.size(), 100'000u);
+  EXPECT_LE(data.capacity(), 100'001u);
+}
+
 TEST(System, APipeOrADeviceIsRefusedAtOnceAndLeavesDataAlone) {
   TempProgramDir dir;
   const auto pipe = SpecialFile::Pipe(dir.Path() / "pipe");
