@@ -59,6 +59,9 @@ constexpr std::uint16_t kMarkDirection = 0x0010;
 // The zero bytes that a compressed finding inflates to: a quarter of a gigabyte from a quarter of a
 // megabyte.
 constexpr std::size_t kBombZeros = std::size_t{1} << 28;
+// The score bomb's zeros: a file of 64 KiB or more is refused unread, so this one stays below that in
+// order to reach the inflating, and still inflates to more than the memory cap allows in one block.
+constexpr std::size_t kScoreBombZeros = std::size_t{60} << 20;
 // Every sprite header of the huge-sprite finding, in the file the sprite target reads: far larger than
 // any screen.
 constexpr const char* kHugeSpriteFile = "AELEM.ICN";
@@ -283,7 +286,7 @@ void Findings(const fs::path& dir, const fs::path& game_dir) {
   world.Clear();
   HighScoreTable table;
   table.Register("Lord Aldric", "First Steps", 40, 120);
-  Put(dir / "high_scores", "bomb.hgs", CompressedWithZeros(table.Pack(), kBombZeros));
+  Put(dir / "high_scores", "bomb.hgs", CompressedWithZeros(table.Pack(), kScoreBombZeros));
 
   // A sprite file whose every sprite claims to be 16383 by 32767 pixels.
   Bytes sprites = SampleData::BuildSpriteFileChunk(kHugeSpriteFile);

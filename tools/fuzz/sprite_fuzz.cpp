@@ -24,13 +24,16 @@ constexpr std::uint16_t kMostSprites = 8;
 // size takes hundreds of megabytes with its outline and its mirrored copy, and decodes no differently
 // from a small one. Sprites larger than the game takes are still asked for, to be refused.
 constexpr std::uint32_t kMostPixels = 1024 * 1024;
+// A side that no screen the game opens comes near: a sprite with a longer one must be refused, so it is
+// asked for even if the game's own bound were to let it through.
+constexpr std::uint16_t kRefusedSide = 4096;
 
 bool isWorthDecoding(std::span<const std::uint8_t> file, std::uint16_t index) {
   ByteReader reader(file);
   reader.Seek(6 + ICN::Header::kSize * std::size_t{index});
   ICN::Header header;
   header.Load(reader);
-  const bool refused = header.width > ICN::kMaxSide || header.height > ICN::kMaxSide;
+  const bool refused = header.width > kRefusedSide || header.height > kRefusedSide;
   return refused || std::uint32_t{header.width} * header.height <= kMostPixels;
 }
 }  // namespace
