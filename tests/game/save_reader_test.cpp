@@ -593,8 +593,8 @@ TEST(SaveReader, MoreTileEventsOrRiddlesThanTheLargestMapHasTilesAreRefused) {
   EXPECT_FALSE(Load(SavedStream()));
 }
 
-// A tile's addons are counted in a byte. A tile dug on day after day gathers a hole for each dig: past 255
-// addons the save keeps the first 255 and still loads, rather than write a count that no longer matches.
+// A tile's addons are counted in a byte: past 255 addons, none of them a repeated hole, the save keeps the first
+// 255 and still loads, rather than write a count that no longer matches.
 TEST(SaveReader, ATileWithMoreAddonsThanAByteCountsKeepsTheFirst255) {
   SavedGameWorld game;
   std::vector<Maps::TilesAddon>& addons = world.GetTiles(7).GetLevel1Addons();
