@@ -96,8 +96,11 @@ std::vector<std::uint8_t> HighScoreTable::Pack() const {
 
 bool HighScoreTable::Save(const char* path) const {
   if (path == nullptr) return false;
+  // A table that a load would refuse is not written: it would replace one that still loads.
+  const std::vector<std::uint8_t> packed = Pack();
+  if (packed.size() > kMaxInflated) return false;
   std::vector<std::uint8_t> compressed;
-  if (!ZLib::Compress(compressed, Pack()) || compressed.empty()) return false;
+  if (!ZLib::Compress(compressed, packed) || compressed.empty()) return false;
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
   return File::Write(path, compressed);

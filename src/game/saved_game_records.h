@@ -27,6 +27,7 @@
 #include "world/puzzle.h"
 #include "world/scenario_file.h"
 #include "world/tiles.h"
+#include "world/world.h"
 
 // The records of the saved-game stream, each listed once for both directions (see
 // saved_game_stream.h). The field order is the format.
@@ -121,11 +122,31 @@ void VisitedObjects(Io& io, List& visits) {
   });
 }
 
-// The count is a byte: a tile holding more addons keeps the first 255, so that the stream still matches it.
+// The count is a byte. A tile dug day after day gathers a hole for each dig: past 255 addons the oldest holes
+// that a later one of the same look covers are left out first, then whatever stands past the 255th.
+template <typename Addons>
+std::vector<const Maps::TilesAddon*> StoredAddons(const Addons& addons) {
+  std::vector<const Maps::TilesAddon*> kept;
+  kept.reserve(addons.size());
+  std::size_t surplus = addons.size() > 0xFF ? addons.size() - 0xFF : 0;
+  for (auto it = addons.begin(); it != addons.end(); ++it) {
+    const auto same = [&it](const Maps::TilesAddon& other) {
+      return other.level == it->level && other.object == it->object && other.index == it->index;
+    };
+    if (surplus != 0 && World::isDugHole(*it) && std::any_of(std::next(it), addons.end(), same)) {
+      --surplus;
+      continue;
+    }
+    kept.push_back(&*it);
+  }
+  if (kept.size() > 0xFF) kept.resize(0xFF);
+  return kept;
+}
+
 template <typename Io, typename Addons>
 void TilesAddons(Io& io, Addons& addons) {
-  std::uint8_t count = static_cast<std::uint8_t>(std::min<std::size_t>(addons.size(), 0xFF));
   if constexpr (kReading<Io>) {
+    std::uint8_t count = 0;
     io(count);
     if (io.RunOut()) return;
     if (!io.Fits(count, {kAddonSize})) {
@@ -134,12 +155,11 @@ void TilesAddons(Io& io, Addons& addons) {
     }
     addons.clear();
     addons.resize(count);
+    for (auto& addon : addons) io(addon.level, addon.uniq, addon.object, addon.index);
   } else {
-    io(count);
-  }
-  for (std::uint8_t n = 0; n < count; ++n) {
-    auto& addon = addons[n];
-    io(addon.level, addon.uniq, addon.object, addon.index);
+    const std::vector<const Maps::TilesAddon*> kept = StoredAddons(addons);
+    io(static_cast<std::uint8_t>(kept.size()));
+    for (const Maps::TilesAddon* addon : kept) io(addon->level, addon->uniq, addon->object, addon->index);
   }
 }
 

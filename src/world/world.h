@@ -34,7 +34,8 @@ struct ScenarioFile;
 
 namespace Maps {
 class Tiles;
-}
+struct TilesAddon;
+}  // namespace Maps
 
 // The kind of a week: 1 plague, 2..24 an animal week, 25 the week (or month) of `monster`.
 struct WeekInfo {
@@ -197,6 +198,8 @@ class World {
 
   // Digs a hole; true when the ultimate artifact still lies there.
   bool DigAt(const Point& point);
+  // Whether an addon draws a hole as digging makes it.
+  static bool isDugHole(const Maps::TilesAddon& addon);
   // The hero has taken the artifact: the place then holds none, and digging there again finds nothing.
   void TakeUltimateArtifact();
   // The artifact still buried; none once it has been dug up.

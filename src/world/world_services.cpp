@@ -199,6 +199,13 @@ bool World::DigAt(const Point& point) {
   return index == ultimate_artifact_ && GetUltimateArtifact().isValid();
 }
 
+bool World::isDugHole(const Maps::TilesAddon& addon) {
+  const auto draws = [&addon](const HoleSprite& hole) {
+    return addon.object == hole.object && addon.index == hole.index;
+  };
+  return addon.level == 0 && (draws(kOtherHole) || std::ranges::any_of(kHoles, draws));
+}
+
 void World::TakeUltimateArtifact() {
   if (Maps::isValidAbsIndex(ultimate_artifact_)) GetTiles(ultimate_artifact_).SetQuantity1(kNoArtifact);
 }

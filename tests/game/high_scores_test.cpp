@@ -157,6 +157,18 @@ TEST(HighScores, AFailedSaveKeepsTheOldTable) {
   EXPECT_FALSE(table.Save(blocked.c_str()));
 }
 
+// A table that no load would take again (a typed name of 70,000 letters) is not written over one that loads.
+TEST(HighScores, ATableTooLargeToLoadAgainIsNotSaved) {
+  TempProgramDir dir;
+  const std::string old = Compressed(kOneEntry);
+  const std::string path = dir.Write("files/save/tarvex.hgs", old).string();
+  HighScoreTable table;
+  ASSERT_TRUE(table.Load(path.c_str()));
+  table.Register(std::string(70000, 'w'), "Land", 10, 100);
+  EXPECT_FALSE(table.Save(path.c_str()));
+  EXPECT_EQ(dir.Read("files/save/tarvex.hgs"), old);
+}
+
 class HighScoresScreen : public DialogTest {};
 
 TEST_F(HighScoresScreen, ALongNameStopsShortOfTheNextColumn) {

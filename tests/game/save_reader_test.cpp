@@ -612,8 +612,8 @@ TEST(SaveReader, MoreTileEventsOrRiddlesThanTheLargestMapHasTilesAreRefused) {
   EXPECT_FALSE(Load(SavedStream()));
 }
 
-// A tile's addons are counted in a byte. A tile dug on day after day gathers a hole for each dig: past 255
-// addons the save keeps the first 255 and still loads, rather than write a count that no longer matches.
+// A tile's addons are counted in a byte: past 255 addons, none of them a repeated hole, the save keeps the first
+// 255 and still loads, rather than write a count that no longer matches.
 TEST(SaveReader, ATileWithMoreAddonsThanAByteCountsKeepsTheFirst255) {
   SavedGameWorld game;
   std::vector<Maps::TilesAddon>& addons = world.GetTiles(7).GetLevel1Addons();
@@ -623,4 +623,21 @@ TEST(SaveReader, ATileWithMoreAddonsThanAByteCountsKeepsTheFirst255) {
   const std::vector<Maps::TilesAddon>& loaded = world.GetTiles(7).GetLevel1Addons();
   ASSERT_EQ(loaded.size(), 255u);
   EXPECT_EQ(loaded.back().uniq, 1254u);
+}
+
+// What the save drops from such a tile is repeated holes, not objects: a monster stack or a flag that arrives
+// after the holes is still there after loading, and so is one hole of the kind dug.
+TEST(SaveReader, ATileWithMoreAddonsThanAByteCountsDropsRepeatedHolesFirst) {
+  SavedGameWorld game;
+  std::vector<Maps::TilesAddon>& addons = world.GetTiles(7).GetLevel1Addons();
+  addons.clear();
+  addons.emplace_back(0, 900, 0x2C, 3);
+  for (int n = 0; n < 300; ++n) world.DigAt(Point(7, 0));
+  addons.emplace_back(3, 901, 0x30, 5);
+  ASSERT_TRUE(Load(SavedStream()));
+  const std::vector<Maps::TilesAddon>& loaded = world.GetTiles(7).GetLevel1Addons();
+  ASSERT_EQ(loaded.size(), 255u);
+  EXPECT_EQ(loaded.front().uniq, 900u);
+  EXPECT_EQ(loaded.back().uniq, 901u);
+  EXPECT_TRUE(World::isDugHole(loaded[loaded.size() - 2]));
 }
