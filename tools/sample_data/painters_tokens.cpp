@@ -559,7 +559,8 @@ Sprite PaintMoat(const SpriteFileSpec&, int) {
   for (std::uint16_t index = 0; index < Battle2::kBoardSize; ++index) {
     if (!Battle2::Board::isMoatIndex(index) && index != Battle2::SiegeCell::kBridge) continue;
     const int column = index % Battle2::kBoardColumns, row = index / Battle2::kBoardColumns;
-    cells.push_back({kCellLeft + kCellStepX * column - (row % 2 != 0 ? kCellStepX / 2 : 0), kCellTop + kCellStepY * row});
+    cells.push_back(
+        {kCellLeft + kCellStepX * column - (row % 2 != 0 ? kCellStepX / 2 : 0), kCellTop + kCellStepY * row});
   }
   const int left = std::ranges::min(cells, {}, &Span::left).left, top = std::ranges::min(cells, {}, &Span::top).top;
   const int right = std::ranges::max(cells, {}, &Span::left).left + kCellW;
