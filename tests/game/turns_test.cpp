@@ -105,12 +105,14 @@ class Turns : public SampleProgramTest {
     ScriptedInput::Click(at.x, at.y);
   }
 
-  // Whether the words were drawn, in one line or across the lines of a message.
-  static bool Shown(const std::string& words) {
+  // Where the words were first drawn, in one line or across the lines of a message, among all the texts in the order
+  // drawn; npos when they never were.
+  static std::size_t ShownAt(const std::string& words) {
     std::string all;
     for (const std::string& line : DrawnText::Strings()) all += line + " ";
-    return all.find(words) != std::string::npos;
+    return all.find(words);
   }
+  static bool Shown(const std::string& words) { return ShownAt(words) != std::string::npos; }
 
   // The tracks the turn asked for, without the terrain music of the blue hero's ground.
   std::vector<MUS::mus_t> TracksBesideTheTerrain() {
@@ -359,6 +361,8 @@ TEST_F(Turns, TheFirstDayOfAMonthProclaimsItThenTodaysEventsCome) {
     EXPECT_TRUE(Shown("500"));
     EXPECT_TRUE(Shown("Only words today."));
     EXPECT_FALSE(Shown("Not for the blue player."));
+    EXPECT_LT(ShownAt("Astrologers proclaim Month of the"), ShownAt("A gift from the hills."));
+    EXPECT_LT(ShownAt("A gift from the hills."), ShownAt("Only words today."));
   }
   EXPECT_EQ(TracksBesideTheTerrain(), (std::vector<MUS::mus_t>{MUS::WEEK2_MONTH1, MUS::TRACK41, MUS::TRACK41}));
   // A monster's week between months names the week's growth instead.
