@@ -73,7 +73,8 @@ class TextItem {
   void Blit(const Point& pos) const { Blit(pos.x, pos.y); }
   void Blit(const Point& pos, Surface& dst) const { Blit(pos.x, pos.y, dst); }
   void Blit(int16_t x, int16_t y, uint16_t max_width, Surface& dst) const;
-  // On the display with its middle on centre_x, or in the middle of the area's width (rounded to the left).
+  // On the display with its middle on centre_x, or in the middle of the area's width (an odd pixel left over
+  // goes to the right of a text narrower than the area).
   void BlitCentred(int16_t centre_x, int16_t y) const;
   void BlitCentred(const Rect& area, int16_t y) const;
 
