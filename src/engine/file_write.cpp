@@ -21,23 +21,23 @@ std::atomic<unsigned> g_counter{0};
 
 enum class Middle { NONE, DIGITS, ANY };
 
-// A kind of file that the game writes: a fixed start, a middle and an ending, which is taken in any case
-// as the list of saved games takes it. Only the temporaries of these are ever swept, and only by a write of
-// the same kind, so only in the folder where the game keeps that kind.
+// A kind of file that the game writes: a fixed start, a middle and an ending. Only the temporaries of these
+// are ever swept, and only by a write of the same kind, so only in the folder where the game keeps that kind.
 struct Kind {
   std::string_view start;
   Middle middle;
   std::string_view ending;
+  bool any_case;  // of the ending: a save is listed, and so written over, under ".sav" in any case
 };
 
 // clang-format off
 constexpr Kind kKinds[] = {
-    // start          middle           ending
-    {"tarvex.bin",    Middle::NONE,    ""},       // the options, in the program folder
-    {"tarvex.hgs",    Middle::NONE,    ""},       // the high scores, in the save folder
-    {"",              Middle::ANY,     ".sav"},   // saved games, in the save folder
-    {"screenshot_",   Middle::DIGITS,  ".bmp"},   // in the save folder, named for the second
-    {"MIDI",          Middle::DIGITS,  ".XMI"},   // music for the external player, in the music folder
+    // start          middle           ending     any_case
+    {"tarvex.bin",    Middle::NONE,    "",        false},  // the options, in the program folder
+    {"tarvex.hgs",    Middle::NONE,    "",        false},  // the high scores, in the save folder
+    {"",              Middle::ANY,     ".sav",    true},   // saved games, in the save folder
+    {"screenshot_",   Middle::DIGITS,  ".bmp",    false},  // in the save folder, named for the second
+    {"MIDI",          Middle::DIGITS,  ".XMI",    false},  // music for the external player, in the music folder
 };
 // clang-format on
 
@@ -46,8 +46,10 @@ bool isNumber(std::string_view text) {
 }
 
 bool isOfKind(const Kind& kind, std::string_view name) {
-  if (name.size() < kind.start.size() + kind.ending.size() || !name.starts_with(kind.start) ||
-      !String::Lower(std::string(name)).ends_with(String::Lower(std::string(kind.ending))))
+  if (name.size() < kind.start.size() + kind.ending.size() || !name.starts_with(kind.start)) return false;
+  const std::string_view ending = name.substr(name.size() - kind.ending.size());
+  if (kind.any_case ? String::Lower(std::string(ending)) != String::Lower(std::string(kind.ending))
+                    : ending != kind.ending)
     return false;
   const std::string_view middle = name.substr(kind.start.size(), name.size() - kind.start.size() - kind.ending.size());
   switch (kind.middle) {

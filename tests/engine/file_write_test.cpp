@@ -140,10 +140,16 @@ TEST(FileWrite, RemovesTheTemporariesOfKilledWritesOfTheSameKind) {
 TEST(FileWrite, APlayersFilesOfTheTemporariesShapeSurviveEveryWrite) {
   TempProgramDir dir;
   const std::string ended = std::to_string(EndedProcess());
-  const std::vector<std::string> kept = {
-      "notes.tmp" + ended + "-1",    "diary.tmp" + ended + "-0",           "tarvex.cfg.tmp" + ended + "-3",
-      "game.tmp" + ended + "-2.sav", "game.sav.tmp" + ended + "-2.bak",    "game.sav.tmp",
-      "notes.tmp" + ended,           "screenshot_a.bmp.tmp" + ended + "-0"};
+  const std::vector<std::string> kept = {"notes.tmp" + ended + "-1",
+                                         "diary.tmp" + ended + "-0",
+                                         "tarvex.cfg.tmp" + ended + "-3",
+                                         "game.tmp" + ended + "-2.sav",
+                                         "game.sav.tmp" + ended + "-2.bak",
+                                         "game.sav.tmp",
+                                         "notes.tmp" + ended,
+                                         "screenshot_a.bmp.tmp" + ended + "-0",
+                                         "screenshot_1.BMP.tmp" + ended + "-5",
+                                         "MIDI0002.xmi.tmp" + ended + "-1"};
   for (const std::string& name : kept) dir.Write(name, "mine");
   std::vector<std::string> expected = kept;
   for (const char* written :
