@@ -86,10 +86,7 @@ std::optional<std::string_view> TargetOf(std::string_view name) {
 
 bool isTemporaryOf(const Kind& kind, std::string_view name) {
   const std::optional<std::string_view> target = TargetOf(name);
-  if (!target) return false;
-  if (isOfKind(kind, *target)) return true;
-  // A target cut to fit (see TemporaryPath) keeps only its start; of the game's names only a free one is so long.
-  return name.size() == NAME_MAX && kind.middle == Middle::ANY && target->starts_with(kind.start);
+  return target && isOfKind(kind, *target);
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -111,15 +108,18 @@ std::string DirectoryOf(const std::string& path) {
   return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
-// The target's name, cut where the whole would not fit in a file name, then the mark, the process id, '-'
-// and the count. A target whose own name is as long as the file system allows must still be writable.
+// The target's name, then the mark, the process id, '-' and the count. A target whose own name is as long
+// as the file system allows must still be writable, so a name that leaves no room is cut before its
+// ending, which tells a sweep what kind of file the temporary is.
 std::string TemporaryPath(const std::string& path, unsigned count) {
   const std::string suffix = std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(count);
-  const size_t slash = path.rfind('/');
-  const size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+  const std::string_view name = NameOf(path);
   const size_t room = NAME_MAX - suffix.size();
-  const size_t name_length = std::min(path.size() - name_start, room);
-  return path.substr(0, name_start + name_length) + suffix;
+  if (name.size() <= room) return path + suffix;
+  const size_t dot = name.rfind('.');
+  const size_t ending = dot == std::string_view::npos || name.size() - dot > room ? 0 : name.size() - dot;
+  return path.substr(0, path.size() - name.size()) + std::string(name.substr(0, room - ending)) +
+         std::string(name.substr(name.size() - ending)) + suffix;
 }
 
 // True while the path still names the regular file open as fd.

@@ -15,8 +15,8 @@ namespace File {
 bool Write(const std::string& path, std::span<const uint8_t> bytes);
 bool Write(const std::string& path, std::string_view text);
 // True for a name that Write gives the temporaries of the game's own files (saved games, the
-// options, the high scores, screenshots, music): the target's name (cut where a file name would run
-// too long), ".tmp", the process id, '-' and a count. One that a killed write left behind may hold a
-// whole file.
+// options, the high scores, screenshots, music): the target's name (cut before its ending where a
+// file name would run too long), ".tmp", the process id, '-' and a count. One that a killed write
+// left behind may hold a whole file.
 bool isTemporary(std::string_view path);
 }  // namespace File

@@ -34,6 +34,16 @@ std::vector<std::string> Names(const TempProgramDir& dir) {
   std::_Exit(written ? 1 : 0);
 }
 
+// In a child process: the same limit, with the signal it raises left to end the process in the write.
+[[noreturn]] void KilledWhileWriting(const std::string& path) {
+  const rlimit no_core{0, 0};
+  ::setrlimit(RLIMIT_CORE, &no_core);
+  const rlimit limit{16, 16};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  File::Write(path, std::string_view(std::string(4096, 'n')));
+  std::_Exit(0);
+}
+
 // The id of a process that has ended.
 pid_t EndedProcess() {
   const pid_t child = ::fork();
@@ -87,8 +97,10 @@ TEST(FileWrite, OnlyTheTemporariesOfTheGamesOwnFilesAreTemporaries) {
     std::string path;
     bool temporary;
   };
-  // A save whose name is so long that its temporary keeps only the start of it.
-  const std::string cut = std::string(NAME_MAX - std::string_view(".tmp4242-0").size(), 'n') + ".tmp4242-0";
+  // A save whose name is so long that its temporary keeps only the start of it and its ending; of a name
+  // cut so that no ending is left, nobody can tell it was a save's.
+  const std::string cut = std::string(NAME_MAX - std::string_view(".sav.tmp4242-0").size(), 'n') + ".sav.tmp4242-0";
+  const std::string cut_other = std::string(NAME_MAX - std::string_view(".tmp4242-0").size(), 'n') + ".tmp4242-0";
   // clang-format off
   const Case kCases[] = {
       {"/s/game.sav.tmp4242-0",                  true},
@@ -98,7 +110,7 @@ TEST(FileWrite, OnlyTheTemporariesOfTheGamesOwnFilesAreTemporaries) {
       {"/s/screenshot_1700000000.bmp.tmp7-3",    true},
       {"/m/MIDI0002.XMI.tmp7-1",                 true},
       {"/s/" + cut,                              true},
-      {"/s/" + cut.substr(1),                    false},
+      {"/s/" + cut_other,                        false},
       {"game.sav.tmp.tmp1-12",                   false},
       {"/s/notes.tmp99999-1",                    false},
       {"diary.tmp88888-0",                       false},
@@ -121,7 +133,7 @@ TEST(FileWrite, RemovesTheTemporariesOfKilledWritesOfTheSameKind) {
   TempProgramDir dir;
   const std::string ended = std::to_string(EndedProcess());
   const std::string own = std::to_string(::getpid());
-  const std::string cut = std::string(NAME_MAX - (".tmp" + ended + "-4").size(), 'n') + ".tmp" + ended + "-4";
+  const std::string cut = std::string(NAME_MAX - (".sav.tmp" + ended + "-4").size(), 'n') + ".sav.tmp" + ended + "-4";
   // Left by killed saves, also by an earlier run that had this process's id, and one of a name cut to fit.
   for (const std::string& stale : {"game.sav.tmp" + ended + "-0", "old.sav.tmp" + own + "-99999", cut})
     dir.Write(stale, "half");
@@ -140,16 +152,19 @@ TEST(FileWrite, RemovesTheTemporariesOfKilledWritesOfTheSameKind) {
 TEST(FileWrite, APlayersFilesOfTheTemporariesShapeSurviveEveryWrite) {
   TempProgramDir dir;
   const std::string ended = std::to_string(EndedProcess());
-  const std::vector<std::string> kept = {"notes.tmp" + ended + "-1",
-                                         "diary.tmp" + ended + "-0",
-                                         "tarvex.cfg.tmp" + ended + "-3",
-                                         "game.tmp" + ended + "-2.sav",
-                                         "game.sav.tmp" + ended + "-2.bak",
-                                         "game.sav.tmp",
-                                         "notes.tmp" + ended,
-                                         "screenshot_a.bmp.tmp" + ended + "-0",
-                                         "screenshot_1.BMP.tmp" + ended + "-5",
-                                         "MIDI0002.xmi.tmp" + ended + "-1"};
+  std::vector<std::string> kept = {"notes.tmp" + ended + "-1",
+                                   "diary.tmp" + ended + "-0",
+                                   "tarvex.cfg.tmp" + ended + "-3",
+                                   "game.tmp" + ended + "-2.sav",
+                                   "game.sav.tmp" + ended + "-2.bak",
+                                   "game.sav.tmp",
+                                   "notes.tmp" + ended,
+                                   "screenshot_a.bmp.tmp" + ended + "-0",
+                                   "screenshot_1.BMP.tmp" + ended + "-5",
+                                   "MIDI0002.xmi.tmp" + ended + "-1"};
+  // As long as a name may be: what stands before the mark is no saved game's.
+  const std::string notes = ".txt.tmp" + ended + "-1";
+  kept.push_back(std::string(NAME_MAX - notes.size(), 'n') + notes);
   for (const std::string& name : kept) dir.Write(name, "mine");
   std::vector<std::string> expected = kept;
   for (const char* written :
@@ -175,6 +190,18 @@ TEST(FileWrite, ATemporaryThatAWriterHoldsLockedSurvives) {
   ::close(writer);
   ASSERT_TRUE(File::Write((dir.Path() / "game.sav").string(), std::string_view("newer")));
   EXPECT_EQ(Names(dir), std::vector<std::string>{"game.sav"});
+}
+
+// A save whose name leaves no room for the mark: its temporary is cut, and the next save still takes it.
+TEST(FileWrite, TheTemporaryOfAKilledWriteOfALongSaveIsRemoved) {
+  TempProgramDir dir;
+  const std::string save = (dir.Path() / (std::string(NAME_MAX - 4, 'n') + ".sav")).string();
+  EXPECT_EXIT(KilledWhileWriting(save), testing::KilledBySignal(SIGXFSZ), "");
+  const std::vector<std::string> left = Names(dir);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(File::isTemporary(left[0])) << left[0];
+  ASSERT_TRUE(File::Write((dir.Path() / "other.sav").string(), std::string_view("new")));
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"other.sav"});
 }
 
 TEST(FileWrite, ANameAsLongAsTheFileSystemAllowsIsWritten) {
