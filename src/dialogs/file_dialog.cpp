@@ -1,6 +1,7 @@
 #include "dialogs/file_dialog.h"
 
 #include <SDL_keysym.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -273,8 +274,10 @@ class FileDialog {
     const uint16_t answer = Dialog::TextMessage(_("Warning!"), text, Font::NORMAL, Answer::YES | Answer::NO);
     Cursor::Get().Hide();
     if (answer != Answer::YES) return;
+    // The player's own choice of a listed save, so it is no write of the game's: unlink removes that name
+    // only, a link and never its target, and never a folder put under the name since the list was read.
     // A file that stays on the disk stays in the list.
-    if (std::remove(path.c_str()) != 0) return;
+    if (::unlink(path.c_str()) != 0) return;
     files_.erase(std::find_if(files_.begin(), files_.end(), [&](const auto& f) { return f.file == path; }));
     list_.SetContent(files_);
     if (files_.empty() || name_.empty()) ok_.Disable();

@@ -2,29 +2,91 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdio>
-#include <mutex>
-#include <set>
+#include <optional>
+
+#include "engine/string_tools.h"
 
 namespace {
 constexpr std::string_view kTemporaryMark = ".tmp";
 std::atomic<unsigned> g_counter{0};
 
-// The temporaries this process is writing now, as OpenKey gives them; the music thread writes too.
-std::mutex g_open_mutex;
-std::set<std::string> g_open;
+enum class Middle { NONE, DIGITS, ANY };
+
+// A kind of file that the game writes: a fixed start, a middle and an ending. Only the temporaries of these
+// are ever swept, and only by a write of the same kind, so only in the folder where the game keeps that kind.
+struct Kind {
+  std::string_view start;
+  Middle middle;
+  std::string_view ending;
+  bool any_case;  // of the ending: a save is listed, and so written over, under ".sav" in any case
+};
+
+// clang-format off
+constexpr Kind kKinds[] = {
+    // start          middle           ending     any_case
+    {"tarvex.bin",    Middle::NONE,    "",        false},  // the options, in the program folder
+    {"tarvex.hgs",    Middle::NONE,    "",        false},  // the high scores, in the save folder
+    {"",              Middle::ANY,     ".sav",    true},   // saved games, in the save folder
+    {"screenshot_",   Middle::DIGITS,  ".bmp",    false},  // in the save folder, named for the second
+    {"MIDI",          Middle::DIGITS,  ".XMI",    false},  // music for the external player, in the music folder
+};
+// clang-format on
 
 bool isNumber(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isOfKind(const Kind& kind, std::string_view name) {
+  if (name.size() < kind.start.size() + kind.ending.size() || !name.starts_with(kind.start)) return false;
+  const std::string_view ending = name.substr(name.size() - kind.ending.size());
+  if (kind.any_case ? String::Lower(std::string(ending)) != String::Lower(std::string(kind.ending))
+                    : ending != kind.ending)
+    return false;
+  const std::string_view middle = name.substr(kind.start.size(), name.size() - kind.start.size() - kind.ending.size());
+  switch (kind.middle) {
+    case Middle::NONE:
+      return middle.empty();
+    case Middle::DIGITS:
+      return isNumber(middle);
+    case Middle::ANY:
+      return true;
+  }
+  return false;
+}
+
+const Kind* KindOf(std::string_view name) {
+  const auto found = std::ranges::find_if(kKinds, [name](const Kind& kind) { return isOfKind(kind, name); });
+  return found == std::end(kKinds) ? nullptr : &*found;
+}
+
+std::string_view NameOf(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The target's name that a temporary's name was made from, or nothing for a name of another shape.
+std::optional<std::string_view> TargetOf(std::string_view name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos) return std::nullopt;
+  const std::string_view numbers = name.substr(mark + kTemporaryMark.size());
+  const size_t dash = numbers.find('-');
+  if (dash == std::string_view::npos || !isNumber(numbers.substr(0, dash)) || !isNumber(numbers.substr(dash + 1)))
+    return std::nullopt;
+  return name.substr(0, mark);
+}
+
+bool isTemporaryOf(const Kind& kind, std::string_view name) {
+  const std::optional<std::string_view> target = TargetOf(name);
+  return target && isOfKind(kind, *target);
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -46,76 +108,71 @@ std::string DirectoryOf(const std::string& path) {
   return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
-// One spelling of a file in a directory, whether the path was relative or not.
-std::string OpenKey(const std::string& dir, std::string_view name) { return dir + "/" + std::string(name); }
-std::string OpenKey(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return OpenKey(DirectoryOf(path),
-                 slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1));
-}
-
-// The target's name, cut where the whole would not fit in a file name, then the mark, the process id, '-'
-// and the count. A target whose own name is as long as the file system allows must still be writable.
+// The target's name, then the mark, the process id, '-' and the count. A target whose own name is as long
+// as the file system allows must still be writable, so a name that leaves no room is cut before its
+// ending, which tells a sweep what kind of file the temporary is.
 std::string TemporaryPath(const std::string& path, unsigned count) {
   const std::string suffix = std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(count);
-  const size_t slash = path.rfind('/');
-  const size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+  const std::string_view name = NameOf(path);
   const size_t room = NAME_MAX - suffix.size();
-  const size_t name_length = std::min(path.size() - name_start, room);
-  return path.substr(0, name_start + name_length) + suffix;
+  if (name.size() <= room) return path + suffix;
+  const size_t dot = name.rfind('.');
+  const size_t ending = dot == std::string_view::npos || name.size() - dot > room ? 0 : name.size() - dot;
+  return path.substr(0, path.size() - name.size()) + std::string(name.substr(0, room - ending)) +
+         std::string(name.substr(name.size() - ending)) + suffix;
 }
 
-// A new file beside the target, made with O_EXCL so that no other file is ever reused; it is listed as
-// open before it exists, so that no sweep of this process takes it.
+// True while the path still names the regular file open as fd.
+bool isStillNamed(int fd, const std::string& path) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// A new file beside the target, made with O_EXCL so that no other file is ever reused, and locked until its
+// rename: the lock, not the process id in its name, tells a sweep that it is being written, in whatever
+// process or PID namespace. A sweep that took the lock in the moment before ours removes the file, so once
+// locked the writer checks that the name is still its file's and otherwise makes another. Where the file
+// system has no locks, no sweep can take one either and the file is written unlocked.
 int OpenTemporary(const std::string& path, std::string& temp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp = TemporaryPath(path, g_counter++);
-    {
-      const std::scoped_lock lock(g_open_mutex);
-      g_open.insert(OpenKey(temp));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
     }
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
-    const int error = errno;
-    {
-      const std::scoped_lock lock(g_open_mutex);
-      g_open.erase(OpenKey(temp));
-    }
-    if (error != EEXIST) return -1;
+    const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!taken && isStillNamed(fd, temp)) return fd;
+    ::close(fd);
   }
   return -1;
 }
 
-void Closed(const std::string& temp) {
-  const std::scoped_lock lock(g_open_mutex);
-  g_open.erase(OpenKey(temp));
+// Removes a temporary whose writer is gone, which is one whose lock can be taken. Only a regular file is
+// opened, never through a link and without waiting, and it is removed only while it is locked here and
+// still under its name.
+void RemoveIfAbandoned(const std::string& path) {
+  struct stat named {};
+  if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && isStillNamed(fd, path)) ::unlink(path.c_str());
+  ::close(fd);
 }
 
-// A temporary whose writer is gone: one of another process that no longer runs, or one of this process's
-// id that it is not writing (left by an earlier run that had the same id).
-bool isStale(const std::string& dir, std::string_view name) {
-  const size_t mark = name.rfind(kTemporaryMark);
-  const std::string_view numbers = name.substr(mark + kTemporaryMark.size());
-  pid_t pid = 0;
-  if (std::from_chars(numbers.data(), numbers.data() + numbers.size(), pid).ec != std::errc() || pid <= 0) return false;
-  if (pid == ::getpid()) {
-    const std::scoped_lock lock(g_open_mutex);
-    return !g_open.contains(OpenKey(dir, name));
-  }
-  return ::kill(pid, 0) != 0 && errno == ESRCH;
-}
-
-// Removes what killed writes left beside the target: regular files of the writer's own naming only.
-void RemoveStaleTemporaries(const std::string& path) {
+// Removes what killed writes of files of the target's kind left beside it; a write of any other file
+// removes nothing.
+void RemoveAbandonedTemporaries(const std::string& path) {
+  const Kind* kind = KindOf(NameOf(path));
+  if (kind == nullptr) return;
   const std::string dir = DirectoryOf(path);
   DIR* listing = ::opendir(dir.c_str());
   if (listing == nullptr) return;
   while (const dirent* entry = ::readdir(listing)) {
     const std::string_view name = entry->d_name;
-    if (!File::isTemporary(name) || !isStale(dir, name)) continue;
-    const std::string stale = OpenKey(dir, name);
-    struct stat info {};
-    if (::lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(stale.c_str());
+    if (isTemporaryOf(*kind, name)) RemoveIfAbandoned(dir + "/" + std::string(name));
   }
   ::closedir(listing);
 }
@@ -133,16 +190,16 @@ void SyncDirectory(const std::string& path) {
 bool File::Write(const std::string& path, std::span<const uint8_t> bytes) {
   if (path.empty()) return false;
   // Before writing, since the leftovers may be what fills the disk.
-  RemoveStaleTemporaries(path);
+  RemoveAbandonedTemporaries(path);
   std::string temp;
   const int fd = OpenTemporary(path, temp);
   if (fd < 0) return false;
-
-  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+  // Renamed while still locked, so that no sweep takes the whole temporary just before. Once fsync has
+  // succeeded the data is on the disk, and what close reports changes nothing.
+  const bool ok =
+      WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0 && std::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
-  Closed(temp);
+  ::close(fd);
   if (!ok) return false;
   SyncDirectory(path);
   return true;
@@ -153,9 +210,6 @@ bool File::Write(const std::string& path, std::string_view text) {
 }
 
 bool File::isTemporary(std::string_view path) {
-  const size_t mark = path.rfind(kTemporaryMark);
-  if (mark == std::string_view::npos) return false;
-  const std::string_view numbers = path.substr(mark + kTemporaryMark.size());
-  const size_t dash = numbers.find('-');
-  return dash != std::string_view::npos && isNumber(numbers.substr(0, dash)) && isNumber(numbers.substr(dash + 1));
+  const std::string_view name = NameOf(path);
+  return std::ranges::any_of(kKinds, [name](const Kind& kind) { return isTemporaryOf(kind, name); });
 }

@@ -8,13 +8,15 @@
 namespace File {
 // The one checked write of a file that a player would miss: the bytes go to a new temporary
 // beside the target, every write is checked, the data is flushed to disk and the temporary is
-// renamed over the old file. False on any failure, and then the old file is untouched.
-// Missing parent directories are not created. Temporaries that killed writes left in the target's
-// directory are removed first.
+// renamed over the old file. False on any failure, and then the old file is untouched. Whatever
+// lies under the target's name, a link or a pipe, is replaced, never opened or followed.
+// Missing parent directories are not created. A write of one of the game's own files first removes
+// the temporaries that killed writes of that kind of file left in the target's directory.
 bool Write(const std::string& path, std::span<const uint8_t> bytes);
 bool Write(const std::string& path, std::string_view text);
-// True for a name that Write gives its temporaries: the target's name (cut where a file name would run
-// too long), ".tmp", the process id, '-' and a count. One that a killed write left behind may hold a whole
-// file, but never one that the player named.
+// True for a name that Write gives the temporaries of the game's own files (saved games, the
+// options, the high scores, screenshots, music): the target's name (cut before its ending where a
+// file name would run too long), ".tmp", the process id, '-' and a count. One that a killed write
+// left behind may hold a whole file.
 bool isTemporary(std::string_view path);
 }  // namespace File

@@ -6,14 +6,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/display.h"
 #include "engine/error.h"
+#include "engine/file_write.h"
 #include "engine/geometry.h"
 #include "engine/local_event.h"
 #include "engine/palette.h"
 #include "engine/system.h"
+#include "engine/tools.h"
 
 namespace {
 uint8_t default_depth = 16;
@@ -498,8 +502,22 @@ void Surface::SetDisplayFormat() {
 
 bool Surface::Save(const char* file) const {
   if (surface_ == nullptr || file == nullptr || *file == '\0') return false;
-  SDL_RWops* out = SDL_RWFromFile(file, "wb");
-  return out != nullptr && SDL_SaveBMP_RW(surface_, out, 1) == 0;
+  // Made in memory and written as every file of the game is, so that no link or pipe under the name is
+  // opened. The room holds the largest picture SDL writes: the largest headers, a whole palette and rows
+  // of four bytes a pixel, each padded to four bytes.
+  constexpr size_t kFileHeader = 14;
+  constexpr size_t kLargestInfoHeader = 124;
+  constexpr size_t kPalette = 256 * 4;
+  const size_t row = (static_cast<size_t>(surface_->w) * 4 + 3) / 4 * 4;
+  std::vector<uint8_t> bytes(kFileHeader + kLargestInfoHeader + kPalette + row * static_cast<size_t>(surface_->h));
+  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (out == nullptr) return false;
+  const bool encoded = SDL_SaveBMP_RW(surface_, out, 0) == 0;
+  SDL_RWclose(out);
+  // The file's length, as its own header gives it.
+  const uint32_t length = encoded ? Tools::ReadLE32(bytes.data() + 2) : 0;
+  if (length < kFileHeader || length > bytes.size()) return false;
+  return File::Write(file, std::span<const uint8_t>(bytes).first(length));
 }
 
 bool Surface::Save(const std::string& file) const { return Save(file.c_str()); }

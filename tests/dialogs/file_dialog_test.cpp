@@ -177,16 +177,23 @@ TEST_F(FileDialogTest, DeletingTheLastFileLeavesAnEmptyListAndNoChoice) {
   EXPECT_FALSE(std::filesystem::exists(Folder() + "/b.sav"));
 }
 
+// The save is gone, or an empty folder took its name after the list was read: the folder is no save to delete.
 TEST_F(FileDialogTest, AFailedUnlinkKeepsTheItem) {
-  std::vector<Maps::FileInfo> files = Files({"a.sav"});
-  std::filesystem::remove(files[0].file);
-  std::string result;
-  Key(SDLK_DELETE);
-  Key(SDLK_RETURN);  // YES
-  Key(SDLK_ESCAPE);
-  EXPECT_FALSE(Dialog::ChooseFile("File to Load:", files, result, false));
-  ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(files[0].file, Folder() + "/a.sav");
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "folder" : "gone");
+    Reset();
+    std::vector<Maps::FileInfo> files = Files({"a.sav"});
+    std::filesystem::remove(files[0].file);
+    if (folder) std::filesystem::create_directory(files[0].file);
+    std::string result;
+    Key(SDLK_DELETE);
+    Key(SDLK_RETURN);  // YES
+    Key(SDLK_ESCAPE);
+    EXPECT_FALSE(Dialog::ChooseFile("File to Load:", files, result, false));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].file, Folder() + "/a.sav");
+    EXPECT_EQ(std::filesystem::is_directory(files[0].file), folder);
+  }
 }
 
 TEST_F(FileDialogTest, ClosingTheWindowUnwindsAndRestores) {

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <string>
 
 #include "config/settings.h"
 #include "engine/local_event.h"
+#include "engine/tools.h"
 #include "support/program_dir.h"
 #include "support/scripted_input.h"
 #include "support/special_files.h"
@@ -19,6 +25,13 @@ class HotKeys : public ::testing::Test {
 
   TempProgramDir dir_;
 };
+
+// In a child process, so that a press whose open waits on a pipe is ended by the alarm and fails the test.
+[[noreturn]] void PressPrintWithin(unsigned seconds) {
+  ::alarm(seconds);
+  Game::KeyboardGlobalFilter(SDLK_PRINT, 0);
+  std::_Exit(0);
+}
 }  // namespace
 
 TEST_F(HotKeys, EventsHaveTheirNamesAndDefaultKeys) {
@@ -86,4 +99,40 @@ TEST_F(HotKeys, ThePrintKeyWritesAScreenshotIntoTheSaveFolder) {
   const auto shots = std::distance(std::filesystem::directory_iterator(saves), std::filesystem::directory_iterator());
   EXPECT_EQ(shots, 1);
   EXPECT_EQ(std::filesystem::directory_iterator(saves)->path().filename().string().rfind("screenshot_", 0), 0u);
+}
+
+TEST_F(HotKeys, ThePrintKeyReplacesALinkOrAPipeUnderTheScreenshotsName) {
+  namespace fs = std::filesystem;
+  TestScreen::Use(640, 480);
+  Settings::Get().SetLocalPrefix(dir_.Path().c_str());
+  const fs::path saves = dir_.Path() / "files" / "save";
+  fs::create_directories(saves);
+  const std::time_t now = std::time(nullptr);
+  for (const bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "pipe" : "link");
+    dir_.Write("victim.txt", "mine");
+    // Every second the press may fall in.
+    for (std::time_t second = now; second < now + 10; ++second) {
+      const fs::path shot = saves / ("screenshot_" + std::to_string(second) + ".bmp");
+      fs::remove(shot);
+      if (pipe)
+        SpecialFile::Pipe(shot);
+      else
+        fs::create_symlink("../../victim.txt", shot);
+    }
+    EXPECT_EXIT(PressPrintWithin(5), testing::ExitedWithCode(0), "");
+    const std::string victim = dir_.Read("victim.txt");
+    EXPECT_TRUE(victim == "mine") << "the link's target now holds " << victim.size() << " bytes";
+    std::vector<std::string> pictures;
+    for (const fs::directory_entry& entry : fs::directory_iterator(saves))
+      if (entry.is_regular_file() && !entry.is_symlink()) pictures.push_back(entry.path().filename().string());
+    EXPECT_EQ(pictures.size(), 1u);
+    if (pictures.empty()) continue;
+    const std::string bytes = dir_.Read("files/save/" + pictures[0]);
+    ASSERT_GE(bytes.size(), 6u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    // The whole picture of the 640 x 480 screen, three bytes a pixel after the headers.
+    EXPECT_EQ(bytes.size(), 921654u);
+    EXPECT_EQ(Tools::ReadLE32(reinterpret_cast<const uint8_t*>(bytes.data()) + 2), bytes.size());
+  }
 }
