@@ -1,15 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "battle/battle_sprites.h"
-#include "battle/board.h"
 #include "painters.h"
 #include "palette_index.h"
 #include "rules/artifact.h"
-#include "rules/monster.h"
 #include "rules/skill.h"
 #include "typeface.h"
 
@@ -21,105 +16,7 @@ using namespace Colour;
 
 Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
 
-// The first of the game's creatures that passes the test; none when none does.
-template <typename Test>
-Monster FirstMonster(Test test) {
-  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id)
-    if (test(Monster(id))) return Monster(id);
-  return Monster();
-}
-
-// What a creature's figure shows of it. Creatures are told apart by their looks alone: a name on the picture
-// would sit where the game writes counts, or read backwards where the battle mirrors the defender.
-struct Figure {
-  Canvas::Pixel body;
-  int head;     // 0 bare, 1 horns, 2 helmet, 3 hood
-  int stature;  // 1 to 4: the stronger, the taller
-  bool wings;
-  bool bow;
-  bool four_legs;
-  bool crest;  // the upgraded kind
-};
-
-Figure FigureOf(const Monster& m) {
-  const uint32_t looks = NameHash(m.GetName());
-  const bool upgraded =
-      FirstMonster([&](const Monster& base) { return base != m && base.GetUpgrade() == m; }).isValid();
-  return {Paint::HashColour(m.GetName()),
-          static_cast<int>(looks % 4),
-          std::clamp<int>(m.GetLevel(), 1, 4),
-          m.isFlying(),
-          m.isArchers(),
-          m.isWide(),
-          upgraded};
-}
-
-// A commander in battle: a helmeted figure of full height in the colour of its file.
-Figure CommanderFigure(std::string_view file) { return {Paint::HashColour(file), 2, 4, false, false, false, false}; }
-
-// A little creature standing on the foot of (x, y, w, h): a body, a head and its legs, a pose per frame.
-void Creature(Canvas& c, int x, int y, int w, int h, const Figure& f, int pose) {
-  const int lift = pose % 2;
-  const int tall = h * (6 + f.stature) / 10;
-  const int top = y + h - tall;
-  const int cx = x + w / 2;
-  const int body_rx = f.four_legs ? w * 2 / 5 : w / 3, body_ry = tall / 4;
-  const int body_y = top + tall * 55 / 100;
-  const int head_r = std::max(2, w / 6);
-  const int head_x = f.four_legs ? cx + body_rx * 2 / 3 : cx, head_y = top + tall / 4 - lift;
-  if (f.wings) {
-    c.Triangle(cx - 2, body_y - body_ry, x, top, cx - body_rx, body_y, kLightGrey);
-    c.Triangle(cx + 2, body_y - body_ry, x + w - 1, top, cx + body_rx, body_y, kLightGrey);
-  }
-  c.Ellipse(cx, body_y, body_rx, body_ry, f.body);
-  const int leg_w = std::max(2, w / 10), leg_top = top + tall * 3 / 4;
-  const int legs = f.four_legs ? 4 : 2;
-  for (int i = 0; i < legs; ++i) {
-    const int leg_x = cx - body_rx * 2 / 3 + i * (body_rx * 4 / 3) / (legs - 1) - leg_w / 2;
-    const int up = (i % 2 == 0) ? lift : 0;
-    c.FillRect(leg_x, leg_top + up, leg_w, y + h - leg_top - up, kDarkBrown);
-  }
-  c.Disc(head_x, head_y, head_r, kPeach);
-  switch (f.head) {
-    case 1:
-      c.Triangle(head_x - head_r, head_y - 1, head_x - head_r / 2, head_y - 1, head_x - head_r, head_y - 2 * head_r,
-                 kTan);
-      c.Triangle(head_x + head_r, head_y - 1, head_x + head_r / 2, head_y - 1, head_x + head_r, head_y - 2 * head_r,
-                 kTan);
-      break;
-    case 2:
-      c.FillRect(head_x - head_r, head_y - head_r, 2 * head_r + 1, head_r, kGrey);
-      break;
-    case 3:
-      c.Triangle(head_x - head_r - 1, head_y, head_x + head_r + 1, head_y, head_x, head_y - 2 * head_r, kNearBlack);
-      break;
-    default:
-      break;
-  }
-  if (f.crest) c.FillRect(head_x - head_r, head_y - head_r - 2, 2 * head_r + 1, 2, kGold);
-  if (f.bow) {
-    const int bow_x = cx + body_rx + 1;
-    c.Line(bow_x, body_y - body_ry - 2, bow_x + 3, body_y, kBrown, 2);
-    c.Line(bow_x + 3, body_y, bow_x, body_y + body_ry + 2, kBrown, 2);
-    c.Line(bow_x, body_y - body_ry - 2, bow_x, body_y + body_ry + 2, kSilver);
-  }
-}
-
-// The game's creatures, and the names of its artifacts and skills, by the sprite their pictures have; none
-// where nothing has it.
-Monster MonsterBySprite(int sprite) {
-  return FirstMonster([&](const Monster& m) { return m.GetSpriteIndex() == sprite; });
-}
-
-// The creature whose pictures a file holds, by the file's name without ".ICN".
-Monster MonsterOfFile(std::string_view file, ICN::icn_t (*icn_of)(const Monster&)) {
-  const std::string name = std::string(file) + ".ICN";
-  return FirstMonster([&](const Monster& m) { return name == ICN::GetString(icn_of(m)); });
-}
-
-ICN::icn_t PortraitFile(const Monster& m) { return m.GetICNMonh(); }
-ICN::icn_t BattleFile(const Monster& m) { return Battle2::GetBattleSpriteRow(m.GetID()).icn; }
-
+// The names of the game's artifacts and skills by the sprite their pictures have; none where nothing has it.
 std::string ArtifactBySprite(std::string_view file, int sprite) {
   if (file == "OBJNARTI") {
     const Artifact a = Artifact::FromIndexSpriteMap(static_cast<uint8_t>(sprite));
@@ -164,30 +61,6 @@ void Label(Canvas& c, int y, int h, const std::string& text) {
 }
 
 }  // namespace
-
-Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame) {
-  // One creature per frame (nine frames each on the map's animated file). No name: the army bars write the
-  // count over the picture.
-  const bool map = file.caption == "map";
-  const int creature = map ? frame / 9 : frame;
-  const Monster monster =
-      file.name.starts_with("MONH") ? MonsterOfFile(file.name, PortraitFile) : MonsterBySprite(creature);
-  Canvas c(file.width, file.height);
-  Creature(c, 0, 0, file.width, file.height, FigureOf(monster), frame);
-  c.DropShadow();
-  if (file.caption == "head") {
-    // The army bar draws a creature at its cell's corner moved by these offsets: centred over the count, which
-    // takes the cell's lowest 13 rows.
-    constexpr int kCellWidth = 82, kCellHeight = 93, kCountRows = 13, kGap = 2;
-    return {std::move(c), static_cast<int16_t>((kCellWidth - file.width) / 2),
-            static_cast<int16_t>(kCellHeight - kCountRows - kGap - file.height)};
-  }
-  if (!map) return Whole(std::move(c));
-  // The map view draws a stack half a tile right and a tile down from its offset: these cancel that, so the
-  // stack stands on its own tile.
-  constexpr int16_t kStackOffsetX = -16, kStackOffsetY = -32;
-  return {std::move(c), kStackOffsetX, kStackOffsetY};
-}
 
 Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
@@ -370,20 +243,6 @@ Sprite PaintPortrait(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
-Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
-  // A battle creature: its figure, a pose per frame. No name, which the battle would mirror for the defender.
-  // The heroes and captains of the battle (CMBTHRO*, CMBTCAP*) are figures of their own.
-  const bool commander = file.name.starts_with("CMBTHRO") || file.name.starts_with("CMBTCAP");
-  const Figure figure = commander ? CommanderFigure(file.name) : FigureOf(MonsterOfFile(file.name, BattleFile));
-  Canvas c(file.width, file.height);
-  Creature(c, 2, 8, file.width - 4, file.height - 10, figure, frame);
-  if (frame % 4 == 2) c.Line(file.width - 10, 20, file.width - 2, 8, kSilver, 2);
-  c.DropShadow();
-  // The battle centres a creature on its cell by these offsets, feet a little
-  // above the cell's foot; mirrored, the same offsets centre it again.
-  return {std::move(c), static_cast<int16_t>(-file.width / 2), static_cast<int16_t>(-file.height + 5)};
-}
-
 namespace {
 
 // A battle button's sign, centred at (cx, cy) and at most 2 * r high, in strokes thick enough to stay clear when
@@ -495,88 +354,6 @@ Sprite PaintBattleground(const SpriteFileSpec& file, int) {
   c.FillRect(0, 0, file.width, 80, kSky);
   for (int y = 100; y < file.height; y += 42) c.FillRect(0, y, file.width, 1, ground == kWhite ? kSilver : kDarkGreen);
   return Whole(std::move(c));
-}
-
-namespace {
-
-// The siege pieces that the battle draws at their own offsets stand on their cells: the gate on the gate's cell,
-// each wall, whole or damaged, on its own, the bridge before the gate and the keep behind the walls. Towers and
-// turrets are placed by the battle itself.
-constexpr int kGateFrame = 4, kFirstWallFrame = 5, kWallLooks = 12, kFirstFortifiedFrame = 28, kFortifiedLooks = 16;
-constexpr int kKeepFrame = 20, kBridgeFrame = 21, kBrokenBridgeFrame = 24, kFallenKeepFrame = 26;
-constexpr std::uint16_t kBridgeCell = Battle2::SiegeCell::kGate - 1;
-constexpr std::uint16_t kKeepCell = Battle2::SiegeCell::kGate + 3;
-
-std::optional<std::uint16_t> SiegeCellOf(int frame) {
-  const auto& walls = Battle2::SiegeCell::kWalls;
-  if (frame == kGateFrame) return Battle2::SiegeCell::kGate;
-  if (frame >= kFirstWallFrame && frame < kFirstWallFrame + kWallLooks)
-    return walls[static_cast<std::size_t>(frame - kFirstWallFrame) % walls.size()];
-  if (frame >= kFirstFortifiedFrame && frame < kFirstFortifiedFrame + kFortifiedLooks)
-    return walls[static_cast<std::size_t>(frame - kFirstFortifiedFrame) % walls.size()];
-  if (frame == kBridgeFrame || frame == kBrokenBridgeFrame) return kBridgeCell;
-  if (frame == kKeepFrame || frame == kFallenKeepFrame) return kKeepCell;
-  return std::nullopt;
-}
-
-// The full-size layout of a battle cell, relative to the battlefield.
-constexpr int kCellLeft = 88, kCellTop = 85, kCellStepX = 44, kCellStepY = 38, kCellW = 45, kCellH = 52;
-
-}  // namespace
-
-Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
-  Canvas c(file.width, file.height);
-  const bool wall = file.name.starts_with("CASTLE");
-  if (wall) {
-    c.FillRect(0, 10, file.width, file.height - 10, kGrey);
-    for (int x = 0; x < file.width; x += 16) c.FillRect(x, 0, 10, 12, kGrey);
-    c.Frame(0, 10, file.width, file.height - 10, kDarkGrey);
-    c.DropShadow(3, 2);
-    const std::optional<std::uint16_t> cell = SiegeCellOf(frame);
-    if (!cell) return Whole(std::move(c));
-    const int column = *cell % Battle2::kBoardColumns, row = *cell / Battle2::kBoardColumns;
-    const int left = kCellLeft + kCellStepX * column - (row % 2 != 0 ? kCellStepX / 2 : 0);
-    const int top = kCellTop + kCellStepY * row;
-    return {std::move(c), static_cast<int16_t>(left + kCellW / 2 - file.width / 2),
-            static_cast<int16_t>(top + kCellH - file.height)};
-  } else if (file.name.starts_with("FRNG")) {
-    c.FillRect(0, file.height - 12, file.width, 12, kDarkGreen);
-  } else {
-    c.Ellipse(file.width / 2, file.height / 2, file.width / 2 - 2, file.height / 2 - 2, kMidGrey);
-    c.Ellipse(file.width / 2 - 4, file.height / 2 - 4, file.width / 4, file.height / 4, kLightGrey);
-  }
-  c.DropShadow(3, 2);
-  return Whole(std::move(c));
-}
-
-Sprite PaintMoat(const SpriteFileSpec&, int) {
-  // The water before the walls, one cell wide down the field and under the bridge; the battle draws it at its
-  // offsets over the field, so it lies on the moat's own cells.
-  struct Span {
-    int left, top;
-  };
-  std::vector<Span> cells;
-  for (std::uint16_t index = 0; index < Battle2::kBoardSize; ++index) {
-    if (!Battle2::Board::isMoatIndex(index) && index != Battle2::SiegeCell::kBridge) continue;
-    const int column = index % Battle2::kBoardColumns, row = index / Battle2::kBoardColumns;
-    cells.push_back(
-        {kCellLeft + kCellStepX * column - (row % 2 != 0 ? kCellStepX / 2 : 0), kCellTop + kCellStepY * row});
-  }
-  const int left = std::ranges::min(cells, {}, &Span::left).left, top = std::ranges::min(cells, {}, &Span::top).top;
-  const int right = std::ranges::max(cells, {}, &Span::left).left + kCellW;
-  const int bottom = std::ranges::max(cells, {}, &Span::top).top + kCellH;
-  Canvas c(right - left, bottom - top);
-  // Each cell a hexagon of water, its point at the top and bottom, with ripples across.
-  constexpr int kPoint = kCellH / 4;
-  for (const Span& cell : cells) {
-    const int x = cell.left - left, y = cell.top - top, cx = x + kCellW / 2;
-    c.FillRect(x, y + kPoint, kCellW, kCellH - 2 * kPoint, kNavy);
-    c.Triangle(x, y + kPoint, x + kCellW - 1, y + kPoint, cx, y, kNavy);
-    c.Triangle(x, y + kCellH - kPoint, x + kCellW - 1, y + kCellH - kPoint, cx, y + kCellH - 1, kNavy);
-    for (int ripple = y + kPoint; ripple < y + kCellH - kPoint; ripple += 8)
-      c.FillRect(x + 8 + (ripple / 8) % 2 * 10, ripple, 14, 1, kCornflower);
-  }
-  return {std::move(c), static_cast<int16_t>(left), static_cast<int16_t>(top)};
 }
 
 Sprite PaintPuzzle(const SpriteFileSpec&, int frame) {
