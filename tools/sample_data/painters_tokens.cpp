@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "palette_index.h"
 #include "rules/artifact.h"
 #include "rules/skill.h"
+#include "rules/spell.h"
 #include "typeface.h"
 
 namespace SampleData {
@@ -179,42 +181,408 @@ Sprite PaintMineMark(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
-Sprite PaintSpell(const SpriteFileSpec& file, int frame) {
-  // A seal in the spell's colour with a sign on it; the spell book, the guild and the messages write the name.
-  enum Sign { kStar, kBolt, kRing, kMoon, kDrop, kDiamond, kSigns };
-  Canvas c(file.width, file.height);
-  const int w = file.width, h = file.height, cx = w / 2, cy = h / 2, r = w / 2 - 4, s = r / 2;
-  c.Disc(cx, cy, w / 2 - 1, kNearBlack);
-  c.Disc(cx, cy, r, Paint::HashColour("spell", static_cast<uint32_t>(frame)));
-  const Canvas::Pixel ink = kCream;
-  switch (frame % kSigns) {
-    case kStar:
-      c.Triangle(cx, cy - s - 2, cx - s, cy + s / 2, cx + s, cy + s / 2, ink);
-      c.Triangle(cx, cy + s + 2, cx - s, cy - s / 2, cx + s, cy - s / 2, ink);
+namespace {
+
+// The signs of the spells: what each does, drawn plainly.
+enum class Sign : uint8_t {
+  kNone,
+  kFireball,
+  kBurst,
+  kBolt,
+  kChainBolt,
+  kTeleport,
+  kHeart,
+  kAnkh,
+  kSpeed,
+  kSnail,
+  kBlind,
+  kHalo,
+  kSkull,
+  kStone,
+  kPlate,
+  kSun,
+  kNoMagic,
+  kBrokenRing,
+  kArrow,
+  kAxe,
+  kFireRain,
+  kElements,
+  kMeteors,
+  kChains,
+  kSpiral,
+  kRay,
+  kSnowflake,
+  kRipple,
+  kWave,
+  kSword,
+  kDrop,
+  kBones,
+  kTwins,
+  kShield,
+  kCrack,
+  kEye,
+  kFace,
+  kBoat,
+  kDoor,
+  kTower,
+  kGhost,
+  kRock,
+  kWhirl,
+  kFlame
+};
+
+struct SpellSign {
+  Spell::spell_t spell;
+  Sign sign;
+  Canvas::Pixel ground;
+  Canvas::Pixel ink;
+};
+
+// The spells that share a picture with another (the mass kinds) take the first one's row.
+// clang-format off
+constexpr SpellSign kSpellSigns[] = {
+    // spell                          sign              ground       ink
+    {Spell::FIREBALL,                 Sign::kFireball,  kDarkRed,    kFire},
+    {Spell::FIREBLAST,                Sign::kBurst,     kDarkRed,    kYellow},
+    {Spell::LIGHTNING_BOLT,           Sign::kBolt,      kNavy,       kYellow},
+    {Spell::CHAIN_LIGHTNING,          Sign::kChainBolt, kNavy,       kYellow},
+    {Spell::TELEPORT,                 Sign::kTeleport,  kPurple,     kLilac},
+    {Spell::CURE,                     Sign::kHeart,     kLeaf,       kCrimson},
+    {Spell::MASS_CURE,                Sign::kHeart,     kGreen,      kRose},
+    {Spell::RESURRECT,                Sign::kAnkh,      kUmber,      kGold},
+    {Spell::RESURRECT_TRUE,           Sign::kAnkh,      kOchre,      kCream},
+    {Spell::HASTE,                    Sign::kSpeed,     kCornflower, kCream},
+    {Spell::SLOW,                     Sign::kSnail,     kDarkOlive,  kTan},
+    {Spell::BLIND,                    Sign::kBlind,     kCharcoal,   kCream},
+    {Spell::BLESS,                    Sign::kHalo,      kSky,        kGold},
+    {Spell::STONESKIN,                Sign::kStone,     kTan,        kMidGrey},
+    {Spell::STEELSKIN,                Sign::kPlate,     kDarkSlate,  kSilver},
+    {Spell::CURSE,                    Sign::kSkull,     kDeepBrown,  kParchment},
+    {Spell::HOLY_WORD,                Sign::kSun,       kCornflower, kGold},
+    {Spell::HOLY_SHOUT,               Sign::kSun,       kGold,       kCream},
+    {Spell::ANTI_MAGIC,               Sign::kNoMagic,   kPurple,     kCrimson},
+    {Spell::DISPEL_MAGIC,             Sign::kBrokenRing,kViolet,     kCream},
+    {Spell::MAGIC_ARROW,              Sign::kArrow,     kViolet,     kCream},
+    {Spell::BERSERKER,                Sign::kAxe,       kCrimson,    kSilver},
+    {Spell::ARMAGEDDON,               Sign::kFireRain,  kNearBlack,  kFire},
+    {Spell::ELEMENTAL_STORM,          Sign::kElements,  kDarkSlate,  kCream},
+    {Spell::METEOR_SHOWER,            Sign::kMeteors,   kDeepNavy,   kRust},
+    {Spell::PARALYZE,                 Sign::kChains,    kDarkGrey,   kSilver},
+    {Spell::HYPNOTIZE,                Sign::kSpiral,    kViolet,     kPink},
+    {Spell::COLD_RAY,                 Sign::kRay,       kNavy,       kIce},
+    {Spell::COLD_RING,                Sign::kSnowflake, kBlue,       kIce},
+    {Spell::DISRUPTING_RAY,           Sign::kRay,       kDeepNavy,   kLilac},
+    {Spell::DEATH_RIPPLE,             Sign::kRipple,    kNearBlack,  kLilac},
+    {Spell::DEATH_WAVE,               Sign::kWave,      kNearBlack,  kViolet},
+    {Spell::DRAGON_SLAYER,            Sign::kSword,     kGreen,      kSilver},
+    {Spell::BLOOD_LUST,               Sign::kDrop,      kCharcoal,   kRed},
+    {Spell::ANIMATE_DEAD,             Sign::kBones,     kDarkOlive,  kParchment},
+    {Spell::MIRROR_IMAGE,             Sign::kTwins,     kTeal,       kIce},
+    {Spell::SHIELD,                   Sign::kShield,    kSky,        kBlue},
+    {Spell::SUMMON_EARTH_ELEMENTAL,   Sign::kRock,      kDarkBrown,  kTan},
+    {Spell::SUMMON_AIR_ELEMENTAL,     Sign::kWhirl,     kCornflower, kIce},
+    {Spell::SUMMON_FIRE_ELEMENTAL,    Sign::kFlame,     kDarkRed,    kFire},
+    {Spell::SUMMON_WATER_ELEMENTAL,   Sign::kDrop,      kNavy,       kSky},
+    {Spell::EARTHQUAKE,               Sign::kCrack,     kBrown,      kNearBlack},
+    {Spell::VIEW_MINES,               Sign::kEye,       kDarkGrey,   kCream},
+    {Spell::VIEW_RESOURCES,           Sign::kEye,       kOchre,      kCream},
+    {Spell::VIEW_ARTIFACTS,           Sign::kEye,       kCrimson,    kCream},
+    {Spell::VIEW_TOWNS,               Sign::kEye,       kBlue,       kCream},
+    {Spell::VIEW_HEROES,              Sign::kEye,       kGreen,      kCream},
+    {Spell::VIEW_ALL,                 Sign::kEye,       kPurple,     kGold},
+    {Spell::IDENTIFY_HERO,            Sign::kFace,      kTeal,       kPeach},
+    {Spell::SUMMON_BOAT,              Sign::kBoat,      kSea,        kBrown},
+    {Spell::DIMENSION_DOOR,           Sign::kDoor,      kPurple,     kBrown},
+    {Spell::TOWN_GATE,                Sign::kTower,     kSky,        kGrey},
+    {Spell::TOWN_PORTAL,              Sign::kDoor,      kSky,        kGrey},
+    {Spell::VISIONS,                  Sign::kEye,       kTeal,       kIce},
+    {Spell::HAUNT,                    Sign::kGhost,     kNearBlack,  kSilver},
+    {Spell::SET_EARTH_GUARDIAN,       Sign::kShield,    kDarkBrown,  kTan},
+    {Spell::SET_AIR_GUARDIAN,         Sign::kShield,    kCornflower, kIce},
+    {Spell::SET_FIRE_GUARDIAN,        Sign::kShield,    kDarkRed,    kFire},
+    {Spell::SET_WATER_GUARDIAN,       Sign::kShield,    kNavy,       kSky},
+};
+// clang-format on
+
+SpellSign SignOfSprite(int sprite) {
+  for (int id = Spell::NONE + 1; id < Spell::STONE; ++id) {
+    const Spell spell(static_cast<uint8_t>(id));
+    if (spell.GetIndexSprite() != sprite) continue;
+    const auto* row = std::ranges::find(kSpellSigns, spell.GetID(), &SpellSign::spell);
+    if (row != std::end(kSpellSigns)) return *row;
+  }
+  return {Spell::NONE, Sign::kNone, kDarkSlate, kCream};
+}
+
+// A flame standing on (cx, foot), s high.
+void SmallFlame(Canvas& c, int cx, int foot, int s, Canvas::Pixel ink) {
+  c.Disc(cx, foot - s / 3, s / 3 + 1, ink);
+  c.Triangle(cx - s / 3 - 1, foot - s / 3, cx + s / 3 + 1, foot - s / 3, cx + s / 6, foot - s - 2, ink);
+  c.Disc(cx, foot - s / 4, std::max(1, s / 6), kYellow);
+}
+
+void Bolt(Canvas& c, int cx, int cy, int s, Canvas::Pixel ink) {
+  c.Triangle(cx + s / 2, cy - s - 1, cx - s / 2, cy + 1, cx + 1, cy + 1, ink);
+  c.Triangle(cx - 1, cy - 1, cx + s / 2, cy - 1, cx - s / 2, cy + s + 1, ink);
+}
+
+void Ring(Canvas& c, int cx, int cy, int r, int thick, Canvas::Pixel ink, Canvas::Pixel ground) {
+  c.Disc(cx, cy, r, ink);
+  c.Disc(cx, cy, r - thick, ground);
+}
+
+void ShieldShape(Canvas& c, int cx, int cy, int s, Canvas::Pixel ink) {
+  c.FillRect(cx - s + 1, cy - s, 2 * s - 1, s, ink);
+  c.Triangle(cx - s + 1, cy - 1, cx + s - 1, cy - 1, cx, cy + s + 1, ink);
+}
+
+void Eye(Canvas& c, int cx, int cy, int s, Canvas::Pixel ink, Canvas::Pixel ground) {
+  c.Ellipse(cx, cy, s + 1, s / 2 + 1, ink);
+  c.Disc(cx, cy, s / 2, ground);
+  c.Disc(cx, cy, std::max(1, s / 4), kNearBlack);
+}
+
+void DrawSign(Canvas& c, const SpellSign& row, int cx, int cy, int s) {
+  const Canvas::Pixel ink = row.ink, ground = row.ground;
+  switch (row.sign) {
+    case Sign::kFireball:
+      c.Disc(cx, cy + s / 4, s * 2 / 3, ink);
+      SmallFlame(c, cx, cy + s / 4, s + 2, ink);
+      c.Disc(cx, cy + s / 4, s / 3, kYellow);
       break;
-    case kBolt:
-      c.Line(cx + s / 2, cy - s, cx - s / 2, cy, ink, 2);
-      c.Line(cx - s / 2, cy, cx + s / 2, cy, ink, 2);
-      c.Line(cx + s / 2, cy, cx - s / 2, cy + s, ink, 2);
+    case Sign::kBurst:
+      for (int i = 0; i < 8; ++i) {
+        const int dx = (i % 4 == 0) ? 0 : (i < 4 ? 1 : -1), dy = (i % 4 == 2) ? 0 : (i < 2 || i > 6 ? -1 : 1);
+        c.Line(cx, cy, cx + dx * (s + 2), cy + dy * (s + 2), ink, 3);
+      }
+      c.Disc(cx, cy, s / 2, kFire);
       break;
-    case kRing:
-      c.Disc(cx, cy, s + 1, ink);
-      c.Disc(cx, cy, s - 2, Paint::HashColour("spell", static_cast<uint32_t>(frame)));
+    case Sign::kBolt:
+      Bolt(c, cx, cy, s + 2, ink);
       break;
-    case kMoon:
-      // A crescent, not a cross: a cross on a disc would read as the book's close mark.
-      c.Disc(cx, cy, s + 1, ink);
-      c.Disc(cx + s / 2 + 1, cy - s / 3, s, Paint::HashColour("spell", static_cast<uint32_t>(frame)));
+    case Sign::kChainBolt:
+      Bolt(c, cx - s / 2, cy - 2, s, ink);
+      Bolt(c, cx + s / 2 + 1, cy + 2, s, ink);
       break;
-    case kDrop:
-      c.Disc(cx, cy + s / 2, s / 2 + 1, ink);
-      c.Triangle(cx - s / 2 - 1, cy + s / 2, cx + s / 2 + 1, cy + s / 2, cx, cy - s, ink);
+    case Sign::kTeleport:
+      Ring(c, cx - s + 2, cy + s / 2, s / 2, 2, ink, ground);
+      Ring(c, cx + s - 2, cy - s / 2, s / 2, 2, ink, ground);
+      c.Line(cx - s / 2, cy, cx + s / 2, cy - s / 3, ink, 2);
       break;
-    default:
-      c.Triangle(cx - s, cy, cx + s, cy, cx, cy - s, ink);
-      c.Triangle(cx - s, cy, cx + s, cy, cx, cy + s, ink);
+    case Sign::kHeart:
+      c.Disc(cx - s / 2, cy - s / 4, s / 2 + 1, ink);
+      c.Disc(cx + s / 2, cy - s / 4, s / 2 + 1, ink);
+      c.Triangle(cx - s - 1, cy, cx + s + 1, cy, cx, cy + s + 1, ink);
+      break;
+    case Sign::kAnkh:
+      Ring(c, cx, cy - s / 2, s / 2 + 1, 2, ink, ground);
+      c.FillRect(cx - s + 1, cy + 1, 2 * s - 1, 3, ink);
+      c.FillRect(cx - 1, cy, 3, s + 2, ink);
+      break;
+    case Sign::kSpeed:
+      for (int i = -1; i <= 1; i += 2) {
+        c.Line(cx + i * s / 2 - s / 2, cy - s, cx + i * s / 2 + s / 2, cy, ink, 3);
+        c.Line(cx + i * s / 2 + s / 2, cy, cx + i * s / 2 - s / 2, cy + s, ink, 3);
+      }
+      break;
+    case Sign::kSnail:
+      c.Ellipse(cx, cy + s / 2 + 1, s + 1, s / 4 + 1, ink);
+      Ring(c, cx - s / 4, cy - s / 6, s * 2 / 3, 2, kOchre, ground);
+      c.Disc(cx - s / 4, cy - s / 6, std::max(1, s / 5), kOchre);
+      c.Line(cx + s, cy + s / 3, cx + s + 1, cy - s / 2, ink);
+      break;
+    case Sign::kBlind:
+      Eye(c, cx, cy, s, ink, ground);
+      c.Line(cx - s, cy + s, cx + s, cy - s, kNearBlack, 3);
+      break;
+    case Sign::kHalo:
+      c.Ellipse(cx, cy - s / 2 - 1, s, s / 3 + 1, ink);
+      c.Ellipse(cx, cy - s / 2 - 1, s - 2, std::max(1, s / 3 - 1), ground);
+      c.Disc(cx, cy + s / 3, s / 2, kPeach);
+      c.Triangle(cx - s / 2, cy + s + 1, cx + s / 2, cy + s + 1, cx, cy + s / 2, kPeach);
+      break;
+    case Sign::kSkull:
+      c.Disc(cx, cy - s / 4, s * 3 / 4, ink);
+      c.FillRect(cx - s / 3, cy + s / 3, s * 2 / 3 + 1, s / 2, ink);
+      c.Disc(cx - s / 3, cy - s / 4, std::max(1, s / 4), kNearBlack);
+      c.Disc(cx + s / 3, cy - s / 4, std::max(1, s / 4), kNearBlack);
+      break;
+    case Sign::kStone:
+      // A rock: the skin it gives.
+      c.Ellipse(cx, cy + 1, s + 2, s - 1, ink);
+      c.Ellipse(cx - s / 3, cy - s / 3, s / 2, s / 3, kLightGrey);
+      c.Line(cx, cy - s / 2, cx + s / 3, cy + s / 3, kCharcoal);
+      c.Line(cx + s / 3, cy + s / 3, cx + s / 2 + 2, cy + s / 2, kCharcoal);
+      break;
+    case Sign::kPlate:
+      c.Bevel(cx - s, cy - s, 2 * s + 1, 2 * s + 1, ink, kIce, kDarkGrey);
+      for (int i = -1; i <= 1; i += 2)
+        for (int j = -1; j <= 1; j += 2) c.Disc(cx + i * (s - 3), cy + j * (s - 3), 1, kCharcoal);
+      break;
+    case Sign::kSun:
+      for (int i = 0; i < 8; ++i) {
+        const int dx = (i % 4 == 0) ? 0 : (i < 4 ? 1 : -1), dy = (i % 4 == 2) ? 0 : (i < 2 || i > 6 ? -1 : 1);
+        c.Line(cx, cy, cx + dx * (s + 2), cy + dy * (s + 2), ink, 2);
+      }
+      c.Disc(cx, cy, s / 2 + 1, ink);
+      break;
+    case Sign::kNoMagic:
+      Ring(c, cx, cy, s + 1, 3, ink, ground);
+      c.Triangle(cx, cy - s + 3, cx - s / 2, cy + s / 3, cx + s / 2, cy + s / 3, kLilac);
+      c.Line(cx - s * 2 / 3, cy - s * 2 / 3, cx + s * 2 / 3, cy + s * 2 / 3, ink, 3);
+      break;
+    case Sign::kBrokenRing:
+      Ring(c, cx, cy, s + 1, 3, ink, ground);
+      c.Triangle(cx, cy, cx + s + 2, cy - s / 2, cx + s + 2, cy + s / 2, ground);
+      c.Disc(cx, cy, s / 3, ink);
+      break;
+    case Sign::kArrow:
+      c.Line(cx - s, cy + s, cx + s / 2, cy - s / 2, ink, 2);
+      c.Triangle(cx + s + 1, cy - s - 1, cx, cy - s / 2, cx + s / 2, cy, ink);
+      c.Line(cx - s, cy + s - 3, cx - s, cy + s, ink, 2);
+      c.Line(cx - s + 3, cy + s, cx - s, cy + s, ink, 2);
+      break;
+    case Sign::kAxe:
+      c.Ellipse(cx + s / 3, cy - s / 3, s / 2, s * 3 / 4, ink);
+      c.Line(cx - s / 2, cy + s, cx + s / 6, cy - s, kTan, 3);
+      break;
+    case Sign::kFireRain:
+      c.FillRect(cx - s - 1, cy + s / 2 + 1, 2 * s + 3, 3, kDarkBrown);
+      for (int i = -1; i <= 1; ++i) SmallFlame(c, cx + i * (s * 2 / 3), cy + s / 2 + 1, s - (i == 0 ? 0 : 3), ink);
+      break;
+    case Sign::kElements: {
+      static constexpr Canvas::Pixel kFour[] = {kTan, kIce, kFire, kSky};
+      for (int i = 0; i < 4; ++i) c.Disc(cx + (i % 2 ? s / 2 : -s / 2), cy + (i < 2 ? -s / 2 : s / 2), s / 2, kFour[i]);
+      break;
+    }
+    case Sign::kMeteors:
+      for (int i = 0; i < 3; ++i) {
+        const int x = cx - s / 2 + i * s / 2, y = cy - s / 2 + (i % 2) * s / 2 + s / 3;
+        c.Line(x - s / 2, y - s / 2, x, y, kFire, 2);
+        c.Disc(x, y, std::max(2, s / 4), ink);
+      }
+      break;
+    case Sign::kChains:
+      Ring(c, cx - s / 3, cy - s / 3, s / 2 + 1, 2, ink, ground);
+      Ring(c, cx + s / 3, cy + s / 3, s / 2 + 1, 2, ink, ground);
+      break;
+    case Sign::kSpiral:
+      for (int t = 0; t < 40; ++t) {
+        const double a = t * 0.45, r = 1 + t * s / 40.0;
+        c.Disc(cx + static_cast<int>(r * std::cos(a)), cy + static_cast<int>(r * std::sin(a)), 1, ink);
+      }
+      break;
+    case Sign::kRay:
+      c.Line(cx - s, cy + s, cx + s / 2, cy - s / 2, ink, 3);
+      for (int i = 0; i < 4; ++i)
+        c.Line(cx + s / 2, cy - s / 2, cx + s / 2 + (i % 2 ? s / 2 : -s / 3), cy - s / 2 + (i < 2 ? -s / 2 : s / 3),
+               ink);
+      break;
+    case Sign::kSnowflake:
+      c.Line(cx - s, cy, cx + s, cy, ink, 2);
+      c.Line(cx - s / 2, cy - s, cx + s / 2, cy + s, ink, 2);
+      c.Line(cx - s / 2, cy + s, cx + s / 2, cy - s, ink, 2);
+      break;
+    case Sign::kRipple:
+      for (int i = 0; i < 3; ++i) {
+        const int y = cy - s / 2 + i * s / 2;
+        c.Line(cx - s, y, cx - s / 3, y - 2, ink, 2);
+        c.Line(cx - s / 3, y - 2, cx + s / 3, y + 2, ink, 2);
+        c.Line(cx + s / 3, y + 2, cx + s, y, ink, 2);
+      }
+      break;
+    case Sign::kWave:
+      c.Disc(cx, cy, s, ink);
+      c.Disc(cx + s / 3, cy - s / 3, s * 2 / 3, ground);
+      c.FillRect(cx - s, cy + s / 2, 2 * s + 1, s / 2, ground);
+      break;
+    case Sign::kSword:
+      c.Line(cx, cy - s - 1, cx, cy + s / 2, ink, 3);
+      c.FillRect(cx - s / 2, cy + s / 2, s + 1, 2, kGold);
+      c.FillRect(cx - 1, cy + s / 2 + 2, 3, s / 2, kBrown);
+      break;
+    case Sign::kDrop:
+      c.Disc(cx, cy + s / 3, s * 2 / 3, ink);
+      c.Triangle(cx - s * 2 / 3, cy + s / 3, cx + s * 2 / 3, cy + s / 3, cx, cy - s - 1, ink);
+      break;
+    case Sign::kBones:
+      c.Line(cx - s, cy - s, cx + s, cy + s, ink, 3);
+      c.Line(cx - s, cy + s, cx + s, cy - s, ink, 3);
+      for (int i = -1; i <= 1; i += 2)
+        for (int j = -1; j <= 1; j += 2) c.Disc(cx + i * s, cy + j * s, 2, ink);
+      break;
+    case Sign::kTwins:
+      for (int i = -1; i <= 1; i += 2) {
+        const Canvas::Pixel figure = i < 0 ? ink : kSilver;
+        c.Disc(cx + i * s / 2, cy - s / 2, s / 3, figure);
+        c.Triangle(cx + i * s / 2 - s / 3, cy + s, cx + i * s / 2 + s / 3, cy + s, cx + i * s / 2, cy - s / 4, figure);
+      }
+      break;
+    case Sign::kShield:
+      ShieldShape(c, cx, cy, s, ink);
+      c.Disc(cx, cy - s / 4, std::max(1, s / 4), kGold);
+      break;
+    case Sign::kCrack:
+      c.FillRect(cx - s - 1, cy - s / 2, 2 * s + 3, s + 2, kTan);
+      c.Line(cx - 1, cy - s / 2, cx + s / 3, cy - s / 6, ink, 2);
+      c.Line(cx + s / 3, cy - s / 6, cx - s / 3, cy + s / 6, ink, 2);
+      c.Line(cx - s / 3, cy + s / 6, cx + 1, cy + s / 2 + 1, ink, 2);
+      break;
+    case Sign::kEye:
+      Eye(c, cx, cy, s, ink, kCornflower);
+      break;
+    case Sign::kFace:
+      c.Disc(cx, cy - s / 3, s / 2 + 1, ink);
+      c.Ellipse(cx, cy + s, s, s / 2, kGold);
+      break;
+    case Sign::kBoat:
+      c.Triangle(cx - s, cy + s / 3, cx + s, cy + s / 3, cx + s / 2, cy + s, ink);
+      c.FillRect(cx - s, cy + s / 3, s / 2, s / 2, ink);
+      c.Line(cx, cy - s, cx, cy + s / 3, kDarkBrown);
+      c.Triangle(cx + 1, cy - s, cx + 1, cy + s / 4, cx + s * 2 / 3, cy + s / 4, kCream);
+      break;
+    case Sign::kDoor:
+      c.FillRect(cx - s / 2 - 2, cy - s, s + 5, 2 * s + 1, ink);
+      c.FillRect(cx - s / 2, cy - s + 2, s + 1, 2 * s - 1, kNearBlack);
+      c.Disc(cx, cy, s / 3, kLilac);
+      break;
+    case Sign::kTower:
+      c.FillRect(cx - s / 2, cy - s / 2, s + 1, s * 3 / 2 + 1, ink);
+      for (int x = cx - s / 2; x <= cx + s / 2; x += 4) c.FillRect(x, cy - s, 2, s / 2, ink);
+      c.FillRect(cx - 2, cy + s / 3, 5, s * 2 / 3 + 1, kNearBlack);
+      break;
+    case Sign::kGhost:
+      c.Disc(cx, cy - s / 3, s * 2 / 3, ink);
+      c.FillRect(cx - s * 2 / 3, cy - s / 3, s * 4 / 3 + 1, s, ink);
+      c.Disc(cx - s / 4, cy - s / 3, 1, kNearBlack);
+      c.Disc(cx + s / 4, cy - s / 3, 1, kNearBlack);
+      break;
+    case Sign::kRock:
+      c.Disc(cx - s / 2, cy + s / 3, s / 2 + 1, ink);
+      c.Disc(cx + s / 2, cy + s / 3, s / 2 + 1, ink);
+      c.Disc(cx, cy - s / 3, s / 2 + 2, ink);
+      break;
+    case Sign::kWhirl:
+      for (int i = 0; i < 4; ++i) c.Ellipse(cx + (i % 2) * 2 - 1, cy - s + i * s * 2 / 3, s - i * s / 4, 2, ink);
+      break;
+    case Sign::kFlame:
+      SmallFlame(c, cx, cy + s, 2 * s, ink);
+      break;
+    case Sign::kNone:
       break;
   }
+}
+
+}  // namespace
+
+Sprite PaintSpell(const SpriteFileSpec& file, int frame) {
+  // A seal with a sign of what the spell does; the spell book, the guild and the messages write the name.
+  const SpellSign row = SignOfSprite(frame);
+  Canvas c(file.width, file.height);
+  const int w = file.width, cx = w / 2, cy = file.height / 2, r = w / 2 - 4;
+  c.Disc(cx, cy, w / 2 - 1, kNearBlack);
+  c.Disc(cx, cy, r, row.ground);
+  DrawSign(c, row, cx, cy, r * 2 / 3);
   return Whole(std::move(c));
 }
 
