@@ -589,45 +589,35 @@ HeadAt Element(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pos
   return eyes;
 }
 
+HeadAt Animal(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pose& pose) {
+  return Beast(c, x, y, w, h, f, pose, f.looks.body, f.looks.head);
+}
+
+using Drawer = HeadAt (*)(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pose& pose);
+
+// How each build is drawn, and whether it is long: lying along the ground rather than standing up.
+// clang-format off
+struct BuildRow {
+  Build build;
+  Drawer draw;
+  bool long_body;
+};
+constexpr BuildRow kBuilds[] = {
+    {Build::kBiped,   Biped,   false}, {Build::kRobed,   Biped,   false}, {Build::kBeast,  Animal,  true},
+    {Build::kRider,   Rider,   true},  {Build::kCentaur, Centaur, true},  {Build::kBird,   Bird,    true},
+    {Build::kSerpent, Serpent, true},  {Build::kHydra,   Hydra,   true},  {Build::kDragon, Dragon,  true},
+    {Build::kGhost,   Ghost,   false}, {Build::kGenie,   Genie,   false}, {Build::kRock,   Element, false},
+    {Build::kWhirl,   Element, false}, {Build::kFlame,   Element, false}, {Build::kWave,   Element, false},
+};
+// clang-format on
+
+const BuildRow& BuildOf(const Figure& f) { return *std::ranges::find(kBuilds, f.looks.build, &BuildRow::build); }
+
+bool isLongBody(const Figure& f) { return BuildOf(f).long_body; }
+
 // A creature standing on the foot of (x, y, w, h), facing right.
 void DrawFigure(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pose& pose) {
-  HeadAt head{};
-  switch (f.looks.build) {
-    case Build::kBiped:
-    case Build::kRobed:
-      head = Biped(c, x, y, w, h, f, pose);
-      break;
-    case Build::kBeast:
-      head = Beast(c, x, y, w, h, f, pose, f.looks.body, f.looks.head);
-      break;
-    case Build::kRider:
-      head = Rider(c, x, y, w, h, f, pose);
-      break;
-    case Build::kCentaur:
-      head = Centaur(c, x, y, w, h, f, pose);
-      break;
-    case Build::kBird:
-      head = Bird(c, x, y, w, h, f, pose);
-      break;
-    case Build::kSerpent:
-      head = Serpent(c, x, y, w, h, f, pose);
-      break;
-    case Build::kHydra:
-      head = Hydra(c, x, y, w, h, f, pose);
-      break;
-    case Build::kDragon:
-      head = Dragon(c, x, y, w, h, f, pose);
-      break;
-    case Build::kGhost:
-      head = Ghost(c, x, y, w, h, f, pose);
-      break;
-    case Build::kGenie:
-      head = Genie(c, x, y, w, h, f, pose);
-      break;
-    default:
-      head = Element(c, x, y, w, h, f, pose);
-      break;
-  }
+  const HeadAt head = BuildOf(f).draw(c, x, y, w, h, f, pose);
   if (f.crest) c.FillRect(head.x - head.r, head.y - head.r - 3, 2 * head.r + 1, 2, kGold);
 }
 
@@ -709,21 +699,6 @@ void Portrait(Canvas& c, const Figure& f, int frame, bool long_body) {
     DrawFigure(c, 0, c.Height() / 5, c.Width(), c.Height() * 4 / 5, f, pose);
   else
     DrawFigure(c, c.Width() / 8, 0, c.Width() * 3 / 4, c.Height(), f, pose);
-}
-
-bool isLongBody(const Figure& f) {
-  switch (f.looks.build) {
-    case Build::kBeast:
-    case Build::kRider:
-    case Build::kCentaur:
-    case Build::kBird:
-    case Build::kSerpent:
-    case Build::kHydra:
-    case Build::kDragon:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // The game's creatures by the sprite their pictures have; none where nothing has it.
