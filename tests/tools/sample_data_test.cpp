@@ -363,6 +363,29 @@ TEST(SamplePictures, TheSiegeCastlesPiecesAreShapesOfTheirOwnAndTheKeepStandsCle
   }
 }
 
+TEST(SamplePictures, TheKeepLeavesTheDefendingCommanderInSightOnBothScreens) {
+  // The battle draws the defender's commander at the field's top right, then the keep over it. A small screen
+  // halves the keep but not the commander's little picture, which stands 40 pixels from the right edge there.
+  const ::SampleData::Sprite keep = PaintFrame("CASTLEK", 20);
+  const Inked box = InkedBox(keep.canvas);
+  const ::SampleData::Sprite hero = PaintFrame("CMBTHROK", 15);
+  const ::SampleData::Sprite mini = PaintFrame("MINIHERO", 0);
+  const struct {
+    int scale;
+    Rect commander;
+  } screens[] = {
+      {1, Rect(640 - 60, 50, static_cast<uint16_t>(hero.canvas.Width()), static_cast<uint16_t>(hero.canvas.Height()))},
+      {2, Rect(320 - 40, 50, static_cast<uint16_t>(mini.canvas.Width()), static_cast<uint16_t>(mini.canvas.Height()))},
+  };
+  for (const auto& screen : screens) {
+    const Rect drawn(static_cast<int16_t>((keep.x + box.left) / screen.scale),
+                     static_cast<int16_t>((keep.y + box.top) / screen.scale),
+                     static_cast<uint16_t>(box.Width() / screen.scale),
+                     static_cast<uint16_t>(box.Height() / screen.scale));
+    EXPECT_FALSE(drawn.Intersects(screen.commander)) << "screen halved " << (screen.scale == 2);
+  }
+}
+
 TEST_F(SampleDataFiles, ScrollBarsShowTheirArrowsAndAThumbThatStandsOutFromTheTrack) {
   // The select lists, and the settings list and the battle log, whose parts lie further on in their file.
   const struct {

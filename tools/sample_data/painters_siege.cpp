@@ -46,9 +46,10 @@ constexpr int kFortifiedLooks = static_cast<int>(std::size(kFortifiedDamage));
 
 // The battle draws the towers with their corner at fixed places, a good way above their cells: a tower's foot
 // at this row stands on each of its cells. The keep stands at the back of the yard, clear of every cell, where
-// its shots start.
+// its shots start; its roof begins below the defender's commander, whom the battle draws first at the top right,
+// on the small screen too, where the keep is halved and the commander's picture is not.
 constexpr int kTowerW = 48, kTowerH = 108, kTowerFoot = 104, kTowerLeft = 14, kTowerTop = 30;
-constexpr int kKeepLeft = 574, kKeepTop = 70, kKeepW = 62, kKeepH = 232;
+constexpr int kKeepLeft = 574, kKeepTop = 168, kKeepW = 62, kKeepH = 196;
 // Walls and the gate rise this far above their cells; a wall reaches a little past its cell toward its towers.
 constexpr int kWallRise = 12, kWallReach = 7;
 
