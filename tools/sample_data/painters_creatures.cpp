@@ -124,7 +124,7 @@ constexpr Looks kLooks[] = {
     {Monster::STEEL_GOLEM,      Build::kBiped,   kSilver,     kSilver,     Head::kBare,       Held::kNothing,        3, true},
     {Monster::ROC,              Build::kBird,    kBrown,      kDarkBrown,  Head::kBeak,       Held::kNothing,        4, false},
     {Monster::MAGE,             Build::kRobed,   kPurple,     kPeach,      Head::kPointedHat, Held::kStaff,          3, false},
-    {Monster::GIANT,            Build::kBiped,   kUmber,      kPeach,      Head::kHelmet,      Held::kClub,           4, true},
+    {Monster::GIANT,            Build::kBiped,   kUmber,      kPeach,      Head::kHelmet,     Held::kClub,           4, true},
     {Monster::TITAN,            Build::kBiped,   kNavy,       kPeach,      Head::kPlume,      Held::kSword,          4, true},
     {Monster::SKELETON,         Build::kBiped,   kParchment,  kParchment,  Head::kSkull,      Held::kSword,          2, false},
     {Monster::ZOMBIE,           Build::kBiped,   kDarkOlive,  kPaleGreen,  Head::kBare,       Held::kReach,          2, false},
@@ -440,8 +440,7 @@ HeadAt Biped(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pose&
 HeadAt Rider(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pose& pose) {
   const Figure mount{
       {f.looks.id, Build::kBeast, f.looks.other, f.looks.other, Head::kBare, Held::kNothing, 3, false}, false, false};
-  const HeadAt horse = Beast(c, x, y + h / 4, w, h * 3 / 4, mount, pose, f.looks.other, Head::kBare);
-  (void)horse;
+  Beast(c, x, y + h / 4, w, h * 3 / 4, mount, pose, f.looks.other, Head::kBare);
   const int back = y + h / 4 + h * 3 / 4 - (h * 3 / 4) * 3 / 10 - std::max(3, h * 3 / 4 / 7) - 1;
   return UpperBody(c, x + w / 2 - (pose.recoil ? w / 12 : 0), back, h * 2 / 5, std::max(4, w / 8), f, pose, back);
 }
@@ -485,9 +484,7 @@ HeadAt Serpent(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pos
     c.Ellipse(x + w / 6 + i * w / 6, foot - ry - 1 - (i + pose.step) % 2 * 2, w / 9, ry, f.looks.body);
   const int cx = x + w * 3 / 4;
   c.Ellipse(cx - w / 12, foot - ry * 2, w / 6, ry + 1, f.looks.body);
-  Figure woman = f;
-  woman.looks.body = f.looks.body;
-  return UpperBody(c, cx, foot - ry * 2, h * 55 / 100, std::max(4, w / 9), woman, pose, foot);
+  return UpperBody(c, cx, foot - ry * 2, h * 55 / 100, std::max(4, w / 9), f, pose, foot);
 }
 
 HeadAt Hydra(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pose& pose) {
