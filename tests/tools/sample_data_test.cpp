@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_sprites.h"
+#include "battle/board.h"
 #include "config/settings.h"
 #include "engine/byte_reader.h"
 #include "engine/midi.h"
@@ -17,6 +19,7 @@
 #include "resources/sprite.h"
 #include "resources/til.h"
 #include "resources/xmi_ids.h"
+#include "rules/monster.h"
 #include "sample_data/art_catalogue.h"
 #include "sample_data/font_sprites.h"
 #include "sample_data/painters.h"
@@ -263,6 +266,123 @@ TEST(SamplePictures, PlainPicturesCarryNeitherTheirFileNameNorTheirFrameNumber) 
         !file.caption.empty())
       continue;
     EXPECT_TRUE(SameShape(file.paint(file, 0).canvas, file.paint(file, 1).canvas)) << file.name;
+  }
+}
+
+// The opaque pixels of a picture as a box; empty for a clear picture.
+struct Inked {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom past the last inked pixel
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+Inked InkedBox(const ::SampleData::Canvas& c) {
+  Inked box{c.Width(), c.Height(), 0, 0};
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x)
+      if (c.At(x, y) != ::SampleData::Canvas::kClear && c.At(x, y) != ::SampleData::Canvas::kShadow) {
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+      }
+  return box;
+}
+
+::SampleData::Sprite PaintFrame(std::string_view file, int frame) {
+  const ::SampleData::SpriteFileSpec spec = ::SampleData::FindSpriteFile(file);
+  return spec.paint(spec, frame);
+}
+
+// A creature at rest in battle: the frame the battle shows of it first.
+::SampleData::Sprite RestingCreature(const Monster& monster) {
+  const Battle2::BattleSpriteRow& row = Battle2::GetBattleSpriteRow(monster.GetID());
+  const std::string file = ICN::GetString(row.icn);
+  return PaintFrame(file.substr(0, file.size() - 4), Battle2::GetAnimationFrames(monster, Battle2::AS_IDLE).start);
+}
+
+TEST(SamplePictures, ACreatureOfTwoCellsIsDrawnAcrossBothWithItsCountUnderIt) {
+  // Facing right, the battle draws a wide creature from half a cell left of its head cell, moved by the sprite's
+  // offset; its tail cell lies one step to the left. It covers the middle of both, and its front stands over the
+  // count, which sits in the head cell's right corner.
+  const Rect head = Battle2::Cell(Battle2::SiegeCell::kGate, nullptr, nullptr).GetPos();
+  const Rect tail = Battle2::Cell(Battle2::SiegeCell::kBridge, nullptr, nullptr).GetPos();
+  constexpr int kPlateWidth = 30, kPlateGap = 3;
+  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
+    const Monster monster(id);
+    if (!monster.isWide()) continue;
+    const ::SampleData::Sprite sprite = RestingCreature(monster);
+    const Inked box = InkedBox(sprite.canvas);
+    const int left = head.x - head.w / 2 + sprite.x + box.left, right = head.x - head.w / 2 + sprite.x + box.right;
+    EXPECT_LT(left, tail.x + tail.w / 2) << monster.GetName();
+    EXPECT_GT(right, head.x + head.w - kPlateGap - kPlateWidth / 2) << monster.GetName();
+  }
+}
+
+TEST(SamplePictures, EveryKindOfCreatureHasAShapeOfItsOwn) {
+  // Colours alone do not tell a goblin from an archer at a glance; an upgrade shows its band.
+  std::vector<std::pair<Monster, ::SampleData::Canvas>> pictures;
+  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id)
+    pictures.emplace_back(Monster(id), RestingCreature(Monster(id)).canvas);
+  for (size_t a = 0; a < pictures.size(); ++a)
+    for (size_t b = a + 1; b < pictures.size(); ++b) {
+      EXPECT_FALSE(SameShape(pictures[a].second, pictures[b].second))
+          << pictures[a].first.GetName() << " and " << pictures[b].first.GetName();
+    }
+}
+
+TEST(SamplePictures, ACreatureLiesOnTheGroundAtTheEndOfItsDeath) {
+  // Creatures whose frames are known: standing they are taller than wide, fallen the other way round.
+  for (const uint32_t id : {Monster::PEASANT, Monster::ARCHER, Monster::SPRITE, Monster::GHOST}) {
+    const Monster monster(id);
+    const std::string file = ICN::GetString(Battle2::GetBattleSpriteRow(id).icn);
+    const Battle2::AnimationFrames death = Battle2::GetAnimationFrames(monster, Battle2::AS_KILL);
+    const Inked standing = InkedBox(RestingCreature(monster).canvas);
+    const Inked fallen = InkedBox(PaintFrame(file.substr(0, file.size() - 4), death.start + death.count - 1).canvas);
+    EXPECT_GT(standing.Height(), standing.Width()) << monster.GetName();
+    EXPECT_GT(fallen.Width(), fallen.Height()) << monster.GetName();
+  }
+}
+
+TEST(SamplePictures, TheSiegeCastlesPiecesAreShapesOfTheirOwnAndTheKeepStandsClearOfTheYard) {
+  // The gate, a whole wall, a tower, a turret, the keep and the lowered bridge; the keep is drawn before the troops,
+  // so a troop on a cell that it covered would seem to stand on it.
+  constexpr int kGate = 4, kWall = 5, kTower = 17, kTurret = 18, kKeep = 20, kBridge = 21;
+  const int pieces[] = {kGate, kWall, kTower, kTurret, kKeep, kBridge};
+  for (const int a : pieces)
+    for (const int b : pieces)
+      if (a < b) {
+        EXPECT_FALSE(SameShape(PaintFrame("CASTLEK", a).canvas, PaintFrame("CASTLEK", b).canvas)) << a << " " << b;
+      }
+  const ::SampleData::Sprite keep = PaintFrame("CASTLEK", kKeep);
+  const Inked box = InkedBox(keep.canvas);
+  const Rect drawn(static_cast<int16_t>(keep.x + box.left), static_cast<int16_t>(keep.y + box.top),
+                   static_cast<uint16_t>(box.Width()), static_cast<uint16_t>(box.Height()));
+  for (uint16_t index = 0; index < Battle2::kBoardSize; ++index) {
+    const Rect cell = Battle2::Cell(index, nullptr, nullptr).GetPos();
+    const bool overlap = drawn.x < cell.x + cell.w && cell.x < drawn.x + drawn.w && drawn.y < cell.y + cell.h &&
+                         cell.y < drawn.y + drawn.h;
+    EXPECT_FALSE(overlap) << "cell " << index;
+  }
+}
+
+TEST(SamplePictures, TheKeepLeavesTheDefendingCommanderInSightOnBothScreens) {
+  // The battle draws the defender's commander at the field's top right, then the keep over it. A small screen
+  // halves the keep but not the commander's little picture, which stands 40 pixels from the right edge there.
+  const ::SampleData::Sprite keep = PaintFrame("CASTLEK", 20);
+  const Inked box = InkedBox(keep.canvas);
+  const ::SampleData::Sprite hero = PaintFrame("CMBTHROK", 15);
+  const ::SampleData::Sprite mini = PaintFrame("MINIHERO", 0);
+  const struct {
+    int scale;
+    Rect commander;
+  } screens[] = {
+      {1, Rect(640 - 60, 50, static_cast<uint16_t>(hero.canvas.Width()), static_cast<uint16_t>(hero.canvas.Height()))},
+      {2, Rect(320 - 40, 50, static_cast<uint16_t>(mini.canvas.Width()), static_cast<uint16_t>(mini.canvas.Height()))},
+  };
+  for (const auto& screen : screens) {
+    const Rect drawn(static_cast<int16_t>((keep.x + box.left) / screen.scale),
+                     static_cast<int16_t>((keep.y + box.top) / screen.scale),
+                     static_cast<uint16_t>(box.Width() / screen.scale),
+                     static_cast<uint16_t>(box.Height() / screen.scale));
+    EXPECT_FALSE(drawn.Intersects(screen.commander)) << "screen halved " << (screen.scale == 2);
   }
 }
 

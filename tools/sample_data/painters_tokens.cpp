@@ -1,16 +1,13 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "battle/battle_sprites.h"
-#include "battle/board.h"
 #include "painters.h"
 #include "palette_index.h"
 #include "rules/artifact.h"
-#include "rules/monster.h"
 #include "rules/skill.h"
+#include "rules/spell.h"
 #include "typeface.h"
 
 namespace SampleData {
@@ -21,105 +18,7 @@ using namespace Colour;
 
 Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
 
-// The first of the game's creatures that passes the test; none when none does.
-template <typename Test>
-Monster FirstMonster(Test test) {
-  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id)
-    if (test(Monster(id))) return Monster(id);
-  return Monster();
-}
-
-// What a creature's figure shows of it. Creatures are told apart by their looks alone: a name on the picture
-// would sit where the game writes counts, or read backwards where the battle mirrors the defender.
-struct Figure {
-  Canvas::Pixel body;
-  int head;     // 0 bare, 1 horns, 2 helmet, 3 hood
-  int stature;  // 1 to 4: the stronger, the taller
-  bool wings;
-  bool bow;
-  bool four_legs;
-  bool crest;  // the upgraded kind
-};
-
-Figure FigureOf(const Monster& m) {
-  const uint32_t looks = NameHash(m.GetName());
-  const bool upgraded =
-      FirstMonster([&](const Monster& base) { return base != m && base.GetUpgrade() == m; }).isValid();
-  return {Paint::HashColour(m.GetName()),
-          static_cast<int>(looks % 4),
-          std::clamp<int>(m.GetLevel(), 1, 4),
-          m.isFlying(),
-          m.isArchers(),
-          m.isWide(),
-          upgraded};
-}
-
-// A commander in battle: a helmeted figure of full height in the colour of its file.
-Figure CommanderFigure(std::string_view file) { return {Paint::HashColour(file), 2, 4, false, false, false, false}; }
-
-// A little creature standing on the foot of (x, y, w, h): a body, a head and its legs, a pose per frame.
-void Creature(Canvas& c, int x, int y, int w, int h, const Figure& f, int pose) {
-  const int lift = pose % 2;
-  const int tall = h * (6 + f.stature) / 10;
-  const int top = y + h - tall;
-  const int cx = x + w / 2;
-  const int body_rx = f.four_legs ? w * 2 / 5 : w / 3, body_ry = tall / 4;
-  const int body_y = top + tall * 55 / 100;
-  const int head_r = std::max(2, w / 6);
-  const int head_x = f.four_legs ? cx + body_rx * 2 / 3 : cx, head_y = top + tall / 4 - lift;
-  if (f.wings) {
-    c.Triangle(cx - 2, body_y - body_ry, x, top, cx - body_rx, body_y, kLightGrey);
-    c.Triangle(cx + 2, body_y - body_ry, x + w - 1, top, cx + body_rx, body_y, kLightGrey);
-  }
-  c.Ellipse(cx, body_y, body_rx, body_ry, f.body);
-  const int leg_w = std::max(2, w / 10), leg_top = top + tall * 3 / 4;
-  const int legs = f.four_legs ? 4 : 2;
-  for (int i = 0; i < legs; ++i) {
-    const int leg_x = cx - body_rx * 2 / 3 + i * (body_rx * 4 / 3) / (legs - 1) - leg_w / 2;
-    const int up = (i % 2 == 0) ? lift : 0;
-    c.FillRect(leg_x, leg_top + up, leg_w, y + h - leg_top - up, kDarkBrown);
-  }
-  c.Disc(head_x, head_y, head_r, kPeach);
-  switch (f.head) {
-    case 1:
-      c.Triangle(head_x - head_r, head_y - 1, head_x - head_r / 2, head_y - 1, head_x - head_r, head_y - 2 * head_r,
-                 kTan);
-      c.Triangle(head_x + head_r, head_y - 1, head_x + head_r / 2, head_y - 1, head_x + head_r, head_y - 2 * head_r,
-                 kTan);
-      break;
-    case 2:
-      c.FillRect(head_x - head_r, head_y - head_r, 2 * head_r + 1, head_r, kGrey);
-      break;
-    case 3:
-      c.Triangle(head_x - head_r - 1, head_y, head_x + head_r + 1, head_y, head_x, head_y - 2 * head_r, kNearBlack);
-      break;
-    default:
-      break;
-  }
-  if (f.crest) c.FillRect(head_x - head_r, head_y - head_r - 2, 2 * head_r + 1, 2, kGold);
-  if (f.bow) {
-    const int bow_x = cx + body_rx + 1;
-    c.Line(bow_x, body_y - body_ry - 2, bow_x + 3, body_y, kBrown, 2);
-    c.Line(bow_x + 3, body_y, bow_x, body_y + body_ry + 2, kBrown, 2);
-    c.Line(bow_x, body_y - body_ry - 2, bow_x, body_y + body_ry + 2, kSilver);
-  }
-}
-
-// The game's creatures, and the names of its artifacts and skills, by the sprite their pictures have; none
-// where nothing has it.
-Monster MonsterBySprite(int sprite) {
-  return FirstMonster([&](const Monster& m) { return m.GetSpriteIndex() == sprite; });
-}
-
-// The creature whose pictures a file holds, by the file's name without ".ICN".
-Monster MonsterOfFile(std::string_view file, ICN::icn_t (*icn_of)(const Monster&)) {
-  const std::string name = std::string(file) + ".ICN";
-  return FirstMonster([&](const Monster& m) { return name == ICN::GetString(icn_of(m)); });
-}
-
-ICN::icn_t PortraitFile(const Monster& m) { return m.GetICNMonh(); }
-ICN::icn_t BattleFile(const Monster& m) { return Battle2::GetBattleSpriteRow(m.GetID()).icn; }
-
+// The names of the game's artifacts and skills by the sprite their pictures have; none where nothing has it.
 std::string ArtifactBySprite(std::string_view file, int sprite) {
   if (file == "OBJNARTI") {
     const Artifact a = Artifact::FromIndexSpriteMap(static_cast<uint8_t>(sprite));
@@ -164,30 +63,6 @@ void Label(Canvas& c, int y, int h, const std::string& text) {
 }
 
 }  // namespace
-
-Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame) {
-  // One creature per frame (nine frames each on the map's animated file). No name: the army bars write the
-  // count over the picture.
-  const bool map = file.caption == "map";
-  const int creature = map ? frame / 9 : frame;
-  const Monster monster =
-      file.name.starts_with("MONH") ? MonsterOfFile(file.name, PortraitFile) : MonsterBySprite(creature);
-  Canvas c(file.width, file.height);
-  Creature(c, 0, 0, file.width, file.height, FigureOf(monster), frame);
-  c.DropShadow();
-  if (file.caption == "head") {
-    // The army bar draws a creature at its cell's corner moved by these offsets: centred over the count, which
-    // takes the cell's lowest 13 rows.
-    constexpr int kCellWidth = 82, kCellHeight = 93, kCountRows = 13, kGap = 2;
-    return {std::move(c), static_cast<int16_t>((kCellWidth - file.width) / 2),
-            static_cast<int16_t>(kCellHeight - kCountRows - kGap - file.height)};
-  }
-  if (!map) return Whole(std::move(c));
-  // The map view draws a stack half a tile right and a tile down from its offset: these cancel that, so the
-  // stack stands on its own tile.
-  constexpr int16_t kStackOffsetX = -16, kStackOffsetY = -32;
-  return {std::move(c), kStackOffsetX, kStackOffsetY};
-}
 
 Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
@@ -306,42 +181,408 @@ Sprite PaintMineMark(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
-Sprite PaintSpell(const SpriteFileSpec& file, int frame) {
-  // A seal in the spell's colour with a sign on it; the spell book, the guild and the messages write the name.
-  enum Sign { kStar, kBolt, kRing, kMoon, kDrop, kDiamond, kSigns };
-  Canvas c(file.width, file.height);
-  const int w = file.width, h = file.height, cx = w / 2, cy = h / 2, r = w / 2 - 4, s = r / 2;
-  c.Disc(cx, cy, w / 2 - 1, kNearBlack);
-  c.Disc(cx, cy, r, Paint::HashColour("spell", static_cast<uint32_t>(frame)));
-  const Canvas::Pixel ink = kCream;
-  switch (frame % kSigns) {
-    case kStar:
-      c.Triangle(cx, cy - s - 2, cx - s, cy + s / 2, cx + s, cy + s / 2, ink);
-      c.Triangle(cx, cy + s + 2, cx - s, cy - s / 2, cx + s, cy - s / 2, ink);
+namespace {
+
+// The signs of the spells: what each does, drawn plainly.
+enum class Sign : uint8_t {
+  kNone,
+  kFireball,
+  kBurst,
+  kBolt,
+  kChainBolt,
+  kTeleport,
+  kHeart,
+  kAnkh,
+  kSpeed,
+  kSnail,
+  kBlind,
+  kHalo,
+  kSkull,
+  kStone,
+  kPlate,
+  kSun,
+  kNoMagic,
+  kBrokenRing,
+  kArrow,
+  kAxe,
+  kFireRain,
+  kElements,
+  kMeteors,
+  kChains,
+  kSpiral,
+  kRay,
+  kSnowflake,
+  kRipple,
+  kWave,
+  kSword,
+  kDrop,
+  kBones,
+  kTwins,
+  kShield,
+  kCrack,
+  kEye,
+  kFace,
+  kBoat,
+  kDoor,
+  kTower,
+  kGhost,
+  kRock,
+  kWhirl,
+  kFlame
+};
+
+struct SpellSign {
+  Spell::spell_t spell;
+  Sign sign;
+  Canvas::Pixel ground;
+  Canvas::Pixel ink;
+};
+
+// The spells that share a picture with another (the mass kinds) take the first one's row.
+// clang-format off
+constexpr SpellSign kSpellSigns[] = {
+    // spell                          sign              ground       ink
+    {Spell::FIREBALL,                 Sign::kFireball,  kDarkRed,    kFire},
+    {Spell::FIREBLAST,                Sign::kBurst,     kDarkRed,    kYellow},
+    {Spell::LIGHTNING_BOLT,           Sign::kBolt,      kNavy,       kYellow},
+    {Spell::CHAIN_LIGHTNING,          Sign::kChainBolt, kNavy,       kYellow},
+    {Spell::TELEPORT,                 Sign::kTeleport,  kPurple,     kLilac},
+    {Spell::CURE,                     Sign::kHeart,     kLeaf,       kCrimson},
+    {Spell::MASS_CURE,                Sign::kHeart,     kGreen,      kRose},
+    {Spell::RESURRECT,                Sign::kAnkh,      kUmber,      kGold},
+    {Spell::RESURRECT_TRUE,           Sign::kAnkh,      kOchre,      kCream},
+    {Spell::HASTE,                    Sign::kSpeed,     kCornflower, kCream},
+    {Spell::SLOW,                     Sign::kSnail,     kDarkOlive,  kTan},
+    {Spell::BLIND,                    Sign::kBlind,     kCharcoal,   kCream},
+    {Spell::BLESS,                    Sign::kHalo,      kSky,        kGold},
+    {Spell::STONESKIN,                Sign::kStone,     kTan,        kMidGrey},
+    {Spell::STEELSKIN,                Sign::kPlate,     kDarkSlate,  kSilver},
+    {Spell::CURSE,                    Sign::kSkull,     kDeepBrown,  kParchment},
+    {Spell::HOLY_WORD,                Sign::kSun,       kCornflower, kGold},
+    {Spell::HOLY_SHOUT,               Sign::kSun,       kGold,       kCream},
+    {Spell::ANTI_MAGIC,               Sign::kNoMagic,   kPurple,     kCrimson},
+    {Spell::DISPEL_MAGIC,             Sign::kBrokenRing,kViolet,     kCream},
+    {Spell::MAGIC_ARROW,              Sign::kArrow,     kViolet,     kCream},
+    {Spell::BERSERKER,                Sign::kAxe,       kCrimson,    kSilver},
+    {Spell::ARMAGEDDON,               Sign::kFireRain,  kNearBlack,  kFire},
+    {Spell::ELEMENTAL_STORM,          Sign::kElements,  kDarkSlate,  kCream},
+    {Spell::METEOR_SHOWER,            Sign::kMeteors,   kDeepNavy,   kRust},
+    {Spell::PARALYZE,                 Sign::kChains,    kDarkGrey,   kSilver},
+    {Spell::HYPNOTIZE,                Sign::kSpiral,    kViolet,     kPink},
+    {Spell::COLD_RAY,                 Sign::kRay,       kNavy,       kIce},
+    {Spell::COLD_RING,                Sign::kSnowflake, kBlue,       kIce},
+    {Spell::DISRUPTING_RAY,           Sign::kRay,       kDeepNavy,   kLilac},
+    {Spell::DEATH_RIPPLE,             Sign::kRipple,    kNearBlack,  kLilac},
+    {Spell::DEATH_WAVE,               Sign::kWave,      kNearBlack,  kViolet},
+    {Spell::DRAGON_SLAYER,            Sign::kSword,     kGreen,      kSilver},
+    {Spell::BLOOD_LUST,               Sign::kDrop,      kCharcoal,   kRed},
+    {Spell::ANIMATE_DEAD,             Sign::kBones,     kDarkOlive,  kParchment},
+    {Spell::MIRROR_IMAGE,             Sign::kTwins,     kTeal,       kIce},
+    {Spell::SHIELD,                   Sign::kShield,    kSky,        kBlue},
+    {Spell::SUMMON_EARTH_ELEMENTAL,   Sign::kRock,      kDarkBrown,  kTan},
+    {Spell::SUMMON_AIR_ELEMENTAL,     Sign::kWhirl,     kCornflower, kIce},
+    {Spell::SUMMON_FIRE_ELEMENTAL,    Sign::kFlame,     kDarkRed,    kFire},
+    {Spell::SUMMON_WATER_ELEMENTAL,   Sign::kDrop,      kNavy,       kSky},
+    {Spell::EARTHQUAKE,               Sign::kCrack,     kBrown,      kNearBlack},
+    {Spell::VIEW_MINES,               Sign::kEye,       kDarkGrey,   kCream},
+    {Spell::VIEW_RESOURCES,           Sign::kEye,       kOchre,      kCream},
+    {Spell::VIEW_ARTIFACTS,           Sign::kEye,       kCrimson,    kCream},
+    {Spell::VIEW_TOWNS,               Sign::kEye,       kBlue,       kCream},
+    {Spell::VIEW_HEROES,              Sign::kEye,       kGreen,      kCream},
+    {Spell::VIEW_ALL,                 Sign::kEye,       kPurple,     kGold},
+    {Spell::IDENTIFY_HERO,            Sign::kFace,      kTeal,       kPeach},
+    {Spell::SUMMON_BOAT,              Sign::kBoat,      kSea,        kBrown},
+    {Spell::DIMENSION_DOOR,           Sign::kDoor,      kPurple,     kBrown},
+    {Spell::TOWN_GATE,                Sign::kTower,     kSky,        kGrey},
+    {Spell::TOWN_PORTAL,              Sign::kDoor,      kSky,        kGrey},
+    {Spell::VISIONS,                  Sign::kEye,       kTeal,       kIce},
+    {Spell::HAUNT,                    Sign::kGhost,     kNearBlack,  kSilver},
+    {Spell::SET_EARTH_GUARDIAN,       Sign::kShield,    kDarkBrown,  kTan},
+    {Spell::SET_AIR_GUARDIAN,         Sign::kShield,    kCornflower, kIce},
+    {Spell::SET_FIRE_GUARDIAN,        Sign::kShield,    kDarkRed,    kFire},
+    {Spell::SET_WATER_GUARDIAN,       Sign::kShield,    kNavy,       kSky},
+};
+// clang-format on
+
+SpellSign SignOfSprite(int sprite) {
+  for (int id = Spell::NONE + 1; id < Spell::STONE; ++id) {
+    const Spell spell(static_cast<uint8_t>(id));
+    if (spell.GetIndexSprite() != sprite) continue;
+    const auto* row = std::ranges::find(kSpellSigns, spell.GetID(), &SpellSign::spell);
+    if (row != std::end(kSpellSigns)) return *row;
+  }
+  return {Spell::NONE, Sign::kNone, kDarkSlate, kCream};
+}
+
+// A flame standing on (cx, foot), s high.
+void SmallFlame(Canvas& c, int cx, int foot, int s, Canvas::Pixel ink) {
+  c.Disc(cx, foot - s / 3, s / 3 + 1, ink);
+  c.Triangle(cx - s / 3 - 1, foot - s / 3, cx + s / 3 + 1, foot - s / 3, cx + s / 6, foot - s - 2, ink);
+  c.Disc(cx, foot - s / 4, std::max(1, s / 6), kYellow);
+}
+
+void Bolt(Canvas& c, int cx, int cy, int s, Canvas::Pixel ink) {
+  c.Triangle(cx + s / 2, cy - s - 1, cx - s / 2, cy + 1, cx + 1, cy + 1, ink);
+  c.Triangle(cx - 1, cy - 1, cx + s / 2, cy - 1, cx - s / 2, cy + s + 1, ink);
+}
+
+void Ring(Canvas& c, int cx, int cy, int r, int thick, Canvas::Pixel ink, Canvas::Pixel ground) {
+  c.Disc(cx, cy, r, ink);
+  c.Disc(cx, cy, r - thick, ground);
+}
+
+void ShieldShape(Canvas& c, int cx, int cy, int s, Canvas::Pixel ink) {
+  c.FillRect(cx - s + 1, cy - s, 2 * s - 1, s, ink);
+  c.Triangle(cx - s + 1, cy - 1, cx + s - 1, cy - 1, cx, cy + s + 1, ink);
+}
+
+void Eye(Canvas& c, int cx, int cy, int s, Canvas::Pixel ink, Canvas::Pixel ground) {
+  c.Ellipse(cx, cy, s + 1, s / 2 + 1, ink);
+  c.Disc(cx, cy, s / 2, ground);
+  c.Disc(cx, cy, std::max(1, s / 4), kNearBlack);
+}
+
+void DrawSign(Canvas& c, const SpellSign& row, int cx, int cy, int s) {
+  const Canvas::Pixel ink = row.ink, ground = row.ground;
+  switch (row.sign) {
+    case Sign::kFireball:
+      c.Disc(cx, cy + s / 4, s * 2 / 3, ink);
+      SmallFlame(c, cx, cy + s / 4, s + 2, ink);
+      c.Disc(cx, cy + s / 4, s / 3, kYellow);
       break;
-    case kBolt:
-      c.Line(cx + s / 2, cy - s, cx - s / 2, cy, ink, 2);
-      c.Line(cx - s / 2, cy, cx + s / 2, cy, ink, 2);
-      c.Line(cx + s / 2, cy, cx - s / 2, cy + s, ink, 2);
+    case Sign::kBurst:
+      for (int i = 0; i < 8; ++i) {
+        const int dx = (i % 4 == 0) ? 0 : (i < 4 ? 1 : -1), dy = (i % 4 == 2) ? 0 : (i < 2 || i > 6 ? -1 : 1);
+        c.Line(cx, cy, cx + dx * (s + 2), cy + dy * (s + 2), ink, 3);
+      }
+      c.Disc(cx, cy, s / 2, kFire);
       break;
-    case kRing:
-      c.Disc(cx, cy, s + 1, ink);
-      c.Disc(cx, cy, s - 2, Paint::HashColour("spell", static_cast<uint32_t>(frame)));
+    case Sign::kBolt:
+      Bolt(c, cx, cy, s + 2, ink);
       break;
-    case kMoon:
-      // A crescent, not a cross: a cross on a disc would read as the book's close mark.
-      c.Disc(cx, cy, s + 1, ink);
-      c.Disc(cx + s / 2 + 1, cy - s / 3, s, Paint::HashColour("spell", static_cast<uint32_t>(frame)));
+    case Sign::kChainBolt:
+      Bolt(c, cx - s / 2, cy - 2, s, ink);
+      Bolt(c, cx + s / 2 + 1, cy + 2, s, ink);
       break;
-    case kDrop:
-      c.Disc(cx, cy + s / 2, s / 2 + 1, ink);
-      c.Triangle(cx - s / 2 - 1, cy + s / 2, cx + s / 2 + 1, cy + s / 2, cx, cy - s, ink);
+    case Sign::kTeleport:
+      Ring(c, cx - s + 2, cy + s / 2, s / 2, 2, ink, ground);
+      Ring(c, cx + s - 2, cy - s / 2, s / 2, 2, ink, ground);
+      c.Line(cx - s / 2, cy, cx + s / 2, cy - s / 3, ink, 2);
       break;
-    default:
-      c.Triangle(cx - s, cy, cx + s, cy, cx, cy - s, ink);
-      c.Triangle(cx - s, cy, cx + s, cy, cx, cy + s, ink);
+    case Sign::kHeart:
+      c.Disc(cx - s / 2, cy - s / 4, s / 2 + 1, ink);
+      c.Disc(cx + s / 2, cy - s / 4, s / 2 + 1, ink);
+      c.Triangle(cx - s - 1, cy, cx + s + 1, cy, cx, cy + s + 1, ink);
+      break;
+    case Sign::kAnkh:
+      Ring(c, cx, cy - s / 2, s / 2 + 1, 2, ink, ground);
+      c.FillRect(cx - s + 1, cy + 1, 2 * s - 1, 3, ink);
+      c.FillRect(cx - 1, cy, 3, s + 2, ink);
+      break;
+    case Sign::kSpeed:
+      for (int i = -1; i <= 1; i += 2) {
+        c.Line(cx + i * s / 2 - s / 2, cy - s, cx + i * s / 2 + s / 2, cy, ink, 3);
+        c.Line(cx + i * s / 2 + s / 2, cy, cx + i * s / 2 - s / 2, cy + s, ink, 3);
+      }
+      break;
+    case Sign::kSnail:
+      c.Ellipse(cx, cy + s / 2 + 1, s + 1, s / 4 + 1, ink);
+      Ring(c, cx - s / 4, cy - s / 6, s * 2 / 3, 2, kOchre, ground);
+      c.Disc(cx - s / 4, cy - s / 6, std::max(1, s / 5), kOchre);
+      c.Line(cx + s, cy + s / 3, cx + s + 1, cy - s / 2, ink);
+      break;
+    case Sign::kBlind:
+      Eye(c, cx, cy, s, ink, ground);
+      c.Line(cx - s, cy + s, cx + s, cy - s, kNearBlack, 3);
+      break;
+    case Sign::kHalo:
+      c.Ellipse(cx, cy - s / 2 - 1, s, s / 3 + 1, ink);
+      c.Ellipse(cx, cy - s / 2 - 1, s - 2, std::max(1, s / 3 - 1), ground);
+      c.Disc(cx, cy + s / 3, s / 2, kPeach);
+      c.Triangle(cx - s / 2, cy + s + 1, cx + s / 2, cy + s + 1, cx, cy + s / 2, kPeach);
+      break;
+    case Sign::kSkull:
+      c.Disc(cx, cy - s / 4, s * 3 / 4, ink);
+      c.FillRect(cx - s / 3, cy + s / 3, s * 2 / 3 + 1, s / 2, ink);
+      c.Disc(cx - s / 3, cy - s / 4, std::max(1, s / 4), kNearBlack);
+      c.Disc(cx + s / 3, cy - s / 4, std::max(1, s / 4), kNearBlack);
+      break;
+    case Sign::kStone:
+      // A rock: the skin it gives.
+      c.Ellipse(cx, cy + 1, s + 2, s - 1, ink);
+      c.Ellipse(cx - s / 3, cy - s / 3, s / 2, s / 3, kLightGrey);
+      c.Line(cx, cy - s / 2, cx + s / 3, cy + s / 3, kCharcoal);
+      c.Line(cx + s / 3, cy + s / 3, cx + s / 2 + 2, cy + s / 2, kCharcoal);
+      break;
+    case Sign::kPlate:
+      c.Bevel(cx - s, cy - s, 2 * s + 1, 2 * s + 1, ink, kIce, kDarkGrey);
+      for (int i = -1; i <= 1; i += 2)
+        for (int j = -1; j <= 1; j += 2) c.Disc(cx + i * (s - 3), cy + j * (s - 3), 1, kCharcoal);
+      break;
+    case Sign::kSun:
+      for (int i = 0; i < 8; ++i) {
+        const int dx = (i % 4 == 0) ? 0 : (i < 4 ? 1 : -1), dy = (i % 4 == 2) ? 0 : (i < 2 || i > 6 ? -1 : 1);
+        c.Line(cx, cy, cx + dx * (s + 2), cy + dy * (s + 2), ink, 2);
+      }
+      c.Disc(cx, cy, s / 2 + 1, ink);
+      break;
+    case Sign::kNoMagic:
+      Ring(c, cx, cy, s + 1, 3, ink, ground);
+      c.Triangle(cx, cy - s + 3, cx - s / 2, cy + s / 3, cx + s / 2, cy + s / 3, kLilac);
+      c.Line(cx - s * 2 / 3, cy - s * 2 / 3, cx + s * 2 / 3, cy + s * 2 / 3, ink, 3);
+      break;
+    case Sign::kBrokenRing:
+      Ring(c, cx, cy, s + 1, 3, ink, ground);
+      c.Triangle(cx, cy, cx + s + 2, cy - s / 2, cx + s + 2, cy + s / 2, ground);
+      c.Disc(cx, cy, s / 3, ink);
+      break;
+    case Sign::kArrow:
+      c.Line(cx - s, cy + s, cx + s / 2, cy - s / 2, ink, 2);
+      c.Triangle(cx + s + 1, cy - s - 1, cx, cy - s / 2, cx + s / 2, cy, ink);
+      c.Line(cx - s, cy + s - 3, cx - s, cy + s, ink, 2);
+      c.Line(cx - s + 3, cy + s, cx - s, cy + s, ink, 2);
+      break;
+    case Sign::kAxe:
+      c.Ellipse(cx + s / 3, cy - s / 3, s / 2, s * 3 / 4, ink);
+      c.Line(cx - s / 2, cy + s, cx + s / 6, cy - s, kTan, 3);
+      break;
+    case Sign::kFireRain:
+      c.FillRect(cx - s - 1, cy + s / 2 + 1, 2 * s + 3, 3, kDarkBrown);
+      for (int i = -1; i <= 1; ++i) SmallFlame(c, cx + i * (s * 2 / 3), cy + s / 2 + 1, s - (i == 0 ? 0 : 3), ink);
+      break;
+    case Sign::kElements: {
+      static constexpr Canvas::Pixel kFour[] = {kTan, kIce, kFire, kSky};
+      for (int i = 0; i < 4; ++i) c.Disc(cx + (i % 2 ? s / 2 : -s / 2), cy + (i < 2 ? -s / 2 : s / 2), s / 2, kFour[i]);
+      break;
+    }
+    case Sign::kMeteors:
+      for (int i = 0; i < 3; ++i) {
+        const int x = cx - s / 2 + i * s / 2, y = cy - s / 2 + (i % 2) * s / 2 + s / 3;
+        c.Line(x - s / 2, y - s / 2, x, y, kFire, 2);
+        c.Disc(x, y, std::max(2, s / 4), ink);
+      }
+      break;
+    case Sign::kChains:
+      Ring(c, cx - s / 3, cy - s / 3, s / 2 + 1, 2, ink, ground);
+      Ring(c, cx + s / 3, cy + s / 3, s / 2 + 1, 2, ink, ground);
+      break;
+    case Sign::kSpiral:
+      for (int t = 0; t < 40; ++t) {
+        const double a = t * 0.45, r = 1 + t * s / 40.0;
+        c.Disc(cx + static_cast<int>(r * std::cos(a)), cy + static_cast<int>(r * std::sin(a)), 1, ink);
+      }
+      break;
+    case Sign::kRay:
+      c.Line(cx - s, cy + s, cx + s / 2, cy - s / 2, ink, 3);
+      for (int i = 0; i < 4; ++i)
+        c.Line(cx + s / 2, cy - s / 2, cx + s / 2 + (i % 2 ? s / 2 : -s / 3), cy - s / 2 + (i < 2 ? -s / 2 : s / 3),
+               ink);
+      break;
+    case Sign::kSnowflake:
+      c.Line(cx - s, cy, cx + s, cy, ink, 2);
+      c.Line(cx - s / 2, cy - s, cx + s / 2, cy + s, ink, 2);
+      c.Line(cx - s / 2, cy + s, cx + s / 2, cy - s, ink, 2);
+      break;
+    case Sign::kRipple:
+      for (int i = 0; i < 3; ++i) {
+        const int y = cy - s / 2 + i * s / 2;
+        c.Line(cx - s, y, cx - s / 3, y - 2, ink, 2);
+        c.Line(cx - s / 3, y - 2, cx + s / 3, y + 2, ink, 2);
+        c.Line(cx + s / 3, y + 2, cx + s, y, ink, 2);
+      }
+      break;
+    case Sign::kWave:
+      c.Disc(cx, cy, s, ink);
+      c.Disc(cx + s / 3, cy - s / 3, s * 2 / 3, ground);
+      c.FillRect(cx - s, cy + s / 2, 2 * s + 1, s / 2, ground);
+      break;
+    case Sign::kSword:
+      c.Line(cx, cy - s - 1, cx, cy + s / 2, ink, 3);
+      c.FillRect(cx - s / 2, cy + s / 2, s + 1, 2, kGold);
+      c.FillRect(cx - 1, cy + s / 2 + 2, 3, s / 2, kBrown);
+      break;
+    case Sign::kDrop:
+      c.Disc(cx, cy + s / 3, s * 2 / 3, ink);
+      c.Triangle(cx - s * 2 / 3, cy + s / 3, cx + s * 2 / 3, cy + s / 3, cx, cy - s - 1, ink);
+      break;
+    case Sign::kBones:
+      c.Line(cx - s, cy - s, cx + s, cy + s, ink, 3);
+      c.Line(cx - s, cy + s, cx + s, cy - s, ink, 3);
+      for (int i = -1; i <= 1; i += 2)
+        for (int j = -1; j <= 1; j += 2) c.Disc(cx + i * s, cy + j * s, 2, ink);
+      break;
+    case Sign::kTwins:
+      for (int i = -1; i <= 1; i += 2) {
+        const Canvas::Pixel figure = i < 0 ? ink : kSilver;
+        c.Disc(cx + i * s / 2, cy - s / 2, s / 3, figure);
+        c.Triangle(cx + i * s / 2 - s / 3, cy + s, cx + i * s / 2 + s / 3, cy + s, cx + i * s / 2, cy - s / 4, figure);
+      }
+      break;
+    case Sign::kShield:
+      ShieldShape(c, cx, cy, s, ink);
+      c.Disc(cx, cy - s / 4, std::max(1, s / 4), kGold);
+      break;
+    case Sign::kCrack:
+      c.FillRect(cx - s - 1, cy - s / 2, 2 * s + 3, s + 2, kTan);
+      c.Line(cx - 1, cy - s / 2, cx + s / 3, cy - s / 6, ink, 2);
+      c.Line(cx + s / 3, cy - s / 6, cx - s / 3, cy + s / 6, ink, 2);
+      c.Line(cx - s / 3, cy + s / 6, cx + 1, cy + s / 2 + 1, ink, 2);
+      break;
+    case Sign::kEye:
+      Eye(c, cx, cy, s, ink, kCornflower);
+      break;
+    case Sign::kFace:
+      c.Disc(cx, cy - s / 3, s / 2 + 1, ink);
+      c.Ellipse(cx, cy + s, s, s / 2, kGold);
+      break;
+    case Sign::kBoat:
+      c.Triangle(cx - s, cy + s / 3, cx + s, cy + s / 3, cx + s / 2, cy + s, ink);
+      c.FillRect(cx - s, cy + s / 3, s / 2, s / 2, ink);
+      c.Line(cx, cy - s, cx, cy + s / 3, kDarkBrown);
+      c.Triangle(cx + 1, cy - s, cx + 1, cy + s / 4, cx + s * 2 / 3, cy + s / 4, kCream);
+      break;
+    case Sign::kDoor:
+      c.FillRect(cx - s / 2 - 2, cy - s, s + 5, 2 * s + 1, ink);
+      c.FillRect(cx - s / 2, cy - s + 2, s + 1, 2 * s - 1, kNearBlack);
+      c.Disc(cx, cy, s / 3, kLilac);
+      break;
+    case Sign::kTower:
+      c.FillRect(cx - s / 2, cy - s / 2, s + 1, s * 3 / 2 + 1, ink);
+      for (int x = cx - s / 2; x <= cx + s / 2; x += 4) c.FillRect(x, cy - s, 2, s / 2, ink);
+      c.FillRect(cx - 2, cy + s / 3, 5, s * 2 / 3 + 1, kNearBlack);
+      break;
+    case Sign::kGhost:
+      c.Disc(cx, cy - s / 3, s * 2 / 3, ink);
+      c.FillRect(cx - s * 2 / 3, cy - s / 3, s * 4 / 3 + 1, s, ink);
+      c.Disc(cx - s / 4, cy - s / 3, 1, kNearBlack);
+      c.Disc(cx + s / 4, cy - s / 3, 1, kNearBlack);
+      break;
+    case Sign::kRock:
+      c.Disc(cx - s / 2, cy + s / 3, s / 2 + 1, ink);
+      c.Disc(cx + s / 2, cy + s / 3, s / 2 + 1, ink);
+      c.Disc(cx, cy - s / 3, s / 2 + 2, ink);
+      break;
+    case Sign::kWhirl:
+      for (int i = 0; i < 4; ++i) c.Ellipse(cx + (i % 2) * 2 - 1, cy - s + i * s * 2 / 3, s - i * s / 4, 2, ink);
+      break;
+    case Sign::kFlame:
+      SmallFlame(c, cx, cy + s, 2 * s, ink);
+      break;
+    case Sign::kNone:
       break;
   }
+}
+
+}  // namespace
+
+Sprite PaintSpell(const SpriteFileSpec& file, int frame) {
+  // A seal with a sign of what the spell does; the spell book, the guild and the messages write the name.
+  const SpellSign row = SignOfSprite(frame);
+  Canvas c(file.width, file.height);
+  const int w = file.width, cx = w / 2, cy = file.height / 2, r = w / 2 - 4;
+  c.Disc(cx, cy, w / 2 - 1, kNearBlack);
+  c.Disc(cx, cy, r, row.ground);
+  DrawSign(c, row, cx, cy, r * 2 / 3);
   return Whole(std::move(c));
 }
 
@@ -368,20 +609,6 @@ Sprite PaintPortrait(const SpriteFileSpec& file, int frame) {
   c.Disc(w / 2 + w / 10, h * 40 / 100, std::max(1, w / 25), kBlack);
   c.FillRect(w / 2 - w / 8, h * 60 / 100, w / 4, std::max(1, h / 30), kDarkRed);
   return Whole(std::move(c));
-}
-
-Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
-  // A battle creature: its figure, a pose per frame. No name, which the battle would mirror for the defender.
-  // The heroes and captains of the battle (CMBTHRO*, CMBTCAP*) are figures of their own.
-  const bool commander = file.name.starts_with("CMBTHRO") || file.name.starts_with("CMBTCAP");
-  const Figure figure = commander ? CommanderFigure(file.name) : FigureOf(MonsterOfFile(file.name, BattleFile));
-  Canvas c(file.width, file.height);
-  Creature(c, 2, 8, file.width - 4, file.height - 10, figure, frame);
-  if (frame % 4 == 2) c.Line(file.width - 10, 20, file.width - 2, 8, kSilver, 2);
-  c.DropShadow();
-  // The battle centres a creature on its cell by these offsets, feet a little
-  // above the cell's foot; mirrored, the same offsets centre it again.
-  return {std::move(c), static_cast<int16_t>(-file.width / 2), static_cast<int16_t>(-file.height + 5)};
 }
 
 namespace {
@@ -495,88 +722,6 @@ Sprite PaintBattleground(const SpriteFileSpec& file, int) {
   c.FillRect(0, 0, file.width, 80, kSky);
   for (int y = 100; y < file.height; y += 42) c.FillRect(0, y, file.width, 1, ground == kWhite ? kSilver : kDarkGreen);
   return Whole(std::move(c));
-}
-
-namespace {
-
-// The siege pieces that the battle draws at their own offsets stand on their cells: the gate on the gate's cell,
-// each wall, whole or damaged, on its own, the bridge before the gate and the keep behind the walls. Towers and
-// turrets are placed by the battle itself.
-constexpr int kGateFrame = 4, kFirstWallFrame = 5, kWallLooks = 12, kFirstFortifiedFrame = 28, kFortifiedLooks = 16;
-constexpr int kKeepFrame = 20, kBridgeFrame = 21, kBrokenBridgeFrame = 24, kFallenKeepFrame = 26;
-constexpr std::uint16_t kBridgeCell = Battle2::SiegeCell::kGate - 1;
-constexpr std::uint16_t kKeepCell = Battle2::SiegeCell::kGate + 3;
-
-std::optional<std::uint16_t> SiegeCellOf(int frame) {
-  const auto& walls = Battle2::SiegeCell::kWalls;
-  if (frame == kGateFrame) return Battle2::SiegeCell::kGate;
-  if (frame >= kFirstWallFrame && frame < kFirstWallFrame + kWallLooks)
-    return walls[static_cast<std::size_t>(frame - kFirstWallFrame) % walls.size()];
-  if (frame >= kFirstFortifiedFrame && frame < kFirstFortifiedFrame + kFortifiedLooks)
-    return walls[static_cast<std::size_t>(frame - kFirstFortifiedFrame) % walls.size()];
-  if (frame == kBridgeFrame || frame == kBrokenBridgeFrame) return kBridgeCell;
-  if (frame == kKeepFrame || frame == kFallenKeepFrame) return kKeepCell;
-  return std::nullopt;
-}
-
-// The full-size layout of a battle cell, relative to the battlefield.
-constexpr int kCellLeft = 88, kCellTop = 85, kCellStepX = 44, kCellStepY = 38, kCellW = 45, kCellH = 52;
-
-}  // namespace
-
-Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
-  Canvas c(file.width, file.height);
-  const bool wall = file.name.starts_with("CASTLE");
-  if (wall) {
-    c.FillRect(0, 10, file.width, file.height - 10, kGrey);
-    for (int x = 0; x < file.width; x += 16) c.FillRect(x, 0, 10, 12, kGrey);
-    c.Frame(0, 10, file.width, file.height - 10, kDarkGrey);
-    c.DropShadow(3, 2);
-    const std::optional<std::uint16_t> cell = SiegeCellOf(frame);
-    if (!cell) return Whole(std::move(c));
-    const int column = *cell % Battle2::kBoardColumns, row = *cell / Battle2::kBoardColumns;
-    const int left = kCellLeft + kCellStepX * column - (row % 2 != 0 ? kCellStepX / 2 : 0);
-    const int top = kCellTop + kCellStepY * row;
-    return {std::move(c), static_cast<int16_t>(left + kCellW / 2 - file.width / 2),
-            static_cast<int16_t>(top + kCellH - file.height)};
-  } else if (file.name.starts_with("FRNG")) {
-    c.FillRect(0, file.height - 12, file.width, 12, kDarkGreen);
-  } else {
-    c.Ellipse(file.width / 2, file.height / 2, file.width / 2 - 2, file.height / 2 - 2, kMidGrey);
-    c.Ellipse(file.width / 2 - 4, file.height / 2 - 4, file.width / 4, file.height / 4, kLightGrey);
-  }
-  c.DropShadow(3, 2);
-  return Whole(std::move(c));
-}
-
-Sprite PaintMoat(const SpriteFileSpec&, int) {
-  // The water before the walls, one cell wide down the field and under the bridge; the battle draws it at its
-  // offsets over the field, so it lies on the moat's own cells.
-  struct Span {
-    int left, top;
-  };
-  std::vector<Span> cells;
-  for (std::uint16_t index = 0; index < Battle2::kBoardSize; ++index) {
-    if (!Battle2::Board::isMoatIndex(index) && index != Battle2::SiegeCell::kBridge) continue;
-    const int column = index % Battle2::kBoardColumns, row = index / Battle2::kBoardColumns;
-    cells.push_back(
-        {kCellLeft + kCellStepX * column - (row % 2 != 0 ? kCellStepX / 2 : 0), kCellTop + kCellStepY * row});
-  }
-  const int left = std::ranges::min(cells, {}, &Span::left).left, top = std::ranges::min(cells, {}, &Span::top).top;
-  const int right = std::ranges::max(cells, {}, &Span::left).left + kCellW;
-  const int bottom = std::ranges::max(cells, {}, &Span::top).top + kCellH;
-  Canvas c(right - left, bottom - top);
-  // Each cell a hexagon of water, its point at the top and bottom, with ripples across.
-  constexpr int kPoint = kCellH / 4;
-  for (const Span& cell : cells) {
-    const int x = cell.left - left, y = cell.top - top, cx = x + kCellW / 2;
-    c.FillRect(x, y + kPoint, kCellW, kCellH - 2 * kPoint, kNavy);
-    c.Triangle(x, y + kPoint, x + kCellW - 1, y + kPoint, cx, y, kNavy);
-    c.Triangle(x, y + kCellH - kPoint, x + kCellW - 1, y + kCellH - kPoint, cx, y + kCellH - 1, kNavy);
-    for (int ripple = y + kPoint; ripple < y + kCellH - kPoint; ripple += 8)
-      c.FillRect(x + 8 + (ripple / 8) % 2 * 10, ripple, 14, 1, kCornflower);
-  }
-  return {std::move(c), static_cast<int16_t>(left), static_cast<int16_t>(top)};
 }
 
 Sprite PaintPuzzle(const SpriteFileSpec&, int frame) {

@@ -1,0 +1,231 @@
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "battle/board.h"
+#include "painters.h"
+#include "palette_index.h"
+
+namespace SampleData {
+
+namespace {
+
+using namespace Colour;
+
+// The full-size layout of a battle cell, relative to the battlefield.
+constexpr int kCellLeft = 88, kCellTop = 85, kCellStepX = 44, kCellStepY = 38, kCellW = 45, kCellH = 52;
+
+struct Place {
+  int left, top;
+};
+
+Place CellPlace(std::uint16_t index) {
+  const int column = index % Battle2::kBoardColumns, row = index / Battle2::kBoardColumns;
+  return {kCellLeft + kCellStepX * column - (row % 2 != 0 ? kCellStepX / 2 : 0), kCellTop + kCellStepY * row};
+}
+
+// The frames of a siege castle's file. The walls have three looks, whole to fallen, four walls a look; the knights'
+// fortified walls four, in the order of their frames.
+// clang-format off
+constexpr int kGateFrame          = 4;
+constexpr int kFirstWallFrame     = 5;
+constexpr int kWallLooks          = 3;
+constexpr int kTowerFrame         = 17;
+constexpr int kTurretFrame        = 18;
+constexpr int kFallenTurretFrame  = 19;
+constexpr int kKeepFrame          = 20;
+constexpr int kBridgeFrame        = 21;  // lowered; 22 and 23 on the way up
+constexpr int kRaisedBridgeFrame  = 23;
+constexpr int kBrokenBridgeFrame  = 24;
+constexpr int kFallenKeepFrame    = 26;
+constexpr int kFirstFortifiedFrame = 28;
+constexpr int kFortifiedDamage[]  = {0, 1, 3, 2};  // by look of the fortified frames: whole, hit, fallen, hit twice
+// clang-format on
+constexpr int kWalls = static_cast<int>(Battle2::SiegeCell::kWalls.size());
+constexpr int kFortifiedLooks = static_cast<int>(std::size(kFortifiedDamage));
+
+// The battle draws the towers with their corner at fixed places, a good way above their cells: a tower's foot
+// at this row stands on each of its cells. The keep stands at the back of the yard, clear of every cell, where
+// its shots start; its roof begins below the defender's commander, whom the battle draws first at the top right,
+// on the small screen too, where the keep is halved and the commander's picture is not.
+constexpr int kTowerW = 48, kTowerH = 108, kTowerFoot = 104, kTowerLeft = 14, kTowerTop = 30;
+constexpr int kKeepLeft = 574, kKeepTop = 168, kKeepW = 62, kKeepH = 196;
+// Walls and the gate rise this far above their cells; a wall reaches a little past its cell toward its towers.
+constexpr int kWallRise = 12, kWallReach = 7;
+
+void Blocks(Canvas& c, int x, int y, int w, int h, Canvas::Pixel mortar) {
+  for (int row = y + 6; row < y + h; row += 7) {
+    c.FillRect(x, row, w, 1, mortar);
+    for (int joint = x + (row / 7 % 2) * 6; joint < x + w; joint += 12) c.FillRect(joint, row - 6, 1, 6, mortar);
+  }
+}
+
+// A stretch of stone from the foot up to top, crenellated, in (x, w); the higher damage, the more is gone.
+void Stonework(Canvas& c, int x, int w, int top, int foot, int damage, int worst, Canvas::Pixel stone) {
+  if (damage >= worst) {
+    // Fallen: rubble a creature can be seen across.
+    for (int i = 0; i < 5; ++i) c.Disc(x + 4 + i * (w - 8) / 4, foot - 5 - (i % 2) * 3, 5, i % 2 ? kMidGrey : stone);
+    return;
+  }
+  c.FillRect(x, top + 6, w, foot - top - 6, stone);
+  for (int merlon = x; merlon < x + w; merlon += 10) c.FillRect(merlon, top, 6, 7, stone);
+  Blocks(c, x, top + 6, w, foot - top - 6, kDarkGrey);
+  c.Frame(x, top + 6, w, foot - top - 6, kCharcoal);
+  if (damage > 0) {
+    // Broken out of the top, deeper with each hit.
+    const int deep = (foot - top) * damage / (worst + 1);
+    c.Triangle(x + w / 5, top - 1, x + w * 4 / 5 + 1, top - 1, x + w / 2, top + deep, Canvas::kClear);
+    c.FillRect(x + w / 5, top - 1, w * 3 / 5 + 2, 8, Canvas::kClear);
+    c.Line(x + w / 2, top + deep, x + w / 3, foot - 6, kCharcoal);
+  }
+}
+
+Sprite Wall(int frame) {
+  const bool fortified = frame >= kFirstFortifiedFrame;
+  const int look = fortified ? (frame - kFirstFortifiedFrame) / kWalls : (frame - kFirstWallFrame) / kWalls;
+  const int wall = fortified ? (frame - kFirstFortifiedFrame) % kWalls : (frame - kFirstWallFrame) % kWalls;
+  const int damage = fortified ? kFortifiedDamage[look] : look, worst = fortified ? 3 : 2;
+  const Place cell = CellPlace(Battle2::SiegeCell::kWalls[static_cast<std::size_t>(wall)]);
+  const int rise = kWallRise + (fortified ? 8 : 0), h = kCellH + rise, w = kCellW + 2 * kWallReach;
+  Canvas c(w, h);
+  Stonework(c, 0, w, 0, h - 4, damage, worst, fortified ? kGrey : kLightGrey);
+  if (fortified && damage < worst) c.FillRect(0, h / 2, w, 3, kDarkGrey);
+  c.DropShadow(2, 1);
+  return {std::move(c), static_cast<int16_t>(cell.left - kWallReach), static_cast<int16_t>(cell.top - rise)};
+}
+
+// The gatehouse on the gate's cell: an arch with its door shut behind a grating.
+Sprite Gate() {
+  const Place cell = CellPlace(Battle2::SiegeCell::kGate);
+  const int w = kCellW + 6, h = kCellH + kWallRise;
+  Canvas c(w, h);
+  Stonework(c, 0, w, 0, h - 2, 0, 1, kGrey);
+  const int arch_w = w / 2, arch_x = (w - arch_w) / 2, arch_top = h / 3;
+  c.Disc(w / 2, arch_top + arch_w / 2, arch_w / 2, kDeepBrown);
+  c.FillRect(arch_x, arch_top + arch_w / 2, arch_w + 1, h - 2 - arch_top - arch_w / 2, kDeepBrown);
+  for (int x = arch_x + 3; x < arch_x + arch_w; x += 5) c.FillRect(x, arch_top + 2, 1, h - arch_top - 4, kNearBlack);
+  for (int y = arch_top + arch_w / 2; y < h - 2; y += 6) c.FillRect(arch_x, y, arch_w + 1, 1, kNearBlack);
+  c.DropShadow(2, 1);
+  return {std::move(c), static_cast<int16_t>(cell.left - 3), static_cast<int16_t>(cell.top - kWallRise)};
+}
+
+// A tower of darker stone, taller than the walls and wider at its top, whose foot stands on its cell; with a
+// roof and a flag when a turret is built, broken when the turret fell.
+Sprite Tower(int frame) {
+  Canvas c(kTowerW, kTowerH);
+  const int x = kTowerLeft, w = kTowerW - 4 - kTowerLeft, top = kTowerTop;
+  if (frame == kFallenTurretFrame) {
+    Stonework(c, x, w, top + 30, kTowerFoot, 1, 2, kMidGrey);
+    for (int i = 0; i < 4; ++i) c.Disc(x - 2 + i * 10, kTowerFoot - 3, 4, kGrey);
+  } else {
+    Stonework(c, x, w, top + 8, kTowerFoot, 0, 1, kMidGrey);
+    Stonework(c, x - 3, w + 6, top, top + 14, 0, 1, kMidGrey);
+    c.FillRect(x + w / 2 - 2, top + 22, 4, 10, kNearBlack);
+    c.FillRect(x + w / 2 - 2, top + 44, 4, 10, kNearBlack);
+  }
+  if (frame == kTurretFrame) {
+    c.Triangle(x - 5, top + 2, x + w + 5, top + 2, x + w / 2, top - 22, kCrimson);
+    c.FillRect(x + w / 2, top - 30, 1, 9, kDarkBrown);
+    c.FillRect(x + w / 2 + 1, top - 30, 7, 4, kGold);
+  }
+  c.DropShadow(2, 1);
+  return {std::move(c), 0, 0};
+}
+
+// The keep at the back of the yard: a tall round tower with a roof; fallen, its stump and rubble.
+Sprite Keep(int frame) {
+  Canvas c(kKeepW, kKeepH);
+  const int roof = 36, foot = kKeepH - 2;
+  if (frame == kFallenKeepFrame) {
+    Stonework(c, 4, kKeepW - 8, foot - 80, foot, 1, 2, kGrey);
+    for (int i = 0; i < 6; ++i) c.Disc(6 + i * 10, foot - 4 - (i % 2) * 3, 6, i % 2 ? kMidGrey : kGrey);
+  } else {
+    Stonework(c, 4, kKeepW - 8, roof, foot, 0, 1, kGrey);
+    c.Triangle(0, roof + 2, kKeepW - 1, roof + 2, kKeepW / 2, 0, kNavy);
+    c.FillRect(kKeepW / 2 - 1, 0, 2, 6, kGold);
+    for (int y = roof + 30; y < foot - 40; y += 44) c.FillRect(kKeepW / 2 - 4, y, 8, 16, kNearBlack);
+    c.FillRect(kKeepW / 2 - 9, foot - 30, 18, 30, kDeepBrown);
+  }
+  c.DropShadow(2, 1);
+  return {std::move(c), kKeepLeft, kKeepTop};
+}
+
+// The drawbridge over the moat before the gate: lowered it lies across the bridge's cell; on the way up it swings
+// about its hinge at the gate; broken it lies in pieces.
+Sprite Bridge(int frame) {
+  const Place cell = CellPlace(Battle2::SiegeCell::kBridge);
+  const int w = kCellW + 12, h = kCellH + kWallRise;
+  const int hinge_x = w - 2, deck_y = h - 16, deck_h = 14;
+  Canvas c(w, h);
+  if (frame == kBridgeFrame || frame == kBrokenBridgeFrame) {
+    c.FillRect(2, deck_y, w - 4, deck_h, kBrown);
+    for (int x = 6; x < w - 4; x += 6) c.FillRect(x, deck_y, 1, deck_h, kDarkBrown);
+    if (frame == kBrokenBridgeFrame) {
+      c.FillRect(w / 3, deck_y - 1, w / 4, deck_h + 2, Canvas::kClear);
+      c.Triangle(w / 3, deck_y, w / 3, deck_y + deck_h, w / 3 + 5, deck_y + deck_h / 2, kBrown);
+    } else {
+      c.Line(hinge_x, 2, 3, deck_y, kCharcoal);
+    }
+  } else {
+    // Raised part of the way: a plank from the hinge, shorter and steeper frame by frame.
+    const int up = std::clamp(frame - kBridgeFrame, 1, kRaisedBridgeFrame - kBridgeFrame);
+    const int reach = (w - 4) * (3 - up) / 3 + 6, rise = (h - 4) * up / 3;
+    c.Line(hinge_x, deck_y + deck_h / 2, hinge_x - reach, deck_y + deck_h / 2 - rise, kBrown, 8);
+    c.Line(hinge_x, 2, hinge_x - reach, deck_y - rise, kCharcoal);
+  }
+  c.DropShadow(2, 1);
+  return {std::move(c), static_cast<int16_t>(cell.left - 6), static_cast<int16_t>(cell.top + kCellH - h)};
+}
+
+Sprite SiegePiece(const SpriteFileSpec& file, int frame) {
+  if (frame == kGateFrame) return Gate();
+  if ((frame >= kFirstWallFrame && frame < kFirstWallFrame + kWalls * kWallLooks) ||
+      (frame >= kFirstFortifiedFrame && frame < kFirstFortifiedFrame + kWalls * kFortifiedLooks))
+    return Wall(frame);
+  if (frame >= kTowerFrame && frame <= kFallenTurretFrame) return Tower(frame);
+  if (frame == kKeepFrame || frame == kFallenKeepFrame) return Keep(frame);
+  if (frame >= kBridgeFrame && frame <= kBrokenBridgeFrame) return Bridge(frame);
+  // Frames the battle never draws: a plain block of stone.
+  Canvas c(file.width, file.height, kGrey);
+  return {std::move(c), 0, 0};
+}
+
+}  // namespace
+
+Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
+  if (file.name.starts_with("CASTLE")) return SiegePiece(file, frame);
+  Canvas c(file.width, file.height);
+  if (file.name.starts_with("FRNG")) {
+    c.FillRect(0, file.height - 12, file.width, 12, kDarkGreen);
+  } else {
+    c.Ellipse(file.width / 2, file.height / 2, file.width / 2 - 2, file.height / 2 - 2, kMidGrey);
+    c.Ellipse(file.width / 2 - 4, file.height / 2 - 4, file.width / 4, file.height / 4, kLightGrey);
+  }
+  c.DropShadow(3, 2);
+  return {std::move(c), 0, 0};
+}
+
+Sprite PaintMoat(const SpriteFileSpec&, int) {
+  // The water before the walls, one cell wide down the field and under the bridge; the battle draws it at its
+  // offsets over the field, so it lies on the moat's own cells.
+  std::vector<Place> cells;
+  for (std::uint16_t index = 0; index < Battle2::kBoardSize; ++index)
+    if (Battle2::Board::isMoatIndex(index) || index == Battle2::SiegeCell::kBridge) cells.push_back(CellPlace(index));
+  const int left = std::ranges::min(cells, {}, &Place::left).left, top = std::ranges::min(cells, {}, &Place::top).top;
+  const int right = std::ranges::max(cells, {}, &Place::left).left + kCellW;
+  const int bottom = std::ranges::max(cells, {}, &Place::top).top + kCellH;
+  Canvas c(right - left, bottom - top);
+  // Each cell a hexagon of water, its point at the top and bottom, with ripples across.
+  constexpr int kPoint = kCellH / 4;
+  for (const Place& cell : cells) {
+    const int x = cell.left - left, y = cell.top - top, cx = x + kCellW / 2;
+    c.FillRect(x, y + kPoint, kCellW, kCellH - 2 * kPoint, kNavy);
+    c.Triangle(x, y + kPoint, x + kCellW - 1, y + kPoint, cx, y, kNavy);
+    c.Triangle(x, y + kCellH - kPoint, x + kCellW - 1, y + kCellH - kPoint, cx, y + kCellH - 1, kNavy);
+    for (int ripple = y + kPoint; ripple < y + kCellH - kPoint; ripple += 8)
+      c.FillRect(x + 8 + (ripple / 8) % 2 * 10, ripple, 14, 1, kCornflower);
+  }
+  return {std::move(c), static_cast<int16_t>(left), static_cast<int16_t>(top)};
+}
+
+}  // namespace SampleData
