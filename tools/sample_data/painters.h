@@ -65,6 +65,8 @@ Sprite PaintRoute(const SpriteFileSpec& file, int frame);
 Sprite PaintFlag(const SpriteFileSpec& file, int frame);
 Sprite PaintFog(const SpriteFileSpec& file, int frame);
 Sprite PaintMapObject(const SpriteFileSpec& file, int frame);
+// The ghost over a haunted mine, one frame per animation step.
+Sprite PaintHauntedMine(const SpriteFileSpec& file, int frame);
 Sprite PaintMountain(const SpriteFileSpec& file, int frame);
 Sprite PaintTree(const SpriteFileSpec& file, int frame);
 Sprite PaintTrack(const SpriteFileSpec& file, int frame);
