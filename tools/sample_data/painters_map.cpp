@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,6 @@ Canvas::Pixel GroundTint(std::string_view name) {
 // the run that follows it in the file, so the still picture holds what stays and every frame adds the part that
 // moves to it, one step further each.
 enum class Motion { kWindmill, kWaterWheel, kFire, kFountain, kWhirlpool, kRaft, kBarrier };
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct AnimationRun {
   int start = -1;
@@ -112,7 +111,7 @@ Mover MoverAt(std::string_view name, int start) {
 void Spokes(Canvas& c, int cx, int cy, int count, double angle, int length, Canvas::Pixel pixel, int thickness,
             double squash = 1) {
   for (int i = 0; i < count; ++i) {
-    const double a = angle + 2 * kPi * i / count;
+    const double a = angle + 2 * std::numbers::pi * i / count;
     c.Line(cx, cy, cx + static_cast<int>(std::lround(length * std::cos(a))),
            cy + static_cast<int>(std::lround(length * squash * std::sin(a))), pixel, thickness);
   }
@@ -169,11 +168,11 @@ void PaintMoving(Canvas& c, Motion motion, int step, int steps, int colour) {
   switch (motion) {
     case Motion::kWindmill:
       // Four sails: a quarter turn brings back the first picture.
-      Spokes(c, 16, 12, 4, turn * kPi / 2, 11, kParchment, 2);
+      Spokes(c, 16, 12, 4, turn * std::numbers::pi / 2, 11, kParchment, 2);
       c.Disc(16, 12, 1, kNearBlack);
       return;
     case Motion::kWaterWheel:
-      Spokes(c, 23, 20, 6, turn * kPi / 3, 7, kDarkBrown, 2);
+      Spokes(c, 23, 20, 6, turn * std::numbers::pi / 3, 7, kDarkBrown, 2);
       c.Disc(23, 20, 2, kNearBlack);
       c.FillRect(14, 28 + step % 2, 3, 1, kFoam);
       c.FillRect(27 - step % 3, 29, 3, 1, kFoam);
@@ -192,7 +191,7 @@ void PaintMoving(Canvas& c, Motion motion, int step, int steps, int colour) {
       return;
     }
     case Motion::kFountain: {
-      const int jet = 5 + static_cast<int>(std::lround(2 * std::sin(2 * kPi * turn)));
+      const int jet = 5 + static_cast<int>(std::lround(2 * std::sin(2 * std::numbers::pi * turn)));
       c.FillRect(15, 13 - jet, 3, jet, kBrightWater);
       // Drops fly out on both sides along an arc into the basin.
       for (int drop = 0; drop < 3; ++drop) {
@@ -208,7 +207,7 @@ void PaintMoving(Canvas& c, Motion motion, int step, int steps, int colour) {
       // Three arms winding in: a third of a turn brings back the first picture.
       for (int arm = 0; arm < 3; ++arm)
         for (int r = 3; r < 13; ++r) {
-          const double a = 2 * kPi * (turn / 3 + arm / 3.0) + r * 0.35;
+          const double a = 2 * std::numbers::pi * (turn / 3 + arm / 3.0) + r * 0.35;
           c.FillRect(16 + static_cast<int>(std::lround(r * std::cos(a))),
                      16 + static_cast<int>(std::lround(r * 0.65 * std::sin(a))), 2, 1, kFoam);
         }
@@ -216,7 +215,7 @@ void PaintMoving(Canvas& c, Motion motion, int step, int steps, int colour) {
     case Motion::kRaft:
       // A cloth waving on the mast, and foam lapping at the sides.
       for (int x = 0; x < 9; ++x) {
-        const int wave = static_cast<int>(std::lround(1.5 * std::sin(2 * kPi * (turn + x / 9.0))));
+        const int wave = static_cast<int>(std::lround(1.5 * std::sin(2 * std::numbers::pi * (turn + x / 9.0))));
         c.FillRect(17 + x, 7 + wave, 1, 6, kRed);
       }
       c.FillRect(4 + step % 3, 25, 3, 1, kFoam);
@@ -378,7 +377,7 @@ Sprite PaintMapObject(const SpriteFileSpec& file, int frame) {
 Sprite PaintHauntedMine(const SpriteFileSpec& file, int frame) {
   // The ghost that haunts a mine, drawn alone over the mine at every step: it bobs and its hem ripples.
   Canvas c(file.width, file.height);
-  const double turn = 2 * kPi * frame / std::max<int>(file.frames, 1);
+  const double turn = 2 * std::numbers::pi * frame / std::max<int>(file.frames, 1);
   const int dy = static_cast<int>(std::lround(2 * std::sin(turn)));
   c.Disc(16, 8 + dy, 6, kSilver);
   c.FillRect(10, 8 + dy, 13, 10, kSilver);
