@@ -386,6 +386,57 @@ TEST(SamplePictures, TheKeepLeavesTheDefendingCommanderInSightOnBothScreens) {
   }
 }
 
+TEST(SamplePictures, AnAnimatedMapObjectsFramesShowOneThingInMotion) {
+  // The map draws the still picture and one frame of its run over it: any two steps in a row keep most of what
+  // the first one shows, and the thing moves.
+  using ::SampleData::Canvas;
+  auto inked = [](Canvas::Pixel p) { return p != Canvas::kClear && p != Canvas::kShadow; };
+  auto shared = [&](const Canvas& a, const Canvas& b) {
+    int same = 0, either = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) {
+        either += inked(a.At(x, y)) || inked(b.At(x, y));
+        same += inked(a.At(x, y)) && a.At(x, y) == b.At(x, y);
+      }
+    return either == 0 ? 1.0 : static_cast<double>(same) / either;
+  };
+  auto check_steps = [&](const std::string& what, const std::vector<Canvas>& steps) {
+    bool moves = false;
+    for (size_t k = 0; k < steps.size(); ++k) {
+      const Canvas& next = steps[(k + 1) % steps.size()];
+      EXPECT_GE(shared(steps[k], next), 0.5) << what << " step " << k;
+      moves |= shared(steps[k], next) < 1.0;
+    }
+    EXPECT_TRUE(moves) << what;
+  };
+  Settings::Get().SetExpansionData(true);
+  for (int id = 0; id < ICN::kFirstGenerated; ++id) {
+    const auto icn = static_cast<ICN::icn_t>(id);
+    const std::string name = ICN::GetString(icn);
+    if (!name.starts_with("OBJN") && !name.starts_with("X_LOC")) continue;
+    const auto file = ::SampleData::FindSpriteFile(name.substr(0, name.find('.')));
+    if (icn == ICN::OBJNHAUN) {
+      // The haunted mine's ghost is drawn alone, a whole frame at each step.
+      std::vector<Canvas> steps;
+      for (int frame = 0; frame < file.frames; ++frame) steps.push_back(file.paint(file, frame).canvas);
+      check_steps(name, steps);
+      continue;
+    }
+    for (uint16_t start = 0; start < file.frames; ++start) {
+      if (ICN::GetAnimationFrame(icn, start, 0, 1) == 0) continue;
+      std::vector<Canvas> steps;
+      const uint16_t first = ICN::GetAnimationFrame(icn, start, 0, 1);
+      for (uint32_t tick = 0; tick == 0 || ICN::GetAnimationFrame(icn, start, tick, 1) != first; ++tick) {
+        Canvas picture = file.paint(file, start).canvas;
+        picture.Paste(file.paint(file, ICN::GetAnimationFrame(icn, start, tick, 1)).canvas, 0, 0);
+        steps.push_back(std::move(picture));
+      }
+      check_steps(name + " " + std::to_string(start), steps);
+    }
+  }
+  Settings::Get().SetExpansionData(false);
+}
+
 TEST_F(SampleDataFiles, ScrollBarsShowTheirArrowsAndAThumbThatStandsOutFromTheTrack) {
   // The select lists, and the settings list and the battle log, whose parts lie further on in their file.
   const struct {

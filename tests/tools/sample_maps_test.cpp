@@ -13,6 +13,7 @@
 #include "actors/kingdom.h"
 #include "config/settings.h"
 #include "game/match_outcome.h"
+#include "resources/icn.h"
 #include "rules/color.h"
 #include "rules/funds.h"
 #include "rules/heading.h"
@@ -239,6 +240,31 @@ TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
     ASSERT_NE(tile, tiles.end()) << MP2::String(object);
     EXPECT_NE(tile->FindObjectAddon(object), nullptr) << MP2::String(object);
   }
+}
+
+TEST_F(SampleMaps, TheMarkersOfObjectsWithoutASpriteOfTheirOwnStandStill) {
+  // A marker the game animates draws a moving thing, a campfire on the sea for the mermaid.
+  constexpr int kLongestRun = 16;
+  auto isAnimated = [](std::uint8_t index) {
+    for (int start = std::max(0, index - kLongestRun); start <= index; ++start)
+      for (std::uint32_t tick = 0; tick < kLongestRun; ++tick) {
+        const std::uint16_t frame = ICN::GetAnimationFrame(ICN::OBJNMUL2, static_cast<std::uint16_t>(start), tick, 1);
+        if (start == index ? frame != 0 : frame == index) return true;
+      }
+    return false;
+  };
+  // The tour map is the one that places them.
+  Maps::FileInfo info;
+  ASSERT_NO_FATAL_FAILURE(LoadSample("curiosity_road.mp2", info));
+  int markers = 0;
+  for (const Maps::Tiles& tile : world.GetAllTiles())
+    for (const auto* addons : {&tile.GetLevel1Addons(), &tile.GetLevel2Addons()})
+      for (const Maps::TilesAddon& addon : *addons) {
+        if (Maps::IcnOfAddonObject(addon.object) != ICN::OBJNMUL2) continue;
+        ++markers;
+        EXPECT_FALSE(isAnimated(addon.index)) << MP2::String(tile.GetObject()) << " at " << tile.GetIndex();
+      }
+  EXPECT_GT(markers, 0);
 }
 
 // What the new-game menus offer from the sample maps' folder.

@@ -458,7 +458,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"OBJNDSRT",  256,   32,   32, PaintMapObject,         ""},
     {"OBJNGRA2",  256,   32,   32, PaintMapObject,         ""},
     {"OBJNGRAS",  256,   32,   32, PaintMapObject,         ""},
-    {"OBJNHAUN",   15,   32,   32, PaintMapObject,         ""},
+    {"OBJNHAUN",   15,   32,   32, PaintHauntedMine,       ""},
     {"OBJNLAV2",  256,   32,   32, PaintMapObject,         ""},
     {"OBJNLAV3",  256,   32,   32, PaintMapObject,         ""},
     {"OBJNLAVA",  256,   32,   32, PaintMapObject,         ""},

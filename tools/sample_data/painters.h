@@ -65,6 +65,10 @@ Sprite PaintRoute(const SpriteFileSpec& file, int frame);
 Sprite PaintFlag(const SpriteFileSpec& file, int frame);
 Sprite PaintFog(const SpriteFileSpec& file, int frame);
 Sprite PaintMapObject(const SpriteFileSpec& file, int frame);
+// Whether the game animates this sprite of a map object file: the still picture of a run or one of its frames.
+bool isAnimatedMapSprite(std::string_view file, int frame);
+// The ghost over a haunted mine, one frame per animation step.
+Sprite PaintHauntedMine(const SpriteFileSpec& file, int frame);
 Sprite PaintMountain(const SpriteFileSpec& file, int frame);
 Sprite PaintTree(const SpriteFileSpec& file, int frame);
 Sprite PaintTrack(const SpriteFileSpec& file, int frame);

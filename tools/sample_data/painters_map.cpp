@@ -1,8 +1,14 @@
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
 #include <string>
+#include <vector>
 
+#include "config/settings.h"
 #include "painters.h"
 #include "palette_index.h"
+#include "resources/icn.h"
 
 namespace SampleData {
 
@@ -36,6 +42,219 @@ Canvas::Pixel GroundTint(std::string_view name) {
   if (name.find("CRCK") != std::string_view::npos) return kTan;
   if (name.find("WAT") != std::string_view::npos) return kDeepSea;
   return kGrass;
+}
+
+// The animated things of the map. The game draws the still picture that the map gives and over it one frame of
+// the run that follows it in the file, so the still picture holds what stays and every frame adds the part that
+// moves to it, one step further each.
+enum class Motion { kWindmill, kWaterWheel, kFire, kFountain, kWhirlpool, kRaft, kBarrier };
+
+struct AnimationRun {
+  int start = -1;
+  int frames = 0;  // 0: the sprite animates nothing
+};
+
+// The runs of one map file as the game animates it at the still picture start. The expansion's files animate
+// only with its archive, which is what they are painted for.
+std::vector<AnimationRun> RunsOf(std::string_view name, int count) {
+  constexpr uint32_t kLongestRun = 32;
+  std::vector<AnimationRun> runs(static_cast<size_t>(count));
+  const ICN::icn_t icn = ICN::FromString((std::string(name) + ".ICN").c_str());
+  for (int start = 0; start < count; ++start) {
+    const auto still = static_cast<uint16_t>(start);
+    if (ICN::GetAnimationFrame(icn, still, 0, 1) != start + 1) continue;
+    int frames = 0;
+    for (uint32_t tick = 0; tick < kLongestRun; ++tick)
+      frames = std::max(frames, ICN::GetAnimationFrame(icn, still, tick, 1) - start);
+    for (int k = 0; k <= frames && start + k < count; ++k) runs[static_cast<size_t>(start + k)] = {start, frames};
+  }
+  return runs;
+}
+
+AnimationRun RunOf(std::string_view name, int frame) {
+  static const auto kRuns = [] {
+    Settings& conf = Settings::Get();
+    const bool expansion = conf.ExpansionData();
+    conf.SetExpansionData(true);
+    std::map<std::string_view, std::vector<AnimationRun>> runs;
+    for (const SpriteFileSpec& file : SpriteFiles())
+      if (file.paint == PaintMapObject) runs.emplace(file.name, RunsOf(file.name, file.frames));
+    conf.SetExpansionData(expansion);
+    return runs;
+  }();
+  const auto found = kRuns.find(name);
+  if (found == kRuns.end() || frame < 0 || frame >= static_cast<int>(found->second.size())) return {};
+  return found->second[static_cast<size_t>(frame)];
+}
+
+// What moves at a run's still picture, and in which of its colours for the barriers.
+struct Mover {
+  Motion motion;
+  int colour = 0;
+};
+
+Mover MoverAt(std::string_view name, int start) {
+  // The campfire, the whirlpools and the barriers (one run per colour) are the sample maps' own; the rest of the
+  // runs take a look by their place in the file.
+  constexpr int kCampfire = 4, kFirstWhirlpool = 202, kLastWhirlpool = 222, kFirstBarrier = 60, kBarrierRun = 6;
+  if (name == "X_LOC3" && start >= kFirstBarrier) return {Motion::kBarrier, (start - kFirstBarrier) / kBarrierRun};
+  if (name == "OBJNSNOW" && start == kCampfire) return {Motion::kFire};
+  const Canvas::Pixel ground = GroundTint(name);
+  if (ground == kDeepSea)
+    return {start >= kFirstWhirlpool && start <= kLastWhirlpool ? Motion::kWhirlpool : Motion::kRaft};
+  if (ground == kCharcoal) return {Motion::kFire};
+  static constexpr Motion kLand[] = {Motion::kWindmill, Motion::kWaterWheel, Motion::kFire, Motion::kFountain};
+  return {kLand[NameHash(name, static_cast<uint32_t>(start)) % std::size(kLand)]};
+}
+
+// Spokes, sails or arms from (cx, cy) turned by the angle, squashed by squash in height.
+void Spokes(Canvas& c, int cx, int cy, int count, double angle, int length, Canvas::Pixel pixel, int thickness,
+            double squash = 1) {
+  for (int i = 0; i < count; ++i) {
+    const double a = angle + 2 * std::numbers::pi * i / count;
+    c.Line(cx, cy, cx + static_cast<int>(std::lround(length * std::cos(a))),
+           cy + static_cast<int>(std::lround(length * squash * std::sin(a))), pixel, thickness);
+  }
+}
+
+// What stays of the thing while it moves.
+void PaintStill(Canvas& c, Motion motion) {
+  switch (motion) {
+    case Motion::kWindmill:
+      c.FillRect(10, 15, 13, 15, kLightGrey);
+      c.Triangle(8, 16, 24, 16, 16, 6, kRust);
+      c.FillRect(14, 23, 5, 7, kDarkBrown);
+      return;
+    case Motion::kWaterWheel:
+      c.FillRect(0, 27, 32, 4, kSea);
+      c.FillRect(3, 14, 13, 14, kTan);
+      c.Triangle(1, 14, 18, 14, 9, 5, kRust);
+      c.FillRect(7, 20, 4, 8, kDarkBrown);
+      c.Disc(23, 20, 8, kBrown);
+      c.Disc(23, 20, 6, Canvas::kClear);
+      return;
+    case Motion::kFire:
+      c.Ellipse(16, 27, 10, 3, kGrey);
+      c.Line(9, 28, 23, 24, kDarkBrown, 2);
+      c.Line(9, 24, 23, 28, kDarkBrown, 2);
+      return;
+    case Motion::kFountain:
+      c.Ellipse(16, 26, 13, 4, kGrey);
+      c.Ellipse(16, 25, 11, 2, kSea);
+      c.FillRect(15, 15, 3, 10, kLightGrey);
+      c.Ellipse(16, 15, 5, 2, kGrey);
+      return;
+    case Motion::kWhirlpool:
+      c.Ellipse(16, 16, 13, 9, kNavy);
+      c.Ellipse(16, 16, 4, 3, kDeepNavy);
+      return;
+    case Motion::kRaft:
+      c.FillRect(7, 20, 18, 6, kBrown);
+      for (int x = 10; x < 25; x += 4) c.FillRect(x, 20, 1, 6, kDarkBrown);
+      c.FillRect(15, 6, 2, 15, kDarkBrown);
+      return;
+    case Motion::kBarrier:
+      for (const int x : {3, 24}) {
+        c.FillRect(x, 8, 5, 22, kGrey);
+        c.FillRect(x - 1, 6, 7, 3, kLightGrey);
+      }
+      return;
+  }
+}
+
+// The part that moves, at step of steps.
+void PaintMoving(Canvas& c, Motion motion, int step, int steps, int colour) {
+  const double turn = static_cast<double>(step) / steps;
+  switch (motion) {
+    case Motion::kWindmill:
+      // Four sails: a quarter turn brings back the first picture.
+      Spokes(c, 16, 12, 4, turn * std::numbers::pi / 2, 11, kParchment, 2);
+      c.Disc(16, 12, 1, kNearBlack);
+      return;
+    case Motion::kWaterWheel:
+      Spokes(c, 23, 20, 6, turn * std::numbers::pi / 3, 7, kDarkBrown, 2);
+      c.Disc(23, 20, 2, kNearBlack);
+      c.FillRect(14, 28 + step % 2, 3, 1, kFoam);
+      c.FillRect(27 - step % 3, 29, 3, 1, kFoam);
+      return;
+    case Motion::kFire: {
+      // Three tongues that flicker out of step with each other.
+      static constexpr int kFlicker[] = {0, 1, 2, 3, 2, 1};
+      static constexpr int kTongues[][2] = {{11, 8}, {16, 12}, {21, 9}};  // centre, height
+      for (size_t i = 0; i < std::size(kTongues); ++i) {
+        const int x = kTongues[i][0];
+        const int h = kTongues[i][1] + kFlicker[(static_cast<size_t>(step) + 2 * i) % std::size(kFlicker)];
+        c.Triangle(x - 4, 26, x + 4, 26, x, 26 - h, kFire);
+        c.Triangle(x - 2, 26, x + 2, 26, x, 26 - h / 2, kYellow);
+      }
+      c.Set(14 + step % 5, 11 - step % 4, kAmber);
+      return;
+    }
+    case Motion::kFountain: {
+      const int jet = 5 + static_cast<int>(std::lround(2 * std::sin(2 * std::numbers::pi * turn)));
+      c.FillRect(15, 13 - jet, 3, jet, kBrightWater);
+      // Drops fly out on both sides along an arc into the basin.
+      for (int drop = 0; drop < 3; ++drop) {
+        const double t = std::fmod(turn + drop / 3.0, 1.0);
+        const int y = 8 + static_cast<int>(std::lround(-6 * t + 22 * t * t));
+        const int dx = 2 + static_cast<int>(std::lround(9 * t));
+        c.FillRect(16 - dx, y, 2, 2, kFoam);
+        c.FillRect(15 + dx, y, 2, 2, kFoam);
+      }
+      return;
+    }
+    case Motion::kWhirlpool:
+      // Three arms winding in: a third of a turn brings back the first picture.
+      for (int arm = 0; arm < 3; ++arm)
+        for (int r = 3; r < 13; ++r) {
+          const double a = 2 * std::numbers::pi * (turn / 3 + arm / 3.0) + r * 0.35;
+          c.FillRect(16 + static_cast<int>(std::lround(r * std::cos(a))),
+                     16 + static_cast<int>(std::lround(r * 0.65 * std::sin(a))), 2, 1, kFoam);
+        }
+      return;
+    case Motion::kRaft:
+      // A cloth waving on the mast, and foam lapping at the sides.
+      for (int x = 0; x < 9; ++x) {
+        const int wave = static_cast<int>(std::lround(1.5 * std::sin(2 * std::numbers::pi * (turn + x / 9.0))));
+        c.FillRect(17 + x, 7 + wave, 1, 6, kRed);
+      }
+      c.FillRect(4 + step % 3, 25, 3, 1, kFoam);
+      c.FillRect(25 - step % 3, 25, 3, 1, kFoam);
+      return;
+    case Motion::kBarrier: {
+      // The barrier's colours in their order: aqua, blue, brown, gold, green, orange, purple, red.
+      static constexpr Canvas::Pixel kColours[][2] = {
+          {kCyan, kIce},        {kBlue, kSky},     {kBrown, kTan},    {kGold, kCream},
+          {kGreen, kPaleGreen}, {kOrange, kPeach}, {kPurple, kLilac}, {kRed, kPink},
+      };
+      const auto& ink = kColours[static_cast<size_t>(colour) % std::size(kColours)];
+      c.FillRect(8, 9, 16, 20, ink[0]);
+      // Light runs up the curtain.
+      constexpr int kPeriod = 6;
+      const int rise = step * kPeriod / steps;
+      for (int y = 9; y < 29; ++y)
+        for (int x = 8; x < 24; ++x)
+          if ((x + y + rise) % kPeriod < 2) c.Set(x, y, ink[1]);
+      return;
+    }
+  }
+}
+
+// Phase 0 is the still picture; phase k of frames is the whole thing at its k-th step.
+Canvas PaintMotion(const Mover& mover, int phase, int frames) {
+  Canvas c(32, 32);
+  if (phase == 0) {
+    PaintStill(c, mover.motion);
+  } else if (mover.motion == Motion::kFire) {
+    // The logs lie in front of the flames.
+    PaintMoving(c, mover.motion, phase - 1, frames, mover.colour);
+    PaintStill(c, mover.motion);
+  } else {
+    PaintStill(c, mover.motion);
+    PaintMoving(c, mover.motion, phase - 1, frames, mover.colour);
+  }
+  c.DropShadow(2, 1);
+  return c;
 }
 
 }  // namespace
@@ -125,7 +344,11 @@ Sprite PaintFog(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+bool isAnimatedMapSprite(std::string_view file, int frame) { return RunOf(file, frame).frames > 0; }
+
 Sprite PaintMapObject(const SpriteFileSpec& file, int frame) {
+  const AnimationRun run = RunOf(file.name, frame);
+  if (run.frames > 0) return Whole(PaintMotion(MoverAt(file.name, run.start), frame - run.start, run.frames));
   // Plain map scenery: a stone, a hut or a pond by frame, tinted by its ground.
   Canvas c(file.width, file.height);
   const Canvas::Pixel tint = GroundTint(file.name);
@@ -150,6 +373,23 @@ Sprite PaintMapObject(const SpriteFileSpec& file, int frame) {
       break;
   }
   c.DropShadow(2, 1);
+  return Whole(std::move(c));
+}
+
+Sprite PaintHauntedMine(const SpriteFileSpec& file, int frame) {
+  // The ghost that haunts a mine, drawn alone over the mine at every step: it bobs and its hem ripples.
+  Canvas c(file.width, file.height);
+  const double turn = 2 * std::numbers::pi * frame / std::max<int>(file.frames, 1);
+  const int dy = static_cast<int>(std::lround(2 * std::sin(turn)));
+  c.Disc(16, 8 + dy, 6, kSilver);
+  c.FillRect(10, 8 + dy, 13, 10, kSilver);
+  for (int x = 10; x < 23; ++x) {
+    const int hem = static_cast<int>(std::lround(1.5 * std::sin(turn + x * 0.9)));
+    c.FillRect(x, 18 + dy, 1, 2 + hem, kSilver);
+  }
+  c.FillRect(13, 7 + dy, 2, 3, kNearBlack);
+  c.FillRect(18, 7 + dy, 2, 3, kNearBlack);
+  c.DropShadow(2, 2);
   return Whole(std::move(c));
 }
 

@@ -276,7 +276,8 @@ Sprite PaintHeroBackground(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame) {
-  // Each hero's five army slots: a picture square over a count band.
+  // Each hero's five army slots: a picture square over a count band, framed as one slot, since the small slots
+  // write their troop's count in the band.
   constexpr int kArmyLeft[] = {36, 381};
   constexpr int kArmyTop = 267, kSlot = 43, kCountBand = 10, kStep = 45, kSlots = 5;
   // Each hero's fourteen artifact slots in two rows of seven.
@@ -294,7 +295,7 @@ Sprite PaintSwapWindow(const SpriteFileSpec& file, int frame) {
       const int x = left + i * kStep;
       c.FillRect(x, kArmyTop, kSlot, kSlot + kCountBand, kNearBlack);
       c.Frame(x, kArmyTop, kSlot, kSlot, kTan);
-      c.Frame(x, kArmyTop + kSlot, kSlot, kCountBand, kDeepBrown);
+      c.Frame(x, kArmyTop + kSlot - 1, kSlot, kCountBand + 1, kTan);
     }
   for (const int left : kBagLeft)
     for (int row = 0; row < kItemRows; ++row)

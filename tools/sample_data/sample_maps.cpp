@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "painters.h"
 #include "rules/artifact.h"
 #include "rules/monster.h"
 #include "scenario_writer.h"
@@ -374,10 +375,11 @@ class MapComposer {
     if (isOnMap(x, y)) reserved_.at(static_cast<std::size_t>(x + y * Width())) = true;
   }
 
-  // The next sprite of the marker file that is open on every side and means nothing to the game.
+  // The next sprite of the marker file that is open on every side, means nothing to the game and stands still.
   std::uint8_t NextMarker() {
     do ++marker_;
-    while (marker_ == kEventSprite || Maps::GetSpritePassableSides(ICN::OBJNMUL2, marker_) != Maps::kAllSides);
+    while (marker_ == kEventSprite || Maps::GetSpritePassableSides(ICN::OBJNMUL2, marker_) != Maps::kAllSides ||
+           isAnimatedMapSprite("OBJNMUL2", marker_));
     return marker_;
   }
 
