@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "gui/text.h"
 #include "hero_dialog_fixture.h"
 #include "rules/funds.h"
 
@@ -48,8 +50,10 @@ TEST_F(CompactGuildTest, SmallScreensShowTheRankingsInTheCompactWindow) {
     EXPECT_FALSE(Drawn("Personality:"));
     EXPECT_EQ(TextAt("Blue").y, 8 + 145);
     EXPECT_EQ(TextAt("Income:").y, 8 + 131);
-    // A label too long to end at its column starts at the window's left edge instead of off the screen.
-    EXPECT_EQ(TextAt("Best Hero Stats:").x, 0);
+    // The hero labels end at their column, 75 pixels in; one too long for that starts at the window's left edge
+    // instead of off the screen.
+    const int stats_width = TextItem("Best Hero Stats:", Font::SMALL).GetWidth();
+    EXPECT_EQ(TextAt("Best Hero Stats:").x, std::max(0, 75 - stats_width));
     EXPECT_EQ(TextAt("Best Hero Stats:").y, 8 + 200);
   }
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "palette_index.h"
+#include "small_glyphs.h"
 #include "typeface.h"
 
 namespace SampleData {
@@ -20,6 +21,8 @@ constexpr int kCoverageFloor = 80;
 constexpr int kTailFloor = 30;
 constexpr Canvas::Pixel kFontWhite = 10;
 constexpr Canvas::Pixel kFontDarkest = 20;
+// The normal font is the sample typeface, bold, at this pixel size; the small one is drawn by hand.
+constexpr int kNormalPixelSize = 14;
 
 bool HasDescender(unsigned char ch) {
   return std::string_view("gjpqy").find(static_cast<char>(ch)) != std::string_view::npos;
@@ -31,20 +34,9 @@ bool HasTailOnTheLine(unsigned char ch) { return ch == 'J' || ch == 'Q'; }
 
 bool HasThinTail(unsigned char ch) { return ch == ',' || ch == ';'; }
 
-// At the small size an 8's waist fills up to its left side, which then runs straight down as a B's does: the
-// waist's outer pixels are cleared, so that its two loops show.
-void PinchWaist(Canvas& c) {
-  const int waist = c.Height() / 2;
-  int side = c.Width();
-  for (int x = 0; x < c.Width() && side == c.Width(); ++x)
-    if (c.At(x, waist - 1) != Canvas::kClear) side = x;
-  for (int x = 0; x <= side && x < c.Width(); ++x) c.Set(x, waist, Canvas::kClear);
-}
-
 Canvas Box(const FontMetrics& m) {
-  const int h = std::max(m.ascent - 2, 3);
-  Canvas c(m.box_width, h);
-  c.Frame(0, 0, m.box_width - 1, h, kFontWhite);
+  Canvas c(m.box_width, m.box_height);
+  c.Frame(0, 0, m.box_width - 1, m.box_height, kFontWhite);
   return c;
 }
 
@@ -52,15 +44,15 @@ Canvas Box(const FontMetrics& m) {
 
 FontMetrics MetricsOf(FontKind kind) {
   // clang-format off
-  return kind == FontKind::kNormal ? FontMetrics{13, 3, 14, true, 6}
-                                   : FontMetrics{8,  2, 9,  false, 4};
+  return kind == FontKind::kNormal ? FontMetrics{13, 3, 6, 11}
+                                   : FontMetrics{8,  2, 4, 5};
   // clang-format on
 }
 
 Canvas PaintGlyph(FontKind kind, unsigned char ch) {
   const FontMetrics m = MetricsOf(kind);
   if (ch <= kFirstGlyph || ch >= kDelete) return Box(m);
-  const GlyphBitmap& g = Typeface::Get().Glyph(ch, m.pixel_size, m.bold);
+  const GlyphBitmap g = kind == FontKind::kNormal ? Typeface::Get().Glyph(ch, kNormalPixelSize, true) : SmallGlyph(ch);
   if (g.width == 0 || g.height == 0) return Box(m);
 
   // Rows are counted upwards from the baseline: the glyph's pixels span
@@ -113,7 +105,6 @@ Canvas PaintGlyph(FontKind kind, unsigned char ch) {
     for (int gy = 0; gy < g.height; ++gy)
       for (int gx = 0; gx < g.width; ++gx) put(gx, top - (glyph_top + shift - gy), g.At(gx, gy));
   }
-  if (ch == '8' && kind == FontKind::kSmall) PinchWaist(c);
   c.DropShadow();
   return c;
 }

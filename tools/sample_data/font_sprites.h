@@ -12,9 +12,9 @@ enum class FontKind { kNormal, kSmall };
 struct FontMetrics {
   int ascent;
   int descent;
-  int pixel_size;
-  bool bold;
+  // The hollow box, standing on the line.
   int box_width;
+  int box_height;
 };
 
 constexpr int kFontGlyphs = 96;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,13 @@ class BattleScreenTest : public BattleDisplayTest {
     right_.control = Game::CONTROL_AI;
   }
 
+  // The settings of a 320 x 240 video mode, read as the game reads them.
+  void UseSmallScreen() {
+    ASSERT_TRUE(Settings::Get().Read(dir_.Write("tarvex.cfg", "videomode = 320x240\n").string()));
+    Settings::Get().SetCurrentColor(Color::BLUE);
+    ASSERT_TRUE(Settings::Get().SmallScreen());
+  }
+
   void Open(uint16_t w = 640, uint16_t h = 480) {
     TestScreen::Use(w, h);
     arena_ = std::make_unique<Battle2::Battlefield>(left_.GetArmy(), right_.GetArmy(), -1, true);
@@ -137,10 +145,7 @@ TEST_F(BattleScreenTest, TheFieldGivesBackTheWholeDisplayItCovered) {
 }
 
 TEST_F(BattleScreenTest, ASmallScreenHasA320PixelFieldAndNoLog) {
-  const std::string config = dir_.Write("tarvex.cfg", "videomode = 320x240\n").string();
-  ASSERT_TRUE(Settings::Get().Read(config));
-  Settings::Get().SetCurrentColor(Color::BLUE);
-  ASSERT_TRUE(Settings::Get().SmallScreen());
+  UseSmallScreen();
   left_.Troops({{Monster::PEASANT, 10}});
   right_.Troops({{Monster::ARCHER, 5}});
   Open(320, 240);
@@ -153,6 +158,45 @@ TEST_F(BattleScreenTest, ASmallScreenHasA320PixelFieldAndNoLog) {
   Execute(actions);
   EXPECT_EQ(A(0).GetPosition(), 2);
   EXPECT_FALSE(Save("battle_screen_320").empty());
+}
+
+TEST_F(BattleScreenTest, OnASmallScreenTheStatusBarsTwoLinesKeepToRowsOfTheirOwn) {
+  // The halved bar puts its lines 7 rows apart: the upper line's descenders end above the lower line's capitals.
+  UseSmallScreen();
+  left_.Troops({{Monster::PEASANT, 10}});
+  right_.Troops({{Monster::ARCHER, 5}});
+  Open(320, 240);
+  const Rect area = View().GetStatusBar().GetArea();
+  const Display& display = Display::Get();
+  auto pixels = [&] {
+    std::vector<TestScreen::Rgb> out;
+    for (int y = area.y; y < area.y + area.h; ++y)
+      for (int x = area.x; x < area.x + area.w; ++x)
+        out.push_back(TestScreen::PixelAt(display, static_cast<uint16_t>(x), static_cast<uint16_t>(y)));
+    return out;
+  };
+  // The rows of the bar that the texts change.
+  auto inked_rows = [&](const std::string& upper, const std::string& lower) {
+    Battle2::StatusBar bar;
+    bar.SetPos(area.x, area.y);
+    bar.Draw();
+    const std::vector<TestScreen::Rgb> plain = pixels();
+    bar.SetMessage(upper, true);
+    bar.SetMessage(lower, false);
+    bar.Draw();
+    const std::vector<TestScreen::Rgb> written = pixels();
+    std::set<int> rows;
+    for (std::size_t i = 0; i < plain.size(); ++i)
+      if (!(plain[i] == written[i])) rows.insert(area.y + static_cast<int>(i / area.w));
+    return rows;
+  };
+  const std::string text = "Quietly jumping Hydras, 8 of 9";
+  const std::set<int> upper = inked_rows(text, "");
+  const std::set<int> lower = inked_rows("", text);
+  ASSERT_FALSE(upper.empty());
+  ASSERT_FALSE(lower.empty());
+  EXPECT_LT(*upper.rbegin(), *lower.begin()) << "upper line rows " << *upper.begin() << " to " << *upper.rbegin()
+                                             << ", lower line rows " << *lower.begin() << " to " << *lower.rbegin();
 }
 
 TEST_F(BattleScreenTest, AClickOnAReachableCellMovesTheTroopThere) {
