@@ -6,9 +6,10 @@ set -euo pipefail
 build="$(cd "${1:-build/release}" && pwd)"
 bin="$build/tarvex"
 work=$(mktemp -d)
+pid=""
 source "$(dirname "$0")/xvfb.sh"
-tarvex_start_xvfb 80
-trap 'pkill -f "^$bin" 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'stop_game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
+tarvex_start_xvfb
 "$build/tarvex-sample-data" "$work/sample" >/dev/null
 ticks_per_second=$(getconf CLK_TCK)
 
@@ -22,9 +23,12 @@ start_game() {
   pid=$!
 }
 
+# Ends the game this script started, if it still runs, and reaps it.
 stop_game() {
+  [ -n "$pid" ] || return 0
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  pid=""
 }
 
 key() {
