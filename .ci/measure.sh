@@ -8,6 +8,14 @@ bin="$build/tarvex"
 work=$(mktemp -d)
 pid=""
 source "$(dirname "$0")/xvfb.sh"
+
+# Ends the game this script started, if it still runs, and reaps it.
+stop_game() {
+  [ -n "$pid" ] || return 0
+  tarvex_end "$pid"
+  pid=""
+}
+
 trap 'stop_game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
 tarvex_start_xvfb
 "$build/tarvex-sample-data" "$work/sample" >/dev/null
@@ -21,14 +29,6 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 start_game() {
   TARVEX_DATA="$work/sample" "$bin" </dev/null >"$work/out" 2>&1 &
   pid=$!
-}
-
-# Ends the game this script started, if it still runs, and reaps it.
-stop_game() {
-  [ -n "$pid" ] || return 0
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  pid=""
 }
 
 key() {

@@ -8,18 +8,18 @@ bin="$(cd "$build" && pwd)/tarvex"
 work=$(mktemp -d)
 game=""
 source "$(dirname "$0")/xvfb.sh"
-trap 'stop_game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
-tarvex_start_xvfb
-
-"$build/tarvex-sample-data" "$work/sample" >/dev/null
 
 # Ends the game this script started, if it still runs, and reaps it.
 stop_game() {
   [ -n "$game" ] || return 0
-  kill "$game" 2>/dev/null || true
-  wait "$game" 2>/dev/null || true
+  tarvex_end "$game"
   game=""
 }
+
+trap 'stop_game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
+tarvex_start_xvfb
+
+"$build/tarvex-sample-data" "$work/sample" >/dev/null
 
 # Sends one key to the game's window, then gives the game time to draw.
 key() {
@@ -52,7 +52,7 @@ play() {
   key Return 3       # yes, quit
   local rc="still running"
   for _ in $(seq 100); do
-    if ! jobs -rp | grep -qx "$game"; then
+    if ! tarvex_runs "$game"; then
       rc=0
       wait "$game" || rc=$?
       game=""

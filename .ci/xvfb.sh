@@ -4,17 +4,21 @@
 # the script. Only the server started here is ever stopped.
 # shellcheck shell=bash
 
+source "$(dirname "${BASH_SOURCE[0]}")/own_process.sh"
+
 xvfb=""
+xvfb_pipe_dir=""
 
 tarvex_start_xvfb() {
-  local pipe_dir number=""
-  pipe_dir=$(mktemp -d)
-  mkfifo "$pipe_dir/display"
+  local number=""
+  xvfb_pipe_dir=$(mktemp -d)
+  mkfifo "$xvfb_pipe_dir/display"
   # The server writes its display number into the pipe once it listens.
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$pipe_dir/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$xvfb_pipe_dir/display" >/dev/null 2>&1 &
   xvfb=$!
-  read -r -t 30 number <"$pipe_dir/display" || true
-  rm -r "$pipe_dir"
+  read -r -t 30 number <"$xvfb_pipe_dir/display" || true
+  rm -r "$xvfb_pipe_dir"
+  xvfb_pipe_dir=""
   if [ -z "$number" ]; then
     echo "the virtual X server did not start" >&2
     tarvex_stop_xvfb
@@ -23,9 +27,11 @@ tarvex_start_xvfb() {
   export DISPLAY=":$number" SDL_AUDIODRIVER=dummy
 }
 
+# Also removes the pipe of a start that was cut short.
 tarvex_stop_xvfb() {
+  if [ -n "$xvfb_pipe_dir" ]; then rm -r "$xvfb_pipe_dir"; fi
+  xvfb_pipe_dir=""
   [ -n "$xvfb" ] || return 0
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
+  tarvex_end "$xvfb"
   xvfb=""
 }
