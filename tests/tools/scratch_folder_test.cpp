@@ -17,7 +17,7 @@ TEST(ScratchFolder, IsFreshAndRemovesOnlyWhatItHolds) {
   const fs::path path = first->Path();
   ASSERT_TRUE(fs::is_directory(path));
   EXPECT_TRUE(fs::is_empty(path));
-  EXPECT_EQ(path.parent_path(), fs::temp_directory_path());
+  EXPECT_TRUE(fs::equivalent(path.parent_path(), fs::temp_directory_path()));
   EXPECT_EQ(path.filename().string().rfind("tarvex-scratch-", 0), 0u);
   EXPECT_NE(path, second.Path());
 
