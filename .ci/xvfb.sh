@@ -13,8 +13,9 @@ tarvex_start_xvfb() {
   local number=""
   xvfb_pipe_dir=$(mktemp -d)
   mkfifo "$xvfb_pipe_dir/display"
-  # The server writes its display number into the pipe once it listens.
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$xvfb_pipe_dir/display" >/dev/null 2>&1 &
+  # The server writes its display number into the pipe once it listens. Without -noreset it would reset
+  # whenever its last client leaves, and a game started in that moment could not open the display.
+  Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -nolisten tcp 3>"$xvfb_pipe_dir/display" >/dev/null 2>&1 &
   xvfb=$!
   read -r -t 30 number <"$xvfb_pipe_dir/display" || true
   rm -r "$xvfb_pipe_dir"
@@ -25,6 +26,14 @@ tarvex_start_xvfb() {
     return 1
   fi
   export DISPLAY=":$number" SDL_AUDIODRIVER=dummy
+  local _
+  for _ in $(seq 100); do
+    xdotool getmouselocation >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "the virtual X server on $DISPLAY does not answer" >&2
+  tarvex_stop_xvfb
+  return 1
 }
 
 # Also removes the pipe of a start that was cut short.
