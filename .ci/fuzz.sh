@@ -2,7 +2,7 @@
 # A short seeded round of every fuzz target: builds the fuzz preset, writes the starting corpus from
 # the sample data and runs each target for a fixed number of inputs. FUZZ_SECONDS=N runs each for N
 # seconds instead (the long round). First each target runs the findings the seeds tool writes, inputs
-# that once hung the game or took its memory, one process each. Every input is capped in memory and
+# made to hang the game or take its memory, one process each. Every input is capped in memory and
 # time: one that takes more fails the round. FUZZ_JOBS=N runs N targets at once (3 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,9 +6,18 @@ set -euo pipefail
 build="$(cd "${1:-build/release}" && pwd)"
 bin="$build/tarvex"
 work=$(mktemp -d)
+pid=""
 source "$(dirname "$0")/xvfb.sh"
-tarvex_start_xvfb 80
-trap 'pkill -f "^$bin" 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# Ends the game this script started, if it still runs, and reaps it.
+stop_game() {
+  [ -n "$pid" ] || return 0
+  tarvex_end "$pid"
+  pid=""
+}
+
+trap 'stop_game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
+tarvex_start_xvfb
 "$build/tarvex-sample-data" "$work/sample" >/dev/null
 ticks_per_second=$(getconf CLK_TCK)
 
@@ -17,14 +26,17 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # Processor ticks (user and system) the process has used so far.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
+# Ends the script when the game started at the shell's second START has not got somewhere within 20 s.
+too_slow() {
+  [ $((SECONDS - $1)) -gt 20 ] || return 0
+  echo "measure: tarvex: $2 after 20 s" >&2
+  cat "$work/out" >&2
+  exit 1
+}
+
 start_game() {
   TARVEX_DATA="$work/sample" "$bin" </dev/null >"$work/out" 2>&1 &
   pid=$!
-}
-
-stop_game() {
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
 }
 
 key() {
@@ -42,11 +54,16 @@ click() {
 start_times=()
 for _ in 1 2 3 4 5; do
   t0=$(now_ms)
+  started=$SECONDS
   start_game
-  until xdotool search --name '^Tarvex' >/dev/null 2>&1; do sleep 0.005; done
+  until xdotool search --name '^Tarvex' >/dev/null 2>&1; do
+    too_slow "$started" "no window"
+    sleep 0.005
+  done
   # The menu is up once two samples 20 ms apart show no processor time used.
   last=$(cpu_ticks "$pid")
   while :; do
+    too_slow "$started" "never idle at the main menu"
     sleep 0.02
     t1=$(now_ms)
     cur=$(cpu_ticks "$pid")

@@ -11,8 +11,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-# Closing the window arrives as the terminate signal, which SDL turns into a quit event.
-run_until_closed() { TARVEX_DATA="$1" timeout --preserve-status -s TERM 3 "$bin" </dev/null >"$work/out" 2>&1; }
+# Closing the window arrives as the terminate signal, which SDL turns into a quit event; a game still
+# there ten seconds later is killed and fails the run.
+run_until_closed() { TARVEX_DATA="$1" timeout --preserve-status -s TERM -k 10 3 "$bin" </dev/null >"$work/out" 2>&1; }
 
 mkdir "$work/empty"
 set +e

@@ -6,9 +6,18 @@ set -euo pipefail
 build="$1"
 bin="$(cd "$build" && pwd)/tarvex"
 work=$(mktemp -d)
+game=""
 source "$(dirname "$0")/xvfb.sh"
-tarvex_start_xvfb 90
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# Ends the game this script started, if it still runs, and reaps it.
+stop_game() {
+  [ -n "$game" ] || return 0
+  tarvex_end "$game"
+  game=""
+}
+
+trap 'stop_game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
+tarvex_start_xvfb
 
 "$build/tarvex-sample-data" "$work/sample" >/dev/null
 
@@ -21,7 +30,8 @@ key() {
 play() {
   local label=$1
   rm -rf "$work/sample/files/save"
-  (TARVEX_DATA="$work/sample" "$bin" </dev/null >"$work/out" 2>&1; echo $? >"$work/rc") &
+  TARVEX_DATA="$work/sample" "$bin" </dev/null >"$work/out" 2>&1 &
+  game=$!
   window=$(timeout 20 xdotool search --sync --name '^Tarvex' | head -1)
   sleep 1
   key n
@@ -40,13 +50,19 @@ play() {
   key Escape 1       # the hero stops its route or the quit question opens
   key Escape 1
   key Return 3       # yes, quit
-  for _ in $(seq 100); do [ -f "$work/rc" ] && break; sleep 0.1; done
-  local rc
-  rc=$(cat "$work/rc" 2>/dev/null || echo "still running")
-  rm -f "$work/rc"
+  local rc="still running"
+  for _ in $(seq 100); do
+    if ! tarvex_runs "$game"; then
+      rc=0
+      wait "$game" || rc=$?
+      game=""
+      break
+    fi
+    sleep 0.1
+  done
   if [ "$rc" != 0 ]; then
     echo "window ($label): tarvex ended with $rc, expected 0" >&2
-    pkill -f "$bin" || true
+    stop_game
     cat "$work/out" >&2
     exit 1
   fi

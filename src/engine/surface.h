@@ -100,7 +100,7 @@ class Surface {
   static void ScaleMinifyByTwo(Surface& dst, const Surface& src, bool event);
   static void MakeStencil(Surface& dst, const Surface& src, uint32_t color);
   // The outline lies at the source's own coordinates inside a picture two
-  // pixels wider and higher; callers blit it at (-1, -1). Deliberate.
+  // pixels wider and higher, on purpose: callers blit it at (-1, -1).
   static void MakeContour(Surface& dst, const Surface& src, uint32_t color);
   static void TILReflect(Surface& dst, const Surface& src, uint8_t shape);
 

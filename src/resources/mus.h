@@ -1,6 +1,6 @@
 #pragma once
 
-// Music tracks, numbered as the tracks of the earlier game's music; the archive holds no chunk for a track.
+// Music tracks, numbered as the external music files and the CD number them; the archive holds no chunk for a track.
 
 #include <cstdint>
 #include <string>

@@ -145,7 +145,7 @@ void Army::Troop::BattleQuit() {
     count_ -= dead;
   } else {
     // More dead than were there is a fault of the caller: say so, and leave the troop itself sound at 0.
-    std::printf("Army::Troop::BattleQuit: %s, dead(%u) > current(%u) incorrect!!\n", GetName(), dead, count_);
+    std::printf("Army::Troop::BattleQuit: %s, dead(%u) > current(%u) incorrect!! FIXME!\n", GetName(), dead, count_);
     count_ = 0;
   }
   battle_.reset();

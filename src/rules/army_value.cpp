@@ -203,7 +203,8 @@ std::int8_t Army::GetMoraleModifier(std::string* text) const {
 
   int morale = 0;
   if (alignments == 1) {
-    // Deliberate: Ghosts make a whole neutral army undead, living neutral creatures beside them included.
+    // A Ghost is undead of the neutral alignment, so it makes an all-neutral army wholly undead on purpose,
+    // the living neutral creatures beside it included.
     if (undead_present) {
       AppendLine(text, "Entire unit is undead, so morale does not apply.");
       return 0;

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "sample_data/scratch_folder.h"
+
 namespace {
 using Bytes = std::vector<uint8_t>;
 
@@ -26,11 +28,6 @@ void ExpectEvents(const MTrk& track, const std::vector<Expected>& expected) {
   }
 }
 
-std::string TempPath(const char* name) {
-  return (std::filesystem::temp_directory_path() /
-          (std::string("tarvex-midi-") + std::to_string(::getpid()) + "-" + name))
-      .string();
-}
 }  // namespace
 
 TEST(Midi, WritesTheSmallestFileByteForByte) {
@@ -119,7 +116,8 @@ TEST(Midi, ReadsBackWhatItWrites) {
   Bytes bytes;
   mid.Write(bytes);
 
-  const std::string path = TempPath("roundtrip.mid");
+  const SampleData::ScratchFolder scratch("tarvex-midi-");
+  const std::string path = (scratch.Path() / "roundtrip.mid").string();
   ASSERT_TRUE(mid.Write(path));
   for (const bool from_file : {true, false}) {
     Mid back;
@@ -129,11 +127,11 @@ TEST(Midi, ReadsBackWhatItWrites) {
     ASSERT_EQ(back.Tracks().size(), 1u);
     ExpectEvents(back.Tracks()[0], {{0, 0x90, note}, {0x4000, 0x80, note}, {0, 0xFF, {0x2F, 0x00}}});
   }
-  std::filesystem::remove(path);
 }
 
 TEST(Midi, RefusesAFileThatIsNotMidiOrIsCutShort) {
-  const std::string path = TempPath("damaged.mid");
+  const SampleData::ScratchFolder scratch("tarvex-midi-");
+  const std::string path = (scratch.Path() / "damaged.mid").string();
   { std::ofstream(path, std::ios::binary) << "RIFF\0\0\0\x06\0\0\0\x01\0\x40"; }
   Mid mid;
   testing::internal::CaptureStderr();
@@ -159,9 +157,9 @@ TEST(Midi, RefusesAFileThatIsNotMidiOrIsCutShort) {
   EXPECT_EQ(mid.Tracks().size(), 1u);
 
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(mid.Read(TempPath("missing.mid")));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Mid::Read: error read: " + TempPath("missing.mid") + "\n");
-  std::filesystem::remove(path);
+  const std::string missing = (scratch.Path() / "missing.mid").string();
+  EXPECT_FALSE(mid.Read(missing));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Mid::Read: error read: " + missing + "\n");
 }
 
 TEST(MidiChunk, BufferReadKeepsWhatTheBufferHolds) {

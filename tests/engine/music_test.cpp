@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "sample_data/scratch_folder.h"
+
 namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -44,18 +46,10 @@ bool GroupExists(pid_t group) { return ::kill(-group, 0) == 0 || errno != ESRCH;
 
 class MusicTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tarvex-music-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    Music::Reset();
-    fs::remove_all(dir_);
-  }
-  std::string Path(const char* name) const { return Music::QuoteForShell((dir_ / name).string()); }
+  void TearDown() override { Music::Reset(); }
+  std::string Path(const char* name) const { return Music::QuoteForShell((scratch_.Path() / name).string()); }
 
-  fs::path dir_;
+  const SampleData::ScratchFolder scratch_{"tarvex-music-"};
 };
 }  // namespace
 
@@ -66,8 +60,8 @@ TEST_F(MusicTest, TrackChangeEndsThePlayerAndItsProcessGroup) {
   const std::string first = "echo $$ > " + Path("first") + "; exec sleep 30";
   Music::Play(first.c_str(), false);
   EXPECT_TRUE(Music::isPlaying());
-  ASSERT_TRUE(WaitFor([&] { return Lines(dir_ / "first") == 1; }));
-  const pid_t group = std::stoi(ReadText(dir_ / "first"));
+  ASSERT_TRUE(WaitFor([&] { return Lines(scratch_.Path() / "first") == 1; }));
+  const pid_t group = std::stoi(ReadText(scratch_.Path() / "first"));
   EXPECT_EQ(::getpgid(group), group);
   EXPECT_TRUE(GroupExists(group));
 
@@ -76,7 +70,7 @@ TEST_F(MusicTest, TrackChangeEndsThePlayerAndItsProcessGroup) {
   Music::Play(second.c_str(), false);
   EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
   EXPECT_FALSE(GroupExists(group));
-  EXPECT_TRUE(WaitFor([&] { return ReadText(dir_ / "second") == "second\n"; }));
+  EXPECT_TRUE(WaitFor([&] { return ReadText(scratch_.Path() / "second") == "second\n"; }));
 
   Music::Reset();
   EXPECT_FALSE(Music::isPlaying());
@@ -85,8 +79,8 @@ TEST_F(MusicTest, TrackChangeEndsThePlayerAndItsProcessGroup) {
 TEST_F(MusicTest, ResetStopsAPlayerThatIgnoresThePoliteSignal) {
   const std::string stubborn = "trap '' TERM; echo $$ > " + Path("pid") + "; while :; do sleep 1; done";
   Music::Play(stubborn.c_str(), true);
-  ASSERT_TRUE(WaitFor([&] { return Lines(dir_ / "pid") == 1; }));
-  const pid_t group = std::stoi(ReadText(dir_ / "pid"));
+  ASSERT_TRUE(WaitFor([&] { return Lines(scratch_.Path() / "pid") == 1; }));
+  const pid_t group = std::stoi(ReadText(scratch_.Path() / "pid"));
   Music::Reset();
   EXPECT_FALSE(Music::isPlaying());
   EXPECT_TRUE(WaitFor([&] { return !GroupExists(group); }));
@@ -95,31 +89,31 @@ TEST_F(MusicTest, ResetStopsAPlayerThatIgnoresThePoliteSignal) {
 TEST_F(MusicTest, FinishedSingleRunStillCountsAsPlaying) {
   const std::string a = "echo a >> " + Path("a");
   Music::Play(a.c_str(), false);
-  ASSERT_TRUE(WaitFor([&] { return Lines(dir_ / "a") == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return Lines(scratch_.Path() / "a") == 1; }));
   std::this_thread::sleep_for(100ms);
   EXPECT_TRUE(Music::isPlaying());
   Music::Play(a.c_str(), false);
   std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(Lines(dir_ / "a"), 1u);
+  EXPECT_EQ(Lines(scratch_.Path() / "a"), 1u);
 
   const std::string b = "echo b >> " + Path("b");
   Music::Play(b.c_str(), false);
-  EXPECT_TRUE(WaitFor([&] { return Lines(dir_ / "b") == 1; }));
+  EXPECT_TRUE(WaitFor([&] { return Lines(scratch_.Path() / "b") == 1; }));
 }
 
 TEST_F(MusicTest, LoopRepeatsUntilReset) {
   const std::string a = "echo a >> " + Path("loop");
   Music::Play(a.c_str(), true);
-  ASSERT_TRUE(WaitFor([&] { return Lines(dir_ / "loop") >= 3; }));
+  ASSERT_TRUE(WaitFor([&] { return Lines(scratch_.Path() / "loop") >= 3; }));
   // The same command without the loop leaves the running one as it is.
   Music::Play(a.c_str(), false);
-  const size_t seen = Lines(dir_ / "loop");
-  EXPECT_TRUE(WaitFor([&] { return Lines(dir_ / "loop") > seen; }));
+  const size_t seen = Lines(scratch_.Path() / "loop");
+  EXPECT_TRUE(WaitFor([&] { return Lines(scratch_.Path() / "loop") > seen; }));
 
   Music::Reset();
-  const size_t stopped = Lines(dir_ / "loop");
+  const size_t stopped = Lines(scratch_.Path() / "loop");
   std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(Lines(dir_ / "loop"), stopped);
+  EXPECT_EQ(Lines(scratch_.Path() / "loop"), stopped);
 }
 
 TEST_F(MusicTest, QuotedPathReachesThePlayerAsOneWord) {
@@ -127,7 +121,7 @@ TEST_F(MusicTest, QuotedPathReachesThePlayerAsOneWord) {
   const std::string name = "a b'c\"$(touch pwned)`x`;&|*";
   const std::string command = "printf %s " + Music::QuoteForShell(name) + " > " + Path("out");
   Music::Play(command.c_str(), false);
-  ASSERT_TRUE(WaitFor([&] { return ReadText(dir_ / "out") == name; }));
+  ASSERT_TRUE(WaitFor([&] { return ReadText(scratch_.Path() / "out") == name; }));
   EXPECT_FALSE(fs::exists("pwned"));
 }
 
@@ -144,11 +138,11 @@ TEST_F(MusicTest, ResetStopsWhatTheShellLeavesBehind) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.player);
-    fs::remove(dir_ / "pid");
+    fs::remove(scratch_.Path() / "pid");
     const std::string command = "echo $$ > " + Path("pid") + "; " + c.player + "; true";
     Music::Play(command.c_str(), false);
-    ASSERT_TRUE(WaitFor([&] { return Lines(dir_ / "pid") == 1; }));
-    const pid_t group = std::stoi(ReadText(dir_ / "pid"));
+    ASSERT_TRUE(WaitFor([&] { return Lines(scratch_.Path() / "pid") == 1; }));
+    const pid_t group = std::stoi(ReadText(scratch_.Path() / "pid"));
     std::this_thread::sleep_for(100ms);
     const auto started = std::chrono::steady_clock::now();
     Music::Reset();

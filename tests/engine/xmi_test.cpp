@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "sample_data/scratch_folder.h"
+
 namespace {
 using Bytes = std::vector<uint8_t>;
 
@@ -162,8 +164,8 @@ TEST(XmiConversion, WrittenFileIsReadByAnOutsideMidiReader) {
   Mid mid;
   mid.AddTrack(track);
   mid.Header().SetPPQN(64);
-  const auto dir = std::filesystem::temp_directory_path() / ("tarvex-xmi-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const SampleData::ScratchFolder scratch("tarvex-xmi-");
+  const std::filesystem::path& dir = scratch.Path();
   const std::string path = (dir / "MIDI0002.XMI").string();
   ASSERT_TRUE(mid.Write(path));
 
@@ -183,5 +185,4 @@ TEST(XmiConversion, WrittenFileIsReadByAnOutsideMidiReader) {
             "1, 100, Note_off_c, 0, 60, 127\n"
             "1, 147, End_track\n"
             "0, 0, End_of_file\n");
-  std::filesystem::remove_all(dir);
 }

@@ -91,8 +91,8 @@ TEST(HighScores, AForeignFileLoadsNothingAndAnEmptyTableLoads) {
   EXPECT_EQ(table.Entries().size(), 1u);
 }
 
-// A file that inflates to far more than any table (here a table followed by a mebibyte of zeros) is not
-// one of ours: it is refused without being inflated whole, and the table on screen stays empty.
+// A pipe or a device in the table's place is not a table: the load ends at once, loads nothing and never
+// waits for a writer or reads without end.
 TEST(HighScores, APipeOrADeviceAsTheFileLoadsNothingAtOnce) {
   TempProgramDir dir;
   const auto pipe = SpecialFile::Pipe(dir.Path() / "files" / "save" / "tarvex.hgs");
@@ -105,6 +105,8 @@ TEST(HighScores, APipeOrADeviceAsTheFileLoadsNothingAtOnce) {
   EXPECT_FALSE(loaded);
 }
 
+// A file that inflates to far more than any table (here a table followed by a mebibyte of zeros) is not
+// one of ours: it is refused without being inflated whole, and the table on screen stays empty.
 TEST(HighScores, ACompressionBombIsRefused) {
   TempProgramDir dir;
   Bytes bomb = kOneEntry;

@@ -197,7 +197,7 @@ TEST(ArmyBattle, LossesReachTheCountWhenTheBattleEnds) {
   testing::internal::CaptureStdout();
   army.BattleQuit();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Army::Troop::BattleQuit: Peasants, dead(10) > current(7) incorrect!!\n");
+            "Army::Troop::BattleQuit: Peasants, dead(10) > current(7) incorrect!! FIXME!\n");
   EXPECT_EQ(army.GetTroop(0).GetCount(), 4u);
   EXPECT_EQ(army.GetTroop(0).GetBattleStats(), nullptr);
   EXPECT_EQ(army.GetTroop(1).GetCount(), 0u);

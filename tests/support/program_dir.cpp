@@ -8,10 +8,7 @@
 
 TempProgramDir::TempProgramDir() {
   if (const char* old = std::getenv("TARVEX_DATA")) previous_ = old;
-  std::string pattern = (std::filesystem::temp_directory_path() / "tarvex-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory: " << pattern;
-  path_ = pattern;
-  setenv("TARVEX_DATA", path_.c_str(), 1);
+  setenv("TARVEX_DATA", Path().c_str(), 1);
 }
 
 TempProgramDir::~TempProgramDir() {
@@ -19,12 +16,10 @@ TempProgramDir::~TempProgramDir() {
     setenv("TARVEX_DATA", previous_->c_str(), 1);
   else
     unsetenv("TARVEX_DATA");
-  std::error_code error;
-  std::filesystem::remove_all(path_, error);
 }
 
 std::filesystem::path TempProgramDir::Write(const std::string& relative, std::string_view bytes) const {
-  const std::filesystem::path file = path_ / relative;
+  const std::filesystem::path file = Path() / relative;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -33,6 +28,6 @@ std::filesystem::path TempProgramDir::Write(const std::string& relative, std::st
 }
 
 std::string TempProgramDir::Read(const std::string& relative) const {
-  std::ifstream in(path_ / relative, std::ios::binary);
+  std::ifstream in(Path() / relative, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

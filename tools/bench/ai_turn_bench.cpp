@@ -19,6 +19,7 @@
 #include "rules/players.h"
 #include "sample_data/computer_turns.h"
 #include "sample_data/sample_maps.h"
+#include "sample_data/scratch_folder.h"
 #include "world/world.h"
 
 namespace {
@@ -32,8 +33,8 @@ constexpr std::uint8_t kSixColors =
     Color::BLUE | Color::GREEN | Color::RED | Color::YELLOW | Color::ORANGE | Color::PURPLE;
 constexpr int kWarmUpDays = 14;
 
-std::string WriteSixCrowns() {
-  const std::string path = (std::filesystem::temp_directory_path() / "tarvex_bench_six_crowns.mp2").string();
+std::string WriteSixCrowns(const std::filesystem::path& dir) {
+  const std::string path = (dir / "six_crowns.mp2").string();
   for (const SampleData::SampleMap& map : SampleData::BuildSampleMaps()) {
     if (map.file_name != "six_crowns.mp2") continue;
     std::ofstream out(path, std::ios::binary);
@@ -63,8 +64,8 @@ void BM_ComputerDaySixKingdoms(benchmark::State& state) {
   for (const auto& player : conf.GetPlayers())
     if (player) player->SetControl(Game::CONTROL_AI);
   conf.SetCurrentColor(Color::NONE);
-  const std::string path = WriteSixCrowns();
-  world.LoadScenario(path);
+  const SampleData::ScratchFolder scratch("tarvex-bench-");
+  world.LoadScenario(WriteSixCrowns(scratch.Path()));
   AIReset();
   for (int day = 0; day < kWarmUpDays; ++day) PlayDay();
 
@@ -74,7 +75,6 @@ void BM_ComputerDaySixKingdoms(benchmark::State& state) {
   state.counters["heroes"] = static_cast<double>(CountHeroes());
   state.counters["paused_ms_per_day"] = static_cast<double>(paused_ms) / static_cast<double>(state.iterations());
   world.Clear();
-  std::filesystem::remove(path);
   conf.SetNoGUI(false);
 }
 

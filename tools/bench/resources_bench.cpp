@@ -11,6 +11,7 @@
 
 #include "config/settings.h"
 #include "resources/agg.h"
+#include "sample_data/scratch_folder.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ Bytes IcnFile(size_t sprites) {
 class BenchArchive {
  public:
   explicit BenchArchive(size_t sprites) {
-    dir_ = std::filesystem::temp_directory_path() / ("tarvex-bench-" + std::to_string(sprites));
-    std::filesystem::create_directories(dir_ / "data");
+    std::filesystem::create_directories(folder_.Path() / "data");
     const Bytes icn = IcnFile(sprites);
     const std::string name = "MONS32.ICN";
     Bytes archive;
@@ -72,20 +72,19 @@ class BenchArchive {
     Bytes field(15, 0);
     std::copy(name.begin(), name.end(), field.begin());
     archive.insert(archive.end(), field.begin(), field.end());
-    std::ofstream(dir_ / "data" / "ostrand.agg", std::ios::binary)
+    std::ofstream(folder_.Path() / "data" / "ostrand.agg", std::ios::binary)
         .write(reinterpret_cast<const char*>(archive.data()), std::streamsize(archive.size()));
-    Settings::Get().SetLocalPrefix(dir_.c_str());
+    Settings::Get().SetLocalPrefix(folder_.Path().c_str());
     cache_ = std::make_unique<AGG::Cache>();
     cache_->ReadDataDir();
     bytes_ = icn.size();
   }
-  ~BenchArchive() { std::filesystem::remove_all(dir_); }
 
   AGG::Cache& Cache() { return *cache_; }
   size_t FileSize() const { return bytes_; }
 
  private:
-  std::filesystem::path dir_;
+  SampleData::ScratchFolder folder_{"tarvex-bench-"};
   std::unique_ptr<AGG::Cache> cache_;
   size_t bytes_ = 0;
 };

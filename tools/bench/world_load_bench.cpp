@@ -10,6 +10,7 @@
 #include "config/settings.h"
 #include "rules/players.h"
 #include "sample_data/scenario_writer.h"
+#include "sample_data/scratch_folder.h"
 #include "world/world.h"
 
 namespace {
@@ -50,8 +51,8 @@ std::vector<std::uint8_t> BusyMap(std::uint16_t width) {
 void LoadScenario(benchmark::State& state) {
   const auto width = static_cast<std::uint16_t>(state.range(0));
   const std::vector<std::uint8_t> bytes = BusyMap(width);
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("tarvex_bench_" + std::to_string(width) + ".mp2")).string();
+  const SampleData::ScratchFolder scratch("tarvex-bench-");
+  const std::string path = (scratch.Path() / ("busy_" + std::to_string(width) + ".mp2")).string();
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -61,7 +62,6 @@ void LoadScenario(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.counters["tiles"] = static_cast<double>(width) * width;
   world.Clear();
-  std::filesystem::remove(path);
 }
 
 BENCHMARK(LoadScenario)->Arg(36)->Arg(144)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // Writes a starting corpus for every fuzz target, from the sample data: tarvex-fuzz-seeds DIR makes
 // DIR/<target>/ with a few well-formed files each, DIR/game, a program folder with the sample data, and
-// DIR/findings/<target>/, inputs of each kind that once hung the game or took its memory: each must now
-// end in time and within the memory cap.
+// DIR/findings/<target>/, inputs of each kind made to hang the game or take its memory: each must end in
+// time and within the memory cap.
 
 #include <zlib.h>
 

@@ -1,7 +1,5 @@
 #include "fuzz_support.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "resources/agg.h"
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
+#include "sample_data/scratch_folder.h"
 #include "world/world.h"
 
 namespace {
@@ -45,23 +44,12 @@ void DropCloseRequests() {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUITMASK) > 0) {
   }
 }
-
-struct Scratch {
-  Scratch() {
-    path = (std::filesystem::temp_directory_path() / ("tarvex-fuzz-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(path);
-  }
-  ~Scratch() {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-  }
-  std::string path;
-};
 }  // namespace
 
 const std::string& Fuzz::ScratchDir() {
-  static const Scratch scratch;
-  return scratch.path;
+  static const SampleData::ScratchFolder scratch("tarvex-fuzz-");
+  static const std::string path = scratch.Path().string();
+  return path;
 }
 
 std::string Fuzz::WriteInput(const std::uint8_t* data, std::size_t size, const std::string& name) {

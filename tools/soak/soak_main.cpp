@@ -23,6 +23,7 @@
 #include "rules/difficulty.h"
 #include "sample_data/program_directory.h"
 #include "sample_data/sample_maps.h"
+#include "sample_data/scratch_folder.h"
 #include "soak_game.h"
 
 // The computer's walks pause between steps for a watcher; here nobody watches.
@@ -146,13 +147,12 @@ int main(int argc, char** argv) {
   const Options& options = *parsed;
   const auto started = std::chrono::steady_clock::now();
 
-  const std::filesystem::path scratch =
-      std::filesystem::temp_directory_path() / ("tarvex-soak-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(scratch);
+  std::optional<SampleData::ScratchFolder> scratch_folder;
   std::filesystem::path program_dir = options.data;
   try {
+    scratch_folder.emplace("tarvex-soak-");
     if (options.data.empty()) {
-      program_dir = scratch / "game";
+      program_dir = scratch_folder->Path() / "game";
       SampleData::WriteProgramDirectory(program_dir);
     }
   } catch (const std::exception& error) {
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     const Soak::GameSetup setup{scenarios[seed % scenarios.size()], seed,
                                 static_cast<std::uint8_t>(round % kDifficulties), round % 2 == 1};
     const std::optional<GameOutcome> outcome = PlayInOwnProcess([&] {
-      const Soak::GameReport report = Soak::PlayGame(program_dir, setup, options.days, scratch);
+      const Soak::GameReport report = Soak::PlayGame(program_dir, setup, options.days, scratch_folder->Path());
       PrintReport(game + 1, options.games, report);
       return GameOutcome{report.days, report.passed()};
     });
@@ -179,6 +179,8 @@ int main(int argc, char** argv) {
     if (!outcome || !outcome->passed) {
       std::printf("reproduce: tarvex-soak --games 1 --days %d --seed %u\n", options.days, seed);
       // The scratch folder stays: it may hold the streams of a failed save.
+      scratch_folder->Keep();
+      std::printf("its files: %s\n", scratch_folder->Path().c_str());
       return 1;
     }
     total_days += outcome->days;
@@ -186,7 +188,5 @@ int main(int argc, char** argv) {
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("soak: %d games, %ld days, %.1f s: passed\n", options.games, total_days, seconds);
-  std::error_code error;
-  std::filesystem::remove_all(scratch, error);
   return 0;
 }
