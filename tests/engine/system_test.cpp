@@ -38,7 +38,7 @@ TEST(System, LoadFileReadsEverythingAndLeavesDataOnFailure) {
 
   EXPECT_FALSE(System::LoadFile(data, dir.Path().string(), 100));
   // A file that reports no size is still read to its end.
-  ASSERT_TRUE(System::LoadFile(data, "/proc/self/statm", 4096));
+  ASSERT_TRUE(System::LoadFile(data, "/proc/self/statm", 4096, System::Origin::kKernel));
   EXPECT_FALSE(data.empty());
   ASSERT_TRUE(System::LoadFile(data, path, 2));
   EXPECT_EQ(data, (std::vector<uint8_t>{0x00, 0x01}));
@@ -71,6 +71,24 @@ TEST(System, APipeOrADeviceIsRefusedAtOnceAndLeavesDataAlone) {
     EXPECT_FALSE(is_file) << file;
     EXPECT_FALSE(loaded) << file;
     EXPECT_EQ(data, std::vector<uint8_t>{7}) << file;
+  }
+}
+
+// The kernel's log under a game's name waited for its next line for ever; every file of the kernel's own file
+// systems is refused as a game file, while the kernel's reports on processes stay readable.
+TEST(System, AKernelFileUnderAGameNameIsRefused) {
+  TempProgramDir dir;
+  std::vector<std::filesystem::path> targets = {"/proc/self/status", "/proc/version"};
+  if (std::filesystem::exists("/sys/kernel/uevent_seqnum")) targets.emplace_back("/sys/kernel/uevent_seqnum");
+  for (const auto& target : targets) {
+    const auto file = SpecialFile::Kernel(dir.Path() / "files" / "save" / "x.sav", target);
+    std::vector<uint8_t> data = {7};
+    EXPECT_FALSE(System::IsFile(file.string())) << target;
+    EXPECT_FALSE(System::LoadFile(data, file.string(), 4096)) << target;
+    EXPECT_FALSE(System::PlainFile(file.string()).isOpen()) << target;
+    EXPECT_EQ(data, std::vector<uint8_t>{7}) << target;
+    EXPECT_TRUE(System::LoadFile(data, file.string(), 4096, System::Origin::kKernel)) << target;
+    EXPECT_FALSE(data.empty()) << target;
   }
 }
 
