@@ -66,7 +66,8 @@ System::PlainFile::PlainFile(const std::string& path, Origin origin) {
     return;
   }
   fd_ = fd;
-  size_ = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  // The kernel's sizes tell nothing of the bytes a read will give: a file under /sys says 4096 for a short line.
+  size_ = origin == Origin::kGame && st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
 System::PlainFile::~PlainFile() {
@@ -109,6 +110,8 @@ bool System::LoadFile(std::vector<uint8_t>& data, const std::string& path, size_
     if (n == 0) break;
     length += static_cast<size_t>(n);
   }
+  // Ending before the size it had when opened, the file changed while it was read, or its file system lied.
+  if (length < std::min<uint64_t>(file.Size(), limit)) return false;
   bytes.resize(length);
   data = std::move(bytes);
   return true;

@@ -36,8 +36,8 @@ class PlainFile {
 
 // True when the path names a regular file that can be opened for reading.
 bool IsFile(const std::string& path);
-// The whole file, or its first `limit` bytes; false (and data untouched) when it cannot be read or is not a
-// regular file. Every caller states the most its format can need.
+// The whole file, or its first `limit` bytes; false (and data untouched) when it cannot be read, is not a
+// regular file or ends before the size it had when opened. Every caller states the most its format can need.
 bool LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit, Origin origin = Origin::kGame);
 // Through the checked write: false for empty data or any failure, and the old file stays.
 bool SaveFile(const std::vector<uint8_t>& data, const std::string& path);

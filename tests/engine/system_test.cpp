@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/program_dir.h"
 #include "support/special_files.h"
+#include "support/stalled_file.h"
 
 TEST(System, DirnameAndBasename) {
   const struct {
@@ -90,6 +93,25 @@ TEST(System, AKernelFileUnderAGameNameIsRefused) {
     EXPECT_TRUE(System::LoadFile(data, file.string(), 4096, System::Origin::kKernel)) << target;
     EXPECT_FALSE(data.empty()) << target;
   }
+}
+
+// A file whose bytes are not there yet, as a kernel file or a stalled share answers, is refused without
+// waiting, and so is one that ends before the size it had when opened.
+TEST(System, AReadThatWouldWaitOrEndsEarlyIsRefused) {
+  TempProgramDir dir;
+  const std::filesystem::path file = dir.Write("files/save/x.sav", std::string(100, 'x'));
+  for (const auto answer : {StalledFile::Answer::kNotYet, StalledFile::Answer::kEndsEarly}) {
+    const StalledFile stalled(file, answer);
+    std::vector<uint8_t> data = {7};
+    EXPECT_FALSE(System::LoadFile(data, file.string(), 4096));
+    EXPECT_EQ(data, std::vector<uint8_t>{7});
+    std::array<uint8_t, 10> bytes{};
+    EXPECT_FALSE(System::PlainFile(file.string()).ReadAt(0, bytes));
+    EXPECT_EQ(stalled.WaitingReads(), 0);
+  }
+  std::vector<uint8_t> data;
+  EXPECT_TRUE(System::LoadFile(data, file.string(), 4096));
+  EXPECT_EQ(data.size(), 100u);
 }
 
 TEST(System, SaveFileReplacesAndRefusesEmptyDataWithoutTouchingTheOldFile) {
