@@ -127,6 +127,13 @@ void Settings::SetAutoVideoMode() {
   PostLoad();
 }
 
+void Settings::ChooseVideoMode() {
+  if (video_mode_.w == 0 || video_mode_.h == 0)
+    SetAutoVideoMode();
+  else
+    FitVideoModeToScreen(Display::GetScreenSizes(DisplayFlags()));
+}
+
 void Settings::FitVideoModeToScreen(const ScreenSizes& screen) {
   if (FitsScreen(video_mode_, screen)) return;
   std::fprintf(stderr, "videomode %ux%u is larger than the screen, %ux%u instead\n", video_mode_.w, video_mode_.h,

@@ -125,6 +125,8 @@ class Settings {
   // 0 x 0 while no mode is chosen.
   const Size& VideoMode() const { return video_mode_; }
   void SetAutoVideoMode();
+  // Start-up's mode: the display's largest for "auto", otherwise the configured one fitted to the screen.
+  void ChooseVideoMode();
   // A mode larger than that screen is taken as a value not understood, 640 x 480, with a line on
   // standard error: a window too large for any screen only costs memory and time.
   void FitVideoModeToScreen(const ScreenSizes& screen);

@@ -144,6 +144,25 @@ TEST_F(SettingsTest, AVideoModeLargerThanTheScreenBecomesTheDefaultMode) {
             "videomode 16383x16383 is larger than the screen, 640x480 instead\n");
 }
 
+// "auto" keeps its own rule, 1024 x 768 where any size will do, also on a smaller desktop; a mode of the
+// configuration file is fitted to the screen.
+TEST_F(SettingsTest, StartUpFitsAConfiguredModeAndLeavesTheAutomaticOneAlone) {
+  TestScreen::Use(800, 600);
+  testing::internal::CaptureStderr();
+  settings.ChooseVideoMode();
+  EXPECT_EQ(settings.VideoMode(), Size(1024, 768));
+  const struct {
+    const char* mode;
+    Size chosen;
+  } cases[] = {{"800x600", {800, 600}}, {"640x480", {640, 480}}, {"1024x768", {640, 480}}};
+  for (const auto& c : cases) {
+    SetVideoMode(c.mode);
+    settings.ChooseVideoMode();
+    EXPECT_EQ(settings.VideoMode(), c.chosen) << c.mode;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "videomode 1024x768 is larger than the screen, 640x480 instead\n");
+}
+
 TEST_F(SettingsTest, TileAlignedModeRoundsTheVideoModeToWholeTiles) {
   SetVideoMode("800x600");
   settings.ExtSetModes(Settings::GAME_HIDE_INTERFACE);
