@@ -112,8 +112,8 @@ TEST_F(SettingsTest, AutomaticVideoModeOnADisplayOfAnySize) {
   EXPECT_FALSE(settings.ShowRadar());
 }
 
-// A configured 16383 x 16383 window took a gigabyte and two minutes at the main menu. A mode larger than the
-// screen is taken as a value not understood; the modes a screen offers, and any where it tells no size, stay.
+// A window larger than any screen costs a gigabyte at 16383 x 16383. A mode larger than the screen is taken
+// as a value not understood; the modes a screen offers, and any where it tells no size, stay.
 TEST_F(SettingsTest, AVideoModeLargerThanTheScreenBecomesTheDefaultMode) {
   const ScreenSizes listed{{{1920, 1080}, {1280, 1024}, {800, 600}}, false, {}};
   const ScreenSizes desktop{{}, true, {800, 600}};

@@ -77,8 +77,8 @@ TEST(System, APipeOrADeviceIsRefusedAtOnceAndLeavesDataAlone) {
   }
 }
 
-// The kernel's log under a game's name waited for its next line for ever; every file of the kernel's own file
-// systems is refused as a game file, while the kernel's reports on processes stay readable.
+// A read of the kernel's log waits for its next line: every file of the kernel's own file systems is refused
+// as a game file, while the kernel's reports on processes stay readable.
 TEST(System, AKernelFileUnderAGameNameIsRefused) {
   TempProgramDir dir;
   std::vector<std::filesystem::path> targets = {"/proc/self/status", "/proc/version"};

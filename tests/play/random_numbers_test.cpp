@@ -71,8 +71,8 @@ std::vector<std::uint32_t> CosmeticDraws() {
   return draws;
 }
 
-// Every run of the game showed the same "random" idle animations, music and estimates: start-up seeds the
-// cosmetic generator from the clock, and a seeded run repeats its own.
+// Idle animations, music and estimates differ from run to run: start-up seeds the cosmetic generator from the
+// clock, and a seeded run repeats its own.
 TEST(RandomNumbers, StartUpSeedsTheCosmeticDrawsAndASeededRunRepeatsThem) {
   SCOPED_TRACE(testing::Message() << "seed " << kSeed);
   Rand::Seed(kSeed);
