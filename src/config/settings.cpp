@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "config/game_type.h"
@@ -124,6 +125,20 @@ void Settings::SetAutoVideoMode() {
   }
   video_mode_ = mode;
   PostLoad();
+}
+
+void Settings::ChooseVideoMode() {
+  if (video_mode_.w == 0 || video_mode_.h == 0)
+    SetAutoVideoMode();
+  else
+    FitVideoModeToScreen(Display::GetScreenSizes(DisplayFlags()));
+}
+
+void Settings::FitVideoModeToScreen(const ScreenSizes& screen) {
+  if (FitsScreen(video_mode_, screen)) return;
+  std::fprintf(stderr, "videomode %ux%u is larger than the screen, %ux%u instead\n", video_mode_.w, video_mode_.h,
+               kFallbackMode.w, kFallbackMode.h);
+  video_mode_ = kFallbackMode;
 }
 
 bool Settings::SmallScreen() const {

@@ -8,6 +8,7 @@
 #include "engine/geometry.h"
 
 class Players;
+struct ScreenSizes;
 namespace Tiny {
 class Config;
 }
@@ -124,6 +125,11 @@ class Settings {
   // 0 x 0 while no mode is chosen.
   const Size& VideoMode() const { return video_mode_; }
   void SetAutoVideoMode();
+  // Start-up's mode: the display's largest for "auto", otherwise the configured one fitted to the screen.
+  void ChooseVideoMode();
+  // A mode larger than that screen is taken as a value not understood, 640 x 480, with a line on
+  // standard error: a window too large for any screen only costs memory and time.
+  void FitVideoModeToScreen(const ScreenSizes& screen);
   bool SmallScreen() const;
   std::uint32_t DisplayFlags() const;
   const std::string& VideoDriver() const { return video_driver_; }

@@ -124,6 +124,29 @@ int Display::GetMaxMode(Size& size, bool rotate) {
   return 1;
 }
 
+ScreenSizes Display::GetScreenSizes(uint32_t flags) {
+  ScreenSizes screen;
+  SDL_Rect** modes = SDL_ListModes(nullptr, flags | SDL_ANYFORMAT);
+  if (modes == reinterpret_cast<SDL_Rect**>(-1)) {
+    screen.any_size = true;
+    // Before the first mode is set SDL reports the desktop here.
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (info && info->current_w > 0 && info->current_h > 0)
+      screen.desktop = Size(static_cast<uint16_t>(std::min(info->current_w, 0xFFFF)),
+                            static_cast<uint16_t>(std::min(info->current_h, 0xFFFF)));
+  } else if (modes) {
+    for (int i = 0; modes[i]; ++i) screen.modes.emplace_back(modes[i]->w, modes[i]->h);
+  }
+  return screen;
+}
+
+bool FitsScreen(const Size& mode, const ScreenSizes& screen) {
+  if (screen.any_size) return screen.desktop.isEmpty() || (mode.w <= screen.desktop.w && mode.h <= screen.desktop.h);
+  return screen.modes.empty() || std::ranges::any_of(screen.modes, [&](const Size& offered) {
+           return mode.w <= offered.w && mode.h <= offered.h;
+         });
+}
+
 void Display::SetCaption(const std::string& caption) { SDL_WM_SetCaption(caption.c_str(), nullptr); }
 
 void Display::SetIcon(const Surface& icon) {

@@ -6,9 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "engine/surface.h"
 
-struct Size;
+// What SDL tells of the screen before the first mode is set.
+struct ScreenSizes {
+  // SDL's modes; empty when it allows any size or offers none.
+  std::vector<Size> modes;
+  bool any_size = false;
+  // Where any size is allowed, the desktop's; 0 x 0 when SDL does not say.
+  Size desktop;
+};
+
+// Whether a window of that size fits: a mode at least as wide and as high, or the desktop. A screen that
+// tells nothing of its size takes any.
+bool FitsScreen(const Size& mode, const ScreenSizes& screen);
 
 // The dirty blocks of a software screen, merged at each flip into one-block-high
 // runs. Blocks are 4, 8 or 16 pixels by screen width, halved (down to 2) until
@@ -53,6 +65,8 @@ class Display : public Surface {
   // 1 with the largest mode, -1 when any size will do (size unchanged), 0 when
   // there is none. With rotate, a portrait mode is turned to landscape.
   static int GetMaxMode(Size& size, bool rotate);
+  // For a window opened with these flags.
+  static ScreenSizes GetScreenSizes(uint32_t flags);
   static void SetCaption(const std::string& caption);
   static void SetIcon(const Surface& icon);
   static void HideCursor();

@@ -174,7 +174,7 @@ int Music::Volume(int16_t) { return 0; }
 
 std::optional<Music::ProcessState> Music::ReadProcessState(const std::string& stat_path) {
   std::vector<uint8_t> bytes;
-  if (!System::LoadFile(bytes, stat_path, kMaxStatLine)) return std::nullopt;
+  if (!System::LoadFile(bytes, stat_path, kMaxStatLine, System::Origin::kKernel)) return std::nullopt;
   const std::string stat(bytes.begin(), bytes.end());
   // The command name in brackets may hold blanks; the state, parent and group follow it.
   const size_t name_end = stat.rfind(')');

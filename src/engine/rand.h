@@ -7,7 +7,11 @@
 
 // One source for every random decision of the game: the system library's generator, seeded once at start-up.
 namespace Rand {
+// Both generators from the clock, so that no two runs draw alike.
 void Init();
+// Both generators from seed, for a run that must repeat itself: a soak, a fuzz input. Without Init or Seed,
+// as in a test, the cosmetic generator starts from its fixed default.
+void Seed(unsigned seed);
 // With to = 0 a value in [0, from]; otherwise in [from, to].
 uint32_t Get(uint32_t from, uint32_t to = 0);
 // Like Get, for what is only seen or heard (an idle animation, a sound's variant, a shown estimate), from a generator

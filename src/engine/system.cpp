@@ -1,31 +1,73 @@
 #include "engine/system.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <limits>
 
 #include "engine/file_write.h"
 
-System::PlainFile::PlainFile(const std::string& path) {
-  // O_NONBLOCK keeps a pipe without a writer from holding the open; a regular file ignores it.
+namespace {
+// Kernel file systems that <linux/magic.h> does not name.
+constexpr decltype(statfs::f_type) kConfigFsMagic = 0x62656570;
+constexpr decltype(statfs::f_type) kRpcPipeFsMagic = 0x67596969;
+constexpr decltype(statfs::f_type) kNfsdMagic = 0x6e667364;
+
+// The kernel's own file systems make a file's bytes up as it is read: a read may wait for an event, as the
+// kernel log waits for its next line, or take what it returns away from every other reader. No game file
+// lives there.
+// clang-format off
+constexpr decltype(statfs::f_type) kKernelFileSystems[] = {
+    PROC_SUPER_MAGIC,
+    SYSFS_MAGIC,
+    DEBUGFS_MAGIC,
+    TRACEFS_MAGIC,
+    SECURITYFS_MAGIC,
+    SELINUX_MAGIC,
+    SMACK_MAGIC,
+    CGROUP_SUPER_MAGIC,
+    CGROUP2_SUPER_MAGIC,
+    BPF_FS_MAGIC,
+    EFIVARFS_MAGIC,
+    PSTOREFS_MAGIC,
+    BINFMTFS_MAGIC,
+    kConfigFsMagic,
+    kRpcPipeFsMagic,
+    kNfsdMagic,
+};
+// clang-format on
+
+// "size resident shared text lib data dt", each a count of pages.
+constexpr size_t kMaxStatmLine = 256;
+
+bool isKernelFile(int fd) {
+  struct statfs fs {};
+  return ::fstatfs(fd, &fs) != 0 || std::ranges::find(kKernelFileSystems, fs.f_type) != std::end(kKernelFileSystems);
+}
+}  // namespace
+
+System::PlainFile::PlainFile(const std::string& path, Origin origin) {
+  // O_NONBLOCK stays on: it keeps a pipe without a writer from holding the open, and a kernel file whose
+  // next bytes are not there yet answers EAGAIN instead of waiting. A file on a disk ignores it.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return;
   struct stat st {};
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (origin == Origin::kGame && isKernelFile(fd))) {
     ::close(fd);
     return;
   }
   fd_ = fd;
-  size_ = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  // The kernel's sizes tell nothing of the bytes a read will give: a file under /sys says 4096 for a short line.
+  size_ = origin == Origin::kGame && st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
 System::PlainFile::~PlainFile() {
@@ -54,10 +96,10 @@ bool System::PlainFile::ReadAt(uint64_t offset, std::span<uint8_t> out) const {
 
 bool System::IsFile(const std::string& path) { return PlainFile(path).isOpen(); }
 
-bool System::LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit) {
-  PlainFile file(path);
+bool System::LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit, Origin origin) {
+  PlainFile file(path, origin);
   if (!file.isOpen()) return false;
-  // Read to the end rather than trust the size: files under /proc report none. The one byte past the size
+  // Read to the end rather than trust the size: the kernel's files report none. The one byte past the size
   // takes the read that finds the end, so a whole file is not read into a buffer twice its size.
   std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(file.Size() + 1, limit)));
   size_t length = 0;
@@ -68,6 +110,8 @@ bool System::LoadFile(std::vector<uint8_t>& data, const std::string& path, size_
     if (n == 0) break;
     length += static_cast<size_t>(n);
   }
+  // Ending before the size it had when opened, the file changed while it was read, or its file system lied.
+  if (length < std::min<uint64_t>(file.Size(), limit)) return false;
   bytes.resize(length);
   data = std::move(bytes);
   return true;
@@ -97,10 +141,13 @@ std::string System::GetDirname(const std::string& path) {
 }
 
 uint32_t System::GetMemoryUsage() {
-  const std::string path = "/proc/" + std::to_string(::getpid()) + "/statm";
-  std::ifstream in(path);
+  std::vector<uint8_t> statm;
+  if (!LoadFile(statm, "/proc/self/statm", kMaxStatmLine, Origin::kKernel)) return 0;
   unsigned long long pages = 0;
-  if (!(in >> pages)) return 0;
+  if (std::from_chars(reinterpret_cast<const char*>(statm.data()),
+                      reinterpret_cast<const char*>(statm.data() + statm.size()), pages)
+          .ec != std::errc())
+    return 0;
   const unsigned long long bytes = pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE));
   // A size beyond 32 bits reads as the largest value, never as a small one.
   return bytes > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()

@@ -7,17 +7,22 @@
 #include <vector>
 
 namespace System {
-// A regular file open for reading. Opening never waits: a pipe, a device or a folder is refused at once,
-// so that no name the game reads can block it or feed it without end.
+// What a file is read as: one of the game's own files, or a report of the kernel's (a process's state
+// under /proc). A game file on one of the kernel's file systems is refused, whatever its name.
+enum class Origin { kGame, kKernel };
+
+// A regular file open for reading. Neither opening nor reading waits: a pipe, a device or a folder is
+// refused at once, and a file whose next bytes are not there yet reads as an error, so that no name the
+// game reads can block it or feed it without end.
 class PlainFile {
  public:
-  explicit PlainFile(const std::string& path);
+  explicit PlainFile(const std::string& path, Origin origin = Origin::kGame);
   ~PlainFile();
   PlainFile(const PlainFile&) = delete;
   PlainFile& operator=(const PlainFile&) = delete;
 
   bool isOpen() const { return fd_ >= 0; }
-  // The size when opened; 0 for files under /proc, which are read to their end instead.
+  // The size when opened; 0 for the kernel's files, which are read to their end instead.
   uint64_t Size() const { return size_; }
   // The next bytes into out: how many, 0 at the end, -1 on an error.
   long Read(std::span<uint8_t> out);
@@ -31,9 +36,9 @@ class PlainFile {
 
 // True when the path names a regular file that can be opened for reading.
 bool IsFile(const std::string& path);
-// The whole file, or its first `limit` bytes; false (and data untouched) when it cannot be read or is not a
-// regular file. Every caller states the most its format can need.
-bool LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit);
+// The whole file, or its first `limit` bytes; false (and data untouched) when it cannot be read, is not a
+// regular file or ends before the size it had when opened. Every caller states the most its format can need.
+bool LoadFile(std::vector<uint8_t>& data, const std::string& path, size_t limit, Origin origin = Origin::kGame);
 // Through the checked write: false for empty data or any failure, and the old file stays.
 bool SaveFile(const std::vector<uint8_t>& data, const std::string& path);
 

@@ -70,7 +70,7 @@ void StartAudio(Settings& conf) {
 }
 
 void StartVideo(Settings& conf) {
-  if (conf.VideoMode().w == 0 || conf.VideoMode().h == 0) conf.SetAutoVideoMode();
+  conf.ChooseVideoMode();
   Size mode = conf.VideoMode();
   if (mode.w == 0 || mode.h == 0) mode = kDefaultVideoMode;
   Display::Get().SetVideoMode(mode.w, mode.h, conf.DisplayFlags());

@@ -113,8 +113,7 @@ Surface& World::GetPuzzleSurface() { return *puzzle_surface_; }
 const std::string* World::GetRandomRumor() const {
   if (rumors_.empty()) return nullptr;
   auto it = rumors_.begin();
-  std::advance(it,
-               Rand::GetCosmetic(static_cast<std::uint32_t>(rumors_.size() - 1)));  // reading one moves no game draw
+  std::advance(it, Rand::Get(static_cast<std::uint32_t>(rumors_.size() - 1)));
   return &*it;
 }
 

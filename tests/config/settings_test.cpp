@@ -5,6 +5,7 @@
 
 #include "config/game_type.h"
 #include "config/scratch_dir.h"
+#include "engine/display.h"
 #include "rules/color.h"
 #include "rules/players.h"
 #include "support/special_files.h"
@@ -109,6 +110,57 @@ TEST_F(SettingsTest, AutomaticVideoModeOnADisplayOfAnySize) {
   EXPECT_EQ(settings.VideoMode(), Size(1024, 768));
   EXPECT_TRUE(settings.ShowControlPanel());
   EXPECT_FALSE(settings.ShowRadar());
+}
+
+// A window larger than any screen costs a gigabyte at 16383 x 16383. A mode larger than the screen is taken
+// as a value not understood; the modes a screen offers, and any where it tells no size, stay.
+TEST_F(SettingsTest, AVideoModeLargerThanTheScreenBecomesTheDefaultMode) {
+  const ScreenSizes listed{{{1920, 1080}, {1280, 1024}, {800, 600}}, false, {}};
+  const ScreenSizes desktop{{}, true, {800, 600}};
+  const ScreenSizes untold{{}, true, {}};
+  const struct {
+    const char* mode;
+    const ScreenSizes& screen;
+    bool fits;
+  } cases[] = {
+      {"16383x16383", listed, false},  {"1920x1080", listed, true}, {"1280x1024", listed, true},
+      {"1000x1000", listed, true},     {"1921x600", listed, false}, {"1920x1081", listed, false},
+      {"16383x16383", desktop, false}, {"800x600", desktop, true},  {"320x240", desktop, true},
+      {"801x600", desktop, false},     {"600x800", desktop, false}, {"16383x16383", untold, true},
+  };
+  for (const auto& c : cases) {
+    SetVideoMode(c.mode);
+    const Size configured = settings.VideoMode();
+    testing::internal::CaptureStderr();
+    settings.FitVideoModeToScreen(c.screen);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(settings.VideoMode(), c.fits ? configured : Size(640, 480)) << c.mode;
+    EXPECT_EQ(said.empty(), c.fits) << c.mode << ": " << said;
+  }
+  SetVideoMode("16383x16383");
+  testing::internal::CaptureStderr();
+  settings.FitVideoModeToScreen(listed);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "videomode 16383x16383 is larger than the screen, 640x480 instead\n");
+}
+
+// "auto" keeps its own rule, 1024 x 768 where any size will do, also on a smaller desktop; a mode of the
+// configuration file is fitted to the screen.
+TEST_F(SettingsTest, StartUpFitsAConfiguredModeAndLeavesTheAutomaticOneAlone) {
+  TestScreen::Use(800, 600);
+  testing::internal::CaptureStderr();
+  settings.ChooseVideoMode();
+  EXPECT_EQ(settings.VideoMode(), Size(1024, 768));
+  const struct {
+    const char* mode;
+    Size chosen;
+  } cases[] = {{"800x600", {800, 600}}, {"640x480", {640, 480}}, {"1024x768", {640, 480}}};
+  for (const auto& c : cases) {
+    SetVideoMode(c.mode);
+    settings.ChooseVideoMode();
+    EXPECT_EQ(settings.VideoMode(), c.chosen) << c.mode;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "videomode 1024x768 is larger than the screen, 640x480 instead\n");
 }
 
 TEST_F(SettingsTest, TileAlignedModeRoundsTheVideoModeToWholeTiles) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/program_dir.h"
 #include "support/special_files.h"
+#include "support/stalled_file.h"
 
 TEST(System, DirnameAndBasename) {
   const struct {
@@ -38,7 +41,7 @@ TEST(System, LoadFileReadsEverythingAndLeavesDataOnFailure) {
 
   EXPECT_FALSE(System::LoadFile(data, dir.Path().string(), 100));
   // A file that reports no size is still read to its end.
-  ASSERT_TRUE(System::LoadFile(data, "/proc/self/statm", 4096));
+  ASSERT_TRUE(System::LoadFile(data, "/proc/self/statm", 4096, System::Origin::kKernel));
   EXPECT_FALSE(data.empty());
   ASSERT_TRUE(System::LoadFile(data, path, 2));
   EXPECT_EQ(data, (std::vector<uint8_t>{0x00, 0x01}));
@@ -72,6 +75,43 @@ TEST(System, APipeOrADeviceIsRefusedAtOnceAndLeavesDataAlone) {
     EXPECT_FALSE(loaded) << file;
     EXPECT_EQ(data, std::vector<uint8_t>{7}) << file;
   }
+}
+
+// A read of the kernel's log waits for its next line: every file of the kernel's own file systems is refused
+// as a game file, while the kernel's reports on processes stay readable.
+TEST(System, AKernelFileUnderAGameNameIsRefused) {
+  TempProgramDir dir;
+  std::vector<std::filesystem::path> targets = {"/proc/self/status", "/proc/version"};
+  if (std::filesystem::exists("/sys/kernel/uevent_seqnum")) targets.emplace_back("/sys/kernel/uevent_seqnum");
+  for (const auto& target : targets) {
+    const auto file = SpecialFile::Kernel(dir.Path() / "files" / "save" / "x.sav", target);
+    std::vector<uint8_t> data = {7};
+    EXPECT_FALSE(System::IsFile(file.string())) << target;
+    EXPECT_FALSE(System::LoadFile(data, file.string(), 4096)) << target;
+    EXPECT_FALSE(System::PlainFile(file.string()).isOpen()) << target;
+    EXPECT_EQ(data, std::vector<uint8_t>{7}) << target;
+    EXPECT_TRUE(System::LoadFile(data, file.string(), 4096, System::Origin::kKernel)) << target;
+    EXPECT_FALSE(data.empty()) << target;
+  }
+}
+
+// A file whose bytes are not there yet, as a kernel file or a stalled share answers, is refused without
+// waiting, and so is one that ends before the size it had when opened.
+TEST(System, AReadThatWouldWaitOrEndsEarlyIsRefused) {
+  TempProgramDir dir;
+  const std::filesystem::path file = dir.Write("files/save/x.sav", std::string(100, 'x'));
+  for (const auto answer : {StalledFile::Answer::kNotYet, StalledFile::Answer::kEndsEarly}) {
+    const StalledFile stalled(file, answer);
+    std::vector<uint8_t> data = {7};
+    EXPECT_FALSE(System::LoadFile(data, file.string(), 4096));
+    EXPECT_EQ(data, std::vector<uint8_t>{7});
+    std::array<uint8_t, 10> bytes{};
+    EXPECT_FALSE(System::PlainFile(file.string()).ReadAt(0, bytes));
+    EXPECT_EQ(stalled.WaitingReads(), 0);
+  }
+  std::vector<uint8_t> data;
+  EXPECT_TRUE(System::LoadFile(data, file.string(), 4096));
+  EXPECT_EQ(data.size(), 100u);
 }
 
 TEST(System, SaveFileReplacesAndRefusesEmptyDataWithoutTouchingTheOldFile) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "actions/action_effects.h"
@@ -40,13 +41,48 @@ TEST(RandomNumbers, WhatIsOnlySeenOrHeardLeavesTheGamesNumbersAlone) {
   } kCosmetic[] = {
       {"the battle music", [] { MUS::GetBattleRandom(); }},      {"the pickup sound", [] { PlayPickupSound(); }},
       {"a shaking picture", [] { Battle2::ShakeOffset(0, 2); }}, {"a scouted size", [] { ScoutedCountText(100, 1); }},
-      {"a cosmetic draw", [] { Rand::GetCosmetic(1, 10); }},     {"a tavern's rumour", [] { world.GetRandomRumor(); }},
+      {"a cosmetic draw", [] { Rand::GetCosmetic(1, 10); }},
   };
-  world.GetRumors() = {"The dragon sleeps.", "The mine is haunted.", "Gold lies in the marsh."};
   const std::vector<std::uint32_t> alone = GameDraws([] {});
   for (const auto& cosmetic : kCosmetic) EXPECT_EQ(GameDraws(cosmetic.call), alone) << cosmetic.what;
-  world.GetRumors().clear();
   Settings::Get() = Settings();
+}
+
+// The rumour is a draw of the game's: it follows the game's seed, so it changes from run to run, and no
+// cosmetic draw between two visits changes which one a seed tells.
+TEST(RandomNumbers, TheTavernsRumourFollowsTheGamesSeed) {
+  world.GetRumors() = {"The dragon sleeps.", "The mine is haunted.", "Gold lies in the marsh."};
+  std::set<std::string> told;
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    std::srand(seed);
+    const std::string first = *world.GetRandomRumor();
+    for (int i = 0; i < 5; ++i) Rand::GetCosmetic(1, 10);
+    std::srand(seed);
+    EXPECT_EQ(*world.GetRandomRumor(), first) << "seed " << seed;
+    told.insert(first);
+  }
+  EXPECT_EQ(told.size(), 3u);
+  world.GetRumors().clear();
+}
+
+std::vector<std::uint32_t> CosmeticDraws() {
+  std::vector<std::uint32_t> draws;
+  for (int i = 0; i < kDraws; ++i) draws.push_back(Rand::GetCosmetic(0, 1'000'000));
+  return draws;
+}
+
+// Idle animations, music and estimates differ from run to run: start-up seeds the cosmetic generator from the
+// clock, and a seeded run repeats its own.
+TEST(RandomNumbers, StartUpSeedsTheCosmeticDrawsAndASeededRunRepeatsThem) {
+  SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+  Rand::Seed(kSeed);
+  const std::vector<std::uint32_t> seeded = CosmeticDraws();
+  Rand::Seed(kSeed);
+  EXPECT_EQ(CosmeticDraws(), seeded);
+  Rand::Seed(kSeed);
+  Rand::Init();
+  EXPECT_NE(CosmeticDraws(), seeded);
+  Rand::Seed(kSeed);
 }
 
 TEST(RandomNumbers, CosmeticDrawsStayInTheirClosedRange) {

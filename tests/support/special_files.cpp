@@ -24,6 +24,13 @@ std::filesystem::path SpecialFile::Zeros(const std::filesystem::path& path) {
   return path;
 }
 
+std::filesystem::path SpecialFile::Kernel(const std::filesystem::path& path, const std::filesystem::path& target) {
+  std::filesystem::create_directories(path.parent_path());
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink(target, path);
+  return path;
+}
+
 bool SpecialFile::EndsWithin(const std::function<void()>& read, const std::filesystem::path& pipe,
                              std::chrono::milliseconds deadline) {
   std::promise<void> done;

@@ -9,6 +9,7 @@
 #include "config/settings.h"
 #include "engine/display.h"
 #include "engine/error.h"
+#include "engine/rand.h"
 #include "game/focus.h"
 #include "game/game_loop.h"
 #include "resources/agg.h"
@@ -60,7 +61,7 @@ std::string Fuzz::WriteInput(const std::uint8_t* data, std::size_t size, const s
 }
 
 void Fuzz::OpenSampleGame() {
-  std::srand(kInputSeed);
+  Rand::Seed(kInputSeed);
   ResetAnswers();
   PendingClose() = CloseRequest{};
   static bool opened = false;

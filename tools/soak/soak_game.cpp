@@ -18,6 +18,7 @@
 #include "config/settings.h"
 #include "engine/error.h"
 #include "engine/network_packet.h"
+#include "engine/rand.h"
 #include "game/saved_game.h"
 #include "resources/agg.h"
 #include "rules/color.h"
@@ -144,7 +145,7 @@ class PlayedGame {
     conf.SetNoGUI(true);
     conf.SetAIMoveSpeed(0);
 
-    std::srand(report_.setup.seed);
+    Rand::Seed(report_.setup.seed);
     const std::filesystem::path map = program_dir / "maps" / report_.setup.scenario;
     if (!conf.LoadFileMaps(map.string())) throw Failure{"starting", {"cannot read " + map.string()}};
     for (const auto& player : conf.GetPlayers())
@@ -214,7 +215,7 @@ class PlayedGame {
             Stream(packet.Data(), packet.Data() + packet.Size()));
 
     const unsigned day_seed = report_.setup.seed * kDaySeedFactor + world.GetDay();
-    std::srand(day_seed);
+    Rand::Seed(day_seed);
     const std::uint8_t winner_before = report_.winner;
     PlayTurns("");
     const Stream played = SavedStream();
@@ -226,7 +227,7 @@ class PlayedGame {
     Compare(where, "the game saved again after loading differs from its save", saved, SavedStream());
     AIReset();
     Check("after loading the week's save");
-    std::srand(day_seed);
+    Rand::Seed(day_seed);
     const bool goes_on = PlayTurns("replayed from the save, ");
     Compare(where, "the day replayed from the save ends otherwise than played from the running game", played,
             SavedStream());
