@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/battle_sprites.h"
@@ -252,6 +253,18 @@ TEST_F(SampleDataFiles, AnEightIsPinchedAtItsWaistWhereABIsNot) {
     EXPECT_TRUE(pinched(cache_->GetICN(font, '8' - 0x20, false))) << ICN::GetString(font);
     EXPECT_FALSE(pinched(cache_->GetICN(font, 'B' - 0x20, false))) << ICN::GetString(font);
   }
+}
+
+TEST(SamplePictures, CharactersThatLookAlikeHaveGlyphsOfTheirOwn) {
+  // Counts, names and prices are read a glyph at a time: two of these drawn the same would be taken one for the other.
+  constexpr std::string_view kLookAlikes[] = {"0O", "0D", "OD", "1l", "1I", "1|", "lI", "l|", "I|", "il", "i!",
+                                              "2Z", "5S", "8B", "6b", "9g", "9q", "gq", "uv", ",.", "'`", "\"'"};
+  for (const ::SampleData::FontKind kind : {::SampleData::FontKind::kNormal, ::SampleData::FontKind::kSmall})
+    for (const std::string_view pair : kLookAlikes) {
+      EXPECT_FALSE(SameShape(::SampleData::PaintGlyph(kind, static_cast<unsigned char>(pair[0])),
+                             ::SampleData::PaintGlyph(kind, static_cast<unsigned char>(pair[1]))))
+          << pair << (kind == ::SampleData::FontKind::kSmall ? " small" : " normal");
+    }
 }
 
 TEST(SamplePictures, PlainPicturesCarryNeitherTheirFileNameNorTheirFrameNumber) {
