@@ -16,8 +16,8 @@ constexpr unsigned char kDelete = 0x7F;
 // Coverage below this stays transparent; above it the grey ramp runs from the
 // darkest font grey to white.
 constexpr int kCoverageFloor = 80;
-// A comma's tail is one faint pixel at the small sizes: kept at a lower floor, it shows the comma apart from
-// the full stop.
+// A comma's tail comes out of the typeface as one faint pixel: kept at a lower floor, it shows the comma apart
+// from the full stop.
 constexpr int kTailFloor = 30;
 constexpr Canvas::Pixel kFontWhite = 10;
 constexpr Canvas::Pixel kFontDarkest = 20;
