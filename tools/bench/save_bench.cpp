@@ -1,5 +1,5 @@
 // Saving a game: the stream of a 144-wide map and its compression should cost at most about 1.5
-// times what compressing the same bytes alone costs.
+// times what compressing the same bytes alone costs. Loading it back is measured beside.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -43,6 +43,20 @@ std::vector<std::uint8_t> StreamBytes() {
   return std::vector<std::uint8_t>(packet.Data(), packet.Data() + packet.Size());
 }
 
+// The stream alone, without its compression.
+void SaveStream(benchmark::State& state) {
+  BuildBusyWorld();
+  std::size_t size = 0;
+  for (auto _ : state) {
+    NetworkPacket packet;
+    Game::IO::SaveBIN(packet);
+    size = packet.Size();
+    benchmark::DoNotOptimize(packet.Data());
+  }
+  state.counters["stream_bytes"] = static_cast<double>(size);
+  world.Clear();
+}
+
 // What Game::Save does before the file write: the stream, then its compression.
 void SaveStreamAndCompress(benchmark::State& state) {
   BuildBusyWorld();
@@ -81,7 +95,38 @@ void SaveToFile(benchmark::State& state) {
   world.Clear();
 }
 
+// Reading the stream back into the world, from bytes already in memory.
+void LoadStream(benchmark::State& state) {
+  BuildBusyWorld();
+  const std::vector<std::uint8_t> bytes = StreamBytes();
+  for (auto _ : state) {
+    state.PauseTiming();
+    NetworkPacket packet;
+    for (const std::uint8_t byte : bytes) packet.PutU8(byte);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Game::IO::LoadBIN(packet));
+  }
+  world.Clear();
+}
+
+// A saved file read, inflated and loaded, as Game::Load does it without its message.
+void LoadFromFile(benchmark::State& state) {
+  BuildBusyWorld();
+  const std::string path = (std::filesystem::temp_directory_path() / "tarvex_bench_load.sav").string();
+  Game::Save(path);
+  for (auto _ : state) {
+    NetworkPacket packet;
+    Game::IO::LoadFile(packet, path);
+    benchmark::DoNotOptimize(Game::IO::LoadBIN(packet));
+  }
+  std::filesystem::remove(path);
+  world.Clear();
+}
+
+BENCHMARK(SaveStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveStreamAndCompress)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompressOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadStream)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadFromFile)->Unit(benchmark::kMillisecond);
 }  // namespace
