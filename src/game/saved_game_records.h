@@ -157,9 +157,16 @@ void TilesAddons(Io& io, Addons& addons) {
     addons.resize(count);
     for (auto& addon : addons) io(addon.level, addon.uniq, addon.object, addon.index);
   } else {
+    const auto put = [&io](const Maps::TilesAddon& addon) { io(addon.level, addon.uniq, addon.object, addon.index); };
+    // Nearly every tile fits its count: those are written as they stand, with no list of what is kept.
+    if (addons.size() <= 0xFF) {
+      io(static_cast<std::uint8_t>(addons.size()));
+      for (const Maps::TilesAddon& addon : addons) put(addon);
+      return;
+    }
     const std::vector<const Maps::TilesAddon*> kept = StoredAddons(addons);
     io(static_cast<std::uint8_t>(kept.size()));
-    for (const Maps::TilesAddon* addon : kept) io(addon->level, addon->uniq, addon->object, addon->index);
+    for (const Maps::TilesAddon* addon : kept) put(*addon);
   }
 }
 
