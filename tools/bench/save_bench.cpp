@@ -43,34 +43,33 @@ std::vector<std::uint8_t> StreamBytes() {
   return std::vector<std::uint8_t>(packet.Data(), packet.Data() + packet.Size());
 }
 
-// The stream alone, without its compression.
-void SaveStream(benchmark::State& state) {
+// Writes the stream on every pass and hands it to `then`.
+template <typename Then>
+void TimeStream(benchmark::State& state, Then&& then) {
   BuildBusyWorld();
   std::size_t size = 0;
   for (auto _ : state) {
     NetworkPacket packet;
     Game::IO::SaveBIN(packet);
+    then(packet);
     size = packet.Size();
-    benchmark::DoNotOptimize(packet.Data());
   }
   state.counters["stream_bytes"] = static_cast<double>(size);
   world.Clear();
 }
 
+// The stream alone, without its compression.
+void SaveStream(benchmark::State& state) {
+  TimeStream(state, [](const NetworkPacket& packet) { benchmark::DoNotOptimize(packet.Data()); });
+}
+
 // What Game::Save does before the file write: the stream, then its compression.
 void SaveStreamAndCompress(benchmark::State& state) {
-  BuildBusyWorld();
-  std::size_t size = 0;
-  for (auto _ : state) {
-    NetworkPacket packet;
-    Game::IO::SaveBIN(packet);
+  TimeStream(state, [](const NetworkPacket& packet) {
     std::vector<std::uint8_t> compressed;
     ZLib::Compress(compressed, packet.Data(), packet.Size());
-    size = packet.Size();
     benchmark::DoNotOptimize(compressed.data());
-  }
-  state.counters["stream_bytes"] = static_cast<double>(size);
-  world.Clear();
+  });
 }
 
 // zlib alone on the same bytes.
