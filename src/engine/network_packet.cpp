@@ -59,7 +59,6 @@ void NetworkPacket::Reserve(uint32_t n) {
 
 void NetworkPacket::Assign(std::vector<uint8_t>&& bytes) {
   if (bytes.size() > kMaxCapacity) throw std::bad_alloc();
-  capacity_ = static_cast<uint32_t>(bytes.size());
   // A buffer that an inflate or a read grew on the way holds more than its bytes: they move into one of
   // their size and the spare byte, so a loaded stream is not held in the room it took to make.
   if (bytes.capacity() != bytes.size() + 1) {
@@ -68,8 +67,10 @@ void NetworkPacket::Assign(std::vector<uint8_t>&& bytes) {
     fitted.assign(bytes.begin(), bytes.end());
     bytes = std::move(fitted);
   }
+  // The spare byte fits without a new allocation, so nothing past here can throw.
+  bytes.push_back(0);
+  capacity_ = static_cast<uint32_t>(bytes.size() - 1);
   buffer_ = std::move(bytes);
-  buffer_.push_back(0);
   read_ = 0;
   write_ = capacity_;
 }
