@@ -35,7 +35,7 @@ class NetworkPacket {
   // The first unread byte.
   const uint8_t* Data() const { return buffer_.data() + read_; }
 
-  // The bytes become the whole content, taken over without a copy; the type stays.
+  // The bytes become the whole content, in a buffer of their size and the spare byte; the type stays.
   void Assign(std::vector<uint8_t>&& bytes);
 
   // The puts are inline: a saved game is written a byte or two at a time, and only a full buffer calls out.
