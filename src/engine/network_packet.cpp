@@ -59,15 +59,23 @@ void NetworkPacket::Reserve(uint32_t n) {
 
 void NetworkPacket::Assign(std::vector<uint8_t>&& bytes) {
   if (bytes.size() > kMaxCapacity) throw std::bad_alloc();
-  capacity_ = static_cast<uint32_t>(bytes.size());
+  // A buffer that an inflate or a read grew on the way holds more than its bytes: they move into one of
+  // their size and the spare byte, so a loaded stream is not held in the room it took to make.
+  if (bytes.capacity() != bytes.size() + 1) {
+    std::vector<uint8_t> fitted;
+    fitted.reserve(bytes.size() + 1);
+    fitted.assign(bytes.begin(), bytes.end());
+    bytes = std::move(fitted);
+  }
+  // The spare byte fits without a new allocation, so nothing past here can throw.
+  bytes.push_back(0);
+  capacity_ = static_cast<uint32_t>(bytes.size() - 1);
   buffer_ = std::move(bytes);
-  buffer_.push_back(0);
   read_ = 0;
   write_ = capacity_;
 }
 
 void NetworkPacket::Grow(uint32_t n) {
-  if (!buffer_.empty() && capacity_ - write_ >= n) return;
   const uint64_t wanted = capacity_ < n ? uint64_t{capacity_} + n : uint64_t{capacity_} * 2;
   if (wanted > kMaxCapacity) throw std::bad_alloc();
   const auto capacity = static_cast<uint32_t>(wanted);
@@ -75,93 +83,16 @@ void NetworkPacket::Grow(uint32_t n) {
   capacity_ = capacity;
 }
 
-NetworkPacket& NetworkPacket::PutU8(uint8_t v) {
-  Grow(1);
-  buffer_[write_++] = v;
-  return *this;
-}
-
-NetworkPacket& NetworkPacket::PutS8(int8_t v) { return PutU8(static_cast<uint8_t>(v)); }
-
-NetworkPacket& NetworkPacket::PutBool(bool v) { return PutU8(v ? 1 : 0); }
-
-NetworkPacket& NetworkPacket::PutU16(uint16_t v) {
-  Grow(2);
-  buffer_[write_++] = static_cast<uint8_t>(v >> 8);
-  buffer_[write_++] = static_cast<uint8_t>(v);
-  return *this;
-}
-
-NetworkPacket& NetworkPacket::PutS16(int16_t v) { return PutU16(static_cast<uint16_t>(v)); }
-
-NetworkPacket& NetworkPacket::PutU32(uint32_t v) {
-  Grow(4);
-  for (int shift = 24; shift >= 0; shift -= 8) buffer_[write_++] = static_cast<uint8_t>(v >> shift);
-  return *this;
-}
-
-NetworkPacket& NetworkPacket::PutS32(int32_t v) { return PutU32(static_cast<uint32_t>(v)); }
-
 NetworkPacket& NetworkPacket::PutString(const char* text) {
   const size_t length = text ? std::strlen(text) : 0;
-  Grow(static_cast<uint32_t>(length + 1));
-  if (length) std::memcpy(buffer_.data() + write_, text, length);
-  write_ += static_cast<uint32_t>(length);
-  buffer_[write_++] = 0;
+  if (length >= kMaxCapacity) throw std::bad_alloc();
+  uint8_t* at = Room(static_cast<uint32_t>(length + 1));
+  if (length) std::memcpy(at, text, length);
+  at[length] = 0;
   return *this;
 }
 
 NetworkPacket& NetworkPacket::PutString(const std::string& text) { return PutString(text.c_str()); }
-
-bool NetworkPacket::GetU8(uint8_t& v) {
-  if (!CanGet(1)) return false;
-  v = buffer_[read_++];
-  return true;
-}
-
-bool NetworkPacket::GetS8(int8_t& v) {
-  uint8_t u;
-  if (!GetU8(u)) return false;
-  v = static_cast<int8_t>(u);
-  return true;
-}
-
-bool NetworkPacket::GetBool(bool& v) {
-  uint8_t u;
-  if (!GetU8(u)) return false;
-  v = u != 0;
-  return true;
-}
-
-bool NetworkPacket::GetU16(uint16_t& v) {
-  if (!CanGet(2)) return false;
-  v = static_cast<uint16_t>((buffer_[read_] << 8) | buffer_[read_ + 1]);
-  read_ += 2;
-  return true;
-}
-
-bool NetworkPacket::GetS16(int16_t& v) {
-  uint16_t u;
-  if (!GetU16(u)) return false;
-  v = static_cast<int16_t>(u);
-  return true;
-}
-
-bool NetworkPacket::GetU32(uint32_t& v) {
-  if (!CanGet(4)) return false;
-  uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value = (value << 8) | buffer_[read_ + i];
-  v = value;
-  read_ += 4;
-  return true;
-}
-
-bool NetworkPacket::GetS32(int32_t& v) {
-  uint32_t u;
-  if (!GetU32(u)) return false;
-  v = static_cast<int32_t>(u);
-  return true;
-}
 
 bool NetworkPacket::GetString(std::string& text) {
   if (!CanGet(1)) return false;

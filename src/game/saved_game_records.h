@@ -145,6 +145,7 @@ std::vector<const Maps::TilesAddon*> StoredAddons(const Addons& addons) {
 
 template <typename Io, typename Addons>
 void TilesAddons(Io& io, Addons& addons) {
+  const auto fields = [&io](auto& addon) { io(addon.level, addon.uniq, addon.object, addon.index); };
   if constexpr (kReading<Io>) {
     std::uint8_t count = 0;
     io(count);
@@ -155,11 +156,17 @@ void TilesAddons(Io& io, Addons& addons) {
     }
     addons.clear();
     addons.resize(count);
-    for (auto& addon : addons) io(addon.level, addon.uniq, addon.object, addon.index);
+    for (auto& addon : addons) fields(addon);
   } else {
+    // Nearly every tile fits its count: those are written as they stand, with no list of what is kept.
+    if (addons.size() <= 0xFF) {
+      io(static_cast<std::uint8_t>(addons.size()));
+      for (const Maps::TilesAddon& addon : addons) fields(addon);
+      return;
+    }
     const std::vector<const Maps::TilesAddon*> kept = StoredAddons(addons);
     io(static_cast<std::uint8_t>(kept.size()));
-    for (const Maps::TilesAddon* addon : kept) io(addon->level, addon->uniq, addon->object, addon->index);
+    for (const Maps::TilesAddon* addon : kept) fields(*addon);
   }
 }
 

@@ -1,7 +1,11 @@
 #include "engine/network_packet.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cstddef>
+#include <fstream>
+#include <new>
 #include <sstream>
 
 #include "support/program_dir.h"
@@ -183,4 +187,35 @@ TEST(NetworkPacket, LoadOfAMissingFileAndSaveIntoAMissingDirectoryChangeNothing)
   EXPECT_FALSE(packet.Load((dir.Path() / "missing").string(), 100));
   EXPECT_EQ(Bytes(packet), std::vector<uint8_t>{1});
   EXPECT_FALSE(packet.Save((dir.Path() / "no/such/dir/file").string()));
+}
+
+// Out of memory while the bytes are fitted, the packet keeps its old content and claims no room it lacks.
+TEST(NetworkPacket, AnAssignThatRunsOutOfMemoryChangesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+  constexpr std::size_t kBytes = std::size_t{64} << 20;
+  std::vector<uint8_t> bytes(kBytes);
+  NetworkPacket packet;
+  packet.PutU8(7);
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  ASSERT_GT(pages, 0u);
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &old), 0);
+  const rlimit tight{pages * 4096 + kBytes / 4, old.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
+  bool refused = false;
+  try {
+    packet.Assign(std::move(bytes));
+  } catch (const std::bad_alloc&) {
+    refused = true;
+  }
+  ::setrlimit(RLIMIT_AS, &old);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(packet.Capacity(), 16u);
+  EXPECT_EQ(Bytes(packet), std::vector<uint8_t>{7});
+  packet.PutU32(0x01020304);
+  EXPECT_EQ(packet.Length(), 5u);
+#endif
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <string>
 #include <vector>
@@ -134,4 +135,29 @@ TEST(SaveFormat, ThePacketStartsWithRoomForTheMapSize) {
   Game::IO::SaveBIN(packet);
   EXPECT_GE(packet.Capacity(), 204800u);
   EXPECT_LT(packet.Capacity(), 614400u);
+}
+
+// Every tile of a fixed map, some with addons and one dug more often than a byte counts, pinned by length and
+// checksum: the writer may change how it writes, never what. The packet starts small, so it grows on the way.
+TEST(SaveFormat, TheTilesOfAFixedMapAlwaysGiveTheSameBytes) {
+  world.CreateBlank(36, 36);
+  World::uniq0 = 5000;
+  for (Maps::Tiles& tile : world.GetAllTiles()) {
+    const auto i = static_cast<std::uint32_t>(tile.GetIndex());
+    tile.SetTile(static_cast<std::uint16_t>(30 + i % 300), static_cast<std::uint8_t>(i % 4));
+    tile.SetFogColors(static_cast<std::uint8_t>(i % 3 == 0 ? 0xFF : 0x02));
+    if (i % 5 == 0) tile.AddLevel1Addon(Maps::TilesAddon(1, i, 0x66, static_cast<std::uint8_t>(i % 40)));
+    if (i % 7 == 0) tile.AddLevel2Addon(Maps::TilesAddon(2, i, 0x68, static_cast<std::uint8_t>(i % 30)));
+    if (i % 13 == 0) {
+      tile.SetObject(MP2::OBJ_MONSTER);
+      tile.SetQuantity1(static_cast<std::uint8_t>(i % 60));
+    }
+  }
+  for (int n = 0; n < 300; ++n) world.DigAt(Point(7, 0));
+  NetworkPacket packet;
+  for (const Maps::Tiles& tile : world.GetAllTiles()) Game::IO::PackTile(packet, tile);
+  const Bytes_t bytes = PacketBytes(packet);
+  world.Clear();
+  EXPECT_EQ(bytes.size(), 23051u);
+  EXPECT_EQ(crc32(0, bytes.data(), static_cast<uInt>(bytes.size())), 0xFA3E5C3Au);
 }

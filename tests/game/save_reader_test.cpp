@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -21,6 +20,7 @@
 #include "rules/heading.h"
 #include "rules/players.h"
 #include "rules/race.h"
+#include "support/heap_use.h"
 #include "support/program_dir.h"
 #include "world/events.h"
 #include "world/hero_path.h"
@@ -359,18 +359,14 @@ TEST(SaveReader, AVisitTakesLittleMoreThanItsOwnSizeInMemory) {
   Stream bytes(4);
   Put32(bytes, 0, kVisits);
   for (std::uint32_t i = 0; i < kVisits; ++i) bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF, MP2::OBJ_COAST});
-  const auto in_use = [] {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-  };
   Kingdom kingdom;
   Heroes hero;
   for (VisitList* visits : {&kingdom.GetVisitedObjects(), &Game::IO::Access::HeroVisits(hero)}) {
     NetworkPacket packet = Packet(bytes);
     Game::IO::StreamReader io(packet, Game::IO::kFormatVersion);
-    const std::size_t before = in_use();
+    const std::size_t before = HeapBytesInUse();
     Game::IO::Records::VisitedObjects(io, *visits);
-    const std::size_t used = in_use() - before;
+    const std::size_t used = HeapBytesInUse() - before;
     if (before == 0) GTEST_SKIP() << "the allocator does not report its use";
     ASSERT_TRUE(io.Good());
     ASSERT_EQ(visits->size(), kVisits);

@@ -15,6 +15,7 @@
 #include "engine/zlib_tools.h"
 #include "game/game_loop.h"
 #include "game/saved_game_file_fixture.h"
+#include "support/heap_use.h"
 #include "support/program_dir.h"
 #include "support/special_files.h"
 #include "world/world.h"
@@ -92,6 +93,19 @@ TEST_F(SavedGameFile, AFileLargerThanAnyGameIsRefused) {
   ASSERT_TRUE(ZLib::Compress(packed, bytes));
   EXPECT_FALSE(Game::Load(dir_.Write("bomb.sav", std::string(packed.begin(), packed.end())).string()));
   EXPECT_FALSE(Game::Load(dir_.Write("long.sav", std::string(bytes.begin(), bytes.end())).string()));
+}
+
+// Inflating starts from a guess of the stream's size and doubles it; the loaded packet keeps only the stream.
+TEST_F(SavedGameFile, ALoadedSaveIsHeldInNoMoreThanItsStream) {
+  const std::string path = SavePath(dir_, "game.sav");
+  ASSERT_TRUE(Game::Save(path));
+  NetworkPacket packet;
+  const std::size_t before = HeapBytesInUse();
+  ASSERT_TRUE(Game::IO::LoadFile(packet, path));
+  const std::size_t used = HeapBytesInUse() - before;
+  if (before == 0) GTEST_SKIP() << "the allocator does not report its use";
+  ASSERT_GT(packet.Size(), 10'000u);
+  EXPECT_LT(used, packet.Size() + packet.Size() / 64);
 }
 
 TEST_F(SavedGameFile, MissingEmptyAndForeignFilesDoNotLoad) {

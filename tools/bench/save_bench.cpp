@@ -1,5 +1,5 @@
 // Saving a game: the stream of a 144-wide map and its compression should cost at most about 1.5
-// times what compressing the same bytes alone costs.
+// times what compressing the same bytes alone costs. Loading it back is measured beside.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -44,20 +44,33 @@ std::vector<std::uint8_t> StreamBytes() {
   return std::vector<std::uint8_t>(packet.Data(), packet.Data() + packet.Size());
 }
 
-// What Game::Save does before the file write: the stream, then its compression.
-void SaveStreamAndCompress(benchmark::State& state) {
+// Writes the stream on every pass and hands it to `then`.
+template <typename Then>
+void TimeStream(benchmark::State& state, Then&& then) {
   BuildBusyWorld();
   std::size_t size = 0;
   for (auto _ : state) {
     NetworkPacket packet;
     Game::IO::SaveBIN(packet);
-    std::vector<std::uint8_t> compressed;
-    ZLib::Compress(compressed, packet.Data(), packet.Size());
+    then(packet);
     size = packet.Size();
-    benchmark::DoNotOptimize(compressed.data());
   }
   state.counters["stream_bytes"] = static_cast<double>(size);
   world.Clear();
+}
+
+// The stream alone, without its compression.
+void SaveStream(benchmark::State& state) {
+  TimeStream(state, [](const NetworkPacket& packet) { benchmark::DoNotOptimize(packet.Data()); });
+}
+
+// What Game::Save does before the file write: the stream, then its compression.
+void SaveStreamAndCompress(benchmark::State& state) {
+  TimeStream(state, [](const NetworkPacket& packet) {
+    std::vector<std::uint8_t> compressed;
+    ZLib::Compress(compressed, packet.Data(), packet.Size());
+    benchmark::DoNotOptimize(compressed.data());
+  });
 }
 
 // zlib alone on the same bytes.
@@ -82,7 +95,38 @@ void SaveToFile(benchmark::State& state) {
   world.Clear();
 }
 
+// Reading the stream back into the world, from bytes already in memory.
+void LoadStream(benchmark::State& state) {
+  BuildBusyWorld();
+  const std::vector<std::uint8_t> bytes = StreamBytes();
+  for (auto _ : state) {
+    state.PauseTiming();
+    NetworkPacket packet;
+    for (const std::uint8_t byte : bytes) packet.PutU8(byte);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Game::IO::LoadBIN(packet));
+  }
+  world.Clear();
+}
+
+// A saved file read, inflated and loaded, as Game::Load does it without its message.
+void LoadFromFile(benchmark::State& state) {
+  BuildBusyWorld();
+  const std::string path = (std::filesystem::temp_directory_path() / "tarvex_bench_load.sav").string();
+  Game::Save(path);
+  for (auto _ : state) {
+    NetworkPacket packet;
+    Game::IO::LoadFile(packet, path);
+    benchmark::DoNotOptimize(Game::IO::LoadBIN(packet));
+  }
+  std::filesystem::remove(path);
+  world.Clear();
+}
+
+BENCHMARK(SaveStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveStreamAndCompress)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompressOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadStream)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadFromFile)->Unit(benchmark::kMillisecond);
 }  // namespace
