@@ -28,7 +28,7 @@ tarvex_start_xvfb() {
   export DISPLAY=":$number" SDL_AUDIODRIVER=dummy
   local _
   for _ in $(seq 100); do
-    xdotool getmouselocation >/dev/null 2>&1 && return 0
+    timeout 1 xdotool getmouselocation >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   echo "the virtual X server on $DISPLAY does not answer" >&2
