@@ -658,10 +658,13 @@ Canvas Fallen(const Canvas& standing, int foot, int fall, int steps, bool long_b
   const int w = standing.Width(), h = standing.Height();
   if (long_body) {
     // Rolled over: flattened toward the ground, and past half way upside down, legs in the air.
+    auto is_clear_row = [&](int y) {
+      for (int x = 0; x < w; ++x)
+        if (standing.At(x, y) != Canvas::kClear) return false;
+      return true;
+    };
     int top = 0;
-    while (top < foot &&
-           std::ranges::none_of(std::views::iota(0, w), [&](int x) { return standing.At(x, top) != Canvas::kClear; }))
-      ++top;
+    while (top < foot && is_clear_row(top)) ++top;
     Canvas c(w, h);
     const int flat = 100 - 55 * fall / steps;
     const bool over = fall * 2 > steps;
@@ -677,8 +680,9 @@ Canvas Fallen(const Canvas& standing, int foot, int fall, int steps, bool long_b
   Canvas c(wide, h);
   const double angle = 1.5707963 * fall / steps;
   const double cs = std::cos(angle), sn = std::sin(angle);
-  const int length = foot - h / 6;
-  const int px = w / 2, qx = wide / 2 + static_cast<int>(length / 2 * sn);
+  // The lying figure moves over by half its standing length, in whole pixels, as it tips.
+  const int half_length = (foot - h / 6) / 2;
+  const int px = w / 2, qx = wide / 2 + static_cast<int>(half_length * sn);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < wide; ++x) {
       const double dx = x - qx, dy = y - foot;
