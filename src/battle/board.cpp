@@ -9,21 +9,36 @@ namespace {
 constexpr std::uint16_t Column(std::uint16_t index) { return index % Battle2::kBoardColumns; }
 constexpr std::uint16_t Row(std::uint16_t index) { return index / Battle2::kBoardColumns; }
 
+// Where the cells lie: the first cell's corner, the step to the next column and row (an odd row starts half a
+// column step to the left), and a cell's size. The small layout stands on the foot of the battlefield area.
+struct CellLayout {
+  int left, top_from_foot, top, step_x, step_y, width, height;
+};
+// clang-format off
+//                                   left  top_from_foot  top  step_x  step_y  width  height
+constexpr CellLayout kNormalCells = {  88,             0,  85,     44,     38,    45,     52};
+constexpr CellLayout kSmallCells  = {  45,           188,   0,     22,     18,    23,     26};
+// clang-format on
+
 // The cell's rectangle in the normal and in the small layout, relative to the battlefield area.
 Rect CellRect(std::uint16_t index, const Rect* area) {
-  const int x = Column(index);
-  const int y = Row(index);
-  const bool odd = y % 2 != 0;
-  if (Settings::Get().SmallScreen()) {
-    const int left = (area ? area->x : 0) + 45 + 22 * x - (odd ? 11 : 0);
-    const int top = (area ? area->y + area->h - 188 : 0) + 18 * y;
-    return Rect(static_cast<std::int16_t>(left), static_cast<std::int16_t>(top), 23, 26);
-  }
-  const int left = (area ? area->x : 0) + 88 + 44 * x - (odd ? 22 : 0);
-  const int top = (area ? area->y : 0) + 85 + 38 * y;
-  return Rect(static_cast<std::int16_t>(left), static_cast<std::int16_t>(top), 45, 52);
+  const bool small = Settings::Get().SmallScreen();
+  const CellLayout& layout = small ? kSmallCells : kNormalCells;
+  const Rect cell = Battle2::CellArea(index, small);
+  const int left = (area ? area->x : 0) + cell.x;
+  const int top = (area ? area->y + (small ? area->h - layout.top_from_foot : 0) : 0) + cell.y;
+  return Rect(static_cast<std::int16_t>(left), static_cast<std::int16_t>(top), cell.w, cell.h);
 }
 }  // namespace
+
+Rect Battle2::CellArea(std::uint16_t index, bool small_screen) {
+  const CellLayout& layout = small_screen ? kSmallCells : kNormalCells;
+  const int column = Column(index);
+  const int row = Row(index);
+  const int left = layout.left + layout.step_x * column - (row % 2 != 0 ? layout.step_x / 2 : 0);
+  return Rect(static_cast<std::int16_t>(left), static_cast<std::int16_t>(layout.top + layout.step_y * row),
+              static_cast<std::uint16_t>(layout.width), static_cast<std::uint16_t>(layout.height));
+}
 
 Battle2::Cell::Cell(std::uint16_t index, const Rect* area, Battlefield* arena)
     : index_(index), pos_(CellRect(index, area)), arena_(arena) {}

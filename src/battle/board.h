@@ -56,6 +56,10 @@ inline constexpr std::uint16_t kMoatBelowGate = 61;
 inline constexpr std::uint16_t kCatapult = 77;
 }  // namespace SiegeCell
 
+// A cell's rectangle in the normal or the small layout, relative to the battlefield's corner (the small layout's
+// rows then count from its first row; the board places them on the foot of the battlefield area).
+Rect CellArea(std::uint16_t index, bool small_screen);
+
 // The path direction of a cell that the search did not reach.
 inline constexpr std::uint8_t kNotReached = 0xFF;
 

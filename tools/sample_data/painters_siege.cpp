@@ -12,16 +12,16 @@ namespace {
 
 using namespace Colour;
 
-// The full-size layout of a battle cell, relative to the battlefield.
-constexpr int kCellLeft = 88, kCellTop = 85, kCellStepX = 44, kCellStepY = 38, kCellW = 45, kCellH = 52;
+// The pieces are drawn for the full-size board, as the battle lays its cells out.
+const int kCellW = Battle2::CellArea(0, false).w, kCellH = Battle2::CellArea(0, false).h;
 
 struct Place {
   int left, top;
 };
 
 Place CellPlace(std::uint16_t index) {
-  const int column = index % Battle2::kBoardColumns, row = index / Battle2::kBoardColumns;
-  return {kCellLeft + kCellStepX * column - (row % 2 != 0 ? kCellStepX / 2 : 0), kCellTop + kCellStepY * row};
+  const Rect cell = Battle2::CellArea(index, false);
+  return {cell.x, cell.y};
 }
 
 // The frames of a siege castle's file. The walls have three looks, whole to fallen, four walls a look; the knights'
@@ -216,7 +216,7 @@ Sprite PaintMoat(const SpriteFileSpec&, int) {
   const int bottom = std::ranges::max(cells, {}, &Place::top).top + kCellH;
   Canvas c(right - left, bottom - top);
   // Each cell a hexagon of water, its point at the top and bottom, with ripples across.
-  constexpr int kPoint = kCellH / 4;
+  const int kPoint = kCellH / 4;
   for (const Place& cell : cells) {
     const int x = cell.left - left, y = cell.top - top, cx = x + kCellW / 2;
     c.FillRect(x, y + kPoint, kCellW, kCellH - 2 * kPoint, kNavy);
