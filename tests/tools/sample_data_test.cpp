@@ -376,6 +376,29 @@ TEST(SamplePictures, TheSiegeCastlesPiecesAreShapesOfTheirOwnAndTheKeepStandsCle
   }
 }
 
+TEST(SamplePictures, SmallDigitsAreStrokesNotSpeckle) {
+  // Counts on the small screen are read in the small font. Pixels that touch the rest only at their corners
+  // dissolve into a checkerboard there; an 8 may have one, at its waist. No two digits share a bitmap.
+  using ::SampleData::Canvas;
+  using ::SampleData::FontKind;
+  auto ink = [](const Canvas& c, int x, int y) {
+    return x >= 0 && y >= 0 && x < c.Width() && y < c.Height() && c.At(x, y) != Canvas::kClear &&
+           c.At(x, y) != Canvas::kShadow;
+  };
+  std::vector<Canvas> digits;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    const Canvas c = ::SampleData::PaintGlyph(FontKind::kSmall, static_cast<unsigned char>(digit));
+    int lone = 0;
+    for (int y = 0; y < c.Height(); ++y)
+      for (int x = 0; x < c.Width(); ++x)
+        lone += ink(c, x, y) && !ink(c, x - 1, y) && !ink(c, x + 1, y) && !ink(c, x, y - 1) && !ink(c, x, y + 1);
+    EXPECT_LE(lone, 1) << digit;
+    for (size_t other = 0; other < digits.size(); ++other)
+      EXPECT_FALSE(SameShape(c, digits[other])) << digit << " and " << other;
+    digits.push_back(c);
+  }
+}
+
 TEST(SamplePictures, TheKeepLeavesTheDefendingCommanderInSightOnBothScreens) {
   // The battle draws the defender's commander at the field's top right, then the keep over it. A small screen
   // halves the keep but not the commander's little picture, which stands 40 pixels from the right edge there.
