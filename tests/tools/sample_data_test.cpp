@@ -21,6 +21,7 @@
 #include "resources/til.h"
 #include "resources/xmi_ids.h"
 #include "rules/monster.h"
+#include "rules/skill.h"
 #include "sample_data/art_catalogue.h"
 #include "sample_data/font_sprites.h"
 #include "sample_data/painters.h"
@@ -373,6 +374,56 @@ TEST(SamplePictures, TheSiegeCastlesPiecesAreShapesOfTheirOwnAndTheKeepStandsCle
     const bool overlap = drawn.x < cell.x + cell.w && cell.x < drawn.x + drawn.w && drawn.y < cell.y + cell.h &&
                          cell.y < drawn.y + drawn.h;
     EXPECT_FALSE(overlap) << "cell " << index;
+  }
+}
+
+TEST(SamplePictures, EachRacesHeroIsAFigureOfItsOwnInEveryFrame) {
+  // The battle shows a hero at rest, beaten or casting, and the small screen one still picture per colour and race:
+  // a Knight must never look like a Warlock in other colours, in whatever frame either is.
+  constexpr std::string_view kRaces = "KBSWZN";
+  constexpr int kHeroFrames = 20, kColours = 6, kMiniFramesPerColour = 7;
+  for (size_t a = 0; a < kRaces.size(); ++a)
+    for (size_t b = a + 1; b < kRaces.size(); ++b)
+      for (int fa = 0; fa < kHeroFrames; ++fa)
+        for (int fb = 0; fb < kHeroFrames; ++fb)
+          EXPECT_FALSE(SameShape(PaintFrame(std::string("CMBTHRO") + kRaces[a], fa).canvas,
+                                 PaintFrame(std::string("CMBTHRO") + kRaces[b], fb).canvas))
+              << kRaces[a] << fa << " and " << kRaces[b] << fb;
+  for (int colour = 0; colour < kColours; ++colour)
+    for (size_t a = 0; a < kRaces.size(); ++a)
+      for (size_t b = a + 1; b < kRaces.size(); ++b)
+        EXPECT_FALSE(SameShape(PaintFrame("MINIHERO", colour * kMiniFramesPerColour + static_cast<int>(a)).canvas,
+                               PaintFrame("MINIHERO", colour * kMiniFramesPerColour + static_cast<int>(b)).canvas))
+            << "colour " << colour << ": " << kRaces[a] << " and " << kRaces[b];
+}
+
+TEST(SamplePictures, EachSecondarySkillHasASignOfItsOwnClearOfTheTextWrittenOverIt) {
+  // The hero screens write a large sign's name over its top rows and its level over its bottom rows, and a small
+  // sign's level digit 3 pixels in from its right edge and 12 up from its foot.
+  using ::SampleData::Canvas;
+  auto plain = [](const Canvas& c, int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        if (c.At(x, y) != c.At(left, top)) return false;
+    return true;
+  };
+  for (const bool mini : {false, true}) {
+    std::vector<Canvas> signs;
+    for (uint8_t id = Skill::Secondary::PATHFINDING; id <= Skill::Secondary::ESTATES; ++id) {
+      const Skill::Secondary skill(id, Skill::Level::BASIC);
+      const Canvas c = mini ? PaintFrame("MINISS", skill.GetIndexSpriteMini()).canvas
+                            : PaintFrame("SECSKILL", skill.GetIndexSprite()).canvas;
+      const int w = c.Width(), h = c.Height();
+      if (mini)
+        EXPECT_TRUE(plain(c, w - 8, h - 13, w - 2, h - 4)) << Skill::Secondary::String(id) << " small";
+      else
+        EXPECT_TRUE(plain(c, 1, 2, w - 1, 11) && plain(c, 1, 49, w - 1, h - 1)) << Skill::Secondary::String(id);
+      for (size_t other = 0; other < signs.size(); ++other)
+        EXPECT_FALSE(SameShape(c, signs[other]))
+            << Skill::Secondary::String(id) << " and " << Skill::Secondary::String(static_cast<int>(other) + 1)
+            << (mini ? " small" : "");
+      signs.push_back(c);
+    }
   }
 }
 
