@@ -278,7 +278,9 @@ Sprite PaintCommander(const SpriteFileSpec& file, int frame) {
   } else {
     const CommanderRow& row = RowOf(file.name.empty() ? 'K' : file.name.back());
     const bool captain = file.name.starts_with("CMBTCAP");
-    const int width = std::min<int>(file.width, file.height * kDesignWidth / kDesignHeight);
+    // The large battle screen flies the commander's flag over the picture's top rows: the head stands below it.
+    constexpr int kFlagRows = 30, kHeadTop = 17;
+    const int width = std::min<int>(file.width, (file.height - kFlagRows) * kDesignWidth / (kDesignHeight - kHeadTop));
     const int height = width * kDesignHeight / kDesignWidth;
     Sketch sketch(c, (file.width - width) / 2, file.height - height, width, kDesignWidth);
     row.draw(sketch, captain ? CaptainRig(frame) : HeroRig(row, frame), row.glow);

@@ -115,20 +115,17 @@ void Banner(Sketch& s, Canvas::Pixel ground) {
   s.Disc(15, 11, 3, kGold);
 }
 
-void Book(Sketch& s, Canvas::Pixel /*ground*/) {
-  s.Triangle(2, 10, 16, 13, 2, 27, kDarkRed);
-  s.Triangle(16, 13, 16, 30, 2, 27, kDarkRed);
-  s.Triangle(30, 10, 16, 13, 30, 27, kDarkRed);
-  s.Triangle(16, 13, 16, 30, 30, 27, kDarkRed);
-  s.Triangle(3, 7, 16, 10, 3, 24, kCream);
-  s.Triangle(16, 10, 16, 27, 3, 24, kCream);
-  s.Triangle(29, 7, 16, 10, 29, 24, kCream);
-  s.Triangle(16, 10, 16, 27, 29, 24, kCream);
-  s.Line(16, 10, 16, 27, kTan);
-  for (int k = 0; k < 3; ++k) {
-    s.Line(6, 12 + 4 * k, 13, 14 + 4 * k, kMidGrey);
-    s.Line(19, 14 + 4 * k, 26, 12 + 4 * k, kMidGrey);
+void Owl(Sketch& s, Canvas::Pixel /*ground*/) {
+  s.Rect(4, 28, 24, 2, kDarkBrown);
+  s.Ellipse(16, 19, 10, 11, kBrown);
+  s.Ellipse(16, 22, 6, 7, kTan);
+  s.Triangle(6, 10, 11, 9, 6, 2, kBrown);
+  s.Triangle(26, 10, 21, 9, 26, 2, kBrown);
+  for (const int x : {11, 21}) {
+    s.Disc(x, 13, 4, kYellow);
+    s.Disc(x, 13, 2, kNearBlack);
   }
+  s.Triangle(14, 16, 18, 16, 16, 20, kOchre);
 }
 
 void Star(Sketch& s, Canvas::Pixel /*ground*/) {
@@ -206,7 +203,7 @@ constexpr SkillSign kSkillSigns[] = {
     {Skill::Secondary::DIPLOMACY,   Scroll},
     {Skill::Secondary::NAVIGATION,  Anchor},
     {Skill::Secondary::LEADERSHIP,  Banner},
-    {Skill::Secondary::WISDOM,      Book},
+    {Skill::Secondary::WISDOM,      Owl},
     {Skill::Secondary::MYSTICISM,   Star},
     {Skill::Secondary::LUCK,        Clover},
     {Skill::Secondary::BALLISTICS,  Stone},
