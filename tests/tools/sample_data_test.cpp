@@ -10,6 +10,7 @@
 
 #include "battle/battle_sprites.h"
 #include "battle/board.h"
+#include "battle/screen/portrait_frames.h"
 #include "config/settings.h"
 #include "engine/byte_reader.h"
 #include "engine/midi.h"
@@ -380,21 +381,28 @@ TEST(SamplePictures, TheSiegeCastlesPiecesAreShapesOfTheirOwnAndTheKeepStandsCle
 TEST(SamplePictures, EachRacesHeroIsAFigureOfItsOwnInEveryFrame) {
   // The battle shows a hero at rest, beaten or casting, and the small screen one still picture per colour and race:
   // a Knight must never look like a Warlock in other colours, in whatever frame either is.
-  constexpr std::string_view kRaces = "KBSWZN";
-  constexpr int kHeroFrames = 20, kColours = 6, kMiniFramesPerColour = 7;
-  for (size_t a = 0; a < kRaces.size(); ++a)
-    for (size_t b = a + 1; b < kRaces.size(); ++b)
+  const auto& races = Battle2::kPortraitFrames;
+  constexpr int kHeroFrames = 20, kColours = 6;
+  constexpr int kMini = Battle2::kMiniHeroFramesPerColour;
+  std::vector<std::vector<::SampleData::Canvas>> heroes;
+  for (const Battle2::PortraitFrames& race : races) {
+    const std::string file = ICN::GetString(race.hero);
+    heroes.emplace_back();
+    for (int frame = 0; frame < kHeroFrames; ++frame)
+      heroes.back().push_back(PaintFrame(file.substr(0, file.size() - 4), frame).canvas);
+  }
+  for (size_t a = 0; a < races.size(); ++a)
+    for (size_t b = a + 1; b < races.size(); ++b)
       for (int fa = 0; fa < kHeroFrames; ++fa)
         for (int fb = 0; fb < kHeroFrames; ++fb)
-          EXPECT_FALSE(SameShape(PaintFrame(std::string("CMBTHRO") + kRaces[a], fa).canvas,
-                                 PaintFrame(std::string("CMBTHRO") + kRaces[b], fb).canvas))
-              << kRaces[a] << fa << " and " << kRaces[b] << fb;
+          EXPECT_FALSE(SameShape(heroes[a][static_cast<size_t>(fa)], heroes[b][static_cast<size_t>(fb)]))
+              << ICN::GetString(races[a].hero) << " " << fa << " and " << ICN::GetString(races[b].hero) << " " << fb;
   for (int colour = 0; colour < kColours; ++colour)
-    for (size_t a = 0; a < kRaces.size(); ++a)
-      for (size_t b = a + 1; b < kRaces.size(); ++b)
-        EXPECT_FALSE(SameShape(PaintFrame("MINIHERO", colour * kMiniFramesPerColour + static_cast<int>(a)).canvas,
-                               PaintFrame("MINIHERO", colour * kMiniFramesPerColour + static_cast<int>(b)).canvas))
-            << "colour " << colour << ": " << kRaces[a] << " and " << kRaces[b];
+    for (size_t a = 0; a < races.size(); ++a)
+      for (size_t b = a + 1; b < races.size(); ++b)
+        EXPECT_FALSE(SameShape(PaintFrame("MINIHERO", colour * kMini + static_cast<int>(a)).canvas,
+                               PaintFrame("MINIHERO", colour * kMini + static_cast<int>(b)).canvas))
+            << "colour " << colour << ": races " << a << " and " << b;
 }
 
 TEST(SamplePictures, EachSecondarySkillHasASignOfItsOwnClearOfTheTextWrittenOverIt) {

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "battle/screen/portrait_frames.h"
 #include "painters.h"
 #include "palette_index.h"
+#include "resources/icn.h"
 #include "sketch.h"
 
 namespace SampleData {
@@ -213,77 +217,82 @@ void Necromancer(Sketch& s, const Rig& r, Canvas::Pixel glow) {
 
 using Drawer = void (*)(Sketch& s, const Rig& r, Canvas::Pixel glow);
 
-// The races in the order of their index, by the letter that ends their battle files, with the frames the battle
-// plays of a hero: at rest, then casting (a beaten hero takes frames 1 to 5). Where a cast runs into the rest
-// frames, the rest pose holds: the hero lowers his hand.
-struct CommanderRow {
-  char letter;
+struct Commander {
   Drawer draw;
-  int idle_first, idle_count, cast_first, cast_count;
-  Canvas::Pixel glow;
+  Canvas::Pixel glow;  // the light of a spell in the hand
 };
 
+// The figures by race, in the order of the battle's commander frames.
 // clang-format off
-constexpr CommanderRow kCommanders[] = {
-    // race  figure       idle    cast    light
-    {'K',    Knight,      15, 5,   6, 9,  kYellow},
-    {'B',    Barbarian,   15, 4,   6, 9,  kFire},
-    {'S',    Sorceress,   13, 4,   6, 7,  kRose},
-    {'W',    Warlock,     14, 3,   6, 8,  kOrange},
-    {'Z',    Wizard,      16, 3,  12, 7,  kIce},
-    {'N',    Necromancer, 16, 4,   6, 9,  kPaleGreen},
-};
+constexpr std::array<Commander, Battle2::kPortraitFrames.size()> kCommanders{{
+    // figure       light
+    {Knight,        kYellow},
+    {Barbarian,     kFire},
+    {Sorceress,     kRose},
+    {Warlock,       kOrange},
+    {Wizard,        kIce},
+    {Necromancer,   kPaleGreen},
+}};
 // clang-format on
-constexpr int kLossFirst = 1, kLossCount = 5;
-// A castle's captain stands in frame 1 and casts in frames 3 to 8.
-constexpr int kCaptainStill = 1, kCaptainCastFirst = 3, kCaptainCastCount = 6;
-// The small battle screen's commanders: seven frames a colour, the races first.
-constexpr int kMiniFramesPerColour = 7;
 
-const CommanderRow& RowOf(char letter) {
-  const auto* row = std::ranges::find(kCommanders, letter, &CommanderRow::letter);
-  return row != std::end(kCommanders) ? *row : kCommanders[0];
+// Whose battle file this is: the race's place in the battle's commander frames, and whether a captain's.
+struct FileOwner {
+  size_t race;
+  bool captain;
+};
+
+FileOwner OwnerOf(std::string_view file) {
+  const std::string name = std::string(file) + ".ICN";
+  for (size_t race = 0; race < Battle2::kPortraitFrames.size(); ++race) {
+    const Battle2::PortraitFrames& row = Battle2::kPortraitFrames[race];
+    if (name == ICN::GetString(row.hero)) return {race, false};
+    if (name == ICN::GetString(row.captain)) return {race, true};
+  }
+  return {0, false};
 }
 
-bool isIn(int frame, int first, int count) { return frame >= first && frame < first + count; }
+bool isIn(int frame, Battle2::FrameRun run) { return frame >= run.first && frame < run.first + run.count; }
 
-Rig HeroRig(const CommanderRow& row, int frame) {
-  if (isIn(frame, row.idle_first, row.idle_count)) return RigOf(Act::kIdle, frame - row.idle_first, row.idle_count);
-  if (isIn(frame, kLossFirst, kLossCount)) return RigOf(Act::kLoss, frame - kLossFirst, kLossCount);
-  if (isIn(frame, row.cast_first, row.cast_count)) return RigOf(Act::kCast, frame - row.cast_first, row.cast_count);
-  return RigOf(Act::kIdle, 0, row.idle_count);
+// The frames the battle plays of a hero: at rest, beaten and casting. Where a cast runs into the rest frames,
+// the rest pose holds there: the hero lowers his hand. A frame the battle never shows is the first rest pose.
+Rig HeroRig(const Battle2::PortraitFrames& row, int frame) {
+  if (isIn(frame, row.idle)) return RigOf(Act::kIdle, frame - row.idle.first, row.idle.count);
+  if (isIn(frame, row.loss)) return RigOf(Act::kLoss, frame - row.loss.first, row.loss.count);
+  if (isIn(frame, row.casting)) return RigOf(Act::kCast, frame - row.casting.first, row.casting.count);
+  return RigOf(Act::kIdle, 0, row.idle.count);
 }
 
 Rig CaptainRig(int frame) {
-  if (isIn(frame, kCaptainCastFirst, kCaptainCastCount))
-    return RigOf(Act::kCast, frame - kCaptainCastFirst, kCaptainCastCount);
-  return RigOf(Act::kIdle, frame == kCaptainStill ? 0 : 1, 1);
+  if (isIn(frame, Battle2::kCaptainCasting))
+    return RigOf(Act::kCast, frame - Battle2::kCaptainCasting.first, Battle2::kCaptainCasting.count);
+  return RigOf(Act::kIdle, frame == Battle2::kCaptainStill.first ? 0 : 1, 1);
 }
 
 }  // namespace
 
 Sprite PaintCommander(const SpriteFileSpec& file, int frame) {
-  // The commanders in battle: the heroes (CMBTHRO*) and castle captains (CMBTCAP*) by the race their file ends
-  // with, and the small screen's heroes (MINIHERO) by colour and race, with a pennant in the colour. The battle
+  // The commanders in battle: the heroes (CMBTHRO*) and castle captains (CMBTCAP*) by the race the battle shows
+  // them for, and the small screen's heroes (MINIHERO) by colour and race, with a pennant in the colour. The battle
   // draws them from the corner of their place, so the offsets are zero.
   Canvas c(file.width, file.height);
   if (file.name == "MINIHERO") {
-    const int race = frame % kMiniFramesPerColour;
-    const CommanderRow& row = kCommanders[race % std::size(kCommanders)];
+    const int race = frame % Battle2::kMiniHeroFramesPerColour;
+    const Commander& figure = kCommanders[static_cast<size_t>(race) % kCommanders.size()];
     const int width = file.height * kDesignWidth / kDesignHeight;
     Sketch sketch(c, (file.width - width) / 2, 0, width, kDesignWidth);
-    row.draw(sketch, RigOf(Act::kIdle, 0, row.idle_count), row.glow);
+    figure.draw(sketch, RigOf(Act::kIdle, 0, 1), figure.glow);
     c.Line(1, 1, 1, 12, kDarkBrown);
-    c.Triangle(2, 1, 9, 4, 2, 7, Paint::PlayerInk(frame / kMiniFramesPerColour));
+    c.Triangle(2, 1, 9, 4, 2, 7, Paint::PlayerInk(frame / Battle2::kMiniHeroFramesPerColour));
   } else {
-    const CommanderRow& row = RowOf(file.name.empty() ? 'K' : file.name.back());
-    const bool captain = file.name.starts_with("CMBTCAP");
+    const FileOwner owner = OwnerOf(file.name);
+    const Commander& figure = kCommanders[owner.race];
     // The large battle screen flies the commander's flag over the picture's top rows: the head stands below it.
     constexpr int kFlagRows = 30, kHeadTop = 17;
     const int width = std::min<int>(file.width, (file.height - kFlagRows) * kDesignWidth / (kDesignHeight - kHeadTop));
     const int height = width * kDesignHeight / kDesignWidth;
     Sketch sketch(c, (file.width - width) / 2, file.height - height, width, kDesignWidth);
-    row.draw(sketch, captain ? CaptainRig(frame) : HeroRig(row, frame), row.glow);
+    figure.draw(sketch, owner.captain ? CaptainRig(frame) : HeroRig(Battle2::kPortraitFrames[owner.race], frame),
+                figure.glow);
   }
   c.DropShadow();
   return {std::move(c), 0, 0};
