@@ -10,6 +10,7 @@
 
 #include "battle/battle_sprites.h"
 #include "battle/board.h"
+#include "battle/screen/portrait_frames.h"
 #include "config/settings.h"
 #include "engine/byte_reader.h"
 #include "engine/midi.h"
@@ -21,6 +22,7 @@
 #include "resources/til.h"
 #include "resources/xmi_ids.h"
 #include "rules/monster.h"
+#include "rules/skill.h"
 #include "sample_data/art_catalogue.h"
 #include "sample_data/font_sprites.h"
 #include "sample_data/painters.h"
@@ -373,6 +375,86 @@ TEST(SamplePictures, TheSiegeCastlesPiecesAreShapesOfTheirOwnAndTheKeepStandsCle
     const bool overlap = drawn.x < cell.x + cell.w && cell.x < drawn.x + drawn.w && drawn.y < cell.y + cell.h &&
                          cell.y < drawn.y + drawn.h;
     EXPECT_FALSE(overlap) << "cell " << index;
+  }
+}
+
+TEST(SamplePictures, EachRacesHeroIsAFigureOfItsOwnInEveryFrame) {
+  // The battle shows a hero at rest, beaten or casting, and the small screen one still picture per colour and race:
+  // a Knight must never look like a Warlock in other colours, in whatever frame either is.
+  const auto& races = Battle2::kPortraitFrames;
+  constexpr int kHeroFrames = 20, kColours = 6;
+  constexpr int kMini = Battle2::kMiniHeroFramesPerColour;
+  std::vector<std::vector<::SampleData::Canvas>> heroes;
+  for (const Battle2::PortraitFrames& race : races) {
+    const std::string file = ICN::GetString(race.hero);
+    heroes.emplace_back();
+    for (int frame = 0; frame < kHeroFrames; ++frame)
+      heroes.back().push_back(PaintFrame(file.substr(0, file.size() - 4), frame).canvas);
+  }
+  for (size_t a = 0; a < races.size(); ++a)
+    for (size_t b = a + 1; b < races.size(); ++b)
+      for (int fa = 0; fa < kHeroFrames; ++fa)
+        for (int fb = 0; fb < kHeroFrames; ++fb)
+          EXPECT_FALSE(SameShape(heroes[a][static_cast<size_t>(fa)], heroes[b][static_cast<size_t>(fb)]))
+              << ICN::GetString(races[a].hero) << " " << fa << " and " << ICN::GetString(races[b].hero) << " " << fb;
+  for (int colour = 0; colour < kColours; ++colour)
+    for (size_t a = 0; a < races.size(); ++a)
+      for (size_t b = a + 1; b < races.size(); ++b)
+        EXPECT_FALSE(SameShape(PaintFrame("MINIHERO", colour * kMini + static_cast<int>(a)).canvas,
+                               PaintFrame("MINIHERO", colour * kMini + static_cast<int>(b)).canvas))
+            << "colour " << colour << ": races " << a << " and " << b;
+}
+
+TEST(SamplePictures, EachSecondarySkillHasASignOfItsOwnClearOfTheTextWrittenOverIt) {
+  // The hero screens write a large sign's name over its top rows and its level over its bottom rows, and a small
+  // sign's level digit 3 pixels in from its right edge and 12 up from its foot.
+  using ::SampleData::Canvas;
+  auto plain = [](const Canvas& c, int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        if (c.At(x, y) != c.At(left, top)) return false;
+    return true;
+  };
+  for (const bool mini : {false, true}) {
+    std::vector<Canvas> signs;
+    for (uint8_t id = Skill::Secondary::PATHFINDING; id <= Skill::Secondary::ESTATES; ++id) {
+      const Skill::Secondary skill(id, Skill::Level::BASIC);
+      const Canvas c = mini ? PaintFrame("MINISS", skill.GetIndexSpriteMini()).canvas
+                            : PaintFrame("SECSKILL", skill.GetIndexSprite()).canvas;
+      const int w = c.Width(), h = c.Height();
+      if (mini)
+        EXPECT_TRUE(plain(c, w - 8, h - 13, w - 2, h - 4)) << Skill::Secondary::String(id) << " small";
+      else
+        EXPECT_TRUE(plain(c, 1, 2, w - 1, 11) && plain(c, 1, 49, w - 1, h - 1)) << Skill::Secondary::String(id);
+      for (size_t other = 0; other < signs.size(); ++other)
+        EXPECT_FALSE(SameShape(c, signs[other]))
+            << Skill::Secondary::String(id) << " and " << Skill::Secondary::String(static_cast<int>(other) + 1)
+            << (mini ? " small" : "");
+      signs.push_back(c);
+    }
+  }
+}
+
+TEST(SamplePictures, SmallDigitsAreStrokesNotSpeckle) {
+  // Counts on the small screen are read in the small font. Pixels that touch the rest only at their corners
+  // dissolve into a checkerboard there; an 8 may have one, at its waist. No two digits share a bitmap.
+  using ::SampleData::Canvas;
+  using ::SampleData::FontKind;
+  auto ink = [](const Canvas& c, int x, int y) {
+    return x >= 0 && y >= 0 && x < c.Width() && y < c.Height() && c.At(x, y) != Canvas::kClear &&
+           c.At(x, y) != Canvas::kShadow;
+  };
+  std::vector<Canvas> digits;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    const Canvas c = ::SampleData::PaintGlyph(FontKind::kSmall, static_cast<unsigned char>(digit));
+    int lone = 0;
+    for (int y = 0; y < c.Height(); ++y)
+      for (int x = 0; x < c.Width(); ++x)
+        lone += ink(c, x, y) && !ink(c, x - 1, y) && !ink(c, x + 1, y) && !ink(c, x, y - 1) && !ink(c, x, y + 1);
+    EXPECT_LE(lone, 1) << digit;
+    for (size_t other = 0; other < digits.size(); ++other)
+      EXPECT_FALSE(SameShape(c, digits[other])) << digit << " and " << other;
+    digits.push_back(c);
   }
 }
 

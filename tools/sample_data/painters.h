@@ -104,6 +104,8 @@ Sprite PaintCastleBackdrop(const SpriteFileSpec& file, int frame);
 
 // The battle.
 Sprite PaintCreature(const SpriteFileSpec& file, int frame);
+// The heroes and captains in battle, a figure per race; the small screen's heroes by colour and race too.
+Sprite PaintCommander(const SpriteFileSpec& file, int frame);
 Sprite PaintMissile(const SpriteFileSpec& file, int frame);
 Sprite PaintBattleBar(const SpriteFileSpec& file, int frame);
 Sprite PaintEffect(const SpriteFileSpec& file, int frame);

@@ -169,13 +169,6 @@ Figure FigureOf(const Monster& m) {
   return {looks, m.isFlying(), base.isValid()};
 }
 
-// A commander in battle: an armoured figure of full height in the colour of its file.
-Figure CommanderFigure(std::string_view file) {
-  return {{Monster::UNKNOWN, Build::kBiped, Paint::HashColour(file), kPeach, Head::kPlume, Held::kSword, 4, false},
-          false,
-          false};
-}
-
 // The moment of a frame: the stride of a walk or a wing beat, a blow or a shot, a flinch.
 struct Pose {
   int step = 0;
@@ -749,11 +742,9 @@ Sprite PaintMonsterIcon(const SpriteFileSpec& file, int frame) {
 
 Sprite PaintCreature(const SpriteFileSpec& file, int frame) {
   // A battle creature: its figure, a pose per frame. No name, which the battle would mirror for the defender.
-  // The heroes and captains of the battle (CMBTHRO*, CMBTCAP*) are figures of their own.
-  const bool commander = file.name.starts_with("CMBTHRO") || file.name.starts_with("CMBTCAP");
-  const Monster monster = commander ? Monster() : MonsterOfFile(file.name, BattleFile);
-  const Figure figure = commander ? CommanderFigure(file.name) : FigureOf(monster);
-  const Moment moment = commander ? Moment{{frame % 2, frame % 4 == 2, false}} : MomentOf(monster, frame);
+  const Monster monster = MonsterOfFile(file.name, BattleFile);
+  const Figure figure = FigureOf(monster);
+  const Moment moment = MomentOf(monster, frame);
   // A creature of two cells is drawn across both: the battle puts a wide sprite's offset half a cell behind the
   // head cell's centre, and the count under its front.
   constexpr int kMargin = 2, kTopRows = 8, kFootRows = 2;

@@ -8,6 +8,7 @@
 #include "rules/artifact.h"
 #include "rules/skill.h"
 #include "rules/spell.h"
+#include "sketch.h"
 #include "typeface.h"
 
 namespace SampleData {
@@ -31,13 +32,186 @@ std::string ArtifactBySprite(std::string_view file, int sprite) {
   return {};
 }
 
-std::string SkillBySprite(bool mini, int sprite) {
+// The secondary skill whose picture a sprite is; 0 where none has it.
+int SkillBySprite(bool mini, int sprite) {
   for (int id = Skill::Secondary::PATHFINDING; id <= Skill::Secondary::ESTATES; ++id) {
     const Skill::Secondary skill(static_cast<uint8_t>(id), 1);
-    if ((mini ? skill.GetIndexSpriteMini() : skill.GetIndexSprite()) == sprite) return Skill::Secondary::String(id);
+    if ((mini ? skill.GetIndexSpriteMini() : skill.GetIndexSprite()) == sprite) return id;
   }
-  return {};
+  return 0;
 }
+
+// The signs of the secondary skills, each on a grid of 32 units: what the skill is about, drawn plainly.
+constexpr int kSignGrid = 32;
+
+void Boot(Sketch& s, Canvas::Pixel /*ground*/) {
+  s.Rect(9, 4, 11, 16, kBrown);
+  s.Rect(8, 3, 13, 3, kTan);
+  s.Rect(9, 18, 16, 8, kBrown);
+  s.Ellipse(25, 22, 5, 4, kBrown);
+  s.Rect(9, 26, 21, 3, kDeepBrown);
+  for (int y = 8; y <= 16; y += 4) s.Line(16, y, 20, y, kTan);
+}
+
+void BowAndArrow(Sketch& s, Canvas::Pixel /*ground*/) {
+  s.Line(10, 2, 16, 8, kOchre, 2);
+  s.Line(16, 8, 18, 16, kOchre, 2);
+  s.Line(18, 16, 16, 24, kOchre, 2);
+  s.Line(16, 24, 10, 30, kOchre, 2);
+  s.Line(10, 2, 10, 30, kSilver);
+  s.Line(3, 16, 26, 16, kTan, 2);
+  s.Triangle(25, 12, 25, 20, 31, 16, kSilver);
+  s.Triangle(2, 11, 8, 16, 2, 16, kCrimson);
+  s.Triangle(2, 21, 8, 16, 2, 16, kCrimson);
+}
+
+void Horseshoe(Sketch& s, Canvas::Pixel ground) {
+  s.Disc(16, 15, 13, kSilver);
+  s.Disc(16, 15, 6, ground);
+  s.Rect(10, 0, 13, 15, ground);
+  for (const int side : {-1, 1}) {
+    s.Rect(16 + side * 10 - 2, 2, 4, 3, kMidGrey);
+    for (const int y : {9, 16, 22}) s.Disc(16 + side * (y < 20 ? 9 : 7), y, 1, kDarkGrey);
+  }
+}
+
+void Eye(Sketch& s, Canvas::Pixel /*ground*/) {
+  s.Ellipse(16, 16, 15, 9, kNearBlack);
+  s.Ellipse(16, 16, 13, 7, kWhite);
+  s.Disc(16, 16, 6, kCornflower);
+  s.Disc(16, 16, 3, kNearBlack);
+  s.Disc(14, 14, 1, kWhite);
+  for (const int x : {8, 13, 19, 24}) s.Line(x, 8, x + (x - 16) / 4, 4, kNearBlack);
+}
+
+void Scroll(Sketch& s, Canvas::Pixel /*ground*/) {
+  s.Rect(6, 6, 20, 20, kParchment);
+  s.Ellipse(6, 16, 3, 11, kTan);
+  s.Ellipse(26, 16, 3, 11, kTan);
+  for (const int y : {10, 14, 18}) s.Rect(10, y, 12, 1, kBrown);
+  s.Triangle(18, 24, 22, 24, 17, 31, kCrimson);
+  s.Triangle(20, 24, 24, 24, 25, 31, kCrimson);
+  s.Disc(21, 23, 4, kDarkRed);
+}
+
+void Anchor(Sketch& s, Canvas::Pixel ground) {
+  s.Disc(16, 5, 4, kLightGrey);
+  s.Disc(16, 5, 2, ground);
+  s.Rect(14, 8, 4, 20, kLightGrey);
+  s.Rect(8, 11, 16, 3, kLightGrey);
+  s.Line(5, 20, 10, 27, kLightGrey, 3);
+  s.Line(10, 27, 16, 29, kLightGrey, 3);
+  s.Line(16, 29, 22, 27, kLightGrey, 3);
+  s.Line(22, 27, 27, 20, kLightGrey, 3);
+  s.Triangle(2, 22, 5, 15, 9, 22, kLightGrey);
+  s.Triangle(23, 22, 27, 15, 30, 22, kLightGrey);
+}
+
+void Banner(Sketch& s, Canvas::Pixel ground) {
+  s.Line(7, 3, 7, 31, kBrown, 2);
+  s.Disc(7, 2, 2, kGold);
+  s.Rect(9, 4, 20, 14, kCrimson);
+  s.Triangle(29, 4, 29, 18, 22, 11, ground);
+  s.Disc(15, 11, 3, kGold);
+}
+
+void Owl(Sketch& s, Canvas::Pixel /*ground*/) {
+  s.Rect(4, 28, 24, 2, kDarkBrown);
+  s.Ellipse(16, 19, 10, 11, kBrown);
+  s.Ellipse(16, 22, 6, 7, kTan);
+  s.Triangle(6, 10, 11, 9, 6, 2, kBrown);
+  s.Triangle(26, 10, 21, 9, 26, 2, kBrown);
+  for (const int x : {11, 21}) {
+    s.Disc(x, 13, 4, kYellow);
+    s.Disc(x, 13, 2, kNearBlack);
+  }
+  s.Triangle(14, 16, 18, 16, 16, 20, kOchre);
+}
+
+void Star(Sketch& s, Canvas::Pixel /*ground*/) {
+  // Two sparkles beside the top point.
+  for (const int x : {4, 28}) {
+    s.Line(x, 3, x, 7, kLilac);
+    s.Line(x - 2, 5, x + 2, 5, kLilac);
+  }
+  // Five points, each a triangle from the inner pentagon out; the pentagon is filled by a disc.
+  constexpr int kOuter[5][2] = {{16, 3}, {29, 13}, {24, 28}, {8, 28}, {3, 13}};
+  constexpr int kInner[5][2] = {{20, 12}, {23, 20}, {16, 25}, {9, 20}, {12, 12}};
+  for (int i = 0; i < 5; ++i) {
+    const int* before = kInner[(i + 4) % 5];
+    s.Triangle(kOuter[i][0], kOuter[i][1], before[0], before[1], kInner[i][0], kInner[i][1], kYellow);
+  }
+  s.Disc(16, 18, 6, kYellow);
+}
+
+void Clover(Sketch& s, Canvas::Pixel /*ground*/) {
+  s.Line(16, 17, 25, 31, kDarkGreen, 2);
+  for (const int dx : {-6, 6})
+    for (const int dy : {-6, 6}) s.Disc(16 + dx, 15 + dy, 5, kLeaf);
+  s.Disc(16, 15, 2, kGreen);
+}
+
+void Stone(Sketch& s, Canvas::Pixel /*ground*/) {
+  for (const int y : {9, 17, 25}) s.Line(1, y, 10, (y + 17) / 2, kLightGrey);
+  s.Disc(20, 17, 10, kMidGrey);
+  s.Disc(17, 14, 4, kGrey);
+  s.Disc(23, 21, 2, kDarkGrey);
+  s.Disc(25, 13, 1, kDarkGrey);
+}
+
+void EagleHead(Sketch& s, Canvas::Pixel /*ground*/) {
+  s.Ellipse(11, 27, 11, 6, kDarkBrown);
+  s.Disc(14, 15, 10, kWhite);
+  s.Triangle(21, 9, 30, 14, 21, 19, kGold);
+  s.Triangle(27, 13, 31, 17, 26, 20, kGold);
+  s.Disc(18, 12, 3, kGold);
+  s.Disc(19, 12, 1, kNearBlack);
+  s.Line(13, 8, 21, 9, kDarkGrey, 2);
+}
+
+void Skull(Sketch& s, Canvas::Pixel /*ground*/) {
+  s.Disc(16, 13, 11, kParchment);
+  s.Rect(9, 19, 15, 10, kParchment);
+  s.Disc(11, 14, 3, kNearBlack);
+  s.Disc(21, 14, 3, kNearBlack);
+  s.Triangle(16, 18, 13, 23, 19, 23, kNearBlack);
+  for (const int x : {12, 16, 20}) s.Rect(x, 25, 1, 4, kNearBlack);
+}
+
+void House(Sketch& s, Canvas::Pixel /*ground*/) {
+  s.Rect(6, 15, 20, 14, kTan);
+  s.Triangle(2, 16, 30, 16, 16, 3, kCrimson);
+  s.Rect(13, 20, 6, 9, kDarkBrown);
+  s.Rect(8, 18, 3, 3, kYellow);
+  s.Rect(22, 18, 3, 3, kYellow);
+  s.Disc(26, 26, 5, kGold);
+  s.Disc(26, 26, 3, kYellow);
+}
+
+struct SkillSign {
+  uint8_t skill;
+  void (*draw)(Sketch& s, Canvas::Pixel ground);
+};
+
+// clang-format off
+constexpr SkillSign kSkillSigns[] = {
+    // skill                      sign
+    {Skill::Secondary::PATHFINDING, Boot},
+    {Skill::Secondary::ARCHERY,     BowAndArrow},
+    {Skill::Secondary::LOGISTICS,   Horseshoe},
+    {Skill::Secondary::SCOUTING,    Eye},
+    {Skill::Secondary::DIPLOMACY,   Scroll},
+    {Skill::Secondary::NAVIGATION,  Anchor},
+    {Skill::Secondary::LEADERSHIP,  Banner},
+    {Skill::Secondary::WISDOM,      Owl},
+    {Skill::Secondary::MYSTICISM,   Star},
+    {Skill::Secondary::LUCK,        Clover},
+    {Skill::Secondary::BALLISTICS,  Stone},
+    {Skill::Secondary::EAGLE_EYE,   EagleHead},
+    {Skill::Secondary::NECROMANCY,  Skull},
+    {Skill::Secondary::ESTATES,     House},
+};
+// clang-format on
 
 // A label in the small type, wrapped onto two lines when one is too narrow.
 void Label(Canvas& c, int y, int h, const std::string& text) {
@@ -140,15 +314,21 @@ Sprite PaintResource(const SpriteFileSpec& file, int frame) {
 }
 
 Sprite PaintSkill(const SpriteFileSpec& file, int frame) {
-  // A secondary skill's picture, a disc in the skill's colour; a frame without a skill is the plain ground. No
-  // name: every screen that shows the large picture writes the name above the disc and the level below it, and
-  // the small picture gets the level digit in its lower corner.
+  // A secondary skill's sign; a frame without a skill is the plain ground. No name: every screen that shows the
+  // large picture writes the name over its top rows and the level over its bottom ones, so the sign keeps to the
+  // middle; the small picture gets the level digit in its lower right corner, so the sign keeps to the upper left.
   const bool mini = file.name == "MINISS";
-  Canvas c(file.width, file.height, kDarkSlate);
+  constexpr Canvas::Pixel kGround = kDarkSlate;
+  Canvas c(file.width, file.height, kGround);
   c.Frame(0, 0, file.width, file.height, kOchre);
-  const std::string name = SkillBySprite(mini, frame);
-  if (!name.empty())
-    c.Disc(file.width / 2, mini ? file.height / 3 : file.height / 2, file.width / 5, Paint::HashColour(name));
+  const int skill = SkillBySprite(mini, frame);
+  const auto* sign = std::ranges::find(kSkillSigns, skill, &SkillSign::skill);
+  if (sign == std::end(kSkillSigns)) return Whole(std::move(c));
+  // The small sign's box leaves the digit's corner (3 pixels in, 12 up) clear; the large one's the text rows.
+  constexpr int kMiniBox = 21, kMiniLeft = 3, kMiniTop = 2, kLargeBox = 34, kLargeTop = 13;
+  Sketch sketch = mini ? Sketch(c, kMiniLeft, kMiniTop, kMiniBox, kSignGrid)
+                       : Sketch(c, (file.width - kLargeBox) / 2, kLargeTop, kLargeBox, kSignGrid);
+  sign->draw(sketch, kGround);
   return Whole(std::move(c));
 }
 

@@ -9,6 +9,7 @@
 #include "battle/battle_sprites.h"
 #include "battle/battlefield.h"
 #include "battle/bridge.h"
+#include "battle/screen/portrait_frames.h"
 #include "battle/stats.h"
 #include "battle/tower.h"
 #include "config/settings.h"
@@ -63,22 +64,6 @@ constexpr std::array<GroundPictures, 12> kGroundPictures{{
   {Maps::Ground::GRASS,        true,  ICN::CBKGGRTR,  ICN::FRNG0011,  224},
   {Maps::Ground::GRASS,        false, ICN::CBKGGRMT,  ICN::FRNG0012,  224},
   {Maps::Ground::WATER,        false, ICN::CBKGWATR,  ICN::FRNG0013,  224},
-}};
-
-struct PortraitFrames {
-  ICN::icn_t hero;
-  ICN::icn_t captain;
-  std::uint8_t idle_first, idle_count, loss_first, loss_count, cast_first, cast_count;
-};
-// By Race::GetIndex order: Knight, Barbarian, Sorceress, Warlock, Wizard, Necromancer.
-constexpr std::array<PortraitFrames, 6> kPortraitFrames{{
-  // hero            captain          idle    loss   casting
-  {ICN::CMBTHROK,   ICN::CMBTCAPK,   15, 5,  1, 5,  6, 9},
-  {ICN::CMBTHROB,   ICN::CMBTCAPB,   15, 4,  1, 5,  6, 9},
-  {ICN::CMBTHROS,   ICN::CMBTCAPS,   13, 4,  1, 5,  6, 7},
-  {ICN::CMBTHROW,   ICN::CMBTCAPW,   14, 3,  1, 5,  6, 8},
-  {ICN::CMBTHROZ,   ICN::CMBTCAPZ,   16, 3,  1, 5, 12, 7},
-  {ICN::CMBTHRON,   ICN::CMBTCAPN,   16, 4,  1, 5,  6, 9},
 }};
 // clang-format on
 
@@ -257,7 +242,8 @@ void Battle2::OpponentPortrait::SetAnimation(std::uint8_t kind) {
   if (Settings::Get().SmallScreen()) {
     icn_ = ICN::MINIHERO;
     const int race = std::max(0, Race::GetIndex(commander_->GetRace()));
-    first_ = frame_ = static_cast<std::uint8_t>(7 * Color::GetIndex(commander_->GetColor()) + race);
+    first_ = frame_ =
+        static_cast<std::uint8_t>(kMiniHeroFramesPerColour * Color::GetIndex(commander_->GetColor()) + race);
     count_ = 0;
     return;
   }
@@ -265,20 +251,12 @@ void Battle2::OpponentPortrait::SetAnimation(std::uint8_t kind) {
   const PortraitFrames& row = kPortraitFrames[std::max(0, race)];
   const bool hero = commander_->GetType() == HeroBase::TYPE_HEROES;
   icn_ = hero ? row.hero : row.captain;
-  if (!hero) {
-    first_ = kind == CASTING ? 3 : 1;
-    count_ = kind == CASTING ? 6 : 1;
-  } else if (kind == LOSS) {
-    first_ = row.loss_first;
-    count_ = row.loss_count;
-  } else if (kind == CASTING) {
-    first_ = row.cast_first;
-    count_ = row.cast_count;
-  } else {
-    first_ = row.idle_first;
-    count_ = row.idle_count;
-  }
-  frame_ = first_;
+  const FrameRun run = !hero             ? (kind == CASTING ? kCaptainCasting : kCaptainStill)
+                       : kind == LOSS    ? row.loss
+                       : kind == CASTING ? row.casting
+                                         : row.idle;
+  first_ = frame_ = run.first;
+  count_ = run.count;
 }
 
 void Battle2::OpponentPortrait::NextFrame(bool loop) {
