@@ -6,17 +6,10 @@ set -euo pipefail
 build="$(cd "${1:-build/release}" && pwd)"
 bin="$build/tarvex"
 work=$(mktemp -d)
-pid=""
+game=""
 source "$(dirname "$0")/xvfb.sh"
 
-# Ends the game this script started, if it still runs, and reaps it.
-stop_game() {
-  [ -n "$pid" ] || return 0
-  tarvex_end "$pid"
-  pid=""
-}
-
-trap 'stop_game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
+trap 'tarvex_stop game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
 tarvex_start_xvfb
 "$build/tarvex-sample-data" "$work/sample" >/dev/null
 ticks_per_second=$(getconf CLK_TCK)
@@ -36,7 +29,7 @@ too_slow() {
 
 start_game() {
   TARVEX_DATA="$work/sample" "$bin" </dev/null >"$work/out" 2>&1 &
-  pid=$!
+  game=$!
 }
 
 key() {
@@ -61,17 +54,17 @@ for _ in 1 2 3 4 5; do
     sleep 0.005
   done
   # The menu is up once two samples 20 ms apart show no processor time used.
-  last=$(cpu_ticks "$pid")
+  last=$(cpu_ticks "$game")
   while :; do
     too_slow "$started" "never idle at the main menu"
     sleep 0.02
     t1=$(now_ms)
-    cur=$(cpu_ticks "$pid")
+    cur=$(cpu_ticks "$game")
     [ "$cur" = "$last" ] && break
     last=$cur
   done
   start_times+=($((t1 - 20 - t0)))
-  stop_game
+  tarvex_stop game
 done
 start_median=$(printf '%s\n' "${start_times[@]}" | sort -n | sed -n 3p)
 
@@ -83,11 +76,11 @@ key n
 key s 1.5
 key Return 3
 sleep 2
-before=$(cpu_ticks "$pid")
+before=$(cpu_ticks "$game")
 sleep 10
-after=$(cpu_ticks "$pid")
+after=$(cpu_ticks "$game")
 idle_percent=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN { printf "%.1f", 100 * t / hz / 10 }')
-stop_game
+tarvex_stop game
 
 # Peak memory: the 144 x 144 sample chosen in the scenario list, one day with the computer's turn.
 start_game
@@ -102,8 +95,8 @@ click 327 437     # accept
 click 282 424 4   # start the game
 key e 1
 key Return 15     # end of turn: the computer kingdoms play their day
-peak_kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
-stop_game
+peak_kb=$(awk '/VmHWM/ { print $2 }' "/proc/$game/status")
+tarvex_stop game
 
 printf '%-46s %s\n' "start to main menu (median of 5)" "${start_median} ms (${start_times[*]})"
 printf '%-46s %s\n' "idle on the adventure screen" "${idle_percent} % of a core"

@@ -16,3 +16,12 @@ tarvex_end() {
   if tarvex_runs "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
   wait "$pid" 2>/dev/null || true
 }
+
+# Ends the job whose id the variable named NAME holds, if it still runs, reaps it and empties the variable;
+# nothing when the variable is empty.
+tarvex_stop() {
+  local -n held=$1
+  [ -n "$held" ] || return 0
+  tarvex_end "$held"
+  held=""
+}

@@ -9,14 +9,7 @@ work=$(mktemp -d)
 game=""
 source "$(dirname "$0")/xvfb.sh"
 
-# Ends the game this script started, if it still runs, and reaps it.
-stop_game() {
-  [ -n "$game" ] || return 0
-  tarvex_end "$game"
-  game=""
-}
-
-trap 'stop_game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
+trap 'tarvex_stop game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
 tarvex_start_xvfb
 
 "$build/tarvex-sample-data" "$work/sample" >/dev/null
@@ -62,7 +55,7 @@ play() {
   done
   if [ "$rc" != 0 ]; then
     echo "window ($label): tarvex ended with $rc, expected 0" >&2
-    stop_game
+    tarvex_stop game
     cat "$work/out" >&2
     exit 1
   fi

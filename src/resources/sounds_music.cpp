@@ -34,7 +34,7 @@ void SetVolume(int channel, int16_t volume) {
   Mixer::Resume(channel);
 }
 
-// An empty file, as an interrupted write once left, is as good as none.
+// An empty file holds no track, so it counts as none; a copy cut short leaves one.
 bool HasMusicFile(const std::string& path) {
   std::error_code error;
   return System::IsFile(path) && std::filesystem::file_size(path, error) > 0 && !error;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 
 // A fresh directory for one test, removed with everything in it.
 class ScratchDir {
@@ -34,7 +34,7 @@ class ScratchDir {
   }
 
  private:
-  SampleData::ScratchFolder folder_{"tarvex-test-"};
+  Scratch::Folder folder_{"tarvex-test-"};
 };
 
 // The settings singleton back at its defaults, with its files in a scratch directory.

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
+#include "gui/gui_archive.h"
 #include "gui/text.h"
 #include "hero_dialog_fixture.h"
 #include "rules/funds.h"
+#include "support/archive_builder.h"
+#include "support/game_cache.h"
 
 using namespace ScriptedInput;
 
@@ -50,12 +52,27 @@ TEST_F(CompactGuildTest, SmallScreensShowTheRankingsInTheCompactWindow) {
     EXPECT_FALSE(Drawn("Personality:"));
     EXPECT_EQ(TextAt("Blue").y, 8 + 145);
     EXPECT_EQ(TextAt("Income:").y, 8 + 131);
-    // The hero labels end at their column, 75 pixels in; one too long for that starts at the window's left edge
-    // instead of off the screen.
-    const int stats_width = TextItem("Best Hero Stats:", Font::SMALL).GetWidth();
-    EXPECT_EQ(TextAt("Best Hero Stats:").x, std::max(0, 75 - stats_width));
     EXPECT_EQ(TextAt("Best Hero Stats:").y, 8 + 200);
   }
+}
+
+// The hero labels end at their column, 75 pixels in; one too long for that starts at the window's left edge
+// instead of off the screen. A small font of glyphs 5 pixels wide, a space 4, makes "Best Hero:" 49 pixels wide and
+// "Best Hero Stats:" 78.
+TEST_F(CompactGuildTest, AHeroLabelTooLongForItsColumnStartsAtTheWindowsEdge) {
+  SKIP_UNLESS_TEXTS_RECORDED();
+  std::vector<IcnSprite> glyphs{GuiArchive::Block(1, 1, 0)};
+  for (int ch = 33; ch < 128; ++ch) glyphs.push_back(GuiArchive::Block(5, 6, GuiArchive::kSmallInk));
+  dir_->Write("data/ostrandx.agg", ArchiveBuilder().Add("SMALFONT.ICN", IcnFile(glyphs)).Text());
+  ResetGameCache();
+  ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
+  ASSERT_EQ(TextItem("Best Hero Stats:", Font::SMALL).GetWidth(), 78);
+  Hire(Heroes::SANDRO, Color::RED, Point(12, 12), Monster::GOBLIN, 3);
+  Click(kClose.x, kClose.y);
+  Dialog::ThievesGuild(true);
+  EXPECT_EQ(TextAt("Best Hero:").x, 75 - 49);
+  EXPECT_EQ(TextAt("Best Hero Stats:").x, 0);
+  EXPECT_EQ(TextAt("Best Hero Stats:").y, 8 + 200);
 }
 
 TEST_F(CompactGuildTest, TheGoldRowShowsFlagsOnlyWithEnoughGuilds) {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;
@@ -116,7 +116,7 @@ TEST(Midi, ReadsBackWhatItWrites) {
   Bytes bytes;
   mid.Write(bytes);
 
-  const SampleData::ScratchFolder scratch("tarvex-midi-");
+  const Scratch::Folder scratch("tarvex-midi-");
   const std::string path = (scratch.Path() / "roundtrip.mid").string();
   ASSERT_TRUE(mid.Write(path));
   for (const bool from_file : {true, false}) {
@@ -130,7 +130,7 @@ TEST(Midi, ReadsBackWhatItWrites) {
 }
 
 TEST(Midi, RefusesAFileThatIsNotMidiOrIsCutShort) {
-  const SampleData::ScratchFolder scratch("tarvex-midi-");
+  const Scratch::Folder scratch("tarvex-midi-");
   const std::string path = (scratch.Path() / "damaged.mid").string();
   { std::ofstream(path, std::ios::binary) << "RIFF\0\0\0\x06\0\0\0\x01\0\x40"; }
   Mid mid;

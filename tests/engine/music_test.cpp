@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -49,7 +49,7 @@ class MusicTest : public testing::Test {
   void TearDown() override { Music::Reset(); }
   std::string Path(const char* name) const { return Music::QuoteForShell((scratch_.Path() / name).string()); }
 
-  const SampleData::ScratchFolder scratch_{"tarvex-music-"};
+  const Scratch::Folder scratch_{"tarvex-music-"};
 };
 }  // namespace
 

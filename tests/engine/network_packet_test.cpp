@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <fstream>
@@ -203,7 +204,9 @@ TEST(NetworkPacket, AnAssignThatRunsOutOfMemoryChangesNothing) {
   ASSERT_GT(pages, 0u);
   rlimit old{};
   ASSERT_EQ(::getrlimit(RLIMIT_AS, &old), 0);
-  const rlimit tight{pages * 4096 + kBytes / 4, old.rlim_max};
+  const long page = ::sysconf(_SC_PAGESIZE);
+  ASSERT_GT(page, 0);
+  const rlimit tight{pages * static_cast<std::size_t>(page) + kBytes / 4, old.rlim_max};
   ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
   bool refused = false;
   try {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;
@@ -164,7 +164,7 @@ TEST(XmiConversion, WrittenFileIsReadByAnOutsideMidiReader) {
   Mid mid;
   mid.AddTrack(track);
   mid.Header().SetPPQN(64);
-  const SampleData::ScratchFolder scratch("tarvex-xmi-");
+  const Scratch::Folder scratch("tarvex-xmi-");
   const std::filesystem::path& dir = scratch.Path();
   const std::string path = (dir / "MIDI0002.XMI").string();
   ASSERT_TRUE(mid.Write(path));

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "config/settings.h"
 #include "engine/local_event.h"
@@ -111,14 +113,16 @@ TEST_F(HotKeys, ThePrintKeyReplacesALinkOrAPipeUnderTheScreenshotsName) {
   for (const bool pipe : {false, true}) {
     SCOPED_TRACE(pipe ? "pipe" : "link");
     dir_.Write("victim.txt", "mine");
-    // Every second the press may fall in.
+    // Every second the press may fall in; a press that comes later finds no trap and proves nothing.
+    std::set<std::string> trapped;
     for (std::time_t second = now; second < now + 10; ++second) {
-      const fs::path shot = saves / ("screenshot_" + std::to_string(second) + ".bmp");
-      fs::remove(shot);
+      const std::string name = "screenshot_" + std::to_string(second) + ".bmp";
+      fs::remove(saves / name);
       if (pipe)
-        SpecialFile::Pipe(shot);
+        SpecialFile::Pipe(saves / name);
       else
-        fs::create_symlink("../../victim.txt", shot);
+        fs::create_symlink("../../victim.txt", saves / name);
+      trapped.insert(name);
     }
     EXPECT_EXIT(PressPrintWithin(5), testing::ExitedWithCode(0), "");
     const std::string victim = dir_.Read("victim.txt");
@@ -128,6 +132,7 @@ TEST_F(HotKeys, ThePrintKeyReplacesALinkOrAPipeUnderTheScreenshotsName) {
       if (entry.is_regular_file() && !entry.is_symlink()) pictures.push_back(entry.path().filename().string());
     EXPECT_EQ(pictures.size(), 1u);
     if (pictures.empty()) continue;
+    EXPECT_TRUE(trapped.contains(pictures[0])) << pictures[0] << " was not trapped: the press came too late";
     const std::string bytes = dir_.Read("files/save/" + pictures[0]);
     ASSERT_GE(bytes.size(), 6u);
     EXPECT_EQ(bytes.substr(0, 2), "BM");

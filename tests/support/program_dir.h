@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 
 // A program directory of its own for one test: a fresh temporary directory
 // named by TARVEX_DATA while the object lives; afterwards it is removed with
@@ -24,6 +24,6 @@ class TempProgramDir {
   std::string Read(const std::string& relative) const;
 
  private:
-  SampleData::ScratchFolder folder_{"tarvex-test-"};
+  Scratch::Folder folder_{"tarvex-test-"};
   std::optional<std::string> previous_;
 };

@@ -521,12 +521,18 @@ TEST(SamplePictures, AnAnimatedMapObjectsFramesShowOneThingInMotion) {
       if (ICN::GetAnimationFrame(icn, start, 0, 1) == 0) continue;
       std::vector<Canvas> steps;
       const uint16_t first = ICN::GetAnimationFrame(icn, start, 0, 1);
-      for (uint32_t tick = 0; tick == 0 || ICN::GetAnimationFrame(icn, start, tick, 1) != first; ++tick) {
+      // A cycle shows each of the file's frames at most once before it comes back to its first.
+      uint32_t tick = 0;
+      do {
         Canvas picture = file.paint(file, start).canvas;
         picture.Paste(file.paint(file, ICN::GetAnimationFrame(icn, start, tick, 1)).canvas, 0, 0);
         steps.push_back(std::move(picture));
-      }
-      check_steps(name + " " + std::to_string(start), steps);
+        ++tick;
+      } while (tick < file.frames && ICN::GetAnimationFrame(icn, start, tick, 1) != first);
+      const std::string what = name + " " + std::to_string(start);
+      EXPECT_EQ(ICN::GetAnimationFrame(icn, start, tick, 1), first)
+          << what << " does not come back to its first frame within the file's " << file.frames << " frames";
+      check_steps(what, steps);
     }
   }
   Settings::Get().SetExpansionData(false);

@@ -243,7 +243,8 @@ TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
 }
 
 TEST_F(SampleMaps, TheMarkersOfObjectsWithoutASpriteOfTheirOwnStandStill) {
-  // A marker the game animates draws a moving thing, a campfire on the sea for the mermaid.
+  // A marker's sprite is neither the start of an animation nor one of its frames: the game would draw those frames,
+  // some other object's moving picture, where the marker stands.
   constexpr int kLongestRun = 16;
   auto isAnimated = [](std::uint8_t index) {
     for (int start = std::max(0, index - kLongestRun); start <= index; ++start)

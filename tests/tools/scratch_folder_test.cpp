@@ -1,4 +1,4 @@
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 // Each folder is new and its own; going, it takes along all it holds and nothing beside it, however
 // alike the neighbour's name.
 TEST(ScratchFolder, IsFreshAndRemovesOnlyWhatItHolds) {
-  std::optional<SampleData::ScratchFolder> first(std::in_place, "tarvex-scratch-");
-  const SampleData::ScratchFolder second("tarvex-scratch-");
+  std::optional<Scratch::Folder> first(std::in_place, "tarvex-scratch-");
+  const Scratch::Folder second("tarvex-scratch-");
   const fs::path path = first->Path();
   ASSERT_TRUE(fs::is_directory(path));
   EXPECT_TRUE(fs::is_empty(path));
@@ -32,7 +32,7 @@ TEST(ScratchFolder, IsFreshAndRemovesOnlyWhatItHolds) {
 TEST(ScratchFolder, AKeptFolderStaysWithWhatItHolds) {
   fs::path path;
   {
-    SampleData::ScratchFolder folder("tarvex-scratch-");
+    Scratch::Folder folder("tarvex-scratch-");
     path = folder.Path();
     std::ofstream(path / "stream.bin") << "failed save";
     folder.Keep();

@@ -19,7 +19,7 @@
 #include "rules/players.h"
 #include "sample_data/computer_turns.h"
 #include "sample_data/sample_maps.h"
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 #include "world/world.h"
 
 namespace {
@@ -64,7 +64,7 @@ void BM_ComputerDaySixKingdoms(benchmark::State& state) {
   for (const auto& player : conf.GetPlayers())
     if (player) player->SetControl(Game::CONTROL_AI);
   conf.SetCurrentColor(Color::NONE);
-  const SampleData::ScratchFolder scratch("tarvex-bench-");
+  const Scratch::Folder scratch("tarvex-bench-");
   world.LoadScenario(WriteSixCrowns(scratch.Path()));
   AIReset();
   for (int day = 0; day < kWarmUpDays; ++day) PlayDay();

@@ -11,7 +11,7 @@
 
 #include "config/settings.h"
 #include "resources/agg.h"
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ class BenchArchive {
   size_t FileSize() const { return bytes_; }
 
  private:
-  SampleData::ScratchFolder folder_{"tarvex-bench-"};
+  Scratch::Folder folder_{"tarvex-bench-"};
   std::unique_ptr<AGG::Cache> cache_;
   size_t bytes_ = 0;
 };

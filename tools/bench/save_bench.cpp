@@ -12,7 +12,7 @@
 #include "engine/zlib_tools.h"
 #include "game/saved_game.h"
 #include "rules/players.h"
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
 #include "world/world.h"
@@ -89,7 +89,7 @@ void CompressOnly(benchmark::State& state) {
 // The whole save, with the checked file write.
 void SaveToFile(benchmark::State& state) {
   BuildBusyWorld();
-  const SampleData::ScratchFolder scratch("tarvex-bench-");
+  const Scratch::Folder scratch("tarvex-bench-");
   const std::string path = (scratch.Path() / "save.sav").string();
   for (auto _ : state) benchmark::DoNotOptimize(Game::Save(path));
   world.Clear();

@@ -10,7 +10,7 @@
 #include "config/settings.h"
 #include "rules/players.h"
 #include "sample_data/scenario_writer.h"
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 #include "world/world.h"
 
 namespace {
@@ -51,7 +51,7 @@ std::vector<std::uint8_t> BusyMap(std::uint16_t width) {
 void LoadScenario(benchmark::State& state) {
   const auto width = static_cast<std::uint16_t>(state.range(0));
   const std::vector<std::uint8_t> bytes = BusyMap(width);
-  const SampleData::ScratchFolder scratch("tarvex-bench-");
+  const Scratch::Folder scratch("tarvex-bench-");
   const std::string path = (scratch.Path() / ("busy_" + std::to_string(width) + ".mp2")).string();
   {
     std::ofstream out(path, std::ios::binary);

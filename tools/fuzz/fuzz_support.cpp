@@ -15,7 +15,7 @@
 #include "resources/agg.h"
 #include "rules/players.h"
 #include "sample_data/program_directory.h"
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 #include "world/world.h"
 
 namespace {
@@ -48,7 +48,7 @@ void DropCloseRequests() {
 }  // namespace
 
 const std::string& Fuzz::ScratchDir() {
-  static const SampleData::ScratchFolder scratch("tarvex-fuzz-");
+  static const Scratch::Folder scratch("tarvex-fuzz-");
   static const std::string path = scratch.Path().string();
   return path;
 }

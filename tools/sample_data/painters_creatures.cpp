@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <ranges>
 #include <string>
 
@@ -671,7 +672,7 @@ Canvas Fallen(const Canvas& standing, int foot, int fall, int steps, bool long_b
   }
   const int wide = std::max(w, h);
   Canvas c(wide, h);
-  const double angle = 1.5707963 * fall / steps;
+  const double angle = std::numbers::pi / 2 * fall / steps;
   const double cs = std::cos(angle), sn = std::sin(angle);
   // The lying figure moves over by half its standing length, in whole pixels, as it tips.
   const int half_length = (foot - h / 6) / 2;

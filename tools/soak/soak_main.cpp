@@ -23,7 +23,7 @@
 #include "rules/difficulty.h"
 #include "sample_data/program_directory.h"
 #include "sample_data/sample_maps.h"
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 #include "soak_game.h"
 
 // The computer's walks pause between steps for a watcher; here nobody watches.
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   const Options& options = *parsed;
   const auto started = std::chrono::steady_clock::now();
 
-  std::optional<SampleData::ScratchFolder> scratch_folder;
+  std::optional<Scratch::Folder> scratch_folder;
   std::filesystem::path program_dir = options.data;
   try {
     scratch_folder.emplace("tarvex-soak-");

@@ -80,11 +80,14 @@ class BattleScreenTest : public BattleDisplayTest {
     right_.control = Game::CONTROL_AI;
   }
 
-  // The settings of a 320 x 240 video mode, read as the game reads them.
-  void UseSmallScreen() {
+  // Peasants against archers on a 320 x 240 screen, its video mode read as the game reads it.
+  void OpenSmallScreen() {
     ASSERT_TRUE(Settings::Get().Read(dir_.Write("tarvex.cfg", "videomode = 320x240\n").string()));
     Settings::Get().SetCurrentColor(Color::BLUE);
     ASSERT_TRUE(Settings::Get().SmallScreen());
+    left_.Troops({{Monster::PEASANT, 10}});
+    right_.Troops({{Monster::ARCHER, 5}});
+    Open(320, 240);
   }
 
   void Open(uint16_t w = 640, uint16_t h = 480) {
@@ -145,10 +148,7 @@ TEST_F(BattleScreenTest, TheFieldGivesBackTheWholeDisplayItCovered) {
 }
 
 TEST_F(BattleScreenTest, ASmallScreenHasA320PixelFieldAndNoLog) {
-  UseSmallScreen();
-  left_.Troops({{Monster::PEASANT, 10}});
-  right_.Troops({{Monster::ARCHER, 5}});
-  Open(320, 240);
+  ASSERT_NO_FATAL_FAILURE(OpenSmallScreen());
   EXPECT_EQ(View().GetArea(), Rect(0, 0, 320, 240));
   EXPECT_EQ(View().GetLog(), nullptr);
 
@@ -162,10 +162,7 @@ TEST_F(BattleScreenTest, ASmallScreenHasA320PixelFieldAndNoLog) {
 
 TEST_F(BattleScreenTest, OnASmallScreenTheStatusBarsTwoLinesKeepToRowsOfTheirOwn) {
   // The halved bar puts its lines 7 rows apart: the upper line's descenders end above the lower line's capitals.
-  UseSmallScreen();
-  left_.Troops({{Monster::PEASANT, 10}});
-  right_.Troops({{Monster::ARCHER, 5}});
-  Open(320, 240);
+  ASSERT_NO_FATAL_FAILURE(OpenSmallScreen());
   const Rect area = View().GetStatusBar().GetArea();
   const Display& display = Display::Get();
   auto pixels = [&] {

@@ -1,4 +1,4 @@
-#include "sample_data/scratch_folder.h"
+#include "scratch/scratch_folder.h"
 
 #include <stdlib.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <system_error>
 
-namespace SampleData {
+namespace Scratch {
 
-ScratchFolder::ScratchFolder(std::string_view prefix) {
+Folder::Folder(std::string_view prefix) {
   std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
   if (::mkdtemp(pattern.data()) == nullptr)
     throw std::filesystem::filesystem_error("no scratch folder", pattern,
@@ -16,10 +16,10 @@ ScratchFolder::ScratchFolder(std::string_view prefix) {
   path_ = pattern;
 }
 
-ScratchFolder::~ScratchFolder() {
+Folder::~Folder() {
   if (keep_) return;
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace SampleData
+}  // namespace Scratch
