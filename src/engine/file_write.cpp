@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/dir.h"
 #include "engine/string_tools.h"
 
 namespace {
@@ -21,23 +22,24 @@ std::atomic<unsigned> g_counter{0};
 
 enum class Middle { NONE, DIGITS, ANY };
 
-// A kind of file that the game writes: a fixed start, a middle and an ending. Only the temporaries of these
-// are ever swept, and only by a write of the same kind, so only in the folder where the game keeps that kind.
+// A kind of file that the game writes: a fixed start, a middle and an ending, and a mark held anywhere in
+// any case. Only the temporaries of these are ever swept, and only by a write of the same kind, so only in
+// the folder where the game keeps that kind.
 struct Kind {
   std::string_view start;
   Middle middle;
   std::string_view ending;
-  bool any_case;  // of the ending: a save is listed, and so written over, under ".sav" in any case
+  const char* holds;  // empty for none
 };
 
 // clang-format off
 constexpr Kind kKinds[] = {
-    // start          middle           ending     any_case
-    {"tarvex.bin",    Middle::NONE,    "",        false},  // the options, in the program folder
-    {"tarvex.hgs",    Middle::NONE,    "",        false},  // the high scores, in the save folder
-    {"",              Middle::ANY,     ".sav",    true},   // saved games, in the save folder
-    {"screenshot_",   Middle::DIGITS,  ".bmp",    false},  // in the save folder, named for the second
-    {"MIDI",          Middle::DIGITS,  ".XMI",    false},  // music for the external player, in the music folder
+    // start          middle           ending     holds
+    {"tarvex.bin",    Middle::NONE,    "",        ""},                    // the options, in the program folder
+    {"tarvex.hgs",    Middle::NONE,    "",        ""},                    // the high scores, in the save folder
+    {"",              Middle::ANY,     "",        File::kSavedGameMark},  // saved games, in the save folder
+    {"screenshot_",   Middle::DIGITS,  ".bmp",    ""},                    // in the save folder, named for the second
+    {"MIDI",          Middle::DIGITS,  ".XMI",    ""},                    // music for the external player, in the music folder
 };
 // clang-format on
 
@@ -46,11 +48,11 @@ bool isNumber(std::string_view text) {
 }
 
 bool isOfKind(const Kind& kind, std::string_view name) {
-  if (name.size() < kind.start.size() + kind.ending.size() || !name.starts_with(kind.start)) return false;
-  const std::string_view ending = name.substr(name.size() - kind.ending.size());
-  if (kind.any_case ? String::Lower(std::string(ending)) != String::Lower(std::string(kind.ending))
-                    : ending != kind.ending)
+  if (name.size() < kind.start.size() + kind.ending.size() || !name.starts_with(kind.start) ||
+      !name.ends_with(kind.ending))
     return false;
+  // The save list's own rule: the game writes a save over any file that the list shows.
+  if (*kind.holds != '\0' && !Dir::isMatch(std::string(name), kind.holds, false)) return false;
   const std::string_view middle = name.substr(kind.start.size(), name.size() - kind.start.size() - kind.ending.size());
   switch (kind.middle) {
     case Middle::NONE:
@@ -108,6 +110,13 @@ std::string DirectoryOf(const std::string& path) {
   return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
+// Where the part of a name that tells its kind begins: a saved game's at its last mark, any other's at its
+// last dot.
+size_t EndingOf(std::string_view name) {
+  const size_t mark = String::Lower(std::string(name)).rfind(String::Lower(File::kSavedGameMark));
+  return mark != std::string::npos ? mark : name.rfind('.');
+}
+
 // The target's name, then the mark, the process id, '-' and the count. A target whose own name is as long
 // as the file system allows must still be writable, so a name that leaves no room is cut before its
 // ending, which tells a sweep what kind of file the temporary is.
@@ -116,8 +125,9 @@ std::string TemporaryPath(const std::string& path, unsigned count) {
   const std::string_view name = NameOf(path);
   const size_t room = NAME_MAX - suffix.size();
   if (name.size() <= room) return path + suffix;
-  const size_t dot = name.rfind('.');
-  const size_t ending = dot == std::string_view::npos || name.size() - dot > room ? 0 : name.size() - dot;
+  const size_t ending_at = EndingOf(name);
+  const size_t ending =
+      ending_at == std::string_view::npos || name.size() - ending_at > room ? 0 : name.size() - ending_at;
   return path.substr(0, path.size() - name.size()) + std::string(name.substr(0, room - ending)) +
          std::string(name.substr(name.size() - ending)) + suffix;
 }

@@ -6,6 +6,10 @@
 #include <string_view>
 
 namespace File {
+// What the name of every saved game holds, in any case: the list of saved games takes any file whose name
+// holds it, and a save may be written over any file listed.
+inline constexpr const char* kSavedGameMark = ".sav";
+
 // The one checked write of a file that a player would miss: the bytes go to a new temporary
 // beside the target, every write is checked, the data is flushed to disk and the temporary is
 // renamed over the old file. False on any failure, and then the old file is untouched. Whatever
