@@ -205,10 +205,15 @@ bool File::Write(const std::string& path, std::span<const uint8_t> bytes) {
   const int fd = OpenTemporary(path, temp);
   if (fd < 0) return false;
   // Renamed while still locked, so that no sweep takes the whole temporary just before. Once fsync has
-  // succeeded the data is on the disk, and what close reports changes nothing.
-  const bool ok =
-      WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0 && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
+  // succeeded the data is on the disk, and what close reports changes nothing. The rename moves whatever
+  // then stands under the temporary's name, so that must still be the file written: a link put there by
+  // another program is neither moved over the old file nor removed. One put there in the moment before
+  // the rename is caught after it: the old file is lost then, and the write still fails.
+  const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  const bool ours = isStillNamed(fd, temp);
+  const bool renamed = written && ours && std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!renamed && ours) ::unlink(temp.c_str());
+  const bool ok = renamed && isStillNamed(fd, path);
   ::close(fd);
   if (!ok) return false;
   SyncDirectory(path);

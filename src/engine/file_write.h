@@ -12,8 +12,9 @@ inline constexpr const char* kSavedGameMark = ".sav";
 
 // The one checked write of a file that a player would miss: the bytes go to a new temporary
 // beside the target, every write is checked, the data is flushed to disk and the temporary is
-// renamed over the old file. False on any failure, and then the old file is untouched. Whatever
-// lies under the target's name, a link or a pipe, is replaced, never opened or followed.
+// renamed over the old file. False on any failure, and then the old file is untouched, unless the
+// temporary's name was taken over at the very moment of the rename. Whatever lies under the target's
+// name, a link or a pipe, is replaced, never opened or followed.
 // Missing parent directories are not created. A write of one of the game's own files first removes
 // the temporaries that killed writes of that kind of file left in the target's directory.
 bool Write(const std::string& path, std::span<const uint8_t> bytes);

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "support/program_dir.h"
+#include "support/swapped_name.h"
 
 namespace {
 // Every name in the directory, so that a test sees a temporary left behind.
@@ -209,6 +210,39 @@ TEST(FileWrite, TheTemporaryOfAKilledWriteOfALongSaveIsRemoved) {
     EXPECT_TRUE(File::isTemporary(left[0])) << left[0];
     ASSERT_TRUE(File::Write((dir.Path() / "other.sav").string(), std::string_view("new")));
     EXPECT_EQ(Names(dir), std::vector<std::string>{"other.sav"});
+  }
+}
+
+// Another program that can write the folder puts a link where the temporary was, to a file of its own or a
+// player's: what the rename would move over the old file is no longer what was written.
+TEST(FileWrite, AWriteWhoseTemporaryIsReplacedFails) {
+  struct Case {
+    SwappedName::At at;
+    SwappedName::Link link;
+    bool old_kept;  // once the rename has run, the old file is gone whatever is checked
+  };
+  // clang-format off
+  const Case kCases[] = {
+      {SwappedName::At::kSync,    SwappedName::Link::kSymbolic,  true},
+      {SwappedName::At::kSync,    SwappedName::Link::kHard,      true},
+      {SwappedName::At::kRename,  SwappedName::Link::kSymbolic,  false},
+      {SwappedName::At::kRename,  SwappedName::Link::kHard,      false},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "at " << int(c.at) << ", link " << int(c.link));
+    TempProgramDir dir;
+    const std::string save = dir.Write("game.sav", "old").string();
+    const std::filesystem::path theirs = dir.Write("theirs", "not the game's");
+    {
+      const SwappedName swap(dir.Path(), theirs, c.at, c.link);
+      EXPECT_FALSE(File::Write(save, std::string_view("new")));
+      ASSERT_TRUE(File::isTemporary(swap.Swapped().string())) << swap.Swapped();
+    }
+    EXPECT_EQ(dir.Read("theirs"), "not the game's");
+    if (c.old_kept) {
+      EXPECT_EQ(dir.Read("game.sav"), "old");
+    }
   }
 }
 
