@@ -23,8 +23,8 @@ std::atomic<unsigned> g_counter{0};
 enum class Middle { NONE, DIGITS, ANY };
 
 // A kind of file that the game writes: a fixed start, a middle and an ending, and a mark held anywhere in
-// any case. Only the temporaries of these are ever swept, and only by a write of the same kind, so only in
-// the folder where the game keeps that kind.
+// any case. Only the temporaries of these are ever swept: by a write of the same kind beside it, and at
+// start in the folders where the game keeps its files.
 struct Kind {
   std::string_view start;
   Middle middle;
@@ -172,19 +172,24 @@ void RemoveIfAbandoned(const std::string& path) {
   ::close(fd);
 }
 
-// Removes what killed writes of files of the target's kind left beside it; a write of any other file
-// removes nothing.
-void RemoveAbandonedTemporaries(const std::string& path) {
-  const Kind* kind = KindOf(NameOf(path));
-  if (kind == nullptr) return;
-  const std::string dir = DirectoryOf(path);
+// Removes the abandoned temporaries of the folder whose names the predicate takes.
+template <class Taken>
+void RemoveAbandoned(const std::string& dir, Taken taken) {
   DIR* listing = ::opendir(dir.c_str());
   if (listing == nullptr) return;
   while (const dirent* entry = ::readdir(listing)) {
     const std::string_view name = entry->d_name;
-    if (isTemporaryOf(*kind, name)) RemoveIfAbandoned(dir + "/" + std::string(name));
+    if (taken(name)) RemoveIfAbandoned(dir + "/" + std::string(name));
   }
   ::closedir(listing);
+}
+
+// Removes what killed writes of files of the target's kind left beside it; a write of any other file
+// removes nothing.
+void RemoveAbandonedBeside(const std::string& path) {
+  const Kind* kind = KindOf(NameOf(path));
+  if (kind == nullptr) return;
+  RemoveAbandoned(DirectoryOf(path), [kind](std::string_view name) { return isTemporaryOf(*kind, name); });
 }
 
 // Makes the rename itself durable; a directory that cannot be opened is left as it is.
@@ -200,7 +205,7 @@ void SyncDirectory(const std::string& path) {
 bool File::Write(const std::string& path, std::span<const uint8_t> bytes) {
   if (path.empty()) return false;
   // Before writing, since the leftovers may be what fills the disk.
-  RemoveAbandonedTemporaries(path);
+  RemoveAbandonedBeside(path);
   std::string temp;
   const int fd = OpenTemporary(path, temp);
   if (fd < 0) return false;
@@ -227,4 +232,8 @@ bool File::Write(const std::string& path, std::string_view text) {
 bool File::isTemporary(std::string_view path) {
   const std::string_view name = NameOf(path);
   return std::ranges::any_of(kKinds, [name](const Kind& kind) { return isTemporaryOf(kind, name); });
+}
+
+void File::RemoveAbandonedTemporaries(const std::string& folder) {
+  RemoveAbandoned(folder, [](std::string_view name) { return isTemporary(name); });
 }

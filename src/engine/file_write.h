@@ -24,4 +24,8 @@ bool Write(const std::string& path, std::string_view text);
 // file name would run too long), ".tmp", the process id, '-' and a count. One that a killed write
 // left behind may hold a whole file.
 bool isTemporary(std::string_view path);
+// Removes from the folder the temporaries of the game's own files that killed writes left, as a write
+// does beside its target: only a regular file still under its name whose lock no writer holds, in any
+// process.
+void RemoveAbandonedTemporaries(const std::string& folder);
 }  // namespace File
