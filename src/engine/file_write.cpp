@@ -22,24 +22,25 @@ std::atomic<unsigned> g_counter{0};
 
 enum class Middle { NONE, DIGITS, ANY };
 
-// A kind of file that the game writes: a fixed start, a middle and an ending, and a mark held anywhere in
-// any case. Only the temporaries of these are ever swept: by a write of the same kind beside it, and at
-// start in the folders where the game keeps its files.
+// A kind of file that the game writes: a fixed start, a middle and an ending, a mark held anywhere in any
+// case, and the folder the game keeps it in. Only the temporaries of these are ever swept, by a write of the
+// same kind beside it and at start in that folder only: the program folder may be any folder of the player's.
 struct Kind {
   std::string_view start;
   Middle middle;
   std::string_view ending;
   const char* holds;  // empty for none
+  File::Folder folder;
 };
 
 // clang-format off
 constexpr Kind kKinds[] = {
-    // start          middle           ending     holds
-    {"tarvex.bin",    Middle::NONE,    "",        ""},                    // the options, in the program folder
-    {"tarvex.hgs",    Middle::NONE,    "",        ""},                    // the high scores, in the save folder
-    {"",              Middle::ANY,     "",        File::kSavedGameMark},  // saved games, in the save folder
-    {"screenshot_",   Middle::DIGITS,  ".bmp",    ""},                    // in the save folder, named for the second
-    {"MIDI",          Middle::DIGITS,  ".XMI",    ""},                    // music for the external player, in the music folder
+    // start          middle           ending   holds                  folder
+    {"tarvex.bin",    Middle::NONE,    "",      "",                    File::Folder::kProgram},  // the options
+    {"tarvex.hgs",    Middle::NONE,    "",      "",                    File::Folder::kSave},     // the high scores
+    {"",              Middle::ANY,     "",      File::kSavedGameMark,  File::Folder::kSave},     // saved games
+    {"screenshot_",   Middle::DIGITS,  ".bmp",  "",                    File::Folder::kSave},     // by the second
+    {"MIDI",          Middle::DIGITS,  ".XMI",  "",                    File::Folder::kMusic},    // external player
 };
 // clang-format on
 
@@ -234,6 +235,9 @@ bool File::isTemporary(std::string_view path) {
   return std::ranges::any_of(kKinds, [name](const Kind& kind) { return isTemporaryOf(kind, name); });
 }
 
-void File::RemoveAbandonedTemporaries(const std::string& folder) {
-  RemoveAbandoned(folder, [](std::string_view name) { return isTemporary(name); });
+void File::RemoveAbandonedTemporaries(const std::string& folder, Folder kept) {
+  RemoveAbandoned(folder, [kept](std::string_view name) {
+    return std::ranges::any_of(
+        kKinds, [kept, name](const Kind& kind) { return kind.folder == kept && isTemporaryOf(kind, name); });
+  });
 }

@@ -24,8 +24,11 @@ bool Write(const std::string& path, std::string_view text);
 // file name would run too long), ".tmp", the process id, '-' and a count. One that a killed write
 // left behind may hold a whole file.
 bool isTemporary(std::string_view path);
-// Removes from the folder the temporaries of the game's own files that killed writes left, as a write
-// does beside its target: only a regular file still under its name whose lock no writer holds, in any
-// process.
-void RemoveAbandonedTemporaries(const std::string& folder);
+// The folders where the game keeps its own files: the program folder (the options), the save folder (saved
+// games, the high scores, screenshots) and the music folder (music for the external player).
+enum class Folder { kProgram, kSave, kMusic };
+// Removes from the folder the temporaries that killed writes left of the game's files kept there, as a
+// write does beside its target: only a regular file still under its name whose lock no writer holds, in
+// any process.
+void RemoveAbandonedTemporaries(const std::string& folder, Folder kept);
 }  // namespace File

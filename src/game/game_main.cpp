@@ -61,8 +61,9 @@ int RecordQuitRequest(const SDL_Event* event) {
 void RemoveAbandonedTemporaries(const Settings& conf) {
   const std::string& prefix = conf.LocalPrefix();
   if (prefix.empty()) return;
-  for (const std::string& folder : {prefix, prefix + "/files/save", prefix + "/files/music"})
-    File::RemoveAbandonedTemporaries(folder);
+  File::RemoveAbandonedTemporaries(prefix, File::Folder::kProgram);
+  File::RemoveAbandonedTemporaries(prefix + "/files/save", File::Folder::kSave);
+  File::RemoveAbandonedTemporaries(prefix + "/files/music", File::Folder::kMusic);
 }
 
 void PrintConfiguration(const Settings& conf) { std::printf("\n%s\n", conf.String().c_str()); }

@@ -164,7 +164,9 @@ TEST_F(GameMain, TheCursorStartsWhereTheMouseIs) {
 }
 
 // A killed write of one of the game's files leaves its temporary, maybe a whole save, in the folder it
-// writes; the next start removes it, whether or not anything is saved then. What only has that shape stays.
+// writes; the next start removes it, whether or not anything is saved then. What only has that shape stays,
+// and so does a name of the game's kinds in a folder where the game never writes that kind: the program
+// folder may be the one the player started the game in.
 TEST_F(GameMain, AStartRemovesTheTemporariesThatKilledWritesLeftAndNothingElse) {
   const std::vector<std::string> abandoned = {"tarvex.bin.tmp4242-0",
                                               "files/save/newgame.sav.tmp4242-0",
@@ -172,8 +174,10 @@ TEST_F(GameMain, AStartRemovesTheTemporariesThatKilledWritesLeftAndNothingElse) 
                                               "files/save/tarvex.hgs.tmp4242-2",
                                               "files/save/screenshot_17.bmp.tmp4242-3",
                                               "files/music/MIDI0002.XMI.tmp4242-4"};
-  const std::vector<std::string> kept = {"files/save/live.sav.tmp4242-5", "files/save/notes.tmp4242-6",
-                                         "files/save/game.sav.tmp4242-9.bak", "maps/old.sav.tmp4242-0"};
+  const std::vector<std::string> kept = {
+      "files/save/live.sav.tmp4242-5", "files/save/notes.tmp4242-6", "files/save/game.sav.tmp4242-9.bak",
+      "maps/old.sav.tmp4242-0",        "notes.sav.tmp4242-0",        "screenshot_17.bmp.tmp4242-3",
+      "files/music/tune.sav.tmp4242-1"};
   for (const std::string& file : abandoned) dir_.Write(file, "whole");
   for (const std::string& file : kept) dir_.Write(file, "mine");
   // A save still being written by another game: its writer holds the lock.
