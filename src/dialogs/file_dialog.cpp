@@ -30,7 +30,7 @@
 #include "resources/agg.h"
 
 namespace {
-constexpr const char* kExtension = ".sav";
+constexpr const char* kExtension = File::kSavedGameMark;
 
 // clang-format off
 // Offsets from the dialog's corner; small screens have a dialog 224 high.

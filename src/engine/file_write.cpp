@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/dir.h"
 #include "engine/string_tools.h"
 
 namespace {
@@ -21,23 +22,25 @@ std::atomic<unsigned> g_counter{0};
 
 enum class Middle { NONE, DIGITS, ANY };
 
-// A kind of file that the game writes: a fixed start, a middle and an ending. Only the temporaries of these
-// are ever swept, and only by a write of the same kind, so only in the folder where the game keeps that kind.
+// A kind of file that the game writes: a fixed start, a middle and an ending, a mark held anywhere in any
+// case, and the folder the game keeps it in. Only the temporaries of these are ever swept, by a write of the
+// same kind beside it and at start in that folder only: the program folder may be any folder of the player's.
 struct Kind {
   std::string_view start;
   Middle middle;
   std::string_view ending;
-  bool any_case;  // of the ending: a save is listed, and so written over, under ".sav" in any case
+  const char* holds;  // empty for none
+  File::Folder folder;
 };
 
 // clang-format off
 constexpr Kind kKinds[] = {
-    // start          middle           ending     any_case
-    {"tarvex.bin",    Middle::NONE,    "",        false},  // the options, in the program folder
-    {"tarvex.hgs",    Middle::NONE,    "",        false},  // the high scores, in the save folder
-    {"",              Middle::ANY,     ".sav",    true},   // saved games, in the save folder
-    {"screenshot_",   Middle::DIGITS,  ".bmp",    false},  // in the save folder, named for the second
-    {"MIDI",          Middle::DIGITS,  ".XMI",    false},  // music for the external player, in the music folder
+    // start          middle           ending   holds                  folder
+    {"tarvex.bin",    Middle::NONE,    "",      "",                    File::Folder::kProgram},  // the options
+    {"tarvex.hgs",    Middle::NONE,    "",      "",                    File::Folder::kSave},     // the high scores
+    {"",              Middle::ANY,     "",      File::kSavedGameMark,  File::Folder::kSave},     // saved games
+    {"screenshot_",   Middle::DIGITS,  ".bmp",  "",                    File::Folder::kSave},     // by the second
+    {"MIDI",          Middle::DIGITS,  ".XMI",  "",                    File::Folder::kMusic},    // external player
 };
 // clang-format on
 
@@ -46,11 +49,11 @@ bool isNumber(std::string_view text) {
 }
 
 bool isOfKind(const Kind& kind, std::string_view name) {
-  if (name.size() < kind.start.size() + kind.ending.size() || !name.starts_with(kind.start)) return false;
-  const std::string_view ending = name.substr(name.size() - kind.ending.size());
-  if (kind.any_case ? String::Lower(std::string(ending)) != String::Lower(std::string(kind.ending))
-                    : ending != kind.ending)
+  if (name.size() < kind.start.size() + kind.ending.size() || !name.starts_with(kind.start) ||
+      !name.ends_with(kind.ending))
     return false;
+  // The save list's own rule: the game writes a save over any file that the list shows.
+  if (*kind.holds != '\0' && !Dir::isMatch(std::string(name), kind.holds, false)) return false;
   const std::string_view middle = name.substr(kind.start.size(), name.size() - kind.start.size() - kind.ending.size());
   switch (kind.middle) {
     case Middle::NONE:
@@ -108,6 +111,13 @@ std::string DirectoryOf(const std::string& path) {
   return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
+// Where the part of a name that tells its kind begins: a saved game's at its last mark, any other's at its
+// last dot.
+size_t EndingOf(std::string_view name) {
+  const size_t mark = String::Lower(std::string(name)).rfind(String::Lower(File::kSavedGameMark));
+  return mark != std::string::npos ? mark : name.rfind('.');
+}
+
 // The target's name, then the mark, the process id, '-' and the count. A target whose own name is as long
 // as the file system allows must still be writable, so a name that leaves no room is cut before its
 // ending, which tells a sweep what kind of file the temporary is.
@@ -116,8 +126,9 @@ std::string TemporaryPath(const std::string& path, unsigned count) {
   const std::string_view name = NameOf(path);
   const size_t room = NAME_MAX - suffix.size();
   if (name.size() <= room) return path + suffix;
-  const size_t dot = name.rfind('.');
-  const size_t ending = dot == std::string_view::npos || name.size() - dot > room ? 0 : name.size() - dot;
+  const size_t ending_at = EndingOf(name);
+  const size_t ending =
+      ending_at == std::string_view::npos || name.size() - ending_at > room ? 0 : name.size() - ending_at;
   return path.substr(0, path.size() - name.size()) + std::string(name.substr(0, room - ending)) +
          std::string(name.substr(name.size() - ending)) + suffix;
 }
@@ -162,19 +173,24 @@ void RemoveIfAbandoned(const std::string& path) {
   ::close(fd);
 }
 
-// Removes what killed writes of files of the target's kind left beside it; a write of any other file
-// removes nothing.
-void RemoveAbandonedTemporaries(const std::string& path) {
-  const Kind* kind = KindOf(NameOf(path));
-  if (kind == nullptr) return;
-  const std::string dir = DirectoryOf(path);
+// Removes the abandoned temporaries of the folder whose names the predicate takes.
+template <class Taken>
+void RemoveAbandoned(const std::string& dir, Taken taken) {
   DIR* listing = ::opendir(dir.c_str());
   if (listing == nullptr) return;
   while (const dirent* entry = ::readdir(listing)) {
     const std::string_view name = entry->d_name;
-    if (isTemporaryOf(*kind, name)) RemoveIfAbandoned(dir + "/" + std::string(name));
+    if (taken(name)) RemoveIfAbandoned(dir + "/" + std::string(name));
   }
   ::closedir(listing);
+}
+
+// Removes what killed writes of files of the target's kind left beside it; a write of any other file
+// removes nothing.
+void RemoveAbandonedBeside(const std::string& path) {
+  const Kind* kind = KindOf(NameOf(path));
+  if (kind == nullptr) return;
+  RemoveAbandoned(DirectoryOf(path), [kind](std::string_view name) { return isTemporaryOf(*kind, name); });
 }
 
 // Makes the rename itself durable; a directory that cannot be opened is left as it is.
@@ -190,15 +206,20 @@ void SyncDirectory(const std::string& path) {
 bool File::Write(const std::string& path, std::span<const uint8_t> bytes) {
   if (path.empty()) return false;
   // Before writing, since the leftovers may be what fills the disk.
-  RemoveAbandonedTemporaries(path);
+  RemoveAbandonedBeside(path);
   std::string temp;
   const int fd = OpenTemporary(path, temp);
   if (fd < 0) return false;
   // Renamed while still locked, so that no sweep takes the whole temporary just before. Once fsync has
-  // succeeded the data is on the disk, and what close reports changes nothing.
-  const bool ok =
-      WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0 && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
+  // succeeded the data is on the disk, and what close reports changes nothing. The rename moves whatever
+  // then stands under the temporary's name, so that must still be the file written: a link put there by
+  // another program is neither moved over the old file nor removed. One put there in the moment before
+  // the rename is caught after it: the old file is lost then, and the write still fails.
+  const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  const bool ours = isStillNamed(fd, temp);
+  const bool renamed = written && ours && std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!renamed && ours) ::unlink(temp.c_str());
+  const bool ok = renamed && isStillNamed(fd, path);
   ::close(fd);
   if (!ok) return false;
   SyncDirectory(path);
@@ -212,4 +233,11 @@ bool File::Write(const std::string& path, std::string_view text) {
 bool File::isTemporary(std::string_view path) {
   const std::string_view name = NameOf(path);
   return std::ranges::any_of(kKinds, [name](const Kind& kind) { return isTemporaryOf(kind, name); });
+}
+
+void File::RemoveAbandonedTemporaries(const std::string& folder, Folder kept) {
+  RemoveAbandoned(folder, [kept](std::string_view name) {
+    return std::ranges::any_of(
+        kKinds, [kept, name](const Kind& kind) { return kind.folder == kept && isTemporaryOf(kind, name); });
+  });
 }

@@ -13,6 +13,7 @@
 #include "config/settings.h"
 #include "engine/display.h"
 #include "engine/error.h"
+#include "engine/file_write.h"
 #include "engine/local_event.h"
 #include "engine/mixer.h"
 #include "engine/music.h"
@@ -53,6 +54,16 @@ bool quit_requested = false;
 int RecordQuitRequest(const SDL_Event* event) {
   if (event != nullptr && event->type == SDL_QUIT) quit_requested = true;
   return LocalEvent::GlobalFilterEvents(event);
+}
+
+// What killed writes left in the folders the game writes, whole saves among them, goes before anything
+// is listed or written; what a running writer holds stays.
+void RemoveAbandonedTemporaries(const Settings& conf) {
+  const std::string& prefix = conf.LocalPrefix();
+  if (prefix.empty()) return;
+  File::RemoveAbandonedTemporaries(prefix, File::Folder::kProgram);
+  File::RemoveAbandonedTemporaries(prefix + "/files/save", File::Folder::kSave);
+  File::RemoveAbandonedTemporaries(prefix + "/files/music", File::Folder::kMusic);
 }
 
 void PrintConfiguration(const Settings& conf) { std::printf("\n%s\n", conf.String().c_str()); }
@@ -218,6 +229,7 @@ int Game::Main(int argc, char** argv) {
     }
   }
 
+  RemoveAbandonedTemporaries(conf);
   if (!conf.VideoDriver().empty()) System::SetEnvironment("SDL_VIDEODRIVER", conf.VideoDriver().c_str());
   Rand::Init();
   if (conf.Music()) SetTimidityPath(conf);

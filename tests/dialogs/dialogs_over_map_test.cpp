@@ -9,7 +9,9 @@
 #include "dialogs/file_dialog.h"
 #include "game/adventure_commands.h"
 #include "game/game_main.h"
+#include "game/saved_game.h"
 #include "interface/adventure_fixture.h"
+#include "support/swapped_name.h"
 
 using namespace ScriptedInput;
 
@@ -130,4 +132,35 @@ TEST_F(AdventureTest, OnlyAConfirmedOverwriteOfASaveIsReported) {
     EXPECT_EQ(data_->Read("files/save/newgame.sav") != "old", c.written);
     std::filesystem::remove(file);
   }
+}
+
+// A link put in place of the save's temporary while it is written is never moved over the old save, and
+// the player is told that the game was not saved.
+TEST_F(AdventureTest, ASaveWhoseTemporaryIsReplacedIsReportedAsFailedAndKeepsTheOldSave) {
+  LoadMap(SmallMap());
+  OpenFog();
+  Game::Init(nullptr);
+  StartGame(640, 480);
+  const std::filesystem::path save = data_->Path() / "files/save/newgame.sav";
+  ASSERT_TRUE(Game::Save(save.string()));
+  const std::string old = data_->Read("files/save/newgame.sav");
+  const std::filesystem::path theirs = data_->Write("theirs", "not a saved game");
+  Key(SDLK_RETURN);  // the file dialog, on the name it offers
+  Key(SDLK_RETURN);  // the message
+  std::filesystem::path swapped;
+  {
+    const SwappedName swap(save.parent_path(), theirs, SwappedName::At::kSync, SwappedName::Link::kSymbolic);
+    Game::SaveGameDialog();
+    swapped = swap.Swapped();
+  }
+  EXPECT_FALSE(swapped.empty());
+  if (DrawnText::isRecording()) {
+    // The message box breaks the text over two lines.
+    EXPECT_NE(DrawnText::Find("The game could not be"), nullptr);
+    EXPECT_NE(DrawnText::Find("saved."), nullptr);
+    EXPECT_EQ(DrawnText::Find("Game saved successfully."), nullptr);
+  }
+  EXPECT_TRUE(data_->Read("files/save/newgame.sav") == old) << "the old save is replaced";
+  EXPECT_TRUE(Game::Load(save.string()));
+  for (const std::filesystem::path& file : {save, theirs, swapped}) std::filesystem::remove(file);
 }

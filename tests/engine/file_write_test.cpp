@@ -10,9 +10,11 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "support/program_dir.h"
+#include "support/swapped_name.h"
 
 namespace {
 // Every name in the directory, so that a test sees a temporary left behind.
@@ -97,21 +99,24 @@ TEST(FileWrite, OnlyTheTemporariesOfTheGamesOwnFilesAreTemporaries) {
     std::string path;
     bool temporary;
   };
-  // A save whose name is so long that its temporary keeps only the start of it and its ending; of a name
-  // cut so that no ending is left, nobody can tell it was a save's.
+  // A saved game is any file whose name holds ".sav", as the list of saved games takes it. A save whose
+  // name is so long that its temporary keeps only the start of it and its ending; of a name cut so that no
+  // ending is left, nobody can tell it was a save's.
   const std::string cut = std::string(NAME_MAX - std::string_view(".sav.tmp4242-0").size(), 'n') + ".sav.tmp4242-0";
   const std::string cut_other = std::string(NAME_MAX - std::string_view(".tmp4242-0").size(), 'n') + ".tmp4242-0";
   // clang-format off
   const Case kCases[] = {
       {"/s/game.sav.tmp4242-0",                  true},
       {"/s/GAME.SAV.tmp4242-0",                  true},
+      {"/s/game.sav.bak.tmp4242-0",              true},
+      {"/s/Match.Sav.Old.tmp4242-3",             true},
+      {"/s/game.sav.tmp.tmp1-12",                true},
       {"tarvex.bin.tmp1-12",                     true},
       {"/s/tarvex.hgs.tmp7-0",                   true},
       {"/s/screenshot_1700000000.bmp.tmp7-3",    true},
       {"/m/MIDI0002.XMI.tmp7-1",                 true},
       {"/s/" + cut,                              true},
       {"/s/" + cut_other,                        false},
-      {"game.sav.tmp.tmp1-12",                   false},
       {"/s/notes.tmp99999-1",                    false},
       {"diary.tmp88888-0",                       false},
       {"tarvex.cfg.tmp99999-3",                  false},
@@ -135,7 +140,8 @@ TEST(FileWrite, RemovesTheTemporariesOfKilledWritesOfTheSameKind) {
   const std::string own = std::to_string(::getpid());
   const std::string cut = std::string(NAME_MAX - (".sav.tmp" + ended + "-4").size(), 'n') + ".sav.tmp" + ended + "-4";
   // Left by killed saves, also by an earlier run that had this process's id, and one of a name cut to fit.
-  for (const std::string& stale : {"game.sav.tmp" + ended + "-0", "old.sav.tmp" + own + "-99999", cut})
+  for (const std::string& stale : {"game.sav.tmp" + ended + "-0", "old.sav.tmp" + own + "-99999", cut,
+                                   "game.sav.bak.tmp" + ended + "-1", "GAME.SAV.OLD.tmp" + ended + "-2"})
     dir.Write(stale, "half");
   // The leftovers of another kind of file wait for a write of their own kind.
   const std::string scores = "tarvex.hgs.tmp" + ended + "-7";
@@ -194,14 +200,50 @@ TEST(FileWrite, ATemporaryThatAWriterHoldsLockedSurvives) {
 
 // A save whose name leaves no room for the mark: its temporary is cut, and the next save still takes it.
 TEST(FileWrite, TheTemporaryOfAKilledWriteOfALongSaveIsRemoved) {
-  TempProgramDir dir;
-  const std::string save = (dir.Path() / (std::string(NAME_MAX - 4, 'n') + ".sav")).string();
-  EXPECT_EXIT(KilledWhileWriting(save), testing::KilledBySignal(SIGXFSZ), "");
-  const std::vector<std::string> left = Names(dir);
-  ASSERT_EQ(left.size(), 1u);
-  EXPECT_TRUE(File::isTemporary(left[0])) << left[0];
-  ASSERT_TRUE(File::Write((dir.Path() / "other.sav").string(), std::string_view("new")));
-  EXPECT_EQ(Names(dir), std::vector<std::string>{"other.sav"});
+  for (const char* ending : {".sav", ".sav.bak", ".SAV.old.1"}) {
+    SCOPED_TRACE(ending);
+    TempProgramDir dir;
+    const std::string save = (dir.Path() / (std::string(NAME_MAX - std::strlen(ending), 'n') + ending)).string();
+    EXPECT_EXIT(KilledWhileWriting(save), testing::KilledBySignal(SIGXFSZ), "");
+    const std::vector<std::string> left = Names(dir);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(File::isTemporary(left[0])) << left[0];
+    ASSERT_TRUE(File::Write((dir.Path() / "other.sav").string(), std::string_view("new")));
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"other.sav"});
+  }
+}
+
+// Another program that can write the folder puts a link where the temporary was, to a file of its own or a
+// player's: what the rename would move over the old file is no longer what was written.
+TEST(FileWrite, AWriteWhoseTemporaryIsReplacedFails) {
+  struct Case {
+    SwappedName::At at;
+    SwappedName::Link link;
+    bool old_kept;  // once the rename has run, the old file is gone whatever is checked
+  };
+  // clang-format off
+  const Case kCases[] = {
+      {SwappedName::At::kSync,    SwappedName::Link::kSymbolic,  true},
+      {SwappedName::At::kSync,    SwappedName::Link::kHard,      true},
+      {SwappedName::At::kRename,  SwappedName::Link::kSymbolic,  false},
+      {SwappedName::At::kRename,  SwappedName::Link::kHard,      false},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "at " << int(c.at) << ", link " << int(c.link));
+    TempProgramDir dir;
+    const std::string save = dir.Write("game.sav", "old").string();
+    const std::filesystem::path theirs = dir.Write("theirs", "not the game's");
+    {
+      const SwappedName swap(dir.Path(), theirs, c.at, c.link);
+      EXPECT_FALSE(File::Write(save, std::string_view("new")));
+      ASSERT_TRUE(File::isTemporary(swap.Swapped().string())) << swap.Swapped();
+    }
+    EXPECT_EQ(dir.Read("theirs"), "not the game's");
+    if (c.old_kept) {
+      EXPECT_EQ(dir.Read("game.sav"), "old");
+    }
+  }
 }
 
 TEST(FileWrite, ANameAsLongAsTheFileSystemAllowsIsWritten) {

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -157,4 +161,39 @@ TEST_F(GameMain, TheCursorStartsWhereTheMouseIs) {
   ScriptedInput::CloseWindow();
   EXPECT_EQ(Main({"tarvex"}).status, 0);
   EXPECT_EQ(Cursor::Get().GetPos(), Point(300, 200));
+}
+
+// A killed write of one of the game's files leaves its temporary, maybe a whole save, in the folder it
+// writes; the next start removes it, whether or not anything is saved then. What only has that shape stays,
+// and so does a name of the game's kinds in a folder where the game never writes that kind: the program
+// folder may be the one the player started the game in.
+TEST_F(GameMain, AStartRemovesTheTemporariesThatKilledWritesLeftAndNothingElse) {
+  const std::vector<std::string> abandoned = {"tarvex.bin.tmp4242-0",
+                                              "files/save/newgame.sav.tmp4242-0",
+                                              "files/save/game.sav.bak.tmp4242-1",
+                                              "files/save/tarvex.hgs.tmp4242-2",
+                                              "files/save/screenshot_17.bmp.tmp4242-3",
+                                              "files/music/MIDI0002.XMI.tmp4242-4"};
+  const std::vector<std::string> kept = {
+      "files/save/live.sav.tmp4242-5", "files/save/notes.tmp4242-6", "files/save/game.sav.tmp4242-9.bak",
+      "maps/old.sav.tmp4242-0",        "notes.sav.tmp4242-0",        "screenshot_17.bmp.tmp4242-3",
+      "files/music/tune.sav.tmp4242-1"};
+  for (const std::string& file : abandoned) dir_.Write(file, "whole");
+  for (const std::string& file : kept) dir_.Write(file, "mine");
+  // A save still being written by another game: its writer holds the lock.
+  const int writer = ::open((dir_.Path() / kept[0]).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+  const std::filesystem::path mine = dir_.Write("mine.sav", "mine");
+  std::filesystem::create_symlink(mine, dir_.Path() / "files/save/link.sav.tmp4242-7");
+  std::filesystem::create_directory(dir_.Path() / "files/save/folder.sav.tmp4242-8");
+
+  ScriptedInput::Idle(3);
+  ScriptedInput::Key(SDLK_SPACE);
+  EXPECT_EQ(Main({"tarvex"}).status, 1);
+  ::close(writer);
+  for (const std::string& file : abandoned) EXPECT_FALSE(std::filesystem::exists(dir_.Path() / file)) << file;
+  for (const std::string& file : kept) EXPECT_EQ(dir_.Read(file), "mine") << file;
+  EXPECT_EQ(dir_.Read("files/save/link.sav.tmp4242-7"), "mine");
+  EXPECT_TRUE(std::filesystem::is_directory(dir_.Path() / "files/save/folder.sav.tmp4242-8"));
 }

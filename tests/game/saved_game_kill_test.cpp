@@ -99,7 +99,8 @@ TEST_F(SavedGameKill, ASaveKilledPartWayLeavesTheEarlierSaveLoadable) {
 TEST_F(SavedGameKill, TheListOfSavedGamesLeavesOutAKilledSavesTemporary) {
   const fs::path folder = dir_.Path() / "files" / "save";
   ASSERT_TRUE(Game::Save((folder / "game.sav").string()));
-  for (const char* copy : {"game.sav.tmp4242-0", "game.sav.bak"}) fs::copy_file(folder / "game.sav", folder / copy);
+  for (const char* copy : {"game.sav.tmp4242-0", "game.sav.bak", "game.sav.bak.tmp4242-1"})
+    fs::copy_file(folder / "game.sav", folder / copy);
   std::vector<std::string> listed;
   for (const Maps::FileInfo& info : Dialog::ListSavedGames(folder.string()))
     listed.push_back(fs::path(info.file).filename().string());
