@@ -6,7 +6,6 @@
 #include "config/settings.h"
 #include "rules/artifact.h"
 #include "rules/building.h"
-#include "rules/building_costs.h"
 #include "rules/race.h"
 
 namespace {
@@ -117,8 +116,6 @@ Funds Payments::RecruitHero(std::uint8_t level) {
   // Zero entries add nothing, so the whole row can be added at once.
   return result + Funds(Lookup(kPayments, "recruit_level")) * (level - 1u);
 }
-
-Funds Payments::BuyBuilding(std::uint8_t race, std::uint32_t building) { return BuildingCosts::Get(building, race); }
 
 void Payments::UpdateStats(const std::string&) {}
 
