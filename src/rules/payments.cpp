@@ -7,6 +7,7 @@
 #include "rules/artifact.h"
 #include "rules/building.h"
 #include "rules/race.h"
+#include "town/building_tile.h"
 
 namespace {
 // clang-format off
@@ -116,6 +117,8 @@ Funds Payments::RecruitHero(std::uint8_t level) {
   // Zero entries add nothing, so the whole row can be added at once.
   return result + Funds(Lookup(kPayments, "recruit_level")) * (level - 1u);
 }
+
+Funds Payments::BuyBuilding(std::uint8_t race, std::uint32_t building) { return BuildingTile::GetCost(building, race); }
 
 void Payments::UpdateStats(const std::string&) {}
 

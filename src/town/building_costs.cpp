@@ -3,12 +3,11 @@
 
 #include "rules/building.h"
 #include "rules/funds.h"
-#include "rules/payments.h"
 #include "rules/race.h"
 #include "town/building_tile.h"
 
-// The price list of castle buildings and its lookup: plain rules, read by the purchase check as well as the build
-// screens, and nothing here draws.
+// The price list of castle buildings and its lookup: plain rules, read by the payments (and through them the
+// castle's purchase check) as well as the build screens, and nothing here draws.
 namespace {
 struct cost_t {
   const char* id;  // a short name for readers; the lookup ignores it
@@ -20,7 +19,7 @@ struct cost_t {
 // Rows of one building for several races: the first row whose races hold the asked race wins. The last row, with a
 // null id, ends the table and is the price of anything not listed.
 // clang-format off
-constexpr std::array<cost_t, 87> kCosts{{
+constexpr std::array<cost_t, 87> BuildingCostTable{{
   // id                       building            races              {gold   wood mercury ore sulfur crystal gems}
   {"thieves_guild",           BUILD_THIEVESGUILD, Race::ALL,         {750,   5,   0,      0,  0,     0,      0}},
   {"tavern",                  BUILD_TAVERN,       Race::ALL,         {500,   5,   0,      0,  0,     0,      0}},
@@ -114,10 +113,8 @@ constexpr std::array<cost_t, 87> kCosts{{
 }  // namespace
 
 Funds BuildingTile::GetCost(std::uint32_t building, std::uint8_t race) {
-  const cost_t* row = kCosts.data();
+  const cost_t* row = BuildingCostTable.data();
   for (; row->id; ++row)
     if (row->building == building && (race == Race::NONE || (row->races & race) != 0)) break;
   return Funds(row->price);
 }
-
-Funds Payments::BuyBuilding(std::uint8_t race, std::uint32_t building) { return BuildingTile::GetCost(building, race); }
