@@ -211,7 +211,7 @@ std::uint16_t ShowIncomeMessage(const std::string& header, std::string& text, st
   return Dialog::SpriteMessage(header, text, picture, buttons);
 }
 
-void PlayPickupSound() { AGG::PlaySound(static_cast<M82::m82_t>(M82::PICKUP01 + Rand::GetCosmetic(1, 7) - 1)); }
+void PlayPickupSound() { AGG::PlaySound(static_cast<M82::m82_t>(M82::PICKUP01 + Rand::Get(1, 7) - 1)); }
 
 bool HasObjectJingle(std::uint8_t object) { return MUS::GetFromMapObject(object) != MUS::UNKNOWN; }
 

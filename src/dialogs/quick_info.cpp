@@ -197,7 +197,7 @@ std::string ScoutedCountText(std::uint32_t count, std::uint8_t level) {
   if (level != 2 && level != 1 && level != kExact) return Army::SizeString(count);
   if (level == kExact) return std::to_string(count);
   const uint32_t spread = count * (level == 2 ? kSpreadLevel2 : kSpreadLevel1) / 100;
-  const uint32_t drawn = Rand::GetCosmetic(count - spread, count + spread);
+  const uint32_t drawn = Rand::Get(count - spread, count + spread);
   const uint32_t low = drawn > count ? count - spread : drawn;
   const uint32_t high = drawn > count ? drawn : count + spread;
   std::string text = std::to_string(low);

@@ -183,6 +183,17 @@ std::string String::CharsetToUTF8(const std::string& text, const char* charset) 
   return out;
 }
 
+std::string String::FirstCharacters(const std::string& text, size_t count) {
+  constexpr int kMostContinuations = 3;
+  const auto isContinuation = [&text](size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+  size_t end = 0;
+  for (size_t n = 0; n < count && end < text.size(); ++n) {
+    ++end;
+    for (int k = 0; k < kMostContinuations && end < text.size() && isContinuation(end); ++k) ++end;
+  }
+  return text.substr(0, end);
+}
+
 std::vector<uint16_t> String::UTF8ToUnicode(const std::string& text) {
   std::vector<uint16_t> out;
   out.reserve(text.size());

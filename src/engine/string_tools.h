@@ -29,4 +29,7 @@ std::string CharsetToUTF8(const std::string& text, const char* charset);
 // One 16-bit code unit per character; code points above U+FFFF keep their low 16 bits.
 std::vector<uint16_t> UTF8ToUnicode(const std::string& text);
 std::string UnicodeToUTF8(const std::vector<uint16_t>& text);
+// The first count characters of text, in a string of its own size. A character is a byte and the UTF-8
+// continuation bytes after it, at most three, so that an 8-bit text and its UTF-8 form keep the same letters.
+std::string FirstCharacters(const std::string& text, size_t count);
 }  // namespace String

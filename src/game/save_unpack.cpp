@@ -61,6 +61,8 @@ void ReadScenarioHeader(StreamReader& io, Maps::FileInfo& info, std::string& bui
   Records::MapInfo(io, info, file);
   io(tag);
   Records::ScenarioTexts(io, info);
+  // The header's texts stay in every listed save's record: no longer than a scenario can give them.
+  info.FitTextsToFields();
 }
 
 void UnpackSettings(StreamReader& io, Settings& conf) {

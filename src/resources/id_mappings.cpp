@@ -365,7 +365,7 @@ mus_t GetFromRace(int race) {
   }
 }
 
-mus_t GetBattleRandom() { return mus_t(BATTLE1 + Rand::GetCosmetic(1, 3) - 1); }
+mus_t GetBattleRandom() { return mus_t(BATTLE1 + Rand::Get(1, 3) - 1); }
 
 mus_t GetFromMapObject(uint8_t object) {
   // These tracks have no MIDI form.

@@ -6,8 +6,8 @@
 #include "config/settings.h"
 #include "rules/artifact.h"
 #include "rules/building.h"
-#include "rules/building_costs.h"
 #include "rules/race.h"
+#include "town/building_tile.h"
 
 namespace {
 // clang-format off
@@ -118,7 +118,7 @@ Funds Payments::RecruitHero(std::uint8_t level) {
   return result + Funds(Lookup(kPayments, "recruit_level")) * (level - 1u);
 }
 
-Funds Payments::BuyBuilding(std::uint8_t race, std::uint32_t building) { return BuildingCosts::Get(building, race); }
+Funds Payments::BuyBuilding(std::uint8_t race, std::uint32_t building) { return BuildingTile::GetCost(building, race); }
 
 void Payments::UpdateStats(const std::string&) {}
 

@@ -17,6 +17,7 @@ namespace Payments {
 Funds BuySpellBook(std::uint8_t shrine);
 Funds BuyBoat();
 Funds RecruitHero(std::uint8_t level);
+// The build screens' price list, BuildingTile::GetCost.
 Funds BuyBuilding(std::uint8_t race, std::uint32_t building);
 // The built-in rows always apply: the loader reads nothing.
 void UpdateStats(const std::string& path);

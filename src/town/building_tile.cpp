@@ -20,7 +20,6 @@
 #include "gui/text_overlay.h"
 #include "gui/window.h"
 #include "resources/agg.h"
-#include "rules/building_costs.h"
 #include "rules/funds.h"
 #include "rules/monster.h"
 #include "rules/payments.h"
@@ -202,7 +201,7 @@ std::string BuildingTile::GetStatusText() const {
     text = _("%{name} is already built");
   else if (!castle_.Modes(Castle::BUILDTODAY))
     return _("Cannot build. Already built here this turn.");
-  else if (!world.GetCurrentKingdom().CanAfford(BuildingCosts::Get(building_, castle_.GetRace())))
+  else if (!world.GetCurrentKingdom().CanAfford(GetCost(building_, castle_.GetRace())))
     text = _("Cannot afford %{name}");
   else if (building_ == BUILD_SHIPYARD && !castle_.HasSeaAccess())
     text = _("Cannot build %{name} because castle is too far from water.");

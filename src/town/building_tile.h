@@ -6,6 +6,7 @@
 
 #include "engine/geometry.h"
 #include "gui/button.h"
+#include "rules/funds.h"
 
 class Castle;
 class CenteredTextOverlay;
@@ -20,6 +21,9 @@ class BuildingTile {
   // A built building is offered as its next step; one without a further step shows itself built.
   BuildingTile(const Castle& castle, std::uint32_t building);
 
+  // The price of the first row of that building whose races include the race (race 0: the first row of that
+  // building); nothing when no row matches.
+  static Funds GetCost(std::uint32_t building, std::uint8_t race);
   // The picture of a building in the race's build sprite file.
   static std::uint32_t GetSpriteIndex(std::uint32_t building);
   // The alternative price file: the built-in price list always applies, so nothing is read.

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/byte_reader.h"
+#include "engine/string_tools.h"
 #include "engine/system.h"
 #include "game/map_text.h"
 #include "game/saved_game_header.h"
@@ -36,8 +37,9 @@ constexpr std::size_t kOffsetWinsCondition = 29;
 constexpr std::size_t kOffsetRaces = 38;
 constexpr std::size_t kOffsetName = 58;
 constexpr std::size_t kOffsetDescription = 118;
-constexpr std::size_t kNameBytes = 16;
-constexpr std::size_t kDescriptionBytes = 143;
+// Each text field ends with a byte that is always NUL.
+constexpr std::size_t kNameBytes = Maps::FileInfo::kNameLength + 1;
+constexpr std::size_t kDescriptionBytes = Maps::FileInfo::kDescriptionLength + 1;
 constexpr std::uint16_t kMaxScenarioDifficulty = 3;
 
 // Race codes of the scenario format, in the order of their codes.
@@ -134,6 +136,11 @@ bool FileInfo::ReadHeader(const std::string& path) {
 bool FileInfo::ReadSaveHeader(const std::string& path) {
   Reset();
   return Game::IO::ReadHeader(path, *this);
+}
+
+void FileInfo::FitTextsToFields() {
+  name = String::FirstCharacters(name, kNameLength);
+  description = String::FirstCharacters(description, kDescriptionLength);
 }
 
 // "One side defeats the other": the kingdoms of the slots below the first win parameter are

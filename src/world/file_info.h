@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ struct FileInfo {
   // or is not a scenario.
   bool ReadHeader(const std::string& path);
   bool ReadSaveHeader(const std::string& path);
+
+  // Characters that a scenario file's name and description fields hold.
+  static constexpr std::size_t kNameLength = 15;
+  static constexpr std::size_t kDescriptionLength = 142;
+  // The name and the description cut to what those fields hold, whatever a saved game claims.
+  void FitTextsToFields();
 
   std::uint8_t KingdomRace(std::uint8_t color) const;
   std::uint8_t GetHumanColors() const { return allow_human_colors; }

@@ -531,6 +531,39 @@ TEST(SaveReader, TheHeaderOfASavedFileDescribesIt) {
   EXPECT_FALSE(other.ReadSaveHeader(dir.Write("text.sav", "not a game").string()));
 }
 
+// A scenario's name holds at most 15 characters and its description 142: a header that claims more is cut
+// there, so that a list of saves keeps no more per file than a scenario can give. A character converted
+// to UTF-8 counts once, and a text that fits keeps every byte.
+TEST(SaveReader, AHeaderTextIsCutToWhatItsScenarioFieldHolds) {
+  SavedGameWorld game;
+  // Fifteen Cyrillic letters in UTF-8: two bytes each.
+  std::string cyrillic;
+  for (int i = 0; i < 15; ++i) cyrillic += "\xD0\x96";
+  const struct {
+    std::string name;
+    std::string description;
+    std::string name_read;
+    std::string description_read;
+  } cases[] = {
+      {std::string(16, 'n'), std::string(143, 'd'), std::string(15, 'n'), std::string(142, 'd')},
+      {std::string(15, 'n'), std::string(142, 'd'), std::string(15, 'n'), std::string(142, 'd')},
+      {cyrillic + "\xD0\x96", "Two lords", cyrillic, "Two lords"},
+      // Bytes that only continue a character still end a name at four bytes a character.
+      {std::string(100, '\x80'), "Two lords", std::string(60, '\x80'), "Two lords"},
+  };
+  TempProgramDir dir;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    Settings::Get().CurrentFileInfo().name = each.name;
+    Settings::Get().CurrentFileInfo().description = each.description;
+    const Stream bytes = SavedStream();
+    Maps::FileInfo info;
+    ASSERT_TRUE(info.ReadSaveHeader(dir.Write("long.sav", std::string(bytes.begin(), bytes.end())).string()));
+    EXPECT_EQ(info.name, each.name_read);
+    EXPECT_EQ(info.description, each.description_read);
+  }
+}
+
 // The list of saved games reads a file's header only: a file whose stream is cut after some 64 MiB of
 // zeros is listed without being inflated that far.
 TEST(SaveReader, TheHeaderOfAFileIsReadWithoutInflatingTheRest) {

@@ -40,7 +40,7 @@ bool isDrawableIcn(int icn) { return icn != ICN::UNKNOWN; }
 Point Battle2::ShakeOffset(int step, int amplitude) {
   if (step % 2 != 0) return Point(0, 0);
   const int d = amplitude;
-  switch (Rand::GetCosmetic(1, 4)) {
+  switch (Rand::Get(1, 4)) {
     case 1:
       return Point(d, d);
     case 2:

@@ -708,7 +708,7 @@ bool Battle2::Screen::AnimateIdleTroops() {
     for_troops([&](Stats& troop) {
       if (troop.isAnimationDone()) {
         troop.StartAnimation(AS_IDLE);
-      } else if (troop.isAnimationAtStart() && Rand::GetCosmetic(1, 10) <= 2) {
+      } else if (troop.isAnimationAtStart() && Rand::Get(1, 10) <= 2) {
         troop.StepAnimation(false);
         changed = true;
       }
@@ -727,7 +727,7 @@ bool Battle2::Screen::AnimateIdleTroops() {
 void Battle2::Screen::AnimateOpponents() {
   if (Game::DelayExpired(Game::BATTLE_OPPONENTS_DELAY)) {
     for (OpponentPortrait* portrait : {left_.get(), right_.get()})
-      if (portrait && (!portrait->isAtStart() || Rand::GetCosmetic(1, 10) < 2)) portrait->NextFrame(false);
+      if (portrait && (!portrait->isAtStart() || Rand::Get(1, 10) < 2)) portrait->NextFrame(false);
     redraw_ = true;
   }
   if (Game::DelayExpired(Game::BATTLE_FLAGS_DELAY)) {

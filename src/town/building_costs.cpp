@@ -1,17 +1,25 @@
-#include "rules/building_costs.h"
-
 #include <array>
+#include <cstdint>
 
 #include "rules/building.h"
+#include "rules/funds.h"
 #include "rules/race.h"
+#include "town/building_tile.h"
 
+// The price list of castle buildings and its lookup: plain rules, read by the payments (and through them the
+// castle's purchase check) as well as the build screens, and nothing here draws.
 namespace {
-using BuildingCosts::cost_t;
+struct cost_t {
+  const char* id;  // a short name for readers; the lookup ignores it
+  std::uint32_t building;
+  std::uint8_t races;  // Race::race_t bits
+  price_t price;
+};
 
 // Rows of one building for several races: the first row whose races hold the asked race wins. The last row, with a
 // null id, ends the table and is the price of anything not listed.
 // clang-format off
-constexpr std::array<cost_t, 87> kCosts{{
+constexpr std::array<cost_t, 87> BuildingCostTable{{
   // id                       building            races              {gold   wood mercury ore sulfur crystal gems}
   {"thieves_guild",           BUILD_THIEVESGUILD, Race::ALL,         {750,   5,   0,      0,  0,     0,      0}},
   {"tavern",                  BUILD_TAVERN,       Race::ALL,         {500,   5,   0,      0,  0,     0,      0}},
@@ -104,8 +112,8 @@ constexpr std::array<cost_t, 87> kCosts{{
 // clang-format on
 }  // namespace
 
-Funds BuildingCosts::Get(std::uint32_t building, std::uint32_t race) {
-  const cost_t* row = kCosts.data();
+Funds BuildingTile::GetCost(std::uint32_t building, std::uint8_t race) {
+  const cost_t* row = BuildingCostTable.data();
   for (; row->id; ++row)
     if (row->building == building && (race == Race::NONE || (row->races & race) != 0)) break;
   return Funds(row->price);
