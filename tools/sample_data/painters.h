@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "art_catalogue.h"
 
 // The painters of the sample art: each paints one frame of a sprite file.
@@ -67,6 +70,17 @@ Sprite PaintFog(const SpriteFileSpec& file, int frame);
 Sprite PaintMapObject(const SpriteFileSpec& file, int frame);
 // Whether the game animates this sprite of a map object file: the still picture of a run or one of its frames.
 bool isAnimatedMapSprite(std::string_view file, int frame);
+// The objects a hero visits on the sample maps, each shown by a sprite of its own.
+struct SiteSprite {
+  std::uint8_t sprite_set;  // the object byte of a tile or addon record
+  std::uint8_t index;
+};
+// The sprite a sample map puts under the object; nothing for an object the sample maps never place.
+std::optional<SiteSprite> SiteSpriteOf(std::uint8_t object);
+// The object whose sprite this frame of a map file is, MP2::OBJ_ZERO for none.
+std::uint8_t SiteAt(std::string_view file, int frame);
+// The still look of the object whose sprite this is; nothing where the frame holds none or another painter's.
+std::optional<Sprite> PaintSite(std::string_view file, int frame);
 // The ghost over a haunted mine, one frame per animation step.
 Sprite PaintHauntedMine(const SpriteFileSpec& file, int frame);
 Sprite PaintMountain(const SpriteFileSpec& file, int frame);
