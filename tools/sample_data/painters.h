@@ -174,6 +174,8 @@ void Token(Canvas& c, Canvas::Pixel colour, std::string_view caption, int number
 // One of eight directions (0 up, clockwise) as an arrow centred at (cx, cy).
 void Arrow(Canvas& c, int cx, int cy, int length, int direction, Canvas::Pixel colour);
 Canvas::Pixel HashColour(std::string_view name, uint32_t salt = 0);
+// Open water on a map tile, round a thing afloat in its middle.
+void Afloat(Canvas& c);
 // The colour of a player by colour index, blue first.
 Canvas::Pixel PlayerInk(int colour);
 // The colour of a resource, in the order of the resource sprites (wood to gold), wherever it is drawn.

@@ -142,18 +142,12 @@ void Spokes(Canvas& c, int cx, int cy, int count, double angle, int length, Canv
   }
 }
 
-// Open water round a thing afloat.
-void Afloat(Canvas& c) {
-  c.Ellipse(16, 25, 15, 6, kSea);
-  c.Ellipse(16, 25, 11, 4, kDeepSea);
-}
-
 // What stays of the thing while it moves.
 void PaintStill(Canvas& c, Motion motion) {
   switch (motion) {
     case Motion::kBottle:
       // A green bottle, corked, with a letter rolled inside.
-      Afloat(c);
+      Paint::Afloat(c);
       c.Line(9, 26, 20, 17, kDarkGreen, 5);
       c.Line(20, 17, 24, 13, kDarkGreen, 2);
       c.FillRect(24, 11, 2, 2, kTan);
@@ -161,7 +155,7 @@ void PaintStill(Canvas& c, Motion motion) {
       return;
     case Motion::kSeaChest:
       // A chest riding the waves, its lid banded in gold.
-      Afloat(c);
+      Paint::Afloat(c);
       c.FillRect(8, 17, 16, 9, kBrown);
       c.Ellipse(16, 17, 8, 4, kLeather);
       c.FillRect(11, 13, 2, 13, kGold);
@@ -170,7 +164,7 @@ void PaintStill(Canvas& c, Motion motion) {
       return;
     case Motion::kFlotsam:
       // Planks and a barrel adrift.
-      Afloat(c);
+      Paint::Afloat(c);
       c.Line(3, 22, 17, 27, kTan, 3);
       c.Line(14, 21, 27, 19, kBrown, 3);
       c.FillRect(19, 22, 8, 7, kDarkBrown);
@@ -179,7 +173,7 @@ void PaintStill(Canvas& c, Motion motion) {
       return;
     case Motion::kSurvivor:
       // A castaway clinging to a plank.
-      Afloat(c);
+      Paint::Afloat(c);
       c.FillRect(5, 24, 22, 3, kTan);
       c.Disc(14, 17, 3, kPeach);
       c.FillRect(11, 20, 7, 5, kRed);
@@ -338,6 +332,11 @@ Canvas PaintMotion(const Mover& mover, int phase, int frames) {
 }
 
 }  // namespace
+
+void Paint::Afloat(Canvas& c) {
+  c.Ellipse(16, 25, 15, 6, Colour::kSea);
+  c.Ellipse(16, 25, 11, 4, Colour::kDeepSea);
+}
 
 Sprite PaintRoute(const SpriteFileSpec&, int frame) {
   // Sprite 0 marks the destination. Then six groups of 24 by the ground's

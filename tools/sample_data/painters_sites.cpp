@@ -178,13 +178,6 @@ void House(Canvas& c, int x, int y, int w, int h, Pixel wall, Pixel roof, int h_
   c.FillRect(x + w / 2 - 2, y + h - 6, 4, 6, kDeepBrown);
 }
 
-// Open water round a thing afloat.
-void Water(Canvas& c) {
-  c.Ellipse(16, 25, 15, 6, kSea);
-  c.FillRect(4, 25, 4, 1, kFoam);
-  c.FillRect(24, 27, 4, 1, kFoam);
-}
-
 // A small person: head at (x, y), body below in a colour.
 void Figure(Canvas& c, int x, int y, Pixel body) {
   c.Disc(x, y, 2, kPeach);
@@ -829,7 +822,7 @@ bool PaintLook(Canvas& c, std::uint8_t object) {
       return true;
     case MP2::OBJ_SIRENS:
       // Two singers on a rock in the sea, a note in the air.
-      Water(c);
+      Paint::Afloat(c);
       c.Ellipse(16, 25, 10, 4, kDarkGrey);
       Figure(c, 11, 11, kPink);
       Figure(c, 21, 12, kRose);
@@ -927,7 +920,7 @@ bool PaintLook(Canvas& c, std::uint8_t object) {
       return true;
     case MP2::OBJ_BUOY:
       // A red and white float with a bell, in a ring of ripples.
-      Water(c);
+      Paint::Afloat(c);
       c.Triangle(10, 26, 22, 26, 16, 6, kRed);
       c.FillRect(12, 17, 9, 3, kWhite);
       c.Ellipse(16, 26, 7, 2, kDarkRed);
@@ -935,7 +928,7 @@ bool PaintLook(Canvas& c, std::uint8_t object) {
       return true;
     case MP2::OBJ_DERELICTSHIP:
       // A dark hull afloat, listing, its sail in tatters.
-      Water(c);
+      Paint::Afloat(c);
       c.Triangle(3, 18, 29, 22, 7, 28, kDeepBrown);
       c.Triangle(29, 22, 7, 28, 26, 28, kDeepBrown);
       c.Line(16, 22, 14, 3, kDarkBrown, 2);
@@ -945,7 +938,7 @@ bool PaintLook(Canvas& c, std::uint8_t object) {
       return true;
     case MP2::OBJ_MERMAID:
       // A mermaid on a rock: golden hair and a green fish's tail curled down into the sea.
-      Water(c);
+      Paint::Afloat(c);
       c.Ellipse(11, 25, 9, 4, kDarkGrey);
       c.Disc(10, 9, 3, kPeach);
       c.FillRect(6, 6, 3, 10, kGold);
