@@ -78,18 +78,25 @@ int Differing(const Picture& a, const Picture& b) {
   return n;
 }
 
-// Every kind of object on the sample maps shows a picture of its own: no two kinds (by the name the game gives
-// them) draw alike, nor nearly alike, anywhere on any map.
+// Every kind of object on the sample maps shows a picture of its own: no kind is drawn blank, and no two kinds (by
+// the name the game gives them) draw alike, nor nearly alike, anywhere on any map.
 TEST_F(SampleMapLooks, NoTwoKindsOfObjectOnTheSampleMapsLookAlike) {
   // Pixels out of the 2048 of a tile and the one above it: less than this is a copy with a touch.
   constexpr int kLeastDifference = 64;
+  // What the game shows nothing of: an event is hidden, the coast marks the shore.
+  const std::set<std::string> unseen = {MP2::String(MP2::OBJ_EVENT), MP2::String(MP2::OBJ_COAST)};
+  // The maps are written as the sample data tool writes them, with no archive read, and played with the expansion's.
+  Settings::Get().SetExpansionData(false);
+  const std::vector<SampleData::SampleMap> maps = SampleData::BuildSampleMaps();
   Settings::Get().SetExpansionData(true);
   std::map<std::string, std::set<Picture>> kinds;
-  for (const SampleData::SampleMap& map : SampleData::BuildSampleMaps()) {
+  std::set<std::string> placed;
+  for (const SampleData::SampleMap& map : maps) {
     ASSERT_NO_FATAL_FAILURE(LoadSample(map));
     for (const Maps::Tiles& tile : world.GetAllTiles()) {
       // A hero is drawn by its own code, not by its tile.
       if (tile.GetObject() == MP2::OBJ_ZERO || tile.GetObject() == MP2::OBJ_HEROES) continue;
+      placed.insert(MP2::String(tile.GetObject()));
       Picture picture = Drawn(tile);
       if (std::all_of(picture.begin(), picture.end(), [](std::uint32_t p) { return p == 0; })) continue;
       kinds[MP2::String(tile.GetObject())].insert(std::move(picture));
@@ -98,6 +105,8 @@ TEST_F(SampleMapLooks, NoTwoKindsOfObjectOnTheSampleMapsLookAlike) {
   }
   Settings::Get().SetExpansionData(false);
   EXPECT_GE(kinds.size(), 80u);
+  for (const std::string& kind : placed)
+    EXPECT_TRUE(kinds.contains(kind) || unseen.contains(kind)) << kind << " is on a map and drawn nowhere";
   for (auto a = kinds.begin(); a != kinds.end(); ++a)
     for (auto b = std::next(a); b != kinds.end(); ++b) {
       int least = kTile * kTile * 2;

@@ -70,6 +70,18 @@ Sprite PaintFog(const SpriteFileSpec& file, int frame);
 Sprite PaintMapObject(const SpriteFileSpec& file, int frame);
 // Whether the game animates this sprite of a map object file: the still picture of a run or one of its frames.
 bool isAnimatedMapSprite(std::string_view file, int frame);
+// While one lives, the game's tables know the expansion's sprite files, as they do once its archive is read: the
+// sample data is made for both archives whatever the tool itself has read.
+class ExpansionFilesKnown {
+ public:
+  ExpansionFilesKnown();
+  ~ExpansionFilesKnown();
+  ExpansionFilesKnown(const ExpansionFilesKnown&) = delete;
+  ExpansionFilesKnown& operator=(const ExpansionFilesKnown&) = delete;
+
+ private:
+  bool was_;
+};
 // The objects a hero visits on the sample maps, each shown by a sprite of its own.
 struct SiteSprite {
   std::uint8_t sprite_set;  // the object byte of a tile or addon record

@@ -86,13 +86,10 @@ std::vector<AnimationRun> RunsOf(std::string_view name, int count) {
 
 AnimationRun RunOf(std::string_view name, int frame) {
   static const auto kRuns = [] {
-    Settings& conf = Settings::Get();
-    const bool expansion = conf.ExpansionData();
-    conf.SetExpansionData(true);
+    const ExpansionFilesKnown expansion;
     std::map<std::string_view, std::vector<AnimationRun>> runs;
     for (const SpriteFileSpec& file : SpriteFiles())
       if (file.paint == PaintMapObject) runs.emplace(file.name, RunsOf(file.name, file.frames));
-    conf.SetExpansionData(expansion);
     return runs;
   }();
   const auto found = kRuns.find(name);
@@ -332,6 +329,12 @@ Canvas PaintMotion(const Mover& mover, int phase, int frames) {
 }
 
 }  // namespace
+
+ExpansionFilesKnown::ExpansionFilesKnown() : was_(Settings::Get().ExpansionData()) {
+  Settings::Get().SetExpansionData(true);
+}
+
+ExpansionFilesKnown::~ExpansionFilesKnown() { Settings::Get().SetExpansionData(was_); }
 
 void Paint::Afloat(Canvas& c) {
   c.Ellipse(16, 25, 15, 6, Colour::kSea);

@@ -163,6 +163,7 @@ const Site* FindSite(std::uint8_t object) {
 
 // The first object byte of a file, as a tile record holds it.
 std::uint8_t SetOf(std::string_view file) {
+  const ExpansionFilesKnown expansion;
   const ICN::icn_t icn = ICN::FromString((std::string(file) + ".ICN").c_str());
   for (int set = 1; set < 256; ++set)
     if (Maps::IcnOfAddonObject(static_cast<std::uint8_t>(set)) == icn) return static_cast<std::uint8_t>(set);
