@@ -24,6 +24,7 @@
 #include "support/program_dir.h"
 #include "world/conditions.h"
 #include "world/file_info.h"
+#include "world/ground.h"
 #include "world/hero_path.h"
 #include "world/mp2.h"
 #include "world/tiles.h"
@@ -240,6 +241,29 @@ TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
     ASSERT_NE(tile, tiles.end()) << MP2::String(object);
     EXPECT_NE(tile->FindObjectAddon(object), nullptr) << MP2::String(object);
   }
+}
+
+// What floats or stands in the sea is painted in open water, so it lies on water wherever a map places it.
+TEST_F(SampleMaps, ThingsOfTheSeaStandOnWater) {
+  const std::set<std::uint8_t> afloat = {
+      MP2::OBJ_BOTTLE, MP2::OBJ_WATERCHEST, MP2::OBJ_FLOTSAM, MP2::OBJ_SHIPWRECKSURVIVOR, MP2::OBJ_WHIRLPOOL,
+      MP2::OBJ_BUOY,   MP2::OBJ_MERMAID,    MP2::OBJ_SIRENS,  MP2::OBJ_DERELICTSHIP,      MP2::OBJ_BOAT};
+  std::set<std::uint8_t> found;
+  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
+    Maps::FileInfo info;
+    const std::string path = WriteMap(dir_, map);
+    ASSERT_TRUE(info.ReadHeader(path));
+    Load(path, info);
+    for (const Maps::Tiles& tile : world.GetAllTiles()) {
+      if (!afloat.contains(tile.GetObject())) continue;
+      found.insert(tile.GetObject());
+      EXPECT_EQ(tile.GetGround(), Maps::Ground::WATER)
+          << MP2::String(tile.GetObject()) << " at " << tile.GetIndex() % world.w() << ", "
+          << tile.GetIndex() / world.w() << " of " << map.file_name;
+    }
+    world.Clear();
+  }
+  EXPECT_EQ(found, afloat);
 }
 
 TEST_F(SampleMaps, TheMarkersOfObjectsWithoutASpriteOfTheirOwnStandStill) {

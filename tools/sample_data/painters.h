@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "art_catalogue.h"
 
 // The painters of the sample art: each paints one frame of a sprite file.
@@ -67,6 +70,29 @@ Sprite PaintFog(const SpriteFileSpec& file, int frame);
 Sprite PaintMapObject(const SpriteFileSpec& file, int frame);
 // Whether the game animates this sprite of a map object file: the still picture of a run or one of its frames.
 bool isAnimatedMapSprite(std::string_view file, int frame);
+// While one lives, the game's tables know the expansion's sprite files, as they do once its archive is read: the
+// sample data is made for both archives whatever the tool itself has read.
+class ExpansionFilesKnown {
+ public:
+  ExpansionFilesKnown();
+  ~ExpansionFilesKnown();
+  ExpansionFilesKnown(const ExpansionFilesKnown&) = delete;
+  ExpansionFilesKnown& operator=(const ExpansionFilesKnown&) = delete;
+
+ private:
+  bool was_;
+};
+// The objects a hero visits on the sample maps, each shown by a sprite of its own.
+struct SiteSprite {
+  std::uint8_t sprite_set;  // the object byte of a tile or addon record
+  std::uint8_t index;
+};
+// The sprite a sample map puts under the object; nothing for an object the sample maps never place.
+std::optional<SiteSprite> SiteSpriteOf(std::uint8_t object);
+// The object whose sprite this frame of a map file is, MP2::OBJ_ZERO for none.
+std::uint8_t SiteAt(std::string_view file, int frame);
+// The still look of the object whose sprite this is; nothing where the frame holds none or another painter's.
+std::optional<Sprite> PaintSite(std::string_view file, int frame);
 // The ghost over a haunted mine, one frame per animation step.
 Sprite PaintHauntedMine(const SpriteFileSpec& file, int frame);
 Sprite PaintMountain(const SpriteFileSpec& file, int frame);
@@ -162,6 +188,8 @@ void Token(Canvas& c, Canvas::Pixel colour, std::string_view caption, int number
 // One of eight directions (0 up, clockwise) as an arrow centred at (cx, cy).
 void Arrow(Canvas& c, int cx, int cy, int length, int direction, Canvas::Pixel colour);
 Canvas::Pixel HashColour(std::string_view name, uint32_t salt = 0);
+// Open water on a map tile, round a thing afloat in its middle.
+void Afloat(Canvas& c);
 // The colour of a player by colour index, blue first.
 Canvas::Pixel PlayerInk(int colour);
 // The colour of a resource, in the order of the resource sprites (wood to gold), wherever it is drawn.

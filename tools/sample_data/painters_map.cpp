@@ -9,6 +9,7 @@
 #include "painters.h"
 #include "palette_index.h"
 #include "resources/icn.h"
+#include "world/mp2.h"
 
 namespace SampleData {
 
@@ -47,7 +48,19 @@ Canvas::Pixel GroundTint(std::string_view name) {
 // The animated things of the map. The game draws the still picture that the map gives and over it one frame of
 // the run that follows it in the file, so the still picture holds what stays and every frame adds the part that
 // moves to it, one step further each.
-enum class Motion { kWindmill, kWaterWheel, kFire, kFountain, kWhirlpool, kRaft, kBarrier };
+enum class Motion {
+  kWindmill,
+  kWaterWheel,
+  kFire,
+  kFountain,
+  kWhirlpool,
+  kRaft,
+  kBarrier,
+  kBottle,
+  kSeaChest,
+  kFlotsam,
+  kSurvivor
+};
 
 struct AnimationRun {
   int start = -1;
@@ -73,13 +86,10 @@ std::vector<AnimationRun> RunsOf(std::string_view name, int count) {
 
 AnimationRun RunOf(std::string_view name, int frame) {
   static const auto kRuns = [] {
-    Settings& conf = Settings::Get();
-    const bool expansion = conf.ExpansionData();
-    conf.SetExpansionData(true);
+    const ExpansionFilesKnown expansion;
     std::map<std::string_view, std::vector<AnimationRun>> runs;
     for (const SpriteFileSpec& file : SpriteFiles())
       if (file.paint == PaintMapObject) runs.emplace(file.name, RunsOf(file.name, file.frames));
-    conf.SetExpansionData(expansion);
     return runs;
   }();
   const auto found = kRuns.find(name);
@@ -94,11 +104,23 @@ struct Mover {
 };
 
 Mover MoverAt(std::string_view name, int start) {
-  // The campfire, the whirlpools and the barriers (one run per colour) are the sample maps' own; the rest of the
-  // runs take a look by their place in the file.
+  // The campfire, the whirlpools, the barriers (one run per colour) and what floats are the sample maps' own; the rest
+  // of the runs take a look by their place in the file.
   constexpr int kCampfire = 4, kFirstWhirlpool = 202, kLastWhirlpool = 222, kFirstBarrier = 60, kBarrierRun = 6;
   if (name == "X_LOC3" && start >= kFirstBarrier) return {Motion::kBarrier, (start - kFirstBarrier) / kBarrierRun};
   if (name == "OBJNSNOW" && start == kCampfire) return {Motion::kFire};
+  switch (SiteAt(name, start)) {
+    case MP2::OBJ_BOTTLE:
+      return {Motion::kBottle};
+    case MP2::OBJ_WATERCHEST:
+      return {Motion::kSeaChest};
+    case MP2::OBJ_FLOTSAM:
+      return {Motion::kFlotsam};
+    case MP2::OBJ_SHIPWRECKSURVIVOR:
+      return {Motion::kSurvivor};
+    default:
+      break;
+  }
   const Canvas::Pixel ground = GroundTint(name);
   if (ground == kDeepSea)
     return {start >= kFirstWhirlpool && start <= kLastWhirlpool ? Motion::kWhirlpool : Motion::kRaft};
@@ -120,6 +142,39 @@ void Spokes(Canvas& c, int cx, int cy, int count, double angle, int length, Canv
 // What stays of the thing while it moves.
 void PaintStill(Canvas& c, Motion motion) {
   switch (motion) {
+    case Motion::kBottle:
+      // A green bottle, corked, with a letter rolled inside.
+      Paint::Afloat(c);
+      c.Line(9, 26, 20, 17, kDarkGreen, 5);
+      c.Line(20, 17, 24, 13, kDarkGreen, 2);
+      c.FillRect(24, 11, 2, 2, kTan);
+      c.Line(11, 24, 18, 19, kParchment, 1);
+      return;
+    case Motion::kSeaChest:
+      // A chest riding the waves, its lid banded in gold.
+      Paint::Afloat(c);
+      c.FillRect(8, 17, 16, 9, kBrown);
+      c.Ellipse(16, 17, 8, 4, kLeather);
+      c.FillRect(11, 13, 2, 13, kGold);
+      c.FillRect(19, 13, 2, 13, kGold);
+      c.FillRect(15, 17, 3, 3, kYellow);
+      return;
+    case Motion::kFlotsam:
+      // Planks and a barrel adrift.
+      Paint::Afloat(c);
+      c.Line(3, 22, 17, 27, kTan, 3);
+      c.Line(14, 21, 27, 19, kBrown, 3);
+      c.FillRect(19, 22, 8, 7, kDarkBrown);
+      c.FillRect(19, 24, 8, 1, kGrey);
+      c.FillRect(19, 27, 8, 1, kGrey);
+      return;
+    case Motion::kSurvivor:
+      // A castaway clinging to a plank.
+      Paint::Afloat(c);
+      c.FillRect(5, 24, 22, 3, kTan);
+      c.Disc(14, 17, 3, kPeach);
+      c.FillRect(11, 20, 7, 5, kRed);
+      return;
     case Motion::kWindmill:
       c.FillRect(10, 15, 13, 15, kLightGrey);
       c.Triangle(8, 16, 24, 16, 16, 6, kRust);
@@ -166,6 +221,22 @@ void PaintStill(Canvas& c, Motion motion) {
 void PaintMoving(Canvas& c, Motion motion, int step, int steps, int colour) {
   const double turn = static_cast<double>(step) / steps;
   switch (motion) {
+    case Motion::kBottle:
+    case Motion::kSeaChest:
+    case Motion::kFlotsam: {
+      // Ripples spreading from the thing.
+      const int spread = 9 + step % 4;
+      c.FillRect(16 - spread - 3, 25 + step % 2, 3, 1, kFoam);
+      c.FillRect(16 + spread, 24 + (step + 1) % 2, 3, 1, kFoam);
+      return;
+    }
+    case Motion::kSurvivor: {
+      // One arm waving for help, and foam at the plank.
+      const int wave = static_cast<int>(std::lround(3 * std::sin(2 * std::numbers::pi * turn)));
+      c.Line(17, 20, 21 + wave, 10, kPeach, 2);
+      c.FillRect(3 + step % 3, 27, 3, 1, kFoam);
+      return;
+    }
     case Motion::kWindmill:
       // Four sails: a quarter turn brings back the first picture.
       Spokes(c, 16, 12, 4, turn * std::numbers::pi / 2, 11, kParchment, 2);
@@ -259,6 +330,17 @@ Canvas PaintMotion(const Mover& mover, int phase, int frames) {
 
 }  // namespace
 
+ExpansionFilesKnown::ExpansionFilesKnown() : was_(Settings::Get().ExpansionData()) {
+  Settings::Get().SetExpansionData(true);
+}
+
+ExpansionFilesKnown::~ExpansionFilesKnown() { Settings::Get().SetExpansionData(was_); }
+
+void Paint::Afloat(Canvas& c) {
+  c.Ellipse(16, 25, 15, 6, Colour::kSea);
+  c.Ellipse(16, 25, 11, 4, Colour::kDeepSea);
+}
+
 Sprite PaintRoute(const SpriteFileSpec&, int frame) {
   // Sprite 0 marks the destination. Then six groups of 24 by the ground's
   // penalty; in a group, offset mod 8 is the way on (0 up, clockwise) and
@@ -349,6 +431,7 @@ bool isAnimatedMapSprite(std::string_view file, int frame) { return RunOf(file, 
 Sprite PaintMapObject(const SpriteFileSpec& file, int frame) {
   const AnimationRun run = RunOf(file.name, frame);
   if (run.frames > 0) return Whole(PaintMotion(MoverAt(file.name, run.start), frame - run.start, run.frames));
+  if (std::optional<Sprite> site = PaintSite(file.name, frame)) return std::move(*site);
   // Plain map scenery: a stone, a hut or a pond by frame, tinted by its ground.
   Canvas c(file.width, file.height);
   const Canvas::Pixel tint = GroundTint(file.name);

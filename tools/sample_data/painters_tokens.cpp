@@ -288,6 +288,8 @@ Canvas::Pixel Paint::ResourceInk(int kind) {
 Sprite PaintResource(const SpriteFileSpec& file, int frame) {
   // On the map the even sprites are shadows and the odd ones the piles.
   const bool map = file.caption == "map";
+  // The lamp and the chest lie in this file too, where the game looks for them.
+  if (std::optional<Sprite> site = map ? PaintSite(file.name, frame) : std::nullopt) return std::move(*site);
   constexpr int kArtifactFrame = 7;
   if (!map && frame == kArtifactFrame) {
     // The frame that messages put an artifact (64 x 64, 5 pixels in) into, with room below for a number beside it.

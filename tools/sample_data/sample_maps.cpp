@@ -9,7 +9,6 @@
 #include "scenario_writer.h"
 #include "world/mp2.h"
 #include "world/scenario_file.h"
-#include "world/sprite_passability.h"
 
 namespace SampleData {
 
@@ -25,19 +24,8 @@ enum SpriteSet : std::uint8_t {
   kMtnGras = 128,
   kObjnTown = 140,
   kObjnWat2 = 160,
-  kObjnMul2 = 164,
   kObjnRsrc = 184,
   kTreDeci = 196,
-  kObjnWatr = 200,
-  kObjnSnow = 208,
-  kObjnDsrt = 220,
-  kObjnCrck = 228,
-  kObjnMult = 236,
-  kXLoc2 = 248,
-  kXLoc3 = 252,
-  kStoneLiths1 = 17,
-  kFountain = 20,
-  kTreasureChest = 21,
 };
 
 // Ground sprites from the middle of each ground's run.
@@ -76,37 +64,7 @@ constexpr std::uint8_t kTreeBlocked = 4;
 constexpr std::uint8_t kMountainBlocked = 6;
 constexpr std::uint8_t kUltimateSprite = 164;
 constexpr std::uint8_t kBoatSprite = 23;
-constexpr std::uint8_t kEventSprite = 163;
-constexpr std::uint8_t kWhirlpoolSprite = 202;
-constexpr std::uint8_t kBottleSprite = 0;
-constexpr std::uint8_t kSeaChestSprite = 45;
-constexpr std::uint8_t kJailSprite = 9;
 
-// Objects whose handlers look for a sprite of their own, with that sprite.
-// clang-format off
-struct ObjectSprite {
-  std::uint8_t object;
-  std::uint8_t sprite_set;
-  std::uint8_t index;
-};
-constexpr ObjectSprite kObjectSprites[] = {
-//   object                     sprite set  index
-    {MP2::OBJ_SKELETON,         kObjnDsrt,   83},
-    {MP2::OBJ_CAMPFIRE,         kObjnSnow,    4},
-    {MP2::OBJ_OASIS,            kObjnDsrt,  108},
-    {MP2::OBJ_STANDINGSTONES,   kObjnMult,   84},
-    {MP2::OBJ_ARTESIANSPRING,   kObjnCrck,    3},
-    {MP2::OBJ_WATERINGHOLE,     kObjnCrck,  217},
-    {MP2::OBJ_GENIELAMP,        kObjnRsrc,   15},
-    {MP2::OBJ_TREASURECHEST,    kTreasureChest, 0},
-    {MP2::OBJ_FLOTSAM,          kObjnWatr,  111},
-    {MP2::OBJ_SHIPWRECKSURVIVOR, kObjnWatr,  19},
-    {MP2::OBJ_RNDARTIFACT1,     kObjnArti,  167},
-    {MP2::OBJ_RNDARTIFACT2,     kObjnArti,  169},
-    {MP2::OBJ_RNDARTIFACT3,     kObjnArti,  171},
-    {MP2::OBJ_BARRIER,          kXLoc3,      60},
-};
-// clang-format on
 // A town's pieces: 32 a race, the castle's 16 then the town's; 13 is the gate.
 constexpr std::uint8_t kTownPiecesPerRace = 32;
 constexpr std::uint8_t kTownPieces = 16;
@@ -235,7 +193,7 @@ class MapComposer {
   }
 
   MapComposer& Jail(int x, int y, std::uint8_t race, const std::string& name) {
-    Object(x, y, MP2::OBJ_JAIL, kXLoc2, kJailSprite);
+    Visit(x, y, MP2::OBJ_JAIL);
     ScenarioWriter::HeroRecord record;
     record.name = name;
     record.patrol_square = race;
@@ -270,7 +228,7 @@ class MapComposer {
 
   MapComposer& Event(int x, int y, std::uint8_t colors, const std::string& message,
                      const ScenarioWriter::Reward& reward = {}) {
-    Object(x, y, MP2::OBJ_EVENT, kObjnMul2, kEventSprite);
+    Visit(x, y, MP2::OBJ_EVENT);
     BindBlock(x, y, ScenarioWriter::TileEventRecord(reward, colors, message));
     return *this;
   }
@@ -282,20 +240,20 @@ class MapComposer {
   }
 
   MapComposer& Sign(int x, int y, const std::string& text) {
-    Object(x, y, MP2::OBJ_SIGN, kObjnMul2, NextMarker());
+    Visit(x, y, MP2::OBJ_SIGN);
     BindBlock(x, y, ScenarioWriter::SignRecord(text));
     return *this;
   }
 
   MapComposer& Bottle(int x, int y, const std::string& text) {
-    Object(x, y, MP2::OBJ_BOTTLE, kObjnWatr, kBottleSprite);
+    Visit(x, y, MP2::OBJ_BOTTLE);
     BindBlock(x, y, ScenarioWriter::SignRecord(text));
     return *this;
   }
 
   MapComposer& Riddle(int x, int y, const std::vector<std::string>& answers, const std::string& question,
                       const ScenarioWriter::Reward& reward) {
-    Object(x, y, MP2::OBJ_SPHINX, kObjnMul2, NextMarker());
+    Visit(x, y, MP2::OBJ_SPHINX);
     BindBlock(x, y, ScenarioWriter::RiddleRecord(reward, answers, question));
     return *this;
   }
@@ -307,8 +265,8 @@ class MapComposer {
 
   // Two whirlpools, each its own object, that lead to each other.
   MapComposer& Whirlpools(int x0, int y0, int x1, int y1) {
-    Object(x0, y0, MP2::OBJ_WHIRLPOOL, kObjnWatr, kWhirlpoolSprite);
-    return Object(x1, y1, MP2::OBJ_WHIRLPOOL, kObjnWatr, kWhirlpoolSprite);
+    Visit(x0, y0, MP2::OBJ_WHIRLPOOL);
+    return Visit(x1, y1, MP2::OBJ_WHIRLPOOL);
   }
 
   // Trees, hills, heaps and small guards strewn over free land, the same on every run.
@@ -342,12 +300,10 @@ class MapComposer {
     return *this;
   }
 
-  // An object with the sprite its handler looks for, or else a plain marker
-  // that does not block the tile; markers differ from object to object.
-  MapComposer& Visit(int x, int y, std::uint8_t object) {
-    for (const ObjectSprite& known : kObjectSprites)
-      if (known.object == object) return Object(x, y, object, known.sprite_set, known.index);
-    return Object(x, y, object, kObjnMul2, NextMarker());
+  // An object on the sprite that shows what it is, or what it is shown as.
+  MapComposer& Visit(int x, int y, std::uint8_t object, std::uint8_t shown_as = MP2::OBJ_ZERO) {
+    const SiteSprite sprite = SiteSpriteOf(shown_as == MP2::OBJ_ZERO ? object : shown_as).value();
+    return Object(x, y, object, sprite.sprite_set, sprite.index);
   }
 
   // An object code with an optional sprite of its own (set 0: none).
@@ -373,14 +329,6 @@ class MapComposer {
   }
   void Reserve(int x, int y) {
     if (isOnMap(x, y)) reserved_.at(static_cast<std::size_t>(x + y * Width())) = true;
-  }
-
-  // The next sprite of the marker file that is open on every side, means nothing to the game and stands still.
-  std::uint8_t NextMarker() {
-    do ++marker_;
-    while (marker_ == kEventSprite || Maps::GetSpritePassableSides(ICN::OBJNMUL2, marker_) != Maps::kAllSides ||
-           isAnimatedMapSprite("OBJNMUL2", marker_));
-    return marker_;
   }
 
   void Scenery(int x, int y, std::uint8_t object, std::uint8_t sprite_set, std::uint8_t index) {
@@ -434,7 +382,6 @@ class MapComposer {
   ScenarioWriter::Image image_;
   std::size_t towns_ = 0;
   std::size_t resource_objects_ = 0;
-  std::uint8_t marker_ = 0;
   // Tiles kept clear: the way out of each gate and around each hero.
   std::vector<bool> reserved_;
 };
@@ -548,11 +495,10 @@ std::vector<std::uint8_t> CuriosityRoad() {
   map.Artifact(Artifact::MEDAL_OF_COURAGE, 26, 15).Artifact(Artifact::GOLDEN_GOOSE, 28, 15);
   map.Object(30, 13, MP2::OBJ_RNDARTIFACT, kObjnArti, 163).Object(30, 15, MP2::OBJ_RNDRESOURCE, kObjnRsrc, 17);
   map.Object(32, 15, MP2::OBJ_RNDMONSTER, kMons32, 66);
-  map.Object(36, 15, MP2::OBJ_TREASURECHEST, kTreasureChest, 0).Object(38, 15, MP2::OBJ_FOUNTAIN, kFountain, 0);
-  map.Object(40, 15, MP2::OBJ_STONELITHS, kStoneLiths1, 0);
+  map.Visit(36, 15, MP2::OBJ_TREASURECHEST).Visit(38, 15, MP2::OBJ_FOUNTAIN).Visit(40, 15, MP2::OBJ_STONELITHS);
   map.Monster(Monster::OGRE, 8, 44, 13).Monster(Monster::UNICORN, 3, 46, 15).Monster(Monster::GREEN_DRAGON, 1, 60, 16);
 
-  // Action objects without a sprite of their own, in rows south of the road.
+  // Action objects, each on a sprite that shows it, in rows south of the road.
   // clang-format off
   static constexpr std::uint8_t kVisits[] = {
       MP2::OBJ_ALCHEMYLAB, MP2::OBJ_SAWMILL,     MP2::OBJ_SKELETON,    MP2::OBJ_DAEMONCAVE,  MP2::OBJ_FAERIERING,
@@ -566,7 +512,7 @@ std::vector<std::uint8_t> CuriosityRoad() {
       MP2::OBJ_SHRINE2,    MP2::OBJ_SHRINE3,     MP2::OBJ_PYRAMID,     MP2::OBJ_CITYDEAD,    MP2::OBJ_EXCAVATION,
       MP2::OBJ_WAGON,      MP2::OBJ_ARTESIANSPRING, MP2::OBJ_TROLLBRIDGE, MP2::OBJ_WATERINGHOLE, MP2::OBJ_WITCHHUT,
       MP2::OBJ_XANADU,     MP2::OBJ_CAVE,        MP2::OBJ_LEANTO,      MP2::OBJ_MAGELLANMAPS, MP2::OBJ_MAGICWELL,
-      MP2::OBJ_MAGICGARDEN, MP2::OBJ_OBSERVATIONTOWER, MP2::OBJ_FREEMANFOUNDRY, MP2::OBJ_SIRENS, MP2::OBJ_HUTMAGI,
+      MP2::OBJ_MAGICGARDEN, MP2::OBJ_OBSERVATIONTOWER, MP2::OBJ_FREEMANFOUNDRY, MP2::OBJ_HUTMAGI,
       MP2::OBJ_EYEMAGI,    MP2::OBJ_ARENA,       MP2::OBJ_BARROWMOUNDS, MP2::OBJ_TRAVELLERTENT, MP2::OBJ_FIREALTAR,
       MP2::OBJ_AIRALTAR,   MP2::OBJ_EARTHALTAR,  MP2::OBJ_WATERALTAR,  MP2::OBJ_STABLES,     MP2::OBJ_ALCHEMYTOWER,
   };
@@ -580,9 +526,10 @@ std::vector<std::uint8_t> CuriosityRoad() {
 
   map.Boat(30, 51).Whirlpools(20, 58, 50, 62);
   // A chest on water becomes a sea chest when the map loads, and is filled then.
-  map.Visit(40, 56, MP2::OBJ_BUOY).Object(44, 56, MP2::OBJ_TREASURECHEST, kObjnWatr, kSeaChestSprite);
+  map.Visit(40, 56, MP2::OBJ_BUOY).Visit(44, 56, MP2::OBJ_TREASURECHEST, MP2::OBJ_WATERCHEST);
   map.Visit(48, 56, MP2::OBJ_FLOTSAM);
   map.Visit(52, 56, MP2::OBJ_SHIPWRECKSURVIVOR).Visit(56, 56, MP2::OBJ_DERELICTSHIP).Visit(36, 56, MP2::OBJ_MERMAID);
+  map.Visit(60, 56, MP2::OBJ_SIRENS);
   map.Visit(6, 30, MP2::OBJ_RNDARTIFACT1).Visit(8, 30, MP2::OBJ_RNDARTIFACT2).Visit(10, 30, MP2::OBJ_RNDARTIFACT3);
   map.Visit(12, 30, MP2::OBJ_BARRIER).Visit(14, 30, MP2::OBJ_TREASURECHEST).Visit(16, 30, MP2::OBJ_GENIELAMP);
   map.Bottle(26, 54, "Whoever finds this: the whirlpools lead to each other.");
