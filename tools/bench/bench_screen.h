@@ -1,0 +1,10 @@
+// The screen that the drawing benchmarks draw on: SDL's video on the dummy driver and the archive of the
+// data directory named by TARVEX_BENCH_DATA (write one with `tarvex-sample-data DIR`).
+#pragma once
+
+#include <cstdint>
+
+namespace BenchScreen {
+// False when TARVEX_BENCH_DATA names no readable data directory or the video mode cannot be set.
+bool Prepare(std::uint16_t w, std::uint16_t h);
+}  // namespace BenchScreen
