@@ -61,12 +61,9 @@ void TimeLoad(benchmark::State& state, bool on_screen) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-  Settings& conf = Settings::Get();
-  conf.GetPlayers().Init(0x03);
-  const bool no_gui = conf.NoGUI();
-  conf.SetNoGUI(!on_screen);
+  Settings::Get().GetPlayers().Init(0x03);
+  const BenchScreen::GuiScope gui(on_screen);
   for (auto _ : state) world.LoadScenario(path);
-  conf.SetNoGUI(no_gui);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.counters["tiles"] = static_cast<double>(width) * width;
   world.Clear();
