@@ -14,6 +14,7 @@
 
 #include "actors/kingdom.h"
 #include "ai/ai_turn.h"
+#include "bench_screen.h"
 #include "config/settings.h"
 #include "rules/color.h"
 #include "rules/players.h"
@@ -59,7 +60,7 @@ std::size_t CountHeroes() {
 void BM_ComputerDaySixKingdoms(benchmark::State& state) {
   std::srand(6);
   Settings& conf = Settings::Get();
-  conf.SetNoGUI(true);
+  const BenchScreen::GuiScope gui(false);
   conf.GetPlayers().Init(kSixColors);
   for (const auto& player : conf.GetPlayers())
     if (player) player->SetControl(Game::CONTROL_AI);
@@ -75,7 +76,6 @@ void BM_ComputerDaySixKingdoms(benchmark::State& state) {
   state.counters["heroes"] = static_cast<double>(CountHeroes());
   state.counters["paused_ms_per_day"] = static_cast<double>(paused_ms) / static_cast<double>(state.iterations());
   world.Clear();
-  conf.SetNoGUI(false);
 }
 
 BENCHMARK(BM_ComputerDaySixKingdoms)->Iterations(10)->Unit(benchmark::kMillisecond);

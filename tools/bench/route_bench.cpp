@@ -25,11 +25,9 @@ constexpr std::uint16_t kWidth = 144;
 constexpr std::int32_t kFrom = 0;
 constexpr std::int32_t kTo = kWidth * kWidth - 1;
 
-// Grass, snow, desert and wasteland under scattered trees, mountains and roads, the same every run.
+// Grass, snow, desert and wasteland under scattered trees, mountains and roads, the same every run. Built
+// anew by every benchmark: the others replace or clear the world between them.
 void BuildMap() {
-  static bool built = false;
-  if (built) return;
-  built = true;
   Settings::Get().SetTurnColor(0);
   world.CreateBlank(kWidth, kWidth);
   std::mt19937 random(144);

@@ -4,14 +4,13 @@
 // The sprites come from a data directory: write one with `tarvex-sample-data DIR` and run
 // `TARVEX_BENCH_DATA=DIR tarvex-bench --benchmark_filter=View`.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <random>
 #include <vector>
 
+#include "bench_screen.h"
 #include "config/settings.h"
 #include "engine/display.h"
 #include "engine/surface.h"
@@ -19,32 +18,10 @@
 #include "interface/radar.h"
 #include "resources/agg.h"
 #include "resources/sprite.h"
-#include "resources/til.h"
 #include "world/tiles.h"
 #include "world/world.h"
 
 namespace {
-
-// SDL's video on the dummy driver at the size wanted, and the archive of the data directory.
-bool Prepare(std::uint16_t w, std::uint16_t h) {
-  static bool archive = false;
-  const char* dir = std::getenv("TARVEX_BENCH_DATA");
-  if (dir == nullptr || *dir == 0) return false;
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_Surface* screen = SDL_GetVideoSurface();
-  if (screen == nullptr || screen->w != w || screen->h != h)
-    if (SDL_SetVideoMode(w, h, 32, SDL_SWSURFACE) == nullptr) return false;
-  Display::Get().ReadVideoSurface();
-  if (!archive) {
-    Surface::SetDefaultDepth(32);
-    Settings::Get().SetLocalPrefix(dir);
-    if (!AGG::Cache::Get().ReadDataDir()) return false;
-    AGG::LoadTIL(TIL::GROUND32);
-    archive = true;
-  }
-  return true;
-}
 
 // Grass, snow, desert and wasteland; crowded: a tree or a mountain's foot under the heroes and a
 // tree top over them on most tiles. The same every run.
@@ -66,7 +43,7 @@ void BuildMap(std::uint16_t width, bool crowded) {
 }
 
 void View(benchmark::State& state, std::uint16_t w, std::uint16_t h, std::uint16_t map, bool hide, bool crowded) {
-  if (!Prepare(w, h)) {
+  if (!BenchScreen::Prepare(w, h)) {
     state.SkipWithError("set TARVEX_BENCH_DATA to a sample data directory");
     return;
   }
@@ -88,7 +65,7 @@ void ViewCrowdedFullHD(benchmark::State& state) { View(state, 1920, 1080, 144, t
 
 // The same sprites of the same crowded view, each blitted once where the view draws it.
 void ViewCrowdedFullHDPlainBlits(benchmark::State& state) {
-  if (!Prepare(1920, 1080)) {
+  if (!BenchScreen::Prepare(1920, 1080)) {
     state.SkipWithError("set TARVEX_BENCH_DATA to a sample data directory");
     return;
   }
@@ -126,7 +103,7 @@ void ViewCrowdedFullHDPlainBlits(benchmark::State& state) {
 
 // The whole radar of a 144 x 144 map, half of it fogged.
 void ViewRadarLargeMap(benchmark::State& state) {
-  if (!Prepare(640, 480)) {
+  if (!BenchScreen::Prepare(640, 480)) {
     state.SkipWithError("set TARVEX_BENCH_DATA to a sample data directory");
     return;
   }

@@ -1,5 +1,7 @@
 // Loading a scenario: the time should grow with the file, so a 144-wide map (16 times the tiles of
-// a 36-wide one) loads in at most about 20 times as long.
+// a 36-wide one) loads in at most about 20 times as long. With a screen up, every load also draws the
+// puzzle picture around the ultimate artifact; LoadScenario keeps the screen out of it, whatever ran
+// before, and LoadScenarioOnScreen measures the load as a player's game pays it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_screen.h"
 #include "config/settings.h"
 #include "rules/players.h"
 #include "sample_data/scenario_writer.h"
@@ -48,7 +51,8 @@ std::vector<std::uint8_t> BusyMap(std::uint16_t width) {
   return ScenarioWriter::Write(image);
 }
 
-void LoadScenario(benchmark::State& state) {
+// Loads the busy map of width range(0) on every pass; without a screen when `on_screen` is false.
+void TimeLoad(benchmark::State& state, bool on_screen) {
   const auto width = static_cast<std::uint16_t>(state.range(0));
   const std::vector<std::uint8_t> bytes = BusyMap(width);
   const Scratch::Folder scratch("tarvex-bench-");
@@ -58,12 +62,24 @@ void LoadScenario(benchmark::State& state) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   Settings::Get().GetPlayers().Init(0x03);
+  const BenchScreen::GuiScope gui(on_screen);
   for (auto _ : state) world.LoadScenario(path);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.counters["tiles"] = static_cast<double>(width) * width;
   world.Clear();
 }
 
+void LoadScenario(benchmark::State& state) { TimeLoad(state, false); }
+
+void LoadScenarioOnScreen(benchmark::State& state) {
+  if (!BenchScreen::Prepare(640, 480)) {
+    state.SkipWithError("set TARVEX_BENCH_DATA to a sample data directory");
+    return;
+  }
+  TimeLoad(state, true);
+}
+
 BENCHMARK(LoadScenario)->Arg(36)->Arg(144)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadScenarioOnScreen)->Arg(36)->Arg(144)->Unit(benchmark::kMillisecond);
 
 }  // namespace
