@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "battle/board.h"
 #include "painters.h"
 #include "palette_index.h"
+#include "resources/icn.h"
 
 namespace SampleData {
 
@@ -44,11 +46,15 @@ constexpr int kFortifiedDamage[]  = {0, 1, 3, 2};  // by look of the fortified f
 constexpr int kWalls = static_cast<int>(Battle2::SiegeCell::kWalls.size());
 constexpr int kFortifiedLooks = static_cast<int>(std::size(kFortifiedDamage));
 
-// The battle draws the towers with their corner at fixed places, a good way above their cells: a tower's foot
-// at this row stands on each of its cells. The keep stands at the back of the yard, clear of every cell, where
-// its shots start; its roof begins below the defender's commander, whom the battle draws first at the top right,
-// on the small screen too, where the keep is halved and the commander's picture is not.
-constexpr int kTowerW = 48, kTowerH = 108, kTowerFoot = 104, kTowerLeft = 14, kTowerTop = 30;
+// The battle draws the towers with their corner at fixed places, a good way above their cells, and after every
+// troop. A tower's plinth at this row stands on each of its cells; the tower keeps to the left of its cell and
+// rises no higher than the yard's cells two rows up, so it hides none of the yard, nor the cell inside the gate,
+// which lies up and right of the lower gate tower.
+constexpr int kTowerW = 26, kTowerH = 104, kTowerFoot = 96, kTowerLeft = 2, kTowerBody = 16, kTowerTop = 38;
+constexpr int kPlinthX = 21, kPlinthRx = 16, kPlinthRy = 5;
+// The keep stands at the back of the yard, clear of every cell, where its shots start; its roof begins below the
+// defender's commander, whom the battle draws first at the top right, on the small screen too, where the keep is
+// halved and the commander's picture is not.
 constexpr int kKeepLeft = 574, kKeepTop = 168, kKeepW = 62, kKeepH = 196;
 // Walls and the gate rise this far above their cells; a wall reaches a little past its cell toward its towers.
 constexpr int kWallRise = 12, kWallReach = 7;
@@ -109,24 +115,24 @@ Sprite Gate() {
   return {std::move(c), static_cast<int16_t>(cell.left - 3), static_cast<int16_t>(cell.top - kWallRise)};
 }
 
-// A tower of darker stone, taller than the walls and wider at its top, whose foot stands on its cell; with a
-// roof and a flag when a turret is built, broken when the turret fell.
+// A tower of darker stone on a round plinth, wider at its top; with a roof and a flag when a turret is built,
+// broken when the turret fell.
 Sprite Tower(int frame) {
   Canvas c(kTowerW, kTowerH);
-  const int x = kTowerLeft, w = kTowerW - 4 - kTowerLeft, top = kTowerTop;
+  const int x = kTowerLeft, w = kTowerBody, top = kTowerTop;
+  c.Ellipse(kPlinthX, kTowerFoot, kPlinthRx, kPlinthRy, kGrey);
+  c.Ellipse(kPlinthX, kTowerFoot - 1, kPlinthRx - 2, kPlinthRy - 2, kLightGrey);
   if (frame == kFallenTurretFrame) {
     Stonework(c, x, w, top + 30, kTowerFoot, 1, 2, kMidGrey);
-    for (int i = 0; i < 4; ++i) c.Disc(x - 2 + i * 10, kTowerFoot - 3, 4, kGrey);
+    for (int i = 0; i < 4; ++i) c.Disc(x + 2 + i * 6, kTowerFoot - 2, 3, kGrey);
   } else {
     Stonework(c, x, w, top + 8, kTowerFoot, 0, 1, kMidGrey);
-    Stonework(c, x - 3, w + 6, top, top + 14, 0, 1, kMidGrey);
-    c.FillRect(x + w / 2 - 2, top + 22, 4, 10, kNearBlack);
-    c.FillRect(x + w / 2 - 2, top + 44, 4, 10, kNearBlack);
+    Stonework(c, x - 1, w + 2, top, top + 14, 0, 1, kMidGrey);
+    c.FillRect(x + w / 2 - 1, top + 18, 3, 8, kNearBlack);
+    c.FillRect(x + w / 2 - 1, top + 36, 3, 8, kNearBlack);
   }
   if (frame == kTurretFrame) {
-    c.Triangle(x - 5, top + 2, x + w + 5, top + 2, x + w / 2, top - 22, kCrimson);
-    c.FillRect(x + w / 2, top - 30, 1, 9, kDarkBrown);
-    c.FillRect(x + w / 2 + 1, top - 30, 7, 4, kGold);
+    c.Triangle(x - 2, top + 2, x + w + 1, top + 2, x + w / 2, top - 10, kCrimson);
   }
   c.DropShadow(2, 1);
   return {std::move(c), 0, 0};
@@ -190,10 +196,37 @@ Sprite SiegePiece(const SpriteFileSpec& file, int frame) {
   return {std::move(c), 0, 0};
 }
 
+// The battle draws an obstacle from its cell's centre, its foot this far above the cell's foot.
+constexpr int kObstacleRise = 10;
+
+// A boulder lit from the top left, with a crack down its shaded side.
+void Boulder(Canvas& c, int cx, int cy, int rx, int ry) {
+  c.Ellipse(cx, cy, rx, ry, kMidGrey);
+  c.Ellipse(cx - rx / 3, cy - ry / 3, rx / 3, ry / 3, kLightGrey);
+  c.Line(cx + rx / 4, cy - ry / 2, cx + rx / 2, cy + ry / 2, kDarkGrey);
+}
+
+// A boulder on its cell, or on the cell to its right too for the obstacles that block two: the picture is the
+// cell's rectangle (or both), laid over them by its offset.
+Sprite Obstacle(const SpriteFileSpec& file) {
+  const bool pair = Battle2::Board::isTwoCellObstacle(ICN::FromString((std::string(file.name) + ".ICN").c_str()));
+  const int step = CellPlace(1).left - CellPlace(0).left;
+  Canvas c(pair ? step + kCellW : kCellW, kCellH);
+  const int cy = kCellH / 2 + 2, rx = kCellW / 2 - 6, ry = kCellH / 4;
+  Boulder(c, kCellW / 2, cy, rx, ry);
+  if (pair) {
+    Boulder(c, step + kCellW / 2, cy, rx, ry);
+    Boulder(c, (step + kCellW) / 2, cy + 2, rx / 2, ry / 2);
+  }
+  c.DropShadow(2, 1);
+  return {std::move(c), static_cast<int16_t>(-kCellW / 2), static_cast<int16_t>(kObstacleRise - kCellH)};
+}
+
 }  // namespace
 
 Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
   if (file.name.starts_with("CASTLE")) return SiegePiece(file, frame);
+  if (file.name.starts_with("COBJ")) return Obstacle(file);
   Canvas c(file.width, file.height);
   if (file.name.starts_with("FRNG")) {
     c.FillRect(0, file.height - 12, file.width, 12, kDarkGreen);
@@ -203,6 +236,51 @@ Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
   }
   c.DropShadow(3, 2);
   return {std::move(c), 0, 0};
+}
+
+Sprite PaintCastleBackdrop(const SpriteFileSpec& file, int frame) {
+  // A siege draws the castle's yard (1) behind the walls, then its back wall (3, or 4 for a fortified castle)
+  // over it; the battle draws the walls, towers, keep and troops over both. The yard is paved from the line of
+  // the walls, the gate and the towers, through their cells' centres, back to the field's right edge.
+  constexpr int kYard = 1, kFortified = 4, kTop = 60, kBottom = 460, kWallH = 24, kBackWallW = 30;
+  std::vector<Place> line;
+  for (std::uint16_t row = 0; row < Battle2::kBoardRows; ++row)
+    for (std::uint16_t column = 1; column < Battle2::kBoardColumns; ++column) {
+      const auto index = static_cast<std::uint16_t>(row * Battle2::kBoardColumns + column);
+      if (!Battle2::Board::isCastleIndex(index)) continue;
+      const Place wall = CellPlace(static_cast<std::uint16_t>(index - 1));
+      line.push_back({wall.left + kCellW / 2, wall.top + kCellH / 2});
+      break;
+    }
+  // Where the yard begins on a row of the screen: between the centres of the two rows of cells around it.
+  const auto edge = [&](int y) {
+    if (y <= line.front().top) return line.front().left;
+    if (y >= line.back().top) return line.back().left;
+    const auto below = std::ranges::find_if(line, [y](const Place& p) { return p.top > y; });
+    const Place& above = *(below - 1);
+    return above.left + (below->left - above.left) * (y - above.top) / (below->top - above.top);
+  };
+  const int left = std::ranges::min(line, {}, &Place::left).left, right = file.width;
+  if (frame == kYard) {
+    Canvas c(right - left, kBottom - kTop);
+    for (int y = kTop; y < kBottom; ++y)
+      for (int x = edge(y); x < right; ++x) {
+        // Flagstones in courses, each course's joints half a stone along from the last.
+        const bool joint = y % 10 == 0 || (x + (y / 10) % 2 * 9) % 18 == 0;
+        c.Set(x - left, y - kTop, joint ? kLeather : kTan);
+      }
+    return {std::move(c), static_cast<int16_t>(left), kTop};
+  }
+  if (frame >= kYard + 2) {
+    // Along the top of the yard and down its right side, behind the keep.
+    const int thick = frame == kFortified ? 2 : 1, top_left = edge(kTop);
+    Canvas c(right - top_left, kBottom - kTop + kWallH * thick);
+    Stonework(c, 0, right - top_left, 0, kWallH * thick, 0, 1, kGrey);
+    Stonework(c, right - top_left - kBackWallW * thick, kBackWallW * thick, kWallH * thick - 8, c.Height(), 0, 1,
+              kGrey);
+    return {std::move(c), static_cast<int16_t>(top_left), static_cast<int16_t>(kTop - kWallH * thick + 8)};
+  }
+  return PaintToken(file, frame);
 }
 
 Sprite PaintMoat(const SpriteFileSpec&, int) {
