@@ -47,11 +47,10 @@ constexpr int kWalls = static_cast<int>(Battle2::SiegeCell::kWalls.size());
 constexpr int kFortifiedLooks = static_cast<int>(std::size(kFortifiedDamage));
 
 // The battle draws the towers with their corner at fixed places, a good way above their cells, and after every
-// troop. A tower's plinth at this row stands on each of its cells; the tower keeps to the left of its cell and
+// troop. A tower's foot at this row stands on each of its cells; the tower keeps to the left of its cell and
 // rises no higher than the yard's cells two rows up, so it hides none of the yard, nor the cell inside the gate,
 // which lies up and right of the lower gate tower.
-constexpr int kTowerW = 26, kTowerH = 104, kTowerFoot = 96, kTowerLeft = 2, kTowerBody = 16, kTowerTop = 38;
-constexpr int kPlinthX = 21, kPlinthRx = 16, kPlinthRy = 5;
+constexpr int kTowerW = 24, kTowerH = 104, kTowerFoot = 100, kTowerLeft = 3, kTowerBody = 15, kTowerTop = 38;
 // The keep stands at the back of the yard, clear of every cell, where its shots start; its roof begins below the
 // defender's commander, whom the battle draws first at the top right, on the small screen too, where the keep is
 // halved and the commander's picture is not.
@@ -115,16 +114,13 @@ Sprite Gate() {
   return {std::move(c), static_cast<int16_t>(cell.left - 3), static_cast<int16_t>(cell.top - kWallRise)};
 }
 
-// A tower of darker stone on a round plinth, wider at its top; with a roof and a flag when a turret is built,
-// broken when the turret fell.
+// A tower of darker stone, wider at its top; with a roof when a turret is built, broken when the turret fell.
 Sprite Tower(int frame) {
   Canvas c(kTowerW, kTowerH);
   const int x = kTowerLeft, w = kTowerBody, top = kTowerTop;
-  c.Ellipse(kPlinthX, kTowerFoot, kPlinthRx, kPlinthRy, kGrey);
-  c.Ellipse(kPlinthX, kTowerFoot - 1, kPlinthRx - 2, kPlinthRy - 2, kLightGrey);
   if (frame == kFallenTurretFrame) {
     Stonework(c, x, w, top + 30, kTowerFoot, 1, 2, kMidGrey);
-    for (int i = 0; i < 4; ++i) c.Disc(x + 2 + i * 6, kTowerFoot - 2, 3, kGrey);
+    for (int i = 0; i < 4; ++i) c.Disc(x + 1 + i * 5, kTowerFoot - 4, 3, kGrey);
   } else {
     Stonework(c, x, w, top + 8, kTowerFoot, 0, 1, kMidGrey);
     Stonework(c, x - 1, w + 2, top, top + 14, 0, 1, kMidGrey);
@@ -240,8 +236,8 @@ Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
 
 Sprite PaintCastleBackdrop(const SpriteFileSpec& file, int frame) {
   // A siege draws the castle's yard (1) behind the walls, then its back wall (3, or 4 for a fortified castle)
-  // over it; the battle draws the walls, towers, keep and troops over both. The yard is paved from the line of
-  // the walls, the gate and the towers, through their cells' centres, back to the field's right edge.
+  // over it; the battle draws the walls, towers, keep and troops over both. The yard's ground reaches from the
+  // line of the walls, the gate and the towers, through their cells' centres, back to the field's right edge.
   constexpr int kYard = 1, kFortified = 4, kTop = 60, kBottom = 460, kWallH = 24, kBackWallW = 30;
   std::vector<Place> line;
   for (std::uint16_t row = 0; row < Battle2::kBoardRows; ++row)
@@ -263,11 +259,14 @@ Sprite PaintCastleBackdrop(const SpriteFileSpec& file, int frame) {
   const int left = std::ranges::min(line, {}, &Place::left).left, right = file.width;
   if (frame == kYard) {
     Canvas c(right - left, kBottom - kTop);
+    // Trodden earth, its grain in short dark strokes, strewn with pebbles.
+    constexpr uint32_t kGrainEvery = 40, kPebbleEvery = 600;
+    for (int y = kTop; y < kBottom; ++y) c.FillRect(edge(y) - left, y - kTop, right - edge(y), 1, kTan);
     for (int y = kTop; y < kBottom; ++y)
-      for (int x = edge(y); x < right; ++x) {
-        // Flagstones in courses, each course's joints half a stone along from the last.
-        const bool joint = y % 10 == 0 || (x + (y / 10) % 2 * 9) % 18 == 0;
-        c.Set(x - left, y - kTop, joint ? kLeather : kTan);
+      for (int x = edge(y) + 2; x < right - 2; ++x) {
+        const uint32_t spot = NameHash("yard", static_cast<uint32_t>(y * right + x));
+        if (spot % kGrainEvery == 0) c.FillRect(x - left, y - kTop, 3, 1, kLeather);
+        if (spot % kPebbleEvery == 1) c.Disc(x - left, y - kTop, 1, spot % 2 ? kGrey : kLightGrey);
       }
     return {std::move(c), static_cast<int16_t>(left), kTop};
   }
