@@ -443,6 +443,26 @@ TEST(SamplePictures, AnObstacleStaysOnTheCellsItBlocks) {
   }
 }
 
+TEST(SamplePictures, ACoverPictureLiesOnEveryCellItBlocksAndOnNoOther) {
+  // The battle draws the cover at the field's corner plus its offset, under the troops, and the board blocks the
+  // cells it lists for that cover: a blocked cell must look blocked, a free one free.
+  for (int icn = ICN::COVR0001; icn <= ICN::COVR0024; ++icn) {
+    Battle2::Board board(nullptr, nullptr);
+    board.SetCovrObjects(icn);
+    std::vector<Rect> blocked;
+    for (const Battle2::Cell& cell : board)
+      if (cell.GetObject() == Battle2::CELL_COVERED) blocked.push_back(cell.GetPos());
+    const std::string name = ICN::GetString(static_cast<ICN::icn_t>(icn));
+    const ::SampleData::Sprite cover = PaintFrame(name.substr(0, name.find('.')), 0);
+    EXPECT_EQ(PointsOffCells(cover.canvas, cover.x, cover.y, blocked), 0) << name;
+    for (const Rect& on : blocked) {
+      const int x = on.x + on.w / 2 - cover.x, y = on.y + on.h / 2 - cover.y;
+      EXPECT_NE(cover.canvas.At(x, y), ::SampleData::Canvas::kClear)
+          << name << " at the centre of " << on.x << ", " << on.y;
+    }
+  }
+}
+
 // The colour that covers most of a picture, its shadow left out.
 ::SampleData::Canvas::Pixel MainColour(const ::SampleData::Canvas& c) {
   std::map<::SampleData::Canvas::Pixel, int> area;
@@ -467,7 +487,7 @@ TEST(SamplePictures, NoCreatureWearsTheColourOfARockOrOfTheGroundItStandsOn) {
   for (int id = 0; id < ICN::kFirstGenerated; ++id) {
     const std::string name = ICN::GetString(static_cast<ICN::icn_t>(id));
     const std::string file = name.substr(0, name.find('.'));
-    if (file.starts_with("CBKG") || file.starts_with("COBJ"))
+    if (file.starts_with("CBKG") || file.starts_with("COBJ") || file.starts_with("COVR"))
       around.emplace_back(file, MainColour(PaintFrame(file, 0).canvas));
     if (file.starts_with("CASTBKG")) around.emplace_back(file + " yard", MainColour(PaintFrame(file, 1).canvas));
   }

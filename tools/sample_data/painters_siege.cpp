@@ -26,6 +26,27 @@ Place CellPlace(std::uint16_t index) {
   return {cell.x, cell.y};
 }
 
+// The box round the rectangles of cells with these corners: left, top, past the right, past the bottom.
+struct Box {
+  int left, top, right, bottom;
+};
+
+Box CellsBox(const std::vector<Place>& cells) {
+  return {std::ranges::min(cells, {}, &Place::left).left, std::ranges::min(cells, {}, &Place::top).top,
+          std::ranges::max(cells, {}, &Place::left).left + kCellW,
+          std::ranges::max(cells, {}, &Place::top).top + kCellH};
+}
+
+// A cell's hexagon with its corner at (x, y), inside the outline the battle draws round a cell: a point at the
+// top and the bottom a quarter of the height deep, upright sides between.
+void FillCell(Canvas& c, int x, int y, Canvas::Pixel colour) {
+  const int half = (kCellW - 1) / 2, point = kCellH / 4;
+  for (int row = 0; row < kCellH; ++row) {
+    const int reach = std::min(half, half * std::min(row, kCellH - 1 - row) / point);
+    c.FillRect(x + half - reach, y + row, 2 * reach + 1, 1, colour);
+  }
+}
+
 // The frames of a siege castle's file. The walls have three looks, whole to fallen, four walls a look; the knights'
 // fortified walls four, in the order of their frames.
 // clang-format off
@@ -218,11 +239,33 @@ Sprite Obstacle(const SpriteFileSpec& file) {
   return {std::move(c), static_cast<int16_t>(-kCellW / 2), static_cast<int16_t>(kObstacleRise - kCellH)};
 }
 
+// The broken ground round a crater: on each cell the board blocks for this cover, rubble with a boulder and
+// pebbles. The battle draws the cover at the field's corner plus its offset, so it lies on those cells.
+Sprite Cover(const SpriteFileSpec& file) {
+  Battle2::Board board(nullptr, nullptr);
+  board.SetCovrObjects(ICN::FromString((std::string(file.name) + ".ICN").c_str()));
+  std::vector<Place> cells;
+  for (const Battle2::Cell& cell : board)
+    if (cell.GetObject() == Battle2::CELL_COVERED) cells.push_back(CellPlace(cell.GetIndex()));
+  if (cells.empty()) return {Canvas(1, 1), 0, 0};
+  const Box box = CellsBox(cells);
+  Canvas c(box.right - box.left, box.bottom - box.top);
+  for (const Place& cell : cells) FillCell(c, cell.left - box.left, cell.top - box.top, kDarkGrey);
+  for (const Place& cell : cells) {
+    const int cx = cell.left - box.left + kCellW / 2, cy = cell.top - box.top + kCellH / 2;
+    const uint32_t spot = NameHash(file.name, static_cast<uint32_t>(cell.left * kCellH + cell.top));
+    Boulder(c, cx + static_cast<int>(spot % 7) - 3, cy, kCellW / 4 + static_cast<int>(spot % 3), kCellH / 5);
+    for (int i = 0; i < 3; ++i) c.Disc(cx - 12 + i * 12, cy + kCellH / 4 - 1 + i % 2 * 2, 1, kCharcoal);
+  }
+  return {std::move(c), static_cast<int16_t>(box.left), static_cast<int16_t>(box.top)};
+}
+
 }  // namespace
 
 Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
   if (file.name.starts_with("CASTLE")) return SiegePiece(file, frame);
   if (file.name.starts_with("COBJ")) return Obstacle(file);
+  if (file.name.starts_with("COVR")) return Cover(file);
   Canvas c(file.width, file.height);
   if (file.name.starts_with("FRNG")) {
     c.FillRect(0, file.height - 12, file.width, 12, kDarkGreen);
@@ -288,21 +331,17 @@ Sprite PaintMoat(const SpriteFileSpec&, int) {
   std::vector<Place> cells;
   for (std::uint16_t index = 0; index < Battle2::kBoardSize; ++index)
     if (Battle2::Board::isMoatIndex(index) || index == Battle2::SiegeCell::kBridge) cells.push_back(CellPlace(index));
-  const int left = std::ranges::min(cells, {}, &Place::left).left, top = std::ranges::min(cells, {}, &Place::top).top;
-  const int right = std::ranges::max(cells, {}, &Place::left).left + kCellW;
-  const int bottom = std::ranges::max(cells, {}, &Place::top).top + kCellH;
-  Canvas c(right - left, bottom - top);
-  // Each cell a hexagon of water, its point at the top and bottom, with ripples across.
+  const Box box = CellsBox(cells);
+  Canvas c(box.right - box.left, box.bottom - box.top);
+  // Each cell a hexagon of water with ripples across.
   const int kPoint = kCellH / 4;
   for (const Place& cell : cells) {
-    const int x = cell.left - left, y = cell.top - top, cx = x + kCellW / 2;
-    c.FillRect(x, y + kPoint, kCellW, kCellH - 2 * kPoint, kNavy);
-    c.Triangle(x, y + kPoint, x + kCellW - 1, y + kPoint, cx, y, kNavy);
-    c.Triangle(x, y + kCellH - kPoint, x + kCellW - 1, y + kCellH - kPoint, cx, y + kCellH - 1, kNavy);
+    const int x = cell.left - box.left, y = cell.top - box.top;
+    FillCell(c, x, y, kNavy);
     for (int ripple = y + kPoint; ripple < y + kCellH - kPoint; ripple += 8)
       c.FillRect(x + 8 + (ripple / 8) % 2 * 10, ripple, 14, 1, kCornflower);
   }
-  return {std::move(c), static_cast<int16_t>(left), static_cast<int16_t>(top)};
+  return {std::move(c), static_cast<int16_t>(box.left), static_cast<int16_t>(box.top)};
 }
 
 }  // namespace SampleData
