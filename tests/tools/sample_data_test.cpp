@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -14,6 +16,7 @@
 #include "config/settings.h"
 #include "engine/byte_reader.h"
 #include "engine/midi.h"
+#include "engine/palette.h"
 #include "engine/xmi.h"
 #include "resources/agg.h"
 #include "resources/icn.h"
@@ -479,6 +482,155 @@ TEST(SamplePictures, TheKeepLeavesTheDefendingCommanderInSightOnBothScreens) {
                      static_cast<uint16_t>(box.Height() / screen.scale));
     EXPECT_FALSE(drawn.Intersects(screen.commander)) << "screen halved " << (screen.scale == 2);
   }
+}
+
+// Whether a point of the battlefield lies on a cell's hexagon as the battle outlines it: a point at the top and the
+// bottom, upright sides between a quarter and three quarters of the height.
+bool isOnHexagon(const Rect& cell, int x, int y) {
+  const int half = (cell.w - 1) / 2, point = cell.h / 4, bottom = cell.h - 1;
+  const int dx = std::abs(x - cell.x - half), dy = y - cell.y;
+  return dx <= half && half * dy >= point * dx && half * (bottom - dy) >= point * dx;
+}
+
+// The points of a picture drawn with its corner at (left, top), shadows too, that lie on none of the cells.
+int PointsOffCells(const ::SampleData::Canvas& c, int left, int top, const std::vector<Rect>& cells) {
+  int off = 0;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x)
+      if (c.At(x, y) != ::SampleData::Canvas::kClear &&
+          std::ranges::none_of(cells, [&](const Rect& cell) { return isOnHexagon(cell, left + x, top + y); }))
+        ++off;
+  return off;
+}
+
+TEST(SamplePictures, AnObstacleStaysOnTheCellsItBlocks) {
+  // The battle draws an obstacle from its cell's centre, ten pixels above the cell's foot, before the troops of the
+  // cells after it; a two-cell obstacle blocks the cell to its right as well. It shows on each cell it blocks and
+  // on no other, so no troop beside it loses its feet or its tail under it.
+  for (const uint16_t index : {37, 48}) {
+    const Rect cell = Battle2::Cell(index, nullptr, nullptr).GetPos();
+    const Rect next = Battle2::Cell(static_cast<uint16_t>(index + 1), nullptr, nullptr).GetPos();
+    for (int icn = ICN::COBJ0000; icn <= ICN::COBJ0031; ++icn) {
+      const std::string name = ICN::GetString(static_cast<ICN::icn_t>(icn));
+      const ::SampleData::Sprite obstacle = PaintFrame(name.substr(0, name.find('.')), 0);
+      const int left = cell.x + cell.w / 2 + obstacle.x, top = cell.y + cell.h + obstacle.y - 10;
+      std::vector<Rect> blocked{cell};
+      if (Battle2::Board::isTwoCellObstacle(icn)) blocked.push_back(next);
+      EXPECT_EQ(PointsOffCells(obstacle.canvas, left, top, blocked), 0) << name << " on cell " << index;
+      for (const Rect& on : blocked) {
+        const int x = on.x + on.w / 2 - left, y = on.y + on.h / 2 - top;
+        EXPECT_NE(obstacle.canvas.At(x, y), ::SampleData::Canvas::kClear) << name << " at the centre of " << on.x;
+      }
+    }
+  }
+}
+
+TEST(SamplePictures, ACoverPictureLiesOnEveryCellItBlocksAndOnNoOther) {
+  // The battle draws the cover at the field's corner plus its offset, under the troops, and the board blocks the
+  // cells it lists for that cover: a blocked cell must look blocked, a free one free.
+  for (int icn = ICN::COVR0001; icn <= ICN::COVR0024; ++icn) {
+    Battle2::Board board(nullptr, nullptr);
+    board.SetCovrObjects(icn);
+    std::vector<Rect> blocked;
+    for (const Battle2::Cell& cell : board)
+      if (cell.GetObject() == Battle2::CELL_COVERED) blocked.push_back(cell.GetPos());
+    const std::string name = ICN::GetString(static_cast<ICN::icn_t>(icn));
+    const ::SampleData::Sprite cover = PaintFrame(name.substr(0, name.find('.')), 0);
+    EXPECT_EQ(PointsOffCells(cover.canvas, cover.x, cover.y, blocked), 0) << name;
+    for (const Rect& on : blocked) {
+      const int x = on.x + on.w / 2 - cover.x, y = on.y + on.h / 2 - cover.y;
+      EXPECT_NE(cover.canvas.At(x, y), ::SampleData::Canvas::kClear)
+          << name << " at the centre of " << on.x << ", " << on.y;
+    }
+  }
+}
+
+// The colour that covers most of a picture, its shadow left out.
+::SampleData::Canvas::Pixel MainColour(const ::SampleData::Canvas& c) {
+  std::map<::SampleData::Canvas::Pixel, int> area;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x)
+      if (c.At(x, y) != ::SampleData::Canvas::kClear && c.At(x, y) != ::SampleData::Canvas::kShadow) ++area[c.At(x, y)];
+  return std::ranges::max_element(area, {}, [](const auto& entry) { return entry.second; })->first;
+}
+
+// How far apart two colours of the palette lie on the screen: red, green and blue from 0 to 255.
+double ColourDistance(::SampleData::Canvas::Pixel a, ::SampleData::Canvas::Pixel b) {
+  const SDL_Color& p = Palette::Get().SDLPalette()->colors[a];
+  const SDL_Color& q = Palette::Get().SDLPalette()->colors[b];
+  return std::hypot(p.r - q.r, p.g - q.g, p.b - q.b);
+}
+
+TEST(SamplePictures, NoCreatureWearsTheColourOfARockOrOfTheGroundItStandsOn) {
+  // A creature stands on the ground of a battlefield or of the castle's yard, beside its rocks; at a glance it
+  // must stand out from each. A shade of the same grey a few steps away is enough, the same colour is not.
+  constexpr double kApart = 48;
+  std::vector<std::pair<std::string, ::SampleData::Canvas::Pixel>> around;
+  for (int id = 0; id < ICN::kFirstGenerated; ++id) {
+    const std::string name = ICN::GetString(static_cast<ICN::icn_t>(id));
+    const std::string file = name.substr(0, name.find('.'));
+    if (file.starts_with("CBKG") || file.starts_with("COBJ") || file.starts_with("COVR"))
+      around.emplace_back(file, MainColour(PaintFrame(file, 0).canvas));
+    if (file.starts_with("CASTBKG")) around.emplace_back(file + " yard", MainColour(PaintFrame(file, 1).canvas));
+  }
+  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
+    const ::SampleData::Canvas::Pixel colour = MainColour(RestingCreature(Monster(id)).canvas);
+    for (const auto& [what, ground] : around)
+      EXPECT_GE(ColourDistance(colour, ground), kApart) << Monster(id).GetName() << " on " << what;
+  }
+}
+
+TEST(SamplePictures, TheCastlesYardLiesUnderEveryCellInsideTheWallsAndIsNoWall) {
+  // The yard is drawn at its offsets under the walls, the towers and the defenders: every cell inside the walls
+  // stands on it, on ground that no piece of the walls is made of.
+  const ::SampleData::Sprite yard = PaintFrame("CASTBKGK", 1);
+  std::set<::SampleData::Canvas::Pixel> stones;
+  for (const int piece : {4, 5, 17, 20}) stones.insert(MainColour(PaintFrame("CASTLEK", piece).canvas));
+  for (uint16_t index = 0; index < Battle2::kBoardSize; ++index) {
+    if (!Battle2::Board::isCastleIndex(index)) continue;
+    const Rect cell = Battle2::Cell(index, nullptr, nullptr).GetPos();
+    const int x = cell.x + cell.w / 2 - yard.x, y = cell.y + cell.h / 2 - yard.y;
+    const ::SampleData::Canvas::Pixel ground = yard.canvas.At(x, y);
+    EXPECT_NE(ground, ::SampleData::Canvas::kClear) << "cell " << index;
+    EXPECT_FALSE(stones.contains(ground)) << "cell " << index;
+  }
+}
+
+TEST(SamplePictures, TheTowersStandOnTheirCellsAndLeaveTheYardInSight) {
+  // The battle draws the towers after every troop, each at its place whatever its picture's offset: the corner
+  // towers as plain towers or with their turret standing or fallen, the gate's two towers plain. A tower that
+  // reached over a cell inside the walls, the cell inside the gate above all, would hide the defender there.
+  constexpr int kPlain = 17, kTurret = 18, kFallenTurret = 19;
+  // clang-format off
+  constexpr struct { uint16_t cell; int x, y; bool corner; } kTowers[] = {
+      {Battle2::SiegeCell::kLeftTower,       415,  40, true},
+      {Battle2::SiegeCell::kRightTower,      415, 290, true},
+      {Battle2::SiegeCell::kTopGateTower,    375, 120, false},
+      {Battle2::SiegeCell::kBottomGateTower, 375, 205, false},
+  };
+  // clang-format on
+  std::vector<Rect> yard;
+  for (uint16_t index = 0; index < Battle2::kBoardSize; ++index)
+    if (Battle2::Board::isCastleIndex(index)) yard.push_back(Battle2::Cell(index, nullptr, nullptr).GetPos());
+  for (const auto& tower : kTowers)
+    for (const int frame : {kPlain, kTurret, kFallenTurret}) {
+      if (frame != kPlain && !tower.corner) continue;
+      const ::SampleData::Canvas picture = PaintFrame("CASTLEK", frame).canvas;
+      int covered = 0;
+      for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+          if (picture.At(x, y) != ::SampleData::Canvas::kClear)
+            covered += std::ranges::count_if(
+                yard, [&](const Rect& cell) { return isOnHexagon(cell, tower.x + x, tower.y + y); });
+      EXPECT_EQ(covered, 0) << "tower on cell " << tower.cell << ", frame " << frame;
+      const Inked box = InkedBox(picture);
+      const Rect own = Battle2::Cell(tower.cell, nullptr, nullptr).GetPos();
+      for (int x = box.left; x < box.right; ++x)
+        if (picture.At(x, box.bottom - 1) != ::SampleData::Canvas::kClear) {
+          EXPECT_TRUE(isOnHexagon(own, tower.x + x, tower.y + box.bottom - 1))
+              << "the foot of the tower on cell " << tower.cell << ", frame " << frame << ", column " << x;
+        }
+    }
 }
 
 TEST(SamplePictures, AnAnimatedMapObjectsFramesShowOneThingInMotion) {

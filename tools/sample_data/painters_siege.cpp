@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "battle/board.h"
 #include "painters.h"
 #include "palette_index.h"
+#include "resources/icn.h"
 
 namespace SampleData {
 
@@ -22,6 +24,27 @@ struct Place {
 Place CellPlace(std::uint16_t index) {
   const Rect cell = Battle2::CellArea(index, false);
   return {cell.x, cell.y};
+}
+
+// The box round the rectangles of cells with these corners: left, top, past the right, past the bottom.
+struct Box {
+  int left, top, right, bottom;
+};
+
+Box CellsBox(const std::vector<Place>& cells) {
+  return {std::ranges::min(cells, {}, &Place::left).left, std::ranges::min(cells, {}, &Place::top).top,
+          std::ranges::max(cells, {}, &Place::left).left + kCellW,
+          std::ranges::max(cells, {}, &Place::top).top + kCellH};
+}
+
+// A cell's hexagon with its corner at (x, y), inside the outline the battle draws round a cell: a point at the
+// top and the bottom a quarter of the height deep, upright sides between.
+void FillCell(Canvas& c, int x, int y, Canvas::Pixel colour) {
+  const int half = (kCellW - 1) / 2, point = kCellH / 4;
+  for (int row = 0; row < kCellH; ++row) {
+    const int reach = std::min(half, half * std::min(row, kCellH - 1 - row) / point);
+    c.FillRect(x + half - reach, y + row, 2 * reach + 1, 1, colour);
+  }
 }
 
 // The frames of a siege castle's file. The walls have three looks, whole to fallen, four walls a look; the knights'
@@ -44,11 +67,14 @@ constexpr int kFortifiedDamage[]  = {0, 1, 3, 2};  // by look of the fortified f
 constexpr int kWalls = static_cast<int>(Battle2::SiegeCell::kWalls.size());
 constexpr int kFortifiedLooks = static_cast<int>(std::size(kFortifiedDamage));
 
-// The battle draws the towers with their corner at fixed places, a good way above their cells: a tower's foot
-// at this row stands on each of its cells. The keep stands at the back of the yard, clear of every cell, where
-// its shots start; its roof begins below the defender's commander, whom the battle draws first at the top right,
-// on the small screen too, where the keep is halved and the commander's picture is not.
-constexpr int kTowerW = 48, kTowerH = 108, kTowerFoot = 104, kTowerLeft = 14, kTowerTop = 30;
+// The battle draws the towers with their corner at fixed places, a good way above their cells, and after every
+// troop. A tower's foot at this row stands on each of its cells; the tower keeps to the left of its cell and
+// rises no higher than the yard's cells two rows up, so it hides none of the yard, nor the cell inside the gate,
+// which lies up and right of the lower gate tower.
+constexpr int kTowerW = 24, kTowerH = 104, kTowerFoot = 100, kTowerLeft = 3, kTowerBody = 15, kTowerTop = 38;
+// The keep stands at the back of the yard, clear of every cell, where its shots start; its roof begins below the
+// defender's commander, whom the battle draws first at the top right, on the small screen too, where the keep is
+// halved and the commander's picture is not.
 constexpr int kKeepLeft = 574, kKeepTop = 168, kKeepW = 62, kKeepH = 196;
 // Walls and the gate rise this far above their cells; a wall reaches a little past its cell toward its towers.
 constexpr int kWallRise = 12, kWallReach = 7;
@@ -109,24 +135,21 @@ Sprite Gate() {
   return {std::move(c), static_cast<int16_t>(cell.left - 3), static_cast<int16_t>(cell.top - kWallRise)};
 }
 
-// A tower of darker stone, taller than the walls and wider at its top, whose foot stands on its cell; with a
-// roof and a flag when a turret is built, broken when the turret fell.
+// A tower of darker stone, wider at its top; with a roof when a turret is built, broken when the turret fell.
 Sprite Tower(int frame) {
   Canvas c(kTowerW, kTowerH);
-  const int x = kTowerLeft, w = kTowerW - 4 - kTowerLeft, top = kTowerTop;
+  const int x = kTowerLeft, w = kTowerBody, top = kTowerTop;
   if (frame == kFallenTurretFrame) {
     Stonework(c, x, w, top + 30, kTowerFoot, 1, 2, kMidGrey);
-    for (int i = 0; i < 4; ++i) c.Disc(x - 2 + i * 10, kTowerFoot - 3, 4, kGrey);
+    for (int i = 0; i < 4; ++i) c.Disc(x + 1 + i * 5, kTowerFoot - 4, 3, kGrey);
   } else {
     Stonework(c, x, w, top + 8, kTowerFoot, 0, 1, kMidGrey);
-    Stonework(c, x - 3, w + 6, top, top + 14, 0, 1, kMidGrey);
-    c.FillRect(x + w / 2 - 2, top + 22, 4, 10, kNearBlack);
-    c.FillRect(x + w / 2 - 2, top + 44, 4, 10, kNearBlack);
+    Stonework(c, x - 1, w + 2, top, top + 14, 0, 1, kMidGrey);
+    c.FillRect(x + w / 2 - 1, top + 18, 3, 8, kNearBlack);
+    c.FillRect(x + w / 2 - 1, top + 36, 3, 8, kNearBlack);
   }
   if (frame == kTurretFrame) {
-    c.Triangle(x - 5, top + 2, x + w + 5, top + 2, x + w / 2, top - 22, kCrimson);
-    c.FillRect(x + w / 2, top - 30, 1, 9, kDarkBrown);
-    c.FillRect(x + w / 2 + 1, top - 30, 7, 4, kGold);
+    c.Triangle(x - 2, top + 2, x + w + 1, top + 2, x + w / 2, top - 10, kCrimson);
   }
   c.DropShadow(2, 1);
   return {std::move(c), 0, 0};
@@ -190,10 +213,59 @@ Sprite SiegePiece(const SpriteFileSpec& file, int frame) {
   return {std::move(c), 0, 0};
 }
 
+// The battle draws an obstacle from its cell's centre, its foot this far above the cell's foot.
+constexpr int kObstacleRise = 10;
+
+// A boulder lit from the top left, with a crack down its shaded side.
+void Boulder(Canvas& c, int cx, int cy, int rx, int ry) {
+  c.Ellipse(cx, cy, rx, ry, kMidGrey);
+  c.Ellipse(cx - rx / 3, cy - ry / 3, rx / 3, ry / 3, kLightGrey);
+  c.Line(cx + rx / 4, cy - ry / 2, cx + rx / 2, cy + ry / 2, kDarkGrey);
+}
+
+// A boulder on its cell, or on the cell to its right too for the obstacles that block two: the picture is the
+// cell's rectangle (or both), laid over them by its offset.
+Sprite Obstacle(const SpriteFileSpec& file) {
+  const bool pair = Battle2::Board::isTwoCellObstacle(ICN::FromString((std::string(file.name) + ".ICN").c_str()));
+  const int step = CellPlace(1).left - CellPlace(0).left;
+  Canvas c(pair ? step + kCellW : kCellW, kCellH);
+  const int cy = kCellH / 2 + 2, rx = kCellW / 2 - 6, ry = kCellH / 4;
+  Boulder(c, kCellW / 2, cy, rx, ry);
+  if (pair) {
+    Boulder(c, step + kCellW / 2, cy, rx, ry);
+    Boulder(c, (step + kCellW) / 2, cy + 2, rx / 2, ry / 2);
+  }
+  c.DropShadow(2, 1);
+  return {std::move(c), static_cast<int16_t>(-kCellW / 2), static_cast<int16_t>(kObstacleRise - kCellH)};
+}
+
+// The broken ground round a crater: on each cell the board blocks for this cover, rubble with a boulder and
+// pebbles. The battle draws the cover at the field's corner plus its offset, so it lies on those cells.
+Sprite Cover(const SpriteFileSpec& file) {
+  Battle2::Board board(nullptr, nullptr);
+  board.SetCovrObjects(ICN::FromString((std::string(file.name) + ".ICN").c_str()));
+  std::vector<Place> cells;
+  for (const Battle2::Cell& cell : board)
+    if (cell.GetObject() == Battle2::CELL_COVERED) cells.push_back(CellPlace(cell.GetIndex()));
+  if (cells.empty()) return {Canvas(1, 1), 0, 0};
+  const Box box = CellsBox(cells);
+  Canvas c(box.right - box.left, box.bottom - box.top);
+  for (const Place& cell : cells) FillCell(c, cell.left - box.left, cell.top - box.top, kDarkGrey);
+  for (const Place& cell : cells) {
+    const int cx = cell.left - box.left + kCellW / 2, cy = cell.top - box.top + kCellH / 2;
+    const uint32_t spot = NameHash(file.name, static_cast<uint32_t>(cell.left * kCellH + cell.top));
+    Boulder(c, cx + static_cast<int>(spot % 7) - 3, cy, kCellW / 4 + static_cast<int>(spot % 3), kCellH / 5);
+    for (int i = 0; i < 3; ++i) c.Disc(cx - 12 + i * 12, cy + kCellH / 4 - 1 + i % 2 * 2, 1, kCharcoal);
+  }
+  return {std::move(c), static_cast<int16_t>(box.left), static_cast<int16_t>(box.top)};
+}
+
 }  // namespace
 
 Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
   if (file.name.starts_with("CASTLE")) return SiegePiece(file, frame);
+  if (file.name.starts_with("COBJ")) return Obstacle(file);
+  if (file.name.starts_with("COVR")) return Cover(file);
   Canvas c(file.width, file.height);
   if (file.name.starts_with("FRNG")) {
     c.FillRect(0, file.height - 12, file.width, 12, kDarkGreen);
@@ -205,27 +277,71 @@ Sprite PaintBattleObstacle(const SpriteFileSpec& file, int frame) {
   return {std::move(c), 0, 0};
 }
 
+Sprite PaintCastleBackdrop(const SpriteFileSpec& file, int frame) {
+  // A siege draws the castle's yard (1) behind the walls, then its back wall (3, or 4 for a fortified castle)
+  // over it; the battle draws the walls, towers, keep and troops over both. The yard's ground reaches from the
+  // line of the walls, the gate and the towers, through their cells' centres, back to the field's right edge.
+  constexpr int kYard = 1, kFortified = 4, kTop = 60, kBottom = 460, kWallH = 24, kBackWallW = 30;
+  std::vector<Place> line;
+  for (std::uint16_t row = 0; row < Battle2::kBoardRows; ++row)
+    for (std::uint16_t column = 1; column < Battle2::kBoardColumns; ++column) {
+      const auto index = static_cast<std::uint16_t>(row * Battle2::kBoardColumns + column);
+      if (!Battle2::Board::isCastleIndex(index)) continue;
+      const Place wall = CellPlace(static_cast<std::uint16_t>(index - 1));
+      line.push_back({wall.left + kCellW / 2, wall.top + kCellH / 2});
+      break;
+    }
+  // Where the yard begins on a row of the screen: between the centres of the two rows of cells around it.
+  const auto edge = [&](int y) {
+    if (y <= line.front().top) return line.front().left;
+    if (y >= line.back().top) return line.back().left;
+    const auto below = std::ranges::find_if(line, [y](const Place& p) { return p.top > y; });
+    const Place& above = *(below - 1);
+    return above.left + (below->left - above.left) * (y - above.top) / (below->top - above.top);
+  };
+  const int left = std::ranges::min(line, {}, &Place::left).left, right = file.width;
+  if (frame == kYard) {
+    Canvas c(right - left, kBottom - kTop);
+    // Trodden earth, its grain in short dark strokes, strewn with pebbles.
+    constexpr uint32_t kGrainEvery = 40, kPebbleEvery = 600;
+    for (int y = kTop; y < kBottom; ++y) c.FillRect(edge(y) - left, y - kTop, right - edge(y), 1, kTan);
+    for (int y = kTop; y < kBottom; ++y)
+      for (int x = edge(y) + 2; x < right - 2; ++x) {
+        const uint32_t spot = NameHash("yard", static_cast<uint32_t>(y * right + x));
+        if (spot % kGrainEvery == 0) c.FillRect(x - left, y - kTop, 3, 1, kLeather);
+        if (spot % kPebbleEvery == 1) c.Disc(x - left, y - kTop, 1, spot % 2 ? kGrey : kLightGrey);
+      }
+    return {std::move(c), static_cast<int16_t>(left), kTop};
+  }
+  if (frame >= kYard + 2) {
+    // Along the top of the yard and down its right side, behind the keep.
+    const int thick = frame == kFortified ? 2 : 1, top_left = edge(kTop);
+    Canvas c(right - top_left, kBottom - kTop + kWallH * thick);
+    Stonework(c, 0, right - top_left, 0, kWallH * thick, 0, 1, kGrey);
+    Stonework(c, right - top_left - kBackWallW * thick, kBackWallW * thick, kWallH * thick - 8, c.Height(), 0, 1,
+              kGrey);
+    return {std::move(c), static_cast<int16_t>(top_left), static_cast<int16_t>(kTop - kWallH * thick + 8)};
+  }
+  return PaintToken(file, frame);
+}
+
 Sprite PaintMoat(const SpriteFileSpec&, int) {
   // The water before the walls, one cell wide down the field and under the bridge; the battle draws it at its
   // offsets over the field, so it lies on the moat's own cells.
   std::vector<Place> cells;
   for (std::uint16_t index = 0; index < Battle2::kBoardSize; ++index)
     if (Battle2::Board::isMoatIndex(index) || index == Battle2::SiegeCell::kBridge) cells.push_back(CellPlace(index));
-  const int left = std::ranges::min(cells, {}, &Place::left).left, top = std::ranges::min(cells, {}, &Place::top).top;
-  const int right = std::ranges::max(cells, {}, &Place::left).left + kCellW;
-  const int bottom = std::ranges::max(cells, {}, &Place::top).top + kCellH;
-  Canvas c(right - left, bottom - top);
-  // Each cell a hexagon of water, its point at the top and bottom, with ripples across.
+  const Box box = CellsBox(cells);
+  Canvas c(box.right - box.left, box.bottom - box.top);
+  // Each cell a hexagon of water with ripples across.
   const int kPoint = kCellH / 4;
   for (const Place& cell : cells) {
-    const int x = cell.left - left, y = cell.top - top, cx = x + kCellW / 2;
-    c.FillRect(x, y + kPoint, kCellW, kCellH - 2 * kPoint, kNavy);
-    c.Triangle(x, y + kPoint, x + kCellW - 1, y + kPoint, cx, y, kNavy);
-    c.Triangle(x, y + kCellH - kPoint, x + kCellW - 1, y + kCellH - kPoint, cx, y + kCellH - 1, kNavy);
+    const int x = cell.left - box.left, y = cell.top - box.top;
+    FillCell(c, x, y, kNavy);
     for (int ripple = y + kPoint; ripple < y + kCellH - kPoint; ripple += 8)
       c.FillRect(x + 8 + (ripple / 8) % 2 * 10, ripple, 14, 1, kCornflower);
   }
-  return {std::move(c), static_cast<int16_t>(left), static_cast<int16_t>(top)};
+  return {std::move(c), static_cast<int16_t>(box.left), static_cast<int16_t>(box.top)};
 }
 
 }  // namespace SampleData

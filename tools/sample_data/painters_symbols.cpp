@@ -229,26 +229,4 @@ Sprite PaintShipForSale(const SpriteFileSpec& file, int) {
   return Whole(std::move(c));
 }
 
-Sprite PaintCastleBackdrop(const SpriteFileSpec& file, int frame) {
-  // A siege draws the castle's yard (1) behind the walls at the field's right, then its back wall (3, or 4 for
-  // a fortified castle) above it; the battle draws walls, towers and troops over both.
-  constexpr int kYard = 1, kFortified = 4, kLeft = 500, kTop = 60, kWidth = 140, kHeight = 400, kWallH = 24;
-  if (frame == kYard) {
-    Canvas c(kWidth, kHeight, kMidGrey);
-    for (int y = 0; y < kHeight; y += 20) c.FillRect(0, y, kWidth, 1, kDarkGrey);
-    for (int y = 0; y < kHeight; y += 20)
-      for (int x = (y / 20) % 2 * 15; x < kWidth; x += 30) c.FillRect(x, y, 1, 20, kDarkGrey);
-    return {std::move(c), kLeft, kTop};
-  }
-  if (frame >= kYard + 2) {
-    const int thick = frame == kFortified ? 2 : 1;
-    Canvas c(kWidth, kWallH * thick);
-    c.FillRect(0, 8, kWidth, kWallH * thick - 8, kGrey);
-    for (int x = 0; x < kWidth; x += 16) c.FillRect(x, 0, 10, 9, kGrey);
-    c.Frame(0, 8, kWidth, kWallH * thick - 8, kDarkGrey);
-    return {std::move(c), kLeft, static_cast<int16_t>(kTop - kWallH * thick + 8)};
-  }
-  return PaintToken(file, frame);
-}
-
 }  // namespace SampleData

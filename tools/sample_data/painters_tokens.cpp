@@ -894,9 +894,10 @@ Sprite PaintBattleground(const SpriteFileSpec& file, int) {
   static constexpr struct {
     std::string_view code;
     Canvas::Pixel ground;
-  } kGrounds[] = {{"BEAC", kSand},     {"CRCK", kTan},       {"DIMT", kBrown},  {"DITR", kBrown},    {"DSRT", kSand},
-                  {"GRAV", kDarkGrey}, {"GRMT", kGrass},     {"GRTR", kGrass},  {"LAVA", kCharcoal}, {"SNMT", kWhite},
-                  {"SNTR", kWhite},    {"SWMP", kDarkOlive}, {"WATR", kDeepSea}};
+  } kGrounds[] = {{"BEAC", kDeepSand}, {"CRCK", kTan},      {"DIMT", kBrown}, {"DITR", kBrown},
+                  {"DSRT", kDeepSand}, {"GRAV", kDarkGrey}, {"GRMT", kGrass}, {"GRTR", kGrass},
+                  {"LAVA", kCharcoal}, {"SNMT", kWhite},    {"SNTR", kWhite}, {"SWMP", kDarkOlive},
+                  {"WATR", kDeepSea}};
   Canvas::Pixel ground = kGrass;
   for (const auto& g : kGrounds)
     if (file.name.substr(4) == g.code) ground = g.ground;

@@ -45,6 +45,7 @@ constexpr Canvas::Pixel kRouteDark   = 96;
 // Yellows to ochre.
 constexpr Canvas::Pixel kCream       = 108;
 constexpr Canvas::Pixel kSand        = 111;
+constexpr Canvas::Pixel kDeepSand    = 112;
 constexpr Canvas::Pixel kGold        = 114;
 constexpr Canvas::Pixel kOchre       = 120;
 constexpr Canvas::Pixel kUmber       = 126;
