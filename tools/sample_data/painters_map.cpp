@@ -557,9 +557,6 @@ Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame) {
   if (boat) {
     c.Triangle(4, h - 16, w - 4, h - 16, w / 2, h - 4, kBrown);
     c.Triangle(w / 2, 4, w / 2, h - 18, w - 10, h - 18, kWhite);
-  } else if (file.name == "MINIHERO") {
-    c.Disc(w / 2, 7, 5, kPeach);
-    c.FillRect(w / 2 - 6, 12, 13, 14, PlayerColour(frame / 7));
   } else {
     c.Ellipse(w / 2, h - 14, 14, 7, kBrown);
     c.FillRect(w / 2 - 12, h - 12, 3, 10, kDarkBrown);
@@ -571,8 +568,6 @@ Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame) {
   c.DropShadow();
   // The game draws a hero at its tile's corner + (offset x, offset y + 32):
   // these offsets centre the body on the tile with its feet on the tile's foot.
-  // The hero of a map file is a plain tile sprite.
-  if (file.name == "MINIHERO") return Whole(std::move(c));
   return {std::move(c), static_cast<int16_t>((32 - w) / 2), static_cast<int16_t>(-h + (boat ? 6 : 2))};
 }
 
