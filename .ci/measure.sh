@@ -100,6 +100,7 @@ tarvex_stop game
 
 printf '%-46s %s\n' "start to main menu (median of 5)" "${start_median} ms (${start_times[*]})"
 printf '%-46s %s\n' "idle on the adventure screen" "${idle_percent} % of a core"
-printf '%-46s %s\n' "peak memory, 144 x 144 map, after a day" "$((peak_kb / 1024)) MB (${peak_kb} kB)"
+# VmHWM counts in units of 1,024 bytes, which /proc writes "kB".
+printf '%-46s %s\n' "peak memory, 144 x 144 map, after a day" "$((peak_kb / 1024)) MiB (${peak_kb} kB)"
 # The times hold only for this machine and its load at the time.
 printf '%-46s %s\n' "measured on" "$(date -u +%F), $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo), load average $(cut -d' ' -f1-3 /proc/loadavg)"

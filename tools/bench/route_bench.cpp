@@ -156,7 +156,10 @@ void BM_RouteSearch(benchmark::State& state) {
   std::list<PathStep> route;
   for (auto _ : state) {
     route.clear();
-    benchmark::DoNotOptimize(HeroPath::Find(&route, kFrom, kTo, 0, nullptr));
+    if (!HeroPath::Find(&route, kFrom, kTo, 0, nullptr)) {
+      state.SkipWithError("no route from corner to corner");
+      break;
+    }
   }
   state.counters["steps"] = static_cast<double>(route.size());
 }
@@ -164,14 +167,24 @@ BENCHMARK(BM_RouteSearch)->Unit(benchmark::kMillisecond);
 
 void BM_RouteLinearScan(benchmark::State& state) {
   BuildMap();
-  for (auto _ : state) benchmark::DoNotOptimize(LinearScan());
+  for (auto _ : state) {
+    if (!LinearScan()) {
+      state.SkipWithError("no route from corner to corner");
+      break;
+    }
+  }
 }
 BENCHMARK(BM_RouteLinearScan)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_RouteBareHeap(benchmark::State& state) {
   BuildMap();
   const CostGrid grid;
-  for (auto _ : state) benchmark::DoNotOptimize(BareHeap(grid));
+  for (auto _ : state) {
+    if (!BareHeap(grid)) {
+      state.SkipWithError("no route from corner to corner");
+      break;
+    }
+  }
 }
 BENCHMARK(BM_RouteBareHeap)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -104,7 +104,10 @@ void LoadStream(benchmark::State& state) {
     NetworkPacket packet;
     for (const std::uint8_t byte : bytes) packet.PutU8(byte);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(Game::IO::LoadBIN(packet));
+    if (!Game::IO::LoadBIN(packet)) {
+      state.SkipWithError("the stream did not load");
+      break;
+    }
   }
   world.Clear();
 }
@@ -112,14 +115,19 @@ void LoadStream(benchmark::State& state) {
 // A saved file read, inflated and loaded, as Game::Load does it without its message.
 void LoadFromFile(benchmark::State& state) {
   BuildBusyWorld();
-  const std::string path = (std::filesystem::temp_directory_path() / "tarvex_bench_load.sav").string();
-  Game::Save(path);
+  const Scratch::Folder scratch("tarvex-bench-");
+  const std::string path = (scratch.Path() / "load.sav").string();
+  if (!Game::Save(path)) {
+    state.SkipWithError("the game was not saved");
+    return;
+  }
   for (auto _ : state) {
     NetworkPacket packet;
-    Game::IO::LoadFile(packet, path);
-    benchmark::DoNotOptimize(Game::IO::LoadBIN(packet));
+    if (!Game::IO::LoadFile(packet, path) || !Game::IO::LoadBIN(packet)) {
+      state.SkipWithError("the saved game did not load");
+      break;
+    }
   }
-  std::filesystem::remove(path);
   world.Clear();
 }
 
