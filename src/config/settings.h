@@ -122,14 +122,15 @@ class Settings {
   static bool isDeveloperMode() { return isDebug(DBG_DEVMODE, kDeveloperLevel); }
   static const char* DebugCategoryName(std::uint16_t mask);
 
+  // The smallest layouts are drawn for this size; no video mode is smaller.
+  static constexpr Size kSmallestVideoMode{320, 240};
   // 0 x 0 while no mode is chosen.
   const Size& VideoMode() const { return video_mode_; }
   void SetAutoVideoMode();
-  // Start-up's mode: the display's largest for "auto", otherwise the configured one fitted to the screen.
+  // Start-up's mode: the display's largest for "auto", otherwise the configured one; either fitted to the
+  // screen it opens on, as SDL tells it for the display flags.
   void ChooseVideoMode();
-  // A mode larger than that screen is taken as a value not understood, 640 x 480, with a line on
-  // standard error: a window too large for any screen only costs memory and time.
-  void FitVideoModeToScreen(const ScreenSizes& screen);
+  void ChooseVideoMode(const ScreenSizes& screen);
   bool SmallScreen() const;
   std::uint32_t DisplayFlags() const;
   const std::string& VideoDriver() const { return video_driver_; }
@@ -354,6 +355,11 @@ class Settings {
   void ReadFonts(const Tiny::Config& config);
   void ReadMusicKind(const Tiny::Config& config);
   void ReadVolumesAndSpeeds(const Tiny::Config& config);
+  // A mode that the screen cannot hold (either way round in pocket-device mode) becomes the largest the
+  // screen offers, and a full-screen mode that none of the screen's modes holds as it stands opens in a
+  // window; either with a line on standard error, and the pocket flags and layout follow the new mode.
+  // A screen that tells no size keeps any mode.
+  void FitVideoModeToScreen(const ScreenSizes& screen);
 
   static constexpr std::uint16_t kDefaultPort = 5154;
   // Every debug category but the developer aids at level 1.
