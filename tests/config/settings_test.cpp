@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "config/game_type.h"
 #include "config/scratch_dir.h"
 #include "engine/display.h"
@@ -10,6 +12,7 @@
 #include "rules/players.h"
 #include "support/special_files.h"
 #include "support/test_screen.h"
+#include "support/virtual_sdl.h"
 #include "world/file_info.h"
 
 namespace {
@@ -194,6 +197,7 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
 }
 
 // Start-up asks SDL: the dummy driver allows any size and tells the size of its last screen as the desktop.
+// Where SDL lists modes, "auto" takes the largest; a small portrait one is a handheld's, turned landscape.
 TEST_F(SettingsTest, StartUpFitsTheModeToTheScreenThatSdlTells) {
   TestScreen::Use(800, 600);
   SetVideoMode("1024x768");
@@ -201,6 +205,23 @@ TEST_F(SettingsTest, StartUpFitsTheModeToTheScreenThatSdlTells) {
   settings.ChooseVideoMode();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "videomode 1024x768 is larger than the screen, 800x600 instead\n");
   EXPECT_EQ(settings.VideoMode(), Size(800, 600));
+
+  const struct {
+    std::vector<SDL_Rect> modes;
+    Size opened;
+    bool pocket;
+  } cases[] = {
+      {{{0, 0, 1280, 1024}, {0, 0, 1920, 1080}, {0, 0, 800, 600}}, {1920, 1080}, false},
+      {{{0, 0, 240, 320}}, {320, 240}, true},
+      {{{0, 0, 200, 150}}, {320, 240}, true},
+  };
+  for (const auto& c : cases) {
+    const VirtualSdl::ListedModes listed(c.modes);
+    Settings& fresh = FreshSettings(dir);
+    fresh.ChooseVideoMode();
+    EXPECT_EQ(fresh.VideoMode(), c.opened) << c.modes[0].w << "x" << c.modes[0].h;
+    EXPECT_EQ(fresh.PocketPC(), c.pocket) << c.modes[0].w << "x" << c.modes[0].h;
+  }
 }
 
 TEST_F(SettingsTest, TileAlignedModeRoundsTheVideoModeToWholeTiles) {
