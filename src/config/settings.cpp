@@ -148,17 +148,35 @@ void Settings::ChooseVideoMode(const ScreenSizes& screen) {
 }
 
 void Settings::FitVideoModeToScreen(const ScreenSizes& screen) {
-  const bool fits = FitsScreen(video_mode_, screen, PocketPC());
-  const Size fitted = fits ? video_mode_ : PlayableMode(LargestOnScreen(screen), PocketPC());
+  Size opened = video_mode_;
+  const bool as_it_stands = FitsScreen(video_mode_, screen, false);
+  if (!as_it_stands && PocketPC() && FitsScreen(video_mode_, screen, true)) {
+    // Pocket-device layouts are landscape; a landscape mode on a portrait screen stays, as a handheld
+    // turns its screen.
+    if (opened.h > opened.w) std::swap(opened.w, opened.h);
+  } else if (!as_it_stands) {
+    const bool own_pocket = before_small_mode_ ? (before_small_mode_->flags & FLAG_POCKET_PC) != 0 : PocketPC();
+    opened = PlayableMode(LargestOnScreen(screen), own_pocket);
+  }
+  if (!isSmallMode(opened)) DropSmallModeSwitches();
   // SDL opens a full-screen mode only where one of its modes holds it as it stands, not turned; a window
   // opens at any size.
-  const bool in_window = isFlag(FLAG_FULL_SCREEN) && !screen.any_size && !FitsScreen(fitted, screen, false);
-  if (fits && !in_window) return;
+  const bool in_window = isFlag(FLAG_FULL_SCREEN) && !screen.any_size && !FitsScreen(opened, screen, false);
+  if (opened == video_mode_ && !in_window) return;
   std::fprintf(stderr, "videomode %ux%u is larger than the screen, %ux%u%s instead\n", video_mode_.w, video_mode_.h,
-               fitted.w, fitted.h, in_window ? " in a window" : "");
-  video_mode_ = fitted;
+               opened.w, opened.h, in_window ? " in a window" : "");
+  video_mode_ = opened;
   if (in_window) SetFlag(FLAG_FULL_SCREEN, false);
   PostLoad();
+}
+
+void Settings::DropSmallModeSwitches() {
+  if (!before_small_mode_) return;
+  constexpr std::uint32_t kSwitched = FLAG_POCKET_PC | FLAG_FULL_SCREEN | FLAG_SHOW_RADAR | FLAG_SHOW_ICONS |
+                                      FLAG_SHOW_BUTTONS | FLAG_SHOW_STATUS | FLAG_SHOW_CONTROL_PANEL;
+  flags_ = (flags_ & ~kSwitched) | (before_small_mode_->flags & kSwitched);
+  if (!before_small_mode_->hidden_interface) ExtResetModes(GAME_HIDE_INTERFACE);
+  before_small_mode_.reset();
 }
 
 bool Settings::SmallScreen() const { return isSmallMode(video_mode_); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -356,10 +357,14 @@ class Settings {
   void ReadMusicKind(const Tiny::Config& config);
   void ReadVolumesAndSpeeds(const Tiny::Config& config);
   // A mode that the screen cannot hold (either way round in pocket-device mode) becomes the largest the
-  // screen offers, and a full-screen mode that none of the screen's modes holds as it stands opens in a
-  // window; either with a line on standard error, and the pocket flags and layout follow the new mode.
-  // A screen that tells no size keeps any mode.
+  // screen offers; a portrait pocket-device mode that it holds only turned opens turned; a full-screen
+  // mode that none of the screen's modes holds as it stands opens in a window. Each says so in a line on
+  // standard error, and the pocket flags and layout follow the mode opened. A screen that tells no size
+  // keeps any mode.
   void FitVideoModeToScreen(const ScreenSizes& screen);
+  // Undoes what a small mode switched on (pocket-device mode, its full screen, the hidden interface),
+  // for a mode that is not small.
+  void DropSmallModeSwitches();
 
   static constexpr std::uint16_t kDefaultPort = 5154;
   // Every debug category but the developer aids at level 1.
@@ -435,4 +440,11 @@ class Settings {
   Point pos_icons_;
   Point pos_status_;
   std::unique_ptr<Players> players_;
+  // The flags and the hidden interface as they stood before a small mode first switched pocket-device
+  // mode and the hidden interface on; empty until it did.
+  struct Switches {
+    std::uint32_t flags;
+    bool hidden_interface;
+  };
+  std::optional<Switches> before_small_mode_;
 };

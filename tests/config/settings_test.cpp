@@ -132,6 +132,9 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
   const ScreenSizes list_tiny{{{160, 120}}, false, {}};
   const ScreenSizes untold{{}, true, {}};
   const ScreenSizes no_modes{};
+  const ScreenSizes any_1920x900{{}, true, {1920, 900}};
+  const ScreenSizes list_1920x900{{{1920, 900}}, false, {}};
+  const ScreenSizes any_1080x1920{{}, true, {1080, 1920}};
   // The configuration's other lines.
   const char* const none = "";
   const char* const window = "fullscreen = off";
@@ -143,39 +146,47 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
     const char* others;
     Size opened;
     bool pocket;
+    bool hidden;
     bool full_screen;
     const char* from;
     const char* to;
   } cases[] = {
       // clang-format off
-      // screen        videomode      others         opened          pocket full   from           to
-      {list_320x240,  "480x320",     none,          {320, 240},     true,  true,  "480x320",     "320x240"},
-      {any_320x240,   "480x320",     window,        {320, 240},     true,  false, "480x320",     "320x240"},
-      {any_320x240,   "640x480",     none,          {320, 240},     true,  false, "640x480",     "320x240"},
-      {any_320x240,   "big",         none,          {320, 240},     true,  false, "640x480",     "320x240"},
-      {any_320x240,   "320x240",     window,        {320, 240},     true,  false, "",            ""},
-      {any_480x320,   "800x600",     pocket_window, {480, 320},     true,  false, "800x600",     "480x320"},
+      // screen        videomode      others         opened          pocket hidden full   from           to
+      {list_320x240,  "480x320",     none,          {320, 240},     true,  true,  true,  "480x320",     "320x240"},
+      {any_320x240,   "480x320",     window,        {320, 240},     true,  true,  false, "480x320",     "320x240"},
+      {any_320x240,   "640x480",     none,          {320, 240},     true,  true,  false, "640x480",     "320x240"},
+      {any_320x240,   "big",         none,          {320, 240},     true,  true,  false, "640x480",     "320x240"},
+      {any_320x240,   "320x240",     window,        {320, 240},     true,  true,  false, "",            ""},
+      {any_480x320,   "800x600",     pocket_window, {480, 320},     true,  true,  false, "800x600",     "480x320"},
       // A handheld turns its screen; SDL opens no full-screen mode larger than its own modes, so a window.
-      {any_portrait,  "320x240",     window,        {320, 240},     true,  false, "",            ""},
-      {list_portrait, "320x240",     none,          {320, 240},     true,  false, "320x240",     "320x240 in a window"},
-      {list_portrait, "640x480",     full,          {320, 240},     true,  false, "640x480",     "320x240 in a window"},
-      {any_portrait,  "640x480",     none,          {320, 240},     true,  false, "640x480",     "320x240"},
-      {list_800x600,  "auto",        full,          {800, 600},     false, true,  "1024x768",    "800x600"},
-      {list_800x600,  "480x320",     none,          {480, 320},     true,  true,  "",            ""},
-      {any_800x600,   "auto",        none,          {800, 600},     false, false, "1024x768",    "800x600"},
-      {any_800x600,   "1024x768",    none,          {800, 600},     false, false, "1024x768",    "800x600"},
-      {any_800x600,   "801x600",     none,          {800, 600},     false, false, "801x600",     "800x600"},
-      {any_800x600,   "800x600",     none,          {800, 600},     false, false, "",            ""},
-      {any_1024x768,  "auto",        none,          {1024, 768},    false, false, "",            ""},
-      {list_large,    "16383x16383", full,          {1920, 1080},   false, true,  "16383x16383", "1920x1080"},
-      {list_large,    "1921x600",    full,          {1920, 1080},   false, true,  "1921x600",    "1920x1080"},
-      {list_large,    "1000x1000",   full,          {1000, 1000},   false, true,  "",            ""},
-      {list_large,    "1080x1920",   full,          {1080, 1920},   false, true,  "",            ""},
+      {any_portrait,  "320x240",     window,        {320, 240},     true,  true,  false, "",            ""},
+      {list_portrait, "320x240",     none,          {320, 240},     true,  true,  false, "320x240",     "320x240 in a window"},
+      {list_portrait, "640x480",     full,          {320, 240},     true,  true,  false, "640x480",     "320x240 in a window"},
+      {any_portrait,  "640x480",     none,          {320, 240},     true,  true,  false, "640x480",     "320x240"},
+      {list_800x600,  "auto",        full,          {800, 600},     false, false, true,  "1024x768",    "800x600"},
+      {list_800x600,  "480x320",     none,          {480, 320},     true,  true,  true,  "",            ""},
+      {any_800x600,   "auto",        none,          {800, 600},     false, false, false, "1024x768",    "800x600"},
+      {any_800x600,   "1024x768",    none,          {800, 600},     false, false, false, "1024x768",    "800x600"},
+      {any_800x600,   "801x600",     none,          {800, 600},     false, false, false, "801x600",     "800x600"},
+      {any_800x600,   "800x600",     none,          {800, 600},     false, false, false, "",            ""},
+      {any_1024x768,  "auto",        none,          {1024, 768},    false, false, false, "",            ""},
+      {list_large,    "16383x16383", full,          {1920, 1080},   false, false, true,  "16383x16383", "1920x1080"},
+      {list_large,    "1921x600",    full,          {1920, 1080},   false, false, true,  "1921x600",    "1920x1080"},
+      {list_large,    "1000x1000",   full,          {1000, 1000},   false, false, true,  "",            ""},
+      {list_large,    "1080x1920",   full,          {1080, 1920},   false, false, true,  "",            ""},
       // A screen below the smallest layout gets that layout, in a window where full screen cannot show it.
-      {list_tiny,     "640x480",     full,          {320, 240},     true,  false, "640x480",     "320x240 in a window"},
-      {untold,        "16383x16383", none,          {16383, 16383}, false, false, "",            ""},
-      {untold,        "auto",        none,          {1024, 768},    false, false, "",            ""},
-      {no_modes,      "16383x16383", full,          {16383, 16383}, false, true,  "",            ""},
+      {list_tiny,     "640x480",     full,          {320, 240},     true,  true,  false, "640x480",     "320x240 in a window"},
+      {untold,        "16383x16383", none,          {16383, 16383}, false, false, false, "",            ""},
+      {untold,        "auto",        none,          {1024, 768},    false, false, false, "",            ""},
+      {no_modes,      "16383x16383", full,          {16383, 16383}, false, false, true,  "",            ""},
+      // A small mode that gives way to a large one leaves pocket-device mode, its full screen and the
+      // hidden interface; in pocket-device mode a portrait mode that fits only turned opens turned.
+      {any_1920x900,  "600x1000",    window,        {1000, 600},    false, false, false, "600x1000",    "1000x600"},
+      {list_1920x900, "600x1000",    none,          {1000, 600},    false, false, false, "600x1000",    "1000x600"},
+      {list_large,    "2000x400",    none,          {1920, 1080},   false, false, false, "2000x400",    "1920x1080"},
+      {any_1080x1920, "2000x400",    window,        {1080, 1920},   false, false, false, "2000x400",    "1080x1920"},
+      {any_1080x1920, "2000x400",    pocket_window, {1920, 1080},   true,  false, false, "2000x400",    "1920x1080"},
       // clang-format on
   };
   TestScreen::Use(640, 480);
@@ -189,7 +200,7 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
     EXPECT_EQ(fresh.VideoMode(), c.opened) << config;
     EXPECT_EQ(fresh.PocketPC(), c.pocket) << config;
     EXPECT_EQ((fresh.DisplayFlags() & SDL_FULLSCREEN) != 0, c.full_screen) << config;
-    EXPECT_EQ(fresh.ShowControlPanel() && !fresh.ShowRadar(), c.pocket) << config;
+    EXPECT_EQ(fresh.ShowControlPanel() && !fresh.ShowRadar(), c.hidden) << config;
     const std::string from = c.from;
     EXPECT_EQ(said, from.empty() ? "" : "videomode " + from + " is larger than the screen, " + c.to + " instead\n")
         << config;
