@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "config/settings.h"
@@ -46,12 +47,21 @@ std::uint16_t DebugWord(int value, std::uint16_t default_word) {
   return static_cast<std::uint16_t>(value);
 }
 
-// "W x H" in any case, "auto" for the desktop's size (0 x 0), the default mode for anything else.
+// "W x H" in any case, "auto" for the desktop's size (0 x 0), the default mode for anything else: also for
+// a number past 16 bits and for a mode below the smallest layout. A width or height of 0 chooses no mode,
+// as "auto" does.
 Size ParseVideoMode(const char* text) {
   const std::string value = String::Lower(text);
-  if (const std::size_t x = value.find('x'); x != std::string::npos)
-    return Size{static_cast<std::uint16_t>(String::ToInt(value.substr(0, x))),
-                static_cast<std::uint16_t>(String::ToInt(value.substr(x + 1)))};
+  if (const std::size_t x = value.find('x'); x != std::string::npos) {
+    const std::int32_t w = String::ToInt(value.substr(0, x));
+    const std::int32_t h = String::ToInt(value.substr(x + 1));
+    constexpr std::int32_t kLargest = std::numeric_limits<std::uint16_t>::max();
+    if (w < 0 || h < 0 || w > kLargest || h > kLargest) return kDefaultVideoMode;
+    const Size mode{static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h)};
+    if (mode.w == 0 || mode.h == 0) return mode;
+    if (mode.w < Settings::kSmallestVideoMode.w || mode.h < Settings::kSmallestVideoMode.h) return kDefaultVideoMode;
+    return mode;
+  }
   if (value == "auto") return Size{0, 0};
   return kDefaultVideoMode;
 }

@@ -152,6 +152,7 @@ bool Settings::PostLoad() {
   }
 
   if (SmallScreen()) {
+    if (!before_small_mode_) before_small_mode_ = Switches{flags_, ExtGameHideInterface()};
     SetFlag(FLAG_POCKET_PC, true);
     ExtSetModes(GAME_HIDE_INTERFACE);
   }

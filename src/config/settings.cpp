@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "config/game_type.h"
 #include "engine/display.h"
@@ -49,6 +50,17 @@ constexpr DebugCategory kDebugCategories[] = {
 // clang-format on
 
 std::uint8_t AtMostTen(std::uint8_t value) { return std::min(value, kMaxLevel); }
+
+bool isSmallMode(const Size& mode) {
+  return mode.w != 0 && mode.h != 0 && (mode.w < kSmallWidth || mode.h < kSmallHeight);
+}
+
+// A size the screen offers, made one the layouts can be drawn on: a small mode switches pocket-device
+// mode on, whose layouts are landscape, and none is below the smallest layout.
+Size PlayableMode(Size mode, bool pocket) {
+  if ((pocket || isSmallMode(mode)) && mode.h > mode.w) std::swap(mode.w, mode.h);
+  return Size(std::max(mode.w, Settings::kSmallestVideoMode.w), std::max(mode.h, Settings::kSmallestVideoMode.h));
+}
 
 }  // namespace
 
@@ -121,29 +133,53 @@ void Settings::SetAutoVideoMode() {
       mode = kFallbackMode;
       break;
     default:
+      mode = PlayableMode(mode, PocketPC());
       break;
   }
   video_mode_ = mode;
   PostLoad();
 }
 
-void Settings::ChooseVideoMode() {
-  if (video_mode_.w == 0 || video_mode_.h == 0)
-    SetAutoVideoMode();
-  else
-    FitVideoModeToScreen(Display::GetScreenSizes(DisplayFlags()));
+void Settings::ChooseVideoMode() { ChooseVideoMode(Display::GetScreenSizes(DisplayFlags())); }
+
+void Settings::ChooseVideoMode(const ScreenSizes& screen) {
+  if (video_mode_.w == 0 || video_mode_.h == 0) SetAutoVideoMode();
+  FitVideoModeToScreen(screen);
 }
 
 void Settings::FitVideoModeToScreen(const ScreenSizes& screen) {
-  if (FitsScreen(video_mode_, screen)) return;
-  std::fprintf(stderr, "videomode %ux%u is larger than the screen, %ux%u instead\n", video_mode_.w, video_mode_.h,
-               kFallbackMode.w, kFallbackMode.h);
-  video_mode_ = kFallbackMode;
+  Size opened = video_mode_;
+  const bool as_it_stands = FitsScreen(video_mode_, screen, false);
+  if (!as_it_stands && PocketPC() && FitsScreen(video_mode_, screen, true)) {
+    // Pocket-device layouts are landscape; a landscape mode on a portrait screen stays, as a handheld
+    // turns its screen.
+    if (opened.h > opened.w) std::swap(opened.w, opened.h);
+  } else if (!as_it_stands) {
+    const bool own_pocket = before_small_mode_ ? (before_small_mode_->flags & FLAG_POCKET_PC) != 0 : PocketPC();
+    opened = PlayableMode(LargestOnScreen(screen), own_pocket);
+  }
+  if (!isSmallMode(opened)) DropSmallModeSwitches();
+  // SDL opens a full-screen mode only where one of its modes holds it as it stands, not turned; a window
+  // opens at any size.
+  const bool in_window = isFlag(FLAG_FULL_SCREEN) && !screen.any_size && !FitsScreen(opened, screen, false);
+  if (opened == video_mode_ && !in_window) return;
+  std::fprintf(stderr, "videomode %ux%u is larger than the screen, %ux%u%s instead\n", video_mode_.w, video_mode_.h,
+               opened.w, opened.h, in_window ? " in a window" : "");
+  video_mode_ = opened;
+  if (in_window) SetFlag(FLAG_FULL_SCREEN, false);
+  PostLoad();
 }
 
-bool Settings::SmallScreen() const {
-  return video_mode_.w != 0 && video_mode_.h != 0 && (video_mode_.w < kSmallWidth || video_mode_.h < kSmallHeight);
+void Settings::DropSmallModeSwitches() {
+  if (!before_small_mode_) return;
+  constexpr std::uint32_t kSwitched = FLAG_POCKET_PC | FLAG_FULL_SCREEN | FLAG_SHOW_RADAR | FLAG_SHOW_ICONS |
+                                      FLAG_SHOW_BUTTONS | FLAG_SHOW_STATUS | FLAG_SHOW_CONTROL_PANEL;
+  flags_ = (flags_ & ~kSwitched) | (before_small_mode_->flags & kSwitched);
+  if (!before_small_mode_->hidden_interface) ExtResetModes(GAME_HIDE_INTERFACE);
+  before_small_mode_.reset();
 }
+
+bool Settings::SmallScreen() const { return isSmallMode(video_mode_); }
 
 std::uint32_t Settings::DisplayFlags() const {
   std::uint32_t result = isFlag(FLAG_SOFTWARE_SURFACE) ? 0 : SDL_HWSURFACE;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -122,14 +123,15 @@ class Settings {
   static bool isDeveloperMode() { return isDebug(DBG_DEVMODE, kDeveloperLevel); }
   static const char* DebugCategoryName(std::uint16_t mask);
 
+  // The smallest layouts are drawn for this size; no video mode is smaller.
+  static constexpr Size kSmallestVideoMode{320, 240};
   // 0 x 0 while no mode is chosen.
   const Size& VideoMode() const { return video_mode_; }
   void SetAutoVideoMode();
-  // Start-up's mode: the display's largest for "auto", otherwise the configured one fitted to the screen.
+  // Start-up's mode: the display's largest for "auto", otherwise the configured one; either fitted to the
+  // screen it opens on, as SDL tells it for the display flags.
   void ChooseVideoMode();
-  // A mode larger than that screen is taken as a value not understood, 640 x 480, with a line on
-  // standard error: a window too large for any screen only costs memory and time.
-  void FitVideoModeToScreen(const ScreenSizes& screen);
+  void ChooseVideoMode(const ScreenSizes& screen);
   bool SmallScreen() const;
   std::uint32_t DisplayFlags() const;
   const std::string& VideoDriver() const { return video_driver_; }
@@ -354,6 +356,15 @@ class Settings {
   void ReadFonts(const Tiny::Config& config);
   void ReadMusicKind(const Tiny::Config& config);
   void ReadVolumesAndSpeeds(const Tiny::Config& config);
+  // A mode that the screen cannot hold (either way round in pocket-device mode) becomes the largest the
+  // screen offers; a portrait pocket-device mode that it holds only turned opens turned; a full-screen
+  // mode that none of the screen's modes holds as it stands opens in a window. Each says so in a line on
+  // standard error, and the pocket flags and layout follow the mode opened. A screen that tells no size
+  // keeps any mode.
+  void FitVideoModeToScreen(const ScreenSizes& screen);
+  // Undoes what a small mode switched on (pocket-device mode, its full screen, the hidden interface),
+  // for a mode that is not small.
+  void DropSmallModeSwitches();
 
   static constexpr std::uint16_t kDefaultPort = 5154;
   // Every debug category but the developer aids at level 1.
@@ -429,4 +440,11 @@ class Settings {
   Point pos_icons_;
   Point pos_status_;
   std::unique_ptr<Players> players_;
+  // The flags and the hidden interface as they stood before a small mode first switched pocket-device
+  // mode and the hidden interface on; empty until it did.
+  struct Switches {
+    std::uint32_t flags;
+    bool hidden_interface;
+  };
+  std::optional<Switches> before_small_mode_;
 };

@@ -109,17 +109,13 @@ void Display::SetVideoMode(uint16_t w, uint16_t h, uint32_t flags) {
 }
 
 int Display::GetMaxMode(Size& size, bool rotate) {
-  SDL_Rect** modes = SDL_ListModes(nullptr, SDL_ANYFORMAT);
-  if (modes == nullptr) {
+  const ScreenSizes screen = GetScreenSizes(0);
+  if (screen.any_size) return -1;
+  if (screen.modes.empty()) {
     std::cerr << "Display::GetMaxMode: no modes available" << std::endl;
     return 0;
   }
-  if (modes == reinterpret_cast<SDL_Rect**>(-1)) return -1;
-
-  const SDL_Rect* best = modes[0];
-  for (int i = 1; modes[i]; ++i)
-    if (modes[i]->w * modes[i]->h > best->w * best->h) best = modes[i];
-  size = Size(best->w, best->h);
+  size = LargestOnScreen(screen);
   if (rotate && size.h > size.w) std::swap(size.w, size.h);
   return 1;
 }
@@ -140,11 +136,20 @@ ScreenSizes Display::GetScreenSizes(uint32_t flags) {
   return screen;
 }
 
-bool FitsScreen(const Size& mode, const ScreenSizes& screen) {
-  if (screen.any_size) return screen.desktop.isEmpty() || (mode.w <= screen.desktop.w && mode.h <= screen.desktop.h);
-  return screen.modes.empty() || std::ranges::any_of(screen.modes, [&](const Size& offered) {
-           return mode.w <= offered.w && mode.h <= offered.h;
-         });
+bool FitsScreen(const Size& mode, const ScreenSizes& screen, bool turned) {
+  const auto holds = [&](const Size& offered) {
+    return (mode.w <= offered.w && mode.h <= offered.h) || (turned && mode.w <= offered.h && mode.h <= offered.w);
+  };
+  if (screen.any_size) return screen.desktop.isEmpty() || holds(screen.desktop);
+  return screen.modes.empty() || std::ranges::any_of(screen.modes, holds);
+}
+
+Size LargestOnScreen(const ScreenSizes& screen) {
+  if (screen.any_size || screen.modes.empty()) return screen.desktop;
+  const auto area = [](const Size& size) { return static_cast<uint32_t>(size.w) * size.h; };
+  // max_element keeps the first of equals.
+  return *std::max_element(screen.modes.begin(), screen.modes.end(),
+                           [&](const Size& a, const Size& b) { return area(a) < area(b); });
 }
 
 void Display::SetCaption(const std::string& caption) { SDL_WM_SetCaption(caption.c_str(), nullptr); }

@@ -84,8 +84,11 @@ TEST_F(ConfigFileTest, VideoModes) {
     const char* value;
     std::uint16_t w, h;
   };
+  // A number past 16 bits and a mode below the smallest layout, 320 x 240, are values not understood.
   for (const Case& c : {Case{"800x600", 800, 600}, Case{"800X600", 800, 600}, Case{"auto", 0, 0}, Case{"big", 640, 480},
-                        Case{"800 x 600", 0, 0}}) {
+                        Case{"800 x 600", 0, 0}, Case{"65600x65600", 640, 480}, Case{"65536x480", 640, 480},
+                        Case{"65535x65535", 65535, 65535}, Case{"1x1", 640, 480}, Case{"64x64", 640, 480},
+                        Case{"319x240", 640, 480}, Case{"320x239", 640, 480}, Case{"320x240", 320, 240}}) {
     ReadConfig(std::string("videomode = ") + c.value + "\n");
     EXPECT_EQ(settings.VideoMode().w, c.w) << c.value;
     EXPECT_EQ(settings.VideoMode().h, c.h) << c.value;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "config/game_type.h"
 #include "config/scratch_dir.h"
 #include "engine/display.h"
@@ -10,6 +12,7 @@
 #include "rules/players.h"
 #include "support/special_files.h"
 #include "support/test_screen.h"
+#include "support/virtual_sdl.h"
 #include "world/file_info.h"
 
 namespace {
@@ -112,55 +115,124 @@ TEST_F(SettingsTest, AutomaticVideoModeOnADisplayOfAnySize) {
   EXPECT_FALSE(settings.ShowRadar());
 }
 
-// A window larger than any screen costs a gigabyte at 16383 x 16383. A mode larger than the screen is taken
-// as a value not understood; the modes a screen offers, and any where it tells no size, stay.
-TEST_F(SettingsTest, AVideoModeLargerThanTheScreenBecomesTheDefaultMode) {
-  const ScreenSizes listed{{{1920, 1080}, {1280, 1024}, {800, 600}}, false, {}};
-  const ScreenSizes desktop{{}, true, {800, 600}};
+// What start-up opens on each screen, as SDL tells it: its full-screen modes, or the desktop where a window
+// may take any size. "auto" asks a display of any size, which gives 1024 x 768. A small mode is a
+// pocket-device mode: full screen unless switched off, the interface hidden but for the control panel.
+// A mode replaced says so on standard error: "videomode <from> is larger than the screen, <to> instead".
+TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
+  const ScreenSizes list_320x240{{{320, 240}}, false, {}};
+  const ScreenSizes any_320x240{{}, true, {320, 240}};
+  const ScreenSizes any_480x320{{}, true, {480, 320}};
+  const ScreenSizes list_portrait{{{240, 320}}, false, {}};
+  const ScreenSizes any_portrait{{}, true, {240, 320}};
+  const ScreenSizes list_800x600{{{800, 600}, {640, 480}, {320, 240}}, false, {}};
+  const ScreenSizes any_800x600{{}, true, {800, 600}};
+  const ScreenSizes any_1024x768{{}, true, {1024, 768}};
+  const ScreenSizes list_large{{{1280, 1024}, {1920, 1080}, {1080, 1920}, {800, 600}}, false, {}};
+  const ScreenSizes list_tiny{{{160, 120}}, false, {}};
   const ScreenSizes untold{{}, true, {}};
+  const ScreenSizes no_modes{};
+  const ScreenSizes any_1920x900{{}, true, {1920, 900}};
+  const ScreenSizes list_1920x900{{{1920, 900}}, false, {}};
+  const ScreenSizes any_1080x1920{{}, true, {1080, 1920}};
+  // The configuration's other lines.
+  const char* const none = "";
+  const char* const window = "fullscreen = off";
+  const char* const full = "fullscreen = on";
+  const char* const pocket_window = "pocket pc = on\nfullscreen = off";
   const struct {
-    const char* mode;
     const ScreenSizes& screen;
-    bool fits;
+    const char* videomode;
+    const char* others;
+    Size opened;
+    bool pocket;
+    bool hidden;
+    bool full_screen;
+    const char* from;
+    const char* to;
   } cases[] = {
-      {"16383x16383", listed, false},  {"1920x1080", listed, true}, {"1280x1024", listed, true},
-      {"1000x1000", listed, true},     {"1921x600", listed, false}, {"1920x1081", listed, false},
-      {"16383x16383", desktop, false}, {"800x600", desktop, true},  {"320x240", desktop, true},
-      {"801x600", desktop, false},     {"600x800", desktop, false}, {"16383x16383", untold, true},
+      // clang-format off
+      // screen        videomode      others         opened          pocket hidden full   from           to
+      {list_320x240,  "480x320",     none,          {320, 240},     true,  true,  true,  "480x320",     "320x240"},
+      {any_320x240,   "480x320",     window,        {320, 240},     true,  true,  false, "480x320",     "320x240"},
+      {any_320x240,   "640x480",     none,          {320, 240},     true,  true,  false, "640x480",     "320x240"},
+      {any_320x240,   "big",         none,          {320, 240},     true,  true,  false, "640x480",     "320x240"},
+      {any_320x240,   "320x240",     window,        {320, 240},     true,  true,  false, "",            ""},
+      {any_480x320,   "800x600",     pocket_window, {480, 320},     true,  true,  false, "800x600",     "480x320"},
+      // A handheld turns its screen; SDL opens no full-screen mode larger than its own modes, so a window.
+      {any_portrait,  "320x240",     window,        {320, 240},     true,  true,  false, "",            ""},
+      {list_portrait, "320x240",     none,          {320, 240},     true,  true,  false, "320x240",     "320x240 in a window"},
+      {list_portrait, "640x480",     full,          {320, 240},     true,  true,  false, "640x480",     "320x240 in a window"},
+      {any_portrait,  "640x480",     none,          {320, 240},     true,  true,  false, "640x480",     "320x240"},
+      {list_800x600,  "auto",        full,          {800, 600},     false, false, true,  "1024x768",    "800x600"},
+      {list_800x600,  "480x320",     none,          {480, 320},     true,  true,  true,  "",            ""},
+      {any_800x600,   "auto",        none,          {800, 600},     false, false, false, "1024x768",    "800x600"},
+      {any_800x600,   "1024x768",    none,          {800, 600},     false, false, false, "1024x768",    "800x600"},
+      {any_800x600,   "801x600",     none,          {800, 600},     false, false, false, "801x600",     "800x600"},
+      {any_800x600,   "800x600",     none,          {800, 600},     false, false, false, "",            ""},
+      {any_1024x768,  "auto",        none,          {1024, 768},    false, false, false, "",            ""},
+      {list_large,    "16383x16383", full,          {1920, 1080},   false, false, true,  "16383x16383", "1920x1080"},
+      {list_large,    "1921x600",    full,          {1920, 1080},   false, false, true,  "1921x600",    "1920x1080"},
+      {list_large,    "1000x1000",   full,          {1000, 1000},   false, false, true,  "",            ""},
+      {list_large,    "1080x1920",   full,          {1080, 1920},   false, false, true,  "",            ""},
+      // A screen below the smallest layout gets that layout, in a window where full screen cannot show it.
+      {list_tiny,     "640x480",     full,          {320, 240},     true,  true,  false, "640x480",     "320x240 in a window"},
+      {untold,        "16383x16383", none,          {16383, 16383}, false, false, false, "",            ""},
+      {untold,        "auto",        none,          {1024, 768},    false, false, false, "",            ""},
+      {no_modes,      "16383x16383", full,          {16383, 16383}, false, false, true,  "",            ""},
+      // A small mode that gives way to a large one leaves pocket-device mode, its full screen and the
+      // hidden interface; in pocket-device mode a portrait mode that fits only turned opens turned.
+      {any_1920x900,  "600x1000",    window,        {1000, 600},    false, false, false, "600x1000",    "1000x600"},
+      {list_1920x900, "600x1000",    none,          {1000, 600},    false, false, false, "600x1000",    "1000x600"},
+      {list_large,    "2000x400",    none,          {1920, 1080},   false, false, false, "2000x400",    "1920x1080"},
+      {any_1080x1920, "2000x400",    window,        {1080, 1920},   false, false, false, "2000x400",    "1080x1920"},
+      {any_1080x1920, "2000x400",    pocket_window, {1920, 1080},   true,  false, false, "2000x400",    "1920x1080"},
+      // clang-format on
   };
+  TestScreen::Use(640, 480);
   for (const auto& c : cases) {
-    SetVideoMode(c.mode);
-    const Size configured = settings.VideoMode();
+    Settings& fresh = FreshSettings(dir);
+    const std::string config = "videomode = " + std::string(c.videomode) + "\n" + c.others + "\n";
+    ASSERT_TRUE(fresh.Read(dir.Write("tarvex.cfg", config)));
     testing::internal::CaptureStderr();
-    settings.FitVideoModeToScreen(c.screen);
+    fresh.ChooseVideoMode(c.screen);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(settings.VideoMode(), c.fits ? configured : Size(640, 480)) << c.mode;
-    EXPECT_EQ(said.empty(), c.fits) << c.mode << ": " << said;
+    EXPECT_EQ(fresh.VideoMode(), c.opened) << config;
+    EXPECT_EQ(fresh.PocketPC(), c.pocket) << config;
+    EXPECT_EQ((fresh.DisplayFlags() & SDL_FULLSCREEN) != 0, c.full_screen) << config;
+    EXPECT_EQ(fresh.ShowControlPanel() && !fresh.ShowRadar(), c.hidden) << config;
+    const std::string from = c.from;
+    EXPECT_EQ(said, from.empty() ? "" : "videomode " + from + " is larger than the screen, " + c.to + " instead\n")
+        << config;
   }
-  SetVideoMode("16383x16383");
-  testing::internal::CaptureStderr();
-  settings.FitVideoModeToScreen(listed);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "videomode 16383x16383 is larger than the screen, 640x480 instead\n");
 }
 
-// "auto" keeps its own rule, 1024 x 768 where any size will do, also on a smaller desktop; a mode of the
-// configuration file is fitted to the screen.
-TEST_F(SettingsTest, StartUpFitsAConfiguredModeAndLeavesTheAutomaticOneAlone) {
+// Start-up asks SDL: the dummy driver allows any size and tells the size of its last screen as the desktop.
+// Where SDL lists modes, "auto" takes the largest; a small portrait one is a handheld's, turned landscape.
+TEST_F(SettingsTest, StartUpFitsTheModeToTheScreenThatSdlTells) {
   TestScreen::Use(800, 600);
+  SetVideoMode("1024x768");
   testing::internal::CaptureStderr();
   settings.ChooseVideoMode();
-  EXPECT_EQ(settings.VideoMode(), Size(1024, 768));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "videomode 1024x768 is larger than the screen, 800x600 instead\n");
+  EXPECT_EQ(settings.VideoMode(), Size(800, 600));
+
   const struct {
-    const char* mode;
-    Size chosen;
-  } cases[] = {{"800x600", {800, 600}}, {"640x480", {640, 480}}, {"1024x768", {640, 480}}};
+    std::vector<SDL_Rect> modes;
+    Size opened;
+    bool pocket;
+  } cases[] = {
+      {{{0, 0, 1280, 1024}, {0, 0, 1920, 1080}, {0, 0, 800, 600}}, {1920, 1080}, false},
+      {{{0, 0, 240, 320}}, {320, 240}, true},
+      {{{0, 0, 200, 150}}, {320, 240}, true},
+  };
   for (const auto& c : cases) {
-    SetVideoMode(c.mode);
-    settings.ChooseVideoMode();
-    EXPECT_EQ(settings.VideoMode(), c.chosen) << c.mode;
+    const VirtualSdl::ListedModes listed(c.modes);
+    Settings& fresh = FreshSettings(dir);
+    fresh.ChooseVideoMode();
+    EXPECT_EQ(fresh.VideoMode(), c.opened) << c.modes[0].w << "x" << c.modes[0].h;
+    EXPECT_EQ(fresh.PocketPC(), c.pocket) << c.modes[0].w << "x" << c.modes[0].h;
   }
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "videomode 1024x768 is larger than the screen, 640x480 instead\n");
 }
 
 TEST_F(SettingsTest, TileAlignedModeRoundsTheVideoModeToWholeTiles) {

@@ -26,6 +26,17 @@ Script& State() {
   static Script script;
   return script;
 }
+
+// The modes of a ListedModes and SDL's null-ended list of pointers to them; empty for SDL's own answer.
+struct Listed {
+  std::vector<SDL_Rect> modes;
+  std::vector<SDL_Rect*> list;
+};
+
+Listed& ListedState() {
+  static Listed listed;
+  return listed;
+}
 }  // namespace
 
 extern "C" {
@@ -109,6 +120,13 @@ int __wrap_SDL_PeepEvents(SDL_Event* events, int numevents, SDL_eventaction acti
 // Where the script last put the pointer; linked in place of SDL's own when
 // the test program wraps it.
 uint8_t __wrap_SDL_GetMouseState(int* x, int* y) { return VirtualSdl::MouseState(x, y); }
+
+SDL_Rect** __real_SDL_ListModes(SDL_PixelFormat* format, Uint32 flags);
+
+SDL_Rect** __wrap_SDL_ListModes(SDL_PixelFormat* format, Uint32 flags) {
+  Listed& listed = ListedState();
+  return listed.list.empty() ? __real_SDL_ListModes(format, flags) : listed.list.data();
+}
 }
 
 namespace VirtualSdl {
@@ -131,6 +149,16 @@ uint8_t MouseState(int* x, int* y) {
   if (y) *y = State().mouse_y;
   return State().mouse_buttons;
 }
+
+ListedModes::ListedModes(std::vector<SDL_Rect> modes) {
+  Listed& listed = ListedState();
+  listed.modes = std::move(modes);
+  listed.list.clear();
+  for (SDL_Rect& mode : listed.modes) listed.list.push_back(&mode);
+  listed.list.push_back(nullptr);
+}
+
+ListedModes::~ListedModes() { ListedState() = Listed{}; }
 
 void EndPass() {
   SDL_Event marker{};

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <vector>
 
-// The test programs link SDL_GetTicks, SDL_Delay, SDL_PollEvent and SDL_PeepEvents
+// The test programs link SDL_GetTicks, SDL_Delay, SDL_PollEvent, SDL_PeepEvents and SDL_ListModes
 // through these: time only passes when the game sleeps, and events come from a
 // script, one per poll. A script that runs dry fails the test instead of hanging.
 // A peek sees the events up to the end of the current pass, as SDL's queue holds them.
@@ -41,4 +42,14 @@ void SetSource(std::function<void()> source);
 // The longest the game may sleep between two polls, in virtual ms, before the test fails as hung;
 // 0 for no limit.
 void SetSleepLimit(uint32_t ms);
+
+// While it lives, SDL_ListModes answers these modes, whatever the flags, as a screen that offers only them;
+// SDL's own answer comes back when it goes.
+class ListedModes {
+ public:
+  explicit ListedModes(std::vector<SDL_Rect> modes);
+  ~ListedModes();
+  ListedModes(const ListedModes&) = delete;
+  ListedModes& operator=(const ListedModes&) = delete;
+};
 }  // namespace VirtualSdl
