@@ -580,6 +580,48 @@ TEST(SamplePictures, NoCreatureWearsTheColourOfARockOrOfTheGroundItStandsOn) {
   }
 }
 
+TEST(SamplePictures, EveryCreatureStandsOutFromThePanelsThatShowArmies) {
+  // The status window, the quick views and the list of casualties show a creature's small picture on their panel,
+  // in both interfaces; the troop slots of the hero and town screens, the troop window and the recruiting dialog
+  // show its large one on theirs. Of a creature in the panel's colour only its other parts show: most of it must
+  // stand apart from the panel, as it must from a battlefield.
+  constexpr double kApart = 48;
+  constexpr double kMostInThePanelsColour = 0.25;
+  struct Ground {
+    std::string_view file;
+    int frame;
+  };
+  constexpr Ground kSmallPictureGrounds[] = {{"STONBACK", 0}, {"STONBAKE", 0}, {"QWIKHERO", 0},
+                                             {"QWIKTOWN", 0}, {"WINLOSE", 0},  {"WINLOSEE", 0}};
+  constexpr int kFirstRaceSlot = 4, kLastRaceSlot = 10;
+  std::vector<Ground> large_picture_grounds = {{"VIEWARMY", 0}, {"VIEWARME", 0}, {"RECRBKG", 0}};
+  for (int slot = kFirstRaceSlot; slot <= kLastRaceSlot; ++slot) large_picture_grounds.push_back({"STRIP", slot});
+  // The share of a picture's pixels, its shadow left out, that a player would take for the ground's colour.
+  const auto lost_on = [&](const ::SampleData::Canvas& c, const Ground& ground) {
+    const ::SampleData::Canvas::Pixel panel = MainColour(PaintFrame(ground.file, ground.frame).canvas);
+    int inked = 0, lost = 0;
+    for (int y = 0; y < c.Height(); ++y)
+      for (int x = 0; x < c.Width(); ++x) {
+        const ::SampleData::Canvas::Pixel p = c.At(x, y);
+        if (p == ::SampleData::Canvas::kClear || p == ::SampleData::Canvas::kShadow) continue;
+        ++inked;
+        lost += ColourDistance(p, panel) < kApart ? 1 : 0;
+      }
+    return static_cast<double>(lost) / std::max(inked, 1);
+  };
+  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
+    const Monster monster(id);
+    const std::string large = ICN::GetString(monster.GetICNMonh());
+    const ::SampleData::Canvas small_picture = PaintFrame("MONS32", monster.GetSpriteIndex()).canvas;
+    const ::SampleData::Canvas large_picture = PaintFrame(large.substr(0, large.find('.')), 0).canvas;
+    for (const Ground& ground : kSmallPictureGrounds)
+      EXPECT_LE(lost_on(small_picture, ground), kMostInThePanelsColour) << monster.GetName() << " on " << ground.file;
+    for (const Ground& ground : large_picture_grounds)
+      EXPECT_LE(lost_on(large_picture, ground), kMostInThePanelsColour)
+          << monster.GetName() << " on " << ground.file << " " << ground.frame;
+  }
+}
+
 TEST(SamplePictures, TheCastlesYardLiesUnderEveryCellInsideTheWallsAndIsNoWall) {
   // The yard is drawn at its offsets under the walls, the towers and the defenders: every cell inside the walls
   // stands on it, on ground that no piece of the walls is made of.
