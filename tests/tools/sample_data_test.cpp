@@ -24,6 +24,7 @@
 #include "resources/sprite.h"
 #include "resources/til.h"
 #include "resources/xmi_ids.h"
+#include "rules/funds.h"
 #include "rules/monster.h"
 #include "rules/skill.h"
 #include "sample_data/art_catalogue.h"
@@ -673,6 +674,40 @@ TEST(SamplePictures, TheTowersStandOnTheirCellsAndLeaveTheYardInSight) {
               << "the foot of the tower on cell " << tower.cell << ", frame " << frame << ", column " << x;
         }
     }
+}
+
+TEST(SamplePictures, EachMinesMarkShowsWhatItYieldsInThePilesColourAndLeavesTheMineInSight) {
+  // The map draws a mine's mark over the mine's body, 32 pixels at either screen size: ore, sulfur, crystal, gems
+  // and gold are told apart at a glance by their shapes and by the colours of the resource piles, with no
+  // lettering, which is too small to read there; most of the tile stays clear for the mine.
+  constexpr uint32_t kYields[] = {Resource::ORE, Resource::SULFUR, Resource::CRYSTAL, Resource::GEMS, Resource::GOLD};
+  constexpr ::SampleData::Canvas::Pixel kLetteringInk = 10;
+  constexpr double kApart = 48;
+  std::vector<::SampleData::Canvas::Pixel> piles;
+  for (const uint32_t yield : kYields)
+    piles.push_back(MainColour(PaintFrame("OBJNRSRC", Resource::GetIndexSpriteMap(yield)).canvas));
+  std::vector<::SampleData::Canvas> marks;
+  for (size_t kind = 0; kind < std::size(kYields); ++kind) {
+    const ::SampleData::Canvas mark = PaintFrame("EXTRAOVR", static_cast<int>(kind)).canvas;
+    const ::SampleData::Canvas::Pixel colour = MainColour(mark);
+    const auto nearest = std::ranges::min_element(
+        piles, {}, [colour](::SampleData::Canvas::Pixel pile) { return ColourDistance(colour, pile); });
+    EXPECT_EQ(nearest - piles.begin(), static_cast<std::ptrdiff_t>(kind)) << Resource::String(kYields[kind]);
+    int drawn = 0, lettering = 0;
+    for (int y = 0; y < mark.Height(); ++y)
+      for (int x = 0; x < mark.Width(); ++x) {
+        drawn += mark.At(x, y) != ::SampleData::Canvas::kClear ? 1 : 0;
+        lettering += mark.At(x, y) == kLetteringInk ? 1 : 0;
+      }
+    EXPECT_LE(3 * drawn, mark.Width() * mark.Height()) << Resource::String(kYields[kind]);
+    EXPECT_EQ(lettering, 0) << Resource::String(kYields[kind]);
+    for (size_t other = 0; other < marks.size(); ++other) {
+      EXPECT_FALSE(SameShape(mark, marks[other])) << Resource::String(kYields[kind]);
+      EXPECT_GE(ColourDistance(colour, MainColour(marks[other])), kApart)
+          << Resource::String(kYields[kind]) << " and " << Resource::String(kYields[other]);
+    }
+    marks.push_back(mark);
+  }
 }
 
 TEST(SamplePictures, AnAnimatedMapObjectsFramesShowOneThingInMotion) {
