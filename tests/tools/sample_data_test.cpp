@@ -24,6 +24,7 @@
 #include "resources/sprite.h"
 #include "resources/til.h"
 #include "resources/xmi_ids.h"
+#include "rules/artifact.h"
 #include "rules/funds.h"
 #include "rules/monster.h"
 #include "rules/skill.h"
@@ -676,6 +677,22 @@ TEST(SamplePictures, TheTowersStandOnTheirCellsAndLeaveTheYardInSight) {
     }
 }
 
+// The colours that each cover at least a fifth of a picture, its shadow left out.
+std::set<::SampleData::Canvas::Pixel> LargeColours(const ::SampleData::Canvas& c) {
+  std::map<::SampleData::Canvas::Pixel, int> area;
+  int inked = 0;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x)
+      if (c.At(x, y) != ::SampleData::Canvas::kClear && c.At(x, y) != ::SampleData::Canvas::kShadow) {
+        ++area[c.At(x, y)];
+        ++inked;
+      }
+  std::set<::SampleData::Canvas::Pixel> large;
+  for (const auto& [colour, pixels] : area)
+    if (5 * pixels >= inked) large.insert(colour);
+  return large;
+}
+
 TEST(SamplePictures, EachMinesMarkShowsWhatItYieldsInThePilesColourAndLeavesTheMineInSight) {
   // The map draws a mine's mark over the mine's body, 32 pixels at either screen size: ore, sulfur, crystal, gems
   // and gold are told apart at a glance by their shapes and by the colours of the resource piles, with no
@@ -707,6 +724,22 @@ TEST(SamplePictures, EachMinesMarkShowsWhatItYieldsInThePilesColourAndLeavesTheM
           << Resource::String(kYields[kind]) << " and " << Resource::String(kYields[other]);
     }
     marks.push_back(mark);
+  }
+}
+
+TEST(SamplePictures, AnArtifactOnTheMapIsDrawnUnlikeAnyChest) {
+  // A player walks to a chest for its gold and to an artifact for the artifact, past its guard: no colour that
+  // covers much of a chest, on land or afloat, covers much of an artifact.
+  constexpr double kApart = 48;
+  constexpr int kChest = 19, kSeaChest = 45;
+  std::set<::SampleData::Canvas::Pixel> chest = LargeColours(PaintFrame("OBJNRSRC", kChest).canvas);
+  chest.merge(LargeColours(PaintFrame("OBJNWATR", kSeaChest).canvas));
+  for (uint8_t id = 0; id < Artifact::UNKNOWN; ++id) {
+    const Artifact artifact(id);
+    for (const ::SampleData::Canvas::Pixel colour :
+         LargeColours(PaintFrame("OBJNARTI", artifact.GetIndexSpriteMap()).canvas))
+      for (const ::SampleData::Canvas::Pixel chests : chest)
+        EXPECT_GE(ColourDistance(colour, chests), kApart) << artifact.GetName() << ": " << colour << " and " << chests;
   }
 }
 

@@ -244,15 +244,26 @@ Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
   const int w = file.width, h = file.height;
   const Canvas::Pixel colour = Paint::HashColour("artifact", frame);
   if (file.caption == "map" && frame % 2 == 0) {
-    // Even sprites of the map's artifacts are their shadows.
-    c.Ellipse(18, 26, 11, 4, Canvas::kShadow);
+    // Even sprites of the map's artifacts are their shadows, under the plinth.
+    c.Ellipse(18, 29, 10, 3, Canvas::kShadow);
     return Whole(std::move(c));
   }
   if (file.caption == "map") {
-    // On the map: a small chest with a gem.
-    c.FillRect(6, 14, 20, 12, kBrown);
-    c.FillRect(6, 12, 20, 4, kOchre);
-    c.Disc(16, 19, 3, colour);
+    // On the map: a gem-like relic aglow above a stone plinth, in no colour of a chest's wood.
+    static constexpr Canvas::Pixel kRelics[] = {kBlue,    kGreen, kRed,   kViolet, kTeal,   kNavy,
+                                                kCrimson, kCyan,  kLilac, kPurple, kSilver, kDarkGreen};
+    const Canvas::Pixel relic = kRelics[NameHash("artifact", frame) % std::size(kRelics)];
+    c.Ellipse(16, 15, 9, 9, kCream);
+    c.Triangle(16, 6, 23, 15, 16, 23, relic);
+    c.Triangle(16, 6, 9, 15, 16, 23, relic);
+    c.Triangle(16, 8, 12, 15, 16, 15, kWhite);
+    for (const auto& [x, y] : {std::pair{5, 8}, {27, 11}, {24, 3}}) {
+      c.FillRect(x - 2, y, 5, 1, kYellow);
+      c.FillRect(x, y - 2, 1, 5, kYellow);
+    }
+    c.FillRect(9, 24, 14, 2, kLightGrey);
+    c.FillRect(11, 26, 10, 3, kMidGrey);
+    c.FillRect(8, 29, 16, 2, kDarkGrey);
   } else {
     // A frame that no artifact has is the empty slot: the slot alone.
     c.FillRect(0, 0, w, h, kNearBlack);
