@@ -88,7 +88,7 @@ constexpr struct { ICN::icn_t icn; uint16_t frames; } kNeededFrames[] = {
     {ICN::ROUTE,    145}, {ICN::OBJNMUL2, 123}, {ICN::MONS32,    71}, {ICN::ARTIFACT, 104}, {ICN::ARTFX,    103},
     {ICN::OBJNARTI, 206}, {ICN::SPELLS,    60}, {ICN::SECSKILL,  16}, {ICN::MINISS,    14}, {ICN::RESOURCE,   8},
     {ICN::NGEXTRA,   77}, {ICN::MINIMON,  594}, {ICN::CLOP32,    31}, {ICN::FLAG32,    49}, {ICN::OBJNTOWN, 192},
-    {ICN::OBJNRSRC,  20}, {ICN::OBJNHAUN,  15}, {ICN::BOAT32,    19}, {ICN::PUZZLE,    48}, {ICN::SHADOW32,  72},
+    {ICN::OBJNRSRC,  20}, {ICN::OBJNHAUN,  15}, {ICN::BOAT32,    45}, {ICN::PUZZLE,    48}, {ICN::SHADOW32,  72},
     {ICN::BOATSHAD,  72}, {ICN::PORTMEDI,  72}, {ICN::MINIPORT,  71}, {ICN::MINICAPT,   6}, {ICN::OBJNTWBA,  80},
     {ICN::FROTH,     45}, {ICN::BTNSHNGL,  20}, {ICN::SHNGANIM,  40}, {ICN::BTNNEWGM,   8}, {ICN::BTNDCCFG,   6},
     {ICN::BTNMP,     10}, {ICN::BTNHOTST,  10}, {ICN::BTNNET,     4}, {ICN::ADVBTNS,   16}, {ICN::ADVEBTNS,  16},
@@ -740,6 +740,24 @@ TEST(SamplePictures, AnArtifactOnTheMapIsDrawnUnlikeAnyChest) {
          LargeColours(PaintFrame("OBJNARTI", artifact.GetIndexSpriteMap()).canvas))
       for (const ::SampleData::Canvas::Pixel chests : chest)
         EXPECT_GE(ColourDistance(colour, chests), kApart) << artifact.GetName() << ": " << colour << " and " << chests;
+  }
+}
+
+TEST(SamplePictures, OnlyAHerosBoatShowsWhichWayItHeads) {
+  // The map draws an empty boat as the boat's frame 18 alone; a sailing hero as the boat's frame of its heading with
+  // its wake under it. The heading arrow that heroes carry on the map belongs to the hero, not to the boat.
+  constexpr ::SampleData::Canvas::Pixel kHeadingInk = 218;
+  constexpr int kFrames = 45;
+  const auto heading_pixels = [](const ::SampleData::Canvas& c) {
+    int n = 0;
+    for (int y = 0; y < c.Height(); ++y)
+      for (int x = 0; x < c.Width(); ++x) n += c.At(x, y) == kHeadingInk ? 1 : 0;
+    return n;
+  };
+  ASSERT_GT(heading_pixels(PaintFrame("KNGT32", 18).canvas), 0) << "a hero on land";
+  for (int frame = 0; frame < kFrames; ++frame) {
+    EXPECT_EQ(heading_pixels(PaintFrame("BOAT32", frame).canvas), 0) << "the boat's frame " << frame;
+    EXPECT_GT(heading_pixels(PaintFrame("FROTH", frame).canvas), 0) << "the wake's frame " << frame;
   }
 }
 
