@@ -761,6 +761,36 @@ TEST(SamplePictures, OnlyAHerosBoatShowsWhichWayItHeads) {
   }
 }
 
+TEST(SamplePictures, TheGateKeepsToItsCellBesideTheTowerDrawnAfterIt) {
+  // The battle draws the gate at its offsets after every troop, then the lower gate tower at its fixed place: a gate
+  // reaching past its cell would hide the troops beside it, and what lay under the tower would be hidden by it.
+  constexpr int kGate = 4, kTower = 17, kTowerX = 375, kTowerY = 205;
+  const Rect cell = Battle2::Cell(Battle2::SiegeCell::kGate, nullptr, nullptr).GetPos();
+  for (const std::string_view file : {"CASTLEB", "CASTLEK", "CASTLEN", "CASTLES", "CASTLEW", "CASTLEZ"}) {
+    const ::SampleData::Sprite gate = PaintFrame(file, kGate);
+    const ::SampleData::Canvas tower = PaintFrame(file, kTower).canvas;
+    const auto under_tower = [&](int x, int y) {
+      return x >= kTowerX && y >= kTowerY && x < kTowerX + tower.Width() && y < kTowerY + tower.Height() &&
+             tower.At(x - kTowerX, y - kTowerY) != ::SampleData::Canvas::kClear;
+    };
+    int astray = 0, shown = 0;
+    for (int y = 0; y < gate.canvas.Height(); ++y)
+      for (int x = 0; x < gate.canvas.Width(); ++x) {
+        if (gate.canvas.At(x, y) == ::SampleData::Canvas::kClear) continue;
+        const int at_x = gate.x + x, at_y = gate.y + y;
+        if (!isOnHexagon(cell, at_x, at_y) || under_tower(at_x, at_y))
+          ++astray;
+        else
+          ++shown;
+      }
+    int place = 0;
+    for (int y = cell.y; y < cell.y + cell.h; ++y)
+      for (int x = cell.x; x < cell.x + cell.w; ++x) place += isOnHexagon(cell, x, y) && !under_tower(x, y) ? 1 : 0;
+    EXPECT_EQ(astray, 0) << file;
+    EXPECT_GE(2 * shown, place) << file;
+  }
+}
+
 TEST(SamplePictures, AnAnimatedMapObjectsFramesShowOneThingInMotion) {
   // The map draws the still picture and one frame of its run over it: any two steps in a row keep most of what
   // the first one shows, and the thing moves.
