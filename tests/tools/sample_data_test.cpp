@@ -584,23 +584,34 @@ TEST(SamplePictures, NoCreatureWearsTheColourOfARockOrOfTheGroundItStandsOn) {
 
 TEST(SamplePictures, EveryCreatureStandsOutFromThePanelsThatShowArmies) {
   // The status window, the quick views and the list of casualties show a creature's small picture on their panel,
-  // in both interfaces; the troop slots of the hero and town screens, the troop window and the recruiting dialog
-  // show its large one on theirs. Of a creature in the panel's colour only its other parts show: most of it must
-  // stand apart from the panel, as it must from a battlefield.
+  // in both interfaces, and the meeting, the small screen's hero and town screens and the guardian's dialog on the
+  // army slots cut from the meeting's sheet; the troop slots of the hero and town screens, the troop window, the
+  // small screen's troop window, the recruiting dialog and the town's well show its large one on theirs. Of a
+  // creature in the panel's colour only its other parts show: most of it must stand apart from the panel, as it
+  // must from a battlefield.
   constexpr double kApart = 48;
   constexpr double kMostInThePanelsColour = 0.25;
   struct Ground {
     std::string_view file;
-    int frame;
+    int frame = 0;
+    Rect part = {};  // of the picture, where the game cuts its slots; the whole picture when empty
   };
-  constexpr Ground kSmallPictureGrounds[] = {{"STONBACK", 0}, {"STONBAKE", 0}, {"QWIKHERO", 0},
-                                             {"QWIKTOWN", 0}, {"WINLOSE", 0},  {"WINLOSEE", 0}};
+  // clang-format off
+  const Ground small_picture_grounds[] = {
+      {"STONBACK"}, {"STONBAKE"}, {"QWIKHERO"}, {"QWIKTOWN"}, {"WINLOSE"}, {"WINLOSEE"},
+      {"SWAPWIN", 0, Rect(36, 267, 43, 53)},
+  };
+  // clang-format on
   constexpr int kFirstRaceSlot = 4, kLastRaceSlot = 10;
-  std::vector<Ground> large_picture_grounds = {{"VIEWARMY", 0}, {"VIEWARME", 0}, {"RECRBKG", 0}};
+  std::vector<Ground> large_picture_grounds = {{"VIEWARMY"}, {"VIEWARME"}, {"STONEBAK"}, {"RECRBKG"}, {"WELLBKG"}};
   for (int slot = kFirstRaceSlot; slot <= kLastRaceSlot; ++slot) large_picture_grounds.push_back({"STRIP", slot});
   // The share of a picture's pixels, its shadow left out, that a player would take for the ground's colour.
   const auto lost_on = [&](const ::SampleData::Canvas& c, const Ground& ground) {
-    const ::SampleData::Canvas::Pixel panel = MainColour(PaintFrame(ground.file, ground.frame).canvas);
+    const ::SampleData::Canvas whole = PaintFrame(ground.file, ground.frame).canvas;
+    ::SampleData::Canvas part(ground.part.w ? ground.part.w : whole.Width(),
+                              ground.part.h ? ground.part.h : whole.Height());
+    part.Paste(whole, -ground.part.x, -ground.part.y);
+    const ::SampleData::Canvas::Pixel panel = MainColour(part);
     int inked = 0, lost = 0;
     for (int y = 0; y < c.Height(); ++y)
       for (int x = 0; x < c.Width(); ++x) {
@@ -616,7 +627,7 @@ TEST(SamplePictures, EveryCreatureStandsOutFromThePanelsThatShowArmies) {
     const std::string large = ICN::GetString(monster.GetICNMonh());
     const ::SampleData::Canvas small_picture = PaintFrame("MONS32", monster.GetSpriteIndex()).canvas;
     const ::SampleData::Canvas large_picture = PaintFrame(large.substr(0, large.find('.')), 0).canvas;
-    for (const Ground& ground : kSmallPictureGrounds)
+    for (const Ground& ground : small_picture_grounds)
       EXPECT_LE(lost_on(small_picture, ground), kMostInThePanelsColour) << monster.GetName() << " on " << ground.file;
     for (const Ground& ground : large_picture_grounds)
       EXPECT_LE(lost_on(large_picture, ground), kMostInThePanelsColour)
