@@ -754,6 +754,21 @@ TEST(SamplePictures, AnArtifactOnTheMapIsDrawnUnlikeAnyChest) {
   }
 }
 
+TEST(SamplePictures, AnArtifactOnTheMapShowsItsRelicApartFromTheGlowAroundIt) {
+  // The colours that each cover much of an artifact's picture are its relic and what surrounds it: two of them
+  // alike leave the player an empty globe.
+  constexpr double kApart = 48;
+  for (uint8_t id = 0; id < Artifact::UNKNOWN; ++id) {
+    const Artifact artifact(id);
+    const std::set<::SampleData::Canvas::Pixel> large =
+        LargeColours(PaintFrame("OBJNARTI", artifact.GetIndexSpriteMap()).canvas);
+    EXPECT_GE(large.size(), 2u) << artifact.GetName();
+    for (auto a = large.begin(); a != large.end(); ++a)
+      for (auto b = std::next(a); b != large.end(); ++b)
+        EXPECT_GE(ColourDistance(*a, *b), kApart) << artifact.GetName() << ": " << *a << " and " << *b;
+  }
+}
+
 TEST(SamplePictures, OnlyAHerosBoatShowsWhichWayItHeads) {
   // The map draws an empty boat as the boat's frame 18 alone; a sailing hero as the boat's frame of its heading with
   // its wake under it. The heading arrow that heroes carry on the map belongs to the hero, not to the boat.

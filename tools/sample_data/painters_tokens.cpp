@@ -249,9 +249,10 @@ Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
     return Whole(std::move(c));
   }
   if (file.caption == "map") {
-    // On the map: a gem-like relic aglow above a stone plinth, in no colour of a chest's wood.
-    static constexpr Canvas::Pixel kRelics[] = {kBlue,    kGreen, kRed,   kViolet, kTeal,   kNavy,
-                                                kCrimson, kCyan,  kLilac, kPurple, kSilver, kDarkGreen};
+    // On the map: a gem-like relic aglow above a stone plinth, in no colour of a chest's wood, nor one as pale as
+    // its glow.
+    static constexpr Canvas::Pixel kRelics[] = {kBlue,    kGreen, kRed,   kViolet, kTeal,     kNavy,
+                                                kCrimson, kCyan,  kLilac, kPurple, kDarkGreen};
     const Canvas::Pixel relic = kRelics[NameHash("artifact", frame) % std::size(kRelics)];
     c.Ellipse(16, 15, 9, 9, kCream);
     c.Triangle(16, 6, 23, 15, 16, 23, relic);
