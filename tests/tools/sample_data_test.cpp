@@ -24,6 +24,8 @@
 #include "resources/sprite.h"
 #include "resources/til.h"
 #include "resources/xmi_ids.h"
+#include "rules/artifact.h"
+#include "rules/funds.h"
 #include "rules/monster.h"
 #include "rules/skill.h"
 #include "sample_data/art_catalogue.h"
@@ -86,7 +88,7 @@ constexpr struct { ICN::icn_t icn; uint16_t frames; } kNeededFrames[] = {
     {ICN::ROUTE,    145}, {ICN::OBJNMUL2, 123}, {ICN::MONS32,    71}, {ICN::ARTIFACT, 104}, {ICN::ARTFX,    103},
     {ICN::OBJNARTI, 206}, {ICN::SPELLS,    60}, {ICN::SECSKILL,  16}, {ICN::MINISS,    14}, {ICN::RESOURCE,   8},
     {ICN::NGEXTRA,   77}, {ICN::MINIMON,  594}, {ICN::CLOP32,    31}, {ICN::FLAG32,    49}, {ICN::OBJNTOWN, 192},
-    {ICN::OBJNRSRC,  20}, {ICN::OBJNHAUN,  15}, {ICN::BOAT32,    19}, {ICN::PUZZLE,    48}, {ICN::SHADOW32,  72},
+    {ICN::OBJNRSRC,  20}, {ICN::OBJNHAUN,  15}, {ICN::BOAT32,    45}, {ICN::PUZZLE,    48}, {ICN::SHADOW32,  72},
     {ICN::BOATSHAD,  72}, {ICN::PORTMEDI,  72}, {ICN::MINIPORT,  71}, {ICN::MINICAPT,   6}, {ICN::OBJNTWBA,  80},
     {ICN::FROTH,     45}, {ICN::BTNSHNGL,  20}, {ICN::SHNGANIM,  40}, {ICN::BTNNEWGM,   8}, {ICN::BTNDCCFG,   6},
     {ICN::BTNMP,     10}, {ICN::BTNHOTST,  10}, {ICN::BTNNET,     4}, {ICN::ADVBTNS,   16}, {ICN::ADVEBTNS,  16},
@@ -580,6 +582,59 @@ TEST(SamplePictures, NoCreatureWearsTheColourOfARockOrOfTheGroundItStandsOn) {
   }
 }
 
+TEST(SamplePictures, EveryCreatureStandsOutFromThePanelsThatShowArmies) {
+  // The status window, the quick views and the list of casualties show a creature's small picture on their panel,
+  // in both interfaces, and the meeting, the small screen's hero and town screens and the guardian's dialog on the
+  // army slots cut from the meeting's sheet; the troop slots of the hero and town screens, the troop window, the
+  // small screen's troop window, the recruiting dialog and the town's well show its large one on theirs. Of a
+  // creature in the panel's colour only its other parts show: most of it must stand apart from the panel, as it
+  // must from a battlefield.
+  constexpr double kApart = 48;
+  constexpr double kMostInThePanelsColour = 0.25;
+  struct Ground {
+    std::string_view file;
+    int frame = 0;
+    Rect part = {};  // of the picture, where the game cuts its slots; the whole picture when empty
+  };
+  // clang-format off
+  const Ground small_picture_grounds[] = {
+      {"STONBACK"}, {"STONBAKE"}, {"QWIKHERO"}, {"QWIKTOWN"}, {"WINLOSE"}, {"WINLOSEE"},
+      {"SWAPWIN", 0, Rect(36, 267, 43, 53)},
+  };
+  // clang-format on
+  constexpr int kFirstRaceSlot = 4, kLastRaceSlot = 10;
+  std::vector<Ground> large_picture_grounds = {{"VIEWARMY"}, {"VIEWARME"}, {"STONEBAK"}, {"RECRBKG"}, {"WELLBKG"}};
+  for (int slot = kFirstRaceSlot; slot <= kLastRaceSlot; ++slot) large_picture_grounds.push_back({"STRIP", slot});
+  // The share of a picture's pixels, its shadow left out, that a player would take for the ground's colour.
+  const auto lost_on = [&](const ::SampleData::Canvas& c, const Ground& ground) {
+    const ::SampleData::Canvas whole = PaintFrame(ground.file, ground.frame).canvas;
+    ::SampleData::Canvas part(ground.part.w ? ground.part.w : whole.Width(),
+                              ground.part.h ? ground.part.h : whole.Height());
+    part.Paste(whole, -ground.part.x, -ground.part.y);
+    const ::SampleData::Canvas::Pixel panel = MainColour(part);
+    int inked = 0, lost = 0;
+    for (int y = 0; y < c.Height(); ++y)
+      for (int x = 0; x < c.Width(); ++x) {
+        const ::SampleData::Canvas::Pixel p = c.At(x, y);
+        if (p == ::SampleData::Canvas::kClear || p == ::SampleData::Canvas::kShadow) continue;
+        ++inked;
+        lost += ColourDistance(p, panel) < kApart ? 1 : 0;
+      }
+    return static_cast<double>(lost) / std::max(inked, 1);
+  };
+  for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
+    const Monster monster(id);
+    const std::string large = ICN::GetString(monster.GetICNMonh());
+    const ::SampleData::Canvas small_picture = PaintFrame("MONS32", monster.GetSpriteIndex()).canvas;
+    const ::SampleData::Canvas large_picture = PaintFrame(large.substr(0, large.find('.')), 0).canvas;
+    for (const Ground& ground : small_picture_grounds)
+      EXPECT_LE(lost_on(small_picture, ground), kMostInThePanelsColour) << monster.GetName() << " on " << ground.file;
+    for (const Ground& ground : large_picture_grounds)
+      EXPECT_LE(lost_on(large_picture, ground), kMostInThePanelsColour)
+          << monster.GetName() << " on " << ground.file << " " << ground.frame;
+  }
+}
+
 TEST(SamplePictures, TheCastlesYardLiesUnderEveryCellInsideTheWallsAndIsNoWall) {
   // The yard is drawn at its offsets under the walls, the towers and the defenders: every cell inside the walls
   // stands on it, on ground that no piece of the walls is made of.
@@ -631,6 +686,135 @@ TEST(SamplePictures, TheTowersStandOnTheirCellsAndLeaveTheYardInSight) {
               << "the foot of the tower on cell " << tower.cell << ", frame " << frame << ", column " << x;
         }
     }
+}
+
+// The colours that each cover at least a fifth of a picture, its shadow left out.
+std::set<::SampleData::Canvas::Pixel> LargeColours(const ::SampleData::Canvas& c) {
+  std::map<::SampleData::Canvas::Pixel, int> area;
+  int inked = 0;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x)
+      if (c.At(x, y) != ::SampleData::Canvas::kClear && c.At(x, y) != ::SampleData::Canvas::kShadow) {
+        ++area[c.At(x, y)];
+        ++inked;
+      }
+  std::set<::SampleData::Canvas::Pixel> large;
+  for (const auto& [colour, pixels] : area)
+    if (5 * pixels >= inked) large.insert(colour);
+  return large;
+}
+
+TEST(SamplePictures, EachMinesMarkShowsWhatItYieldsInThePilesColourAndLeavesTheMineInSight) {
+  // The map draws a mine's mark over the mine's body, 32 pixels at either screen size: ore, sulfur, crystal, gems
+  // and gold are told apart at a glance by their shapes and by the colours of the resource piles, with no
+  // lettering, which is too small to read there; most of the tile stays clear for the mine.
+  constexpr uint32_t kYields[] = {Resource::ORE, Resource::SULFUR, Resource::CRYSTAL, Resource::GEMS, Resource::GOLD};
+  constexpr ::SampleData::Canvas::Pixel kLetteringInk = 10;
+  constexpr double kApart = 48;
+  std::vector<::SampleData::Canvas::Pixel> piles;
+  for (const uint32_t yield : kYields)
+    piles.push_back(MainColour(PaintFrame("OBJNRSRC", Resource::GetIndexSpriteMap(yield)).canvas));
+  std::vector<::SampleData::Canvas> marks;
+  for (size_t kind = 0; kind < std::size(kYields); ++kind) {
+    const ::SampleData::Canvas mark = PaintFrame("EXTRAOVR", static_cast<int>(kind)).canvas;
+    const ::SampleData::Canvas::Pixel colour = MainColour(mark);
+    const auto nearest = std::ranges::min_element(
+        piles, {}, [colour](::SampleData::Canvas::Pixel pile) { return ColourDistance(colour, pile); });
+    EXPECT_EQ(nearest - piles.begin(), static_cast<std::ptrdiff_t>(kind)) << Resource::String(kYields[kind]);
+    int drawn = 0, lettering = 0;
+    for (int y = 0; y < mark.Height(); ++y)
+      for (int x = 0; x < mark.Width(); ++x) {
+        drawn += mark.At(x, y) != ::SampleData::Canvas::kClear ? 1 : 0;
+        lettering += mark.At(x, y) == kLetteringInk ? 1 : 0;
+      }
+    EXPECT_LE(3 * drawn, mark.Width() * mark.Height()) << Resource::String(kYields[kind]);
+    EXPECT_EQ(lettering, 0) << Resource::String(kYields[kind]);
+    for (size_t other = 0; other < marks.size(); ++other) {
+      EXPECT_FALSE(SameShape(mark, marks[other])) << Resource::String(kYields[kind]);
+      EXPECT_GE(ColourDistance(colour, MainColour(marks[other])), kApart)
+          << Resource::String(kYields[kind]) << " and " << Resource::String(kYields[other]);
+    }
+    marks.push_back(mark);
+  }
+}
+
+TEST(SamplePictures, AnArtifactOnTheMapIsDrawnUnlikeAnyChest) {
+  // A player walks to a chest for its gold and to an artifact for the artifact, past its guard: no colour that
+  // covers much of a chest, on land or afloat, covers much of an artifact.
+  constexpr double kApart = 48;
+  constexpr int kChest = 19, kSeaChest = 45;
+  std::set<::SampleData::Canvas::Pixel> chest = LargeColours(PaintFrame("OBJNRSRC", kChest).canvas);
+  chest.merge(LargeColours(PaintFrame("OBJNWATR", kSeaChest).canvas));
+  for (uint8_t id = 0; id < Artifact::UNKNOWN; ++id) {
+    const Artifact artifact(id);
+    for (const ::SampleData::Canvas::Pixel colour :
+         LargeColours(PaintFrame("OBJNARTI", artifact.GetIndexSpriteMap()).canvas))
+      for (const ::SampleData::Canvas::Pixel chests : chest)
+        EXPECT_GE(ColourDistance(colour, chests), kApart) << artifact.GetName() << ": " << colour << " and " << chests;
+  }
+}
+
+TEST(SamplePictures, AnArtifactOnTheMapShowsItsRelicApartFromTheGlowAroundIt) {
+  // The colours that each cover much of an artifact's picture are its relic and what surrounds it: two of them
+  // alike leave the player an empty globe.
+  constexpr double kApart = 48;
+  for (uint8_t id = 0; id < Artifact::UNKNOWN; ++id) {
+    const Artifact artifact(id);
+    const std::set<::SampleData::Canvas::Pixel> large =
+        LargeColours(PaintFrame("OBJNARTI", artifact.GetIndexSpriteMap()).canvas);
+    EXPECT_GE(large.size(), 2u) << artifact.GetName();
+    for (auto a = large.begin(); a != large.end(); ++a)
+      for (auto b = std::next(a); b != large.end(); ++b)
+        EXPECT_GE(ColourDistance(*a, *b), kApart) << artifact.GetName() << ": " << *a << " and " << *b;
+  }
+}
+
+TEST(SamplePictures, OnlyAHerosBoatShowsWhichWayItHeads) {
+  // The map draws an empty boat as the boat's frame 18 alone; a sailing hero as the boat's frame of its heading with
+  // its wake under it. The heading arrow that heroes carry on the map belongs to the hero, not to the boat.
+  constexpr ::SampleData::Canvas::Pixel kHeadingInk = 218;
+  constexpr int kFrames = 45;
+  const auto heading_pixels = [](const ::SampleData::Canvas& c) {
+    int n = 0;
+    for (int y = 0; y < c.Height(); ++y)
+      for (int x = 0; x < c.Width(); ++x) n += c.At(x, y) == kHeadingInk ? 1 : 0;
+    return n;
+  };
+  ASSERT_GT(heading_pixels(PaintFrame("KNGT32", 18).canvas), 0) << "a hero on land";
+  for (int frame = 0; frame < kFrames; ++frame) {
+    EXPECT_EQ(heading_pixels(PaintFrame("BOAT32", frame).canvas), 0) << "the boat's frame " << frame;
+    EXPECT_GT(heading_pixels(PaintFrame("FROTH", frame).canvas), 0) << "the wake's frame " << frame;
+  }
+}
+
+TEST(SamplePictures, TheGateKeepsToItsCellBesideTheTowerDrawnAfterIt) {
+  // The battle draws the gate at its offsets after every troop, then the lower gate tower at its fixed place: a gate
+  // reaching past its cell would hide the troops beside it, and what lay under the tower would be hidden by it.
+  constexpr int kGate = 4, kTower = 17, kTowerX = 375, kTowerY = 205;
+  const Rect cell = Battle2::Cell(Battle2::SiegeCell::kGate, nullptr, nullptr).GetPos();
+  for (const std::string_view file : {"CASTLEB", "CASTLEK", "CASTLEN", "CASTLES", "CASTLEW", "CASTLEZ"}) {
+    const ::SampleData::Sprite gate = PaintFrame(file, kGate);
+    const ::SampleData::Canvas tower = PaintFrame(file, kTower).canvas;
+    const auto under_tower = [&](int x, int y) {
+      return x >= kTowerX && y >= kTowerY && x < kTowerX + tower.Width() && y < kTowerY + tower.Height() &&
+             tower.At(x - kTowerX, y - kTowerY) != ::SampleData::Canvas::kClear;
+    };
+    int astray = 0, shown = 0;
+    for (int y = 0; y < gate.canvas.Height(); ++y)
+      for (int x = 0; x < gate.canvas.Width(); ++x) {
+        if (gate.canvas.At(x, y) == ::SampleData::Canvas::kClear) continue;
+        const int at_x = gate.x + x, at_y = gate.y + y;
+        if (!isOnHexagon(cell, at_x, at_y) || under_tower(at_x, at_y))
+          ++astray;
+        else
+          ++shown;
+      }
+    int place = 0;
+    for (int y = cell.y; y < cell.y + cell.h; ++y)
+      for (int x = cell.x; x < cell.x + cell.w; ++x) place += isOnHexagon(cell, x, y) && !under_tower(x, y) ? 1 : 0;
+    EXPECT_EQ(astray, 0) << file;
+    EXPECT_GE(2 * shown, place) << file;
+  }
 }
 
 TEST(SamplePictures, AnAnimatedMapObjectsFramesShowOneThingInMotion) {

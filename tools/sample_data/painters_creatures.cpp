@@ -16,6 +16,9 @@ namespace {
 
 using namespace Colour;
 
+// A violet so dark that it reads as black, yet stands apart from the dark panels that show armies.
+constexpr Canvas::Pixel kNightViolet = 148;
+
 // How a creature is built: on two legs, robed to the ground, on four legs, mounted, and the shapes of their own.
 enum class Build : std::uint8_t {
   kBiped,
@@ -94,16 +97,16 @@ struct Looks {
 constexpr Looks kLooks[] = {
     // creature                 build           body         other        head              held                   size broad
     {Monster::PEASANT,          Build::kBiped,   kLeather,    kPeach,      Head::kStrawHat,   Held::kPitchfork,      2, false},
-    {Monster::ARCHER,           Build::kBiped,   kForest,     kPeach,      Head::kHood,       Held::kBow,            2, false},
+    {Monster::ARCHER,           Build::kBiped,   kGreen,      kPeach,      Head::kHood,       Held::kBow,            2, false},
     {Monster::PIKEMAN,          Build::kBiped,   kBlue,       kPeach,      Head::kHelmet,     Held::kPike,           3, false},
     {Monster::SWORDSMAN,        Build::kBiped,   kCornflower, kPeach,      Head::kHelmet,     Held::kShieldAndSword, 3, false},
-    {Monster::CAVALRY,          Build::kRider,   kBlue,       kDarkBrown,  Head::kHelmet,     Held::kLance,          3, false},
+    {Monster::CAVALRY,          Build::kRider,   kBlue,       kLeather,    Head::kHelmet,     Held::kLance,          3, false},
     {Monster::PALADIN,          Build::kBiped,   kSilver,     kPeach,      Head::kPlume,      Held::kSword,          4, false},
-    {Monster::GOBLIN,           Build::kBiped,   kDarkBrown,  kLeaf,       Head::kEars,       Held::kDagger,         1, false},
+    {Monster::GOBLIN,           Build::kBiped,   kRed,        kLeaf,       Head::kEars,       Held::kDagger,         1, false},
     {Monster::ORC,              Build::kBiped,   kBrown,      kOlive,      Head::kTusks,      Held::kAxe,            2, true},
     {Monster::WOLF,             Build::kBeast,   kGrey,       kDarkGrey,   Head::kEars,       Held::kNothing,        2, false},
     {Monster::OGRE,             Build::kBiped,   kLeather,    kTan,        Head::kBare,       Held::kClub,           4, true},
-    {Monster::TROLL,            Build::kBiped,   kDeepBrown,  kTeal,       Head::kBare,       Held::kBoulder,        4, true},
+    {Monster::TROLL,            Build::kBiped,   kSlate,      kTeal,       Head::kBare,       Held::kBoulder,        4, true},
     {Monster::CYCLOPS,          Build::kBiped,   kRust,       kPeach,      Head::kOneEye,     Held::kReach,          4, true},
     {Monster::SPRITE,           Build::kBiped,   kPink,       kPeach,      Head::kBare,       Held::kNothing,        1, false},
     {Monster::DWARF,            Build::kBiped,   kCrimson,    kPeach,      Head::kBeard,      Held::kAxe,            1, true},
@@ -114,23 +117,23 @@ constexpr Looks kLooks[] = {
     {Monster::CENTAUR,          Build::kCentaur, kLeather,    kPeach,      Head::kBare,       Held::kBow,            3, false},
     {Monster::GARGOYLE,         Build::kBiped,   kGrey,       kMidGrey,    Head::kHorns,      Held::kNothing,        2, false},
     {Monster::GRIFFIN,          Build::kBeast,   kOchre,      kLightGrey,  Head::kBeak,       Held::kNothing,        3, false},
-    {Monster::MINOTAUR,         Build::kBiped,   kDarkBrown,  kBrown,      Head::kBullHorns,  Held::kAxe,            4, true},
+    {Monster::MINOTAUR,         Build::kBiped,   kCrimson,    kBrown,      Head::kBullHorns,  Held::kAxe,            4, true},
     {Monster::HYDRA,            Build::kHydra,   kDarkGreen,  kGreen,      Head::kBare,       Held::kNothing,        3, false},
     {Monster::GREEN_DRAGON,     Build::kDragon,  kGreen,      kLeaf,       Head::kBare,       Held::kNothing,        4, false},
     {Monster::RED_DRAGON,       Build::kDragon,  kCrimson,    kRust,       Head::kBare,       Held::kNothing,        4, false},
-    {Monster::BLACK_DRAGON,     Build::kDragon,  kNearBlack,  kCharcoal,   Head::kBare,       Held::kNothing,        4, false},
+    {Monster::BLACK_DRAGON,     Build::kDragon,  kNightViolet, kCharcoal,  Head::kHorns,      Held::kNothing,        4, false},
     {Monster::HALFLING,         Build::kBiped,   kOchre,      kPeach,      Head::kBare,       Held::kSling,          1, false},
-    {Monster::BOAR,             Build::kBeast,   kDeepBrown,  kCream,      Head::kTusks,      Held::kNothing,        2, false},
+    {Monster::BOAR,             Build::kBeast,   kLeather,    kCream,      Head::kTusks,      Held::kNothing,        2, false},
     {Monster::IRON_GOLEM,       Build::kBiped,   kSlate,      kSlate,      Head::kBare,       Held::kNothing,        3, true},
     {Monster::STEEL_GOLEM,      Build::kBiped,   kSilver,     kSilver,     Head::kBare,       Held::kNothing,        3, true},
-    {Monster::ROC,              Build::kBird,    kDarkBrown,  kDeepBrown,  Head::kBeak,       Held::kNothing,        4, false},
+    {Monster::ROC,              Build::kBird,    kOchre,      kUmber,      Head::kBeak,       Held::kNothing,        4, false},
     {Monster::MAGE,             Build::kRobed,   kPurple,     kPeach,      Head::kPointedHat, Held::kStaff,          3, false},
     {Monster::GIANT,            Build::kBiped,   kUmber,      kPeach,      Head::kHelmet,     Held::kClub,           4, true},
     {Monster::TITAN,            Build::kBiped,   kNavy,       kPeach,      Head::kPlume,      Held::kSword,          4, true},
     {Monster::SKELETON,         Build::kBiped,   kParchment,  kParchment,  Head::kSkull,      Held::kSword,          2, false},
     {Monster::ZOMBIE,           Build::kBiped,   kDarkOlive,  kPaleGreen,  Head::kBare,       Held::kReach,          2, false},
     {Monster::MUMMY,            Build::kBiped,   kParchment,  kParchment,  Head::kBandage,    Held::kReach,          3, false},
-    {Monster::VAMPIRE,          Build::kBiped,   kNearBlack,  kParchment,  Head::kBare,       Held::kNothing,        3, false},
+    {Monster::VAMPIRE,          Build::kBiped,   kNightViolet, kParchment, Head::kBare,       Held::kNothing,        3, false},
     {Monster::LICH,             Build::kRobed,   kViolet,     kParchment,  Head::kSkull,      Held::kStaff,          3, false},
     {Monster::BONE_DRAGON,      Build::kDragon,  kParchment,  kTan,        Head::kSkull,      Held::kNothing,        4, false},
     {Monster::ROGUE,            Build::kBiped,   kPurple,     kPeach,      Head::kHood,       Held::kDagger,         2, false},
@@ -397,8 +400,12 @@ HeadAt Beast(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pose&
   }
   if (head == Head::kEars)
     c.Triangle(at.x - hr, at.y - hr + 2, at.x - hr / 3, at.y - hr + 2, at.x - hr, at.y - 2 * hr, f.looks.other);
-  if (head == Head::kTusks)
+  if (head == Head::kTusks) {
     c.Triangle(at.x + hr, at.y + hr / 2, at.x + hr + 2, at.y + hr / 2, at.x + hr + 3, at.y - hr / 2, mark);
+    // A crest of dark bristles along the back.
+    for (int bx = cx - rx * 2 / 3; bx <= cx + rx * 2 / 3; bx += std::max(2, rx / 4))
+      c.Triangle(bx - 1, cy - ry + 2, bx + 2, cy - ry + 2, bx, cy - ry - std::max(2, ry / 2), kBrown);
+  }
   Eye(c, at);
   return at;
 }
@@ -416,7 +423,7 @@ HeadAt Biped(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pose&
     c.Triangle(cx - 1, waist - 2, cx - 1, top + tall / 6, x, tip, ink);
     c.Triangle(cx - 1, waist - 2, cx - 1, top + tall / 6, x + w / 5, waist + 2, ink);
   }
-  const Canvas::Pixel legs = l.build == Build::kRobed ? l.body : (l.body == l.other ? l.body : kDarkBrown);
+  const Canvas::Pixel legs = l.build == Build::kRobed ? l.body : (l.body == l.other ? l.body : kLeather);
   if (l.build == Build::kRobed) {
     const int hem = width * 3 / 4 + pose.step;
     c.Triangle(cx, waist - tall / 5, cx - hem, foot - 1, cx + hem, foot - 1, legs);
@@ -517,6 +524,11 @@ HeadAt Dragon(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pose
                     std::max(2, h / 12)};
   c.Line(cx + rx / 2, cy - ry / 2, head.x, head.y, f.looks.body, std::max(3, w / 20));
   c.Ellipse(head.x + head.r, head.y + 1, head.r * 2, head.r, f.looks.body);
+  // The black dragon is crowned with two horns swept back.
+  if (f.looks.head == Head::kHorns)
+    for (const int dx : {-head.r, 0})
+      c.Triangle(head.x + dx, head.y - head.r + 1, head.x + dx + head.r, head.y - head.r + 1, head.x + dx - head.r,
+                 head.y - 3 * head.r, f.looks.other);
   if (pose.strike)
     c.Triangle(head.x + 3 * head.r, head.y, head.x + 3 * head.r, head.y + 3, x + w - 1, head.y + 1, kFire);
   Eye(c, head);
@@ -556,7 +568,7 @@ HeadAt Element(Canvas& c, int x, int y, int w, int h, const Figure& f, const Pos
     case Build::kRock:
       c.Disc(cx - r, foot - r - 1, r + 1, f.looks.body);
       c.Disc(cx + r, foot - r - 1, r + 1, f.looks.body);
-      c.Disc(cx, foot - 3 * r, r + 3, kDarkBrown);
+      c.Disc(cx, foot - 3 * r, r + 3, kUmber);
       c.Disc(cx + (pose.strike ? r : 0), top + r, r + 1, f.looks.body);
       break;
     case Build::kWhirl:

@@ -26,6 +26,10 @@ constexpr Canvas::Pixel kPlayerColours[] = {kBlue, kGreen, kRed, kYellow, kOrang
 
 Canvas::Pixel PlayerColour(int index) { return kPlayerColours[std::clamp(index, 0, 6)]; }
 
+// The way a hero on the map heads, in the top right corner of its picture: nine frames a direction, the mirrored
+// ones pointing the other way.
+void HeadingArrow(Canvas& c, int frame) { Paint::Arrow(c, c.Width() - 8, 6, 8, frame / 9, kYellow); }
+
 // Which player colour a flag file stands for, by its first letter.
 int FlagColourIndex(std::string_view name) {
   static constexpr std::string_view kLetters = "BGRYOP";
@@ -564,7 +568,8 @@ Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame) {
     c.Disc(w / 2 + 2, h - 33, 5, kPeach);
     c.FillRect(w / 2 - 3, h - 28, 10, 12, Paint::HashColour(file.name));
   }
-  Paint::Arrow(c, w - 8, 6, 8, frame / 9, kYellow);
+  // The way a hero heads. A boat alone is an empty boat, so a sailing hero's arrow rides on its wake instead.
+  if (!boat) HeadingArrow(c, frame);
   c.DropShadow();
   // The game draws a hero at its tile's corner + (offset x, offset y + 32):
   // these offsets centre the body on the tile with its feet on the tile's foot.
@@ -612,8 +617,11 @@ Sprite PaintShadowShape(const SpriteFileSpec& file, int) {
 }
 
 Sprite PaintFroth(const SpriteFileSpec& file, int frame) {
-  // The wake of a sailing hero, placed as the boat is.
+  // The wake of a sailing hero, the size of the boat and placed as the boat is, with the hero's heading: only a
+  // hero's boat has a wake.
   Canvas c(file.width, file.height);
+  HeadingArrow(c, frame);
+  c.DropShadow();
   const int spread = 4 + frame % 9;
   c.Ellipse(file.width / 2, file.height - 6, std::min(spread * 2, file.width / 2 - 1), 3, kFoam);
   return {std::move(c), static_cast<int16_t>((32 - file.width) / 2), static_cast<int16_t>(-file.height + 6)};

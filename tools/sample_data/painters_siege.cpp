@@ -72,6 +72,8 @@ constexpr int kFortifiedLooks = static_cast<int>(std::size(kFortifiedDamage));
 // rises no higher than the yard's cells two rows up, so it hides none of the yard, nor the cell inside the gate,
 // which lies up and right of the lower gate tower.
 constexpr int kTowerW = 24, kTowerH = 104, kTowerFoot = 100, kTowerLeft = 3, kTowerBody = 15, kTowerTop = 38;
+// Where the battle draws the lower gate tower, beside the gate.
+constexpr Place kLowerGateTower = {375, 205};
 // The keep stands at the back of the yard, clear of every cell, where its shots start; its roof begins below the
 // defender's commander, whom the battle draws first at the top right, on the small screen too, where the keep is
 // halved and the commander's picture is not.
@@ -120,21 +122,6 @@ Sprite Wall(int frame) {
   return {std::move(c), static_cast<int16_t>(cell.left - kWallReach), static_cast<int16_t>(cell.top - rise)};
 }
 
-// The gatehouse on the gate's cell: an arch with its door shut behind a grating.
-Sprite Gate() {
-  const Place cell = CellPlace(Battle2::SiegeCell::kGate);
-  const int w = kCellW + 6, h = kCellH + kWallRise;
-  Canvas c(w, h);
-  Stonework(c, 0, w, 0, h - 2, 0, 1, kGrey);
-  const int arch_w = w / 2, arch_x = (w - arch_w) / 2, arch_top = h / 3;
-  c.Disc(w / 2, arch_top + arch_w / 2, arch_w / 2, kDeepBrown);
-  c.FillRect(arch_x, arch_top + arch_w / 2, arch_w + 1, h - 2 - arch_top - arch_w / 2, kDeepBrown);
-  for (int x = arch_x + 3; x < arch_x + arch_w; x += 5) c.FillRect(x, arch_top + 2, 1, h - arch_top - 4, kNearBlack);
-  for (int y = arch_top + arch_w / 2; y < h - 2; y += 6) c.FillRect(arch_x, y, arch_w + 1, 1, kNearBlack);
-  c.DropShadow(2, 1);
-  return {std::move(c), static_cast<int16_t>(cell.left - 3), static_cast<int16_t>(cell.top - kWallRise)};
-}
-
 // A tower of darker stone, wider at its top; with a roof when a turret is built, broken when the turret fell.
 Sprite Tower(int frame) {
   Canvas c(kTowerW, kTowerH);
@@ -153,6 +140,35 @@ Sprite Tower(int frame) {
   }
   c.DropShadow(2, 1);
   return {std::move(c), 0, 0};
+}
+
+// The gatehouse on the gate's cell: an arch with its door shut behind a grating. The battle draws it after every
+// troop and the lower gate tower after it, so it keeps to its cell's hexagon, left of the tower's widest part:
+// past the cell it would hide a troop beside it, and under the tower the tower would hide it.
+Sprite Gate() {
+  const Place cell = CellPlace(Battle2::SiegeCell::kGate);
+  const int shown_w = kLowerGateTower.left + kTowerLeft - 1 - cell.left;
+  Canvas c(shown_w, kCellH);
+  FillCell(c, 0, 0, kGrey);
+  Blocks(c, 0, 0, shown_w, kCellH, kDarkGrey);
+  const int arch_w = shown_w * 3 / 4, arch_x = (shown_w - arch_w) / 2, arch_top = kCellH / 6;
+  c.Disc(arch_x + arch_w / 2, arch_top + arch_w / 2, arch_w / 2, kDeepBrown);
+  c.FillRect(arch_x, arch_top + arch_w / 2, arch_w + 1, kCellH - arch_top - arch_w / 2, kDeepBrown);
+  for (int x = arch_x + 2; x < arch_x + arch_w; x += 4)
+    c.FillRect(x, arch_top + 2, 1, kCellH - arch_top - 2, kNearBlack);
+  for (int y = arch_top + arch_w / 2; y < kCellH; y += 6) c.FillRect(arch_x, y, arch_w + 1, 1, kNearBlack);
+  // Cut to the hexagon, with a dark edge where it meets the field.
+  Canvas hexagon(shown_w, kCellH);
+  FillCell(hexagon, 0, 0, kGrey);
+  for (int y = 0; y < kCellH; ++y)
+    for (int x = 0; x < shown_w; ++x) {
+      if (hexagon.At(x, y) == Canvas::kClear)
+        c.Set(x, y, Canvas::kClear);
+      else if (hexagon.At(x - 1, y) == Canvas::kClear || hexagon.At(x, y - 1) == Canvas::kClear ||
+               hexagon.At(x, y + 1) == Canvas::kClear)
+        c.Set(x, y, kCharcoal);
+    }
+  return {std::move(c), static_cast<int16_t>(cell.left), static_cast<int16_t>(cell.top)};
 }
 
 // The keep at the back of the yard: a tall round tower with a roof; fallen, its stump and rubble.

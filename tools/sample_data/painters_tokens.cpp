@@ -6,6 +6,7 @@
 #include "painters.h"
 #include "palette_index.h"
 #include "rules/artifact.h"
+#include "rules/funds.h"
 #include "rules/skill.h"
 #include "rules/spell.h"
 #include "sketch.h"
@@ -243,15 +244,27 @@ Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
   const int w = file.width, h = file.height;
   const Canvas::Pixel colour = Paint::HashColour("artifact", frame);
   if (file.caption == "map" && frame % 2 == 0) {
-    // Even sprites of the map's artifacts are their shadows.
-    c.Ellipse(18, 26, 11, 4, Canvas::kShadow);
+    // Even sprites of the map's artifacts are their shadows, under the plinth.
+    c.Ellipse(18, 29, 10, 3, Canvas::kShadow);
     return Whole(std::move(c));
   }
   if (file.caption == "map") {
-    // On the map: a small chest with a gem.
-    c.FillRect(6, 14, 20, 12, kBrown);
-    c.FillRect(6, 12, 20, 4, kOchre);
-    c.Disc(16, 19, 3, colour);
+    // On the map: a gem-like relic aglow above a stone plinth, in no colour of a chest's wood, nor one as pale as
+    // its glow.
+    static constexpr Canvas::Pixel kRelics[] = {kBlue,    kGreen, kRed,   kViolet, kTeal,     kNavy,
+                                                kCrimson, kCyan,  kLilac, kPurple, kDarkGreen};
+    const Canvas::Pixel relic = kRelics[NameHash("artifact", frame) % std::size(kRelics)];
+    c.Ellipse(16, 15, 9, 9, kCream);
+    c.Triangle(16, 6, 23, 15, 16, 23, relic);
+    c.Triangle(16, 6, 9, 15, 16, 23, relic);
+    c.Triangle(16, 8, 12, 15, 16, 15, kWhite);
+    for (const auto& [x, y] : {std::pair{5, 8}, {27, 11}, {24, 3}}) {
+      c.FillRect(x - 2, y, 5, 1, kYellow);
+      c.FillRect(x, y - 2, 1, 5, kYellow);
+    }
+    c.FillRect(9, 24, 14, 2, kLightGrey);
+    c.FillRect(11, 26, 10, 3, kMidGrey);
+    c.FillRect(8, 29, 16, 2, kDarkGrey);
   } else {
     // A frame that no artifact has is the empty slot: the slot alone.
     c.FillRect(0, 0, w, h, kNearBlack);
@@ -348,17 +361,79 @@ Sprite PaintArenaSkill(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
+namespace {
+
+// The colour of a resource's pile.
+Canvas::Pixel PileInk(std::uint32_t kind) { return Paint::ResourceInk(Resource::GetIndexSprite(kind)); }
+
+// What a mine yields, heaped at its foot in the colour of the resource's pile: grey lumps of ore, a yellow mound of
+// sulfur, cyan crystals, red gems, gold bars. Each heap stands in the lower right of the tile, base at `foot`.
+void OreHeap(Canvas& c, int foot) {
+  static constexpr int kLumps[][3] = {{19, -4, 4}, {27, -4, 4}, {23, -9, 4}, {29, -9, 2}, {17, -9, 2}};  // x, dy, r
+  for (const auto& [x, dy, r] : kLumps) {
+    c.Disc(x, foot + dy, r, PileInk(Resource::ORE));
+    c.Disc(x - r / 2, foot + dy - r / 2, std::max(1, r / 3), kGrey);
+  }
+  for (const auto& [x, y] : {std::pair{21, foot - 3}, {26, foot - 9}, {28, foot - 2}}) c.FillRect(x, y, 2, 1, kRust);
+}
+
+void SulfurHeap(Canvas& c, int foot) {
+  c.Ellipse(23, foot - 4, 8, 4, PileInk(Resource::SULFUR));
+  c.Ellipse(23, foot - 8, 5, 4, PileInk(Resource::SULFUR));
+  for (const auto& [x, y] : {std::pair{19, foot - 4}, {25, foot - 9}, {27, foot - 3}, {22, foot - 6}})
+    c.FillRect(x, y, 2, 2, kAmber);
+  // Fumes rising from the mound.
+  c.Line(24, foot - 13, 22, foot - 17, kLightGrey, 1);
+  c.Line(22, foot - 17, 24, foot - 20, kLightGrey, 1);
+}
+
+void CrystalHeap(Canvas& c, int foot) {
+  static constexpr int kPrisms[][3] = {{18, 10, 4}, {23, 17, 5}, {28, 11, 4}};  // x, height, width
+  for (const auto& [x, height, width] : kPrisms) {
+    const int top = foot - height, half = width / 2;
+    c.FillRect(x - half, top + half, width, height - half, PileInk(Resource::CRYSTAL));
+    c.Triangle(x - half, top + half, x - half + width - 1, top + half, x, top - 1, PileInk(Resource::CRYSTAL));
+    c.FillRect(x - half, top + half, 1, height - half, kIce);
+    c.FillRect(x + width - half - 1, top + half, 1, height - half, kTeal);
+  }
+}
+
+void GemHeap(Canvas& c, int foot) {
+  static constexpr int kGems[][3] = {{19, -4, 4}, {27, -4, 4}, {23, -10, 4}};  // x, dy of the waist, half width
+  for (const auto& [x, dy, r] : kGems) {
+    const int waist = foot + dy;
+    c.Triangle(x - r, waist, x + r, waist, x, waist + r, PileInk(Resource::GEMS));
+    c.FillRect(x - r + 1, waist - 2, 2 * r - 1, 2, PileInk(Resource::GEMS));
+    c.Triangle(x - r + 1, waist - 2, x - 1, waist - 2, x - 1, waist + r - 2, kPink);
+  }
+}
+
+void GoldHeap(Canvas& c, int foot) {
+  // Two bars below and one on top, each with its lit top face.
+  static constexpr int kBars[][2] = {{16, -5}, {24, -5}, {20, -10}};  // left, dy of the top
+  for (const auto& [x, dy] : kBars) {
+    c.FillRect(x, foot + dy, 8, 5, PileInk(Resource::GOLD));
+    c.FillRect(x + 1, foot + dy, 6, 1, kYellow);
+    c.FillRect(x, foot + dy + 4, 8, 1, kOchre);
+  }
+}
+
+// An abandoned mine's yield is not known: planks nailed across where the heap would lie.
+void Planks(Canvas& c, int foot) {
+  c.Line(16, foot - 12, 30, foot - 1, kTan, 3);
+  c.Line(16, foot - 1, 30, foot - 12, kTan, 3);
+  c.FillRect(22, foot - 7, 2, 2, kDarkGrey);
+}
+
+}  // namespace
+
 Sprite PaintMineMark(const SpriteFileSpec& file, int frame) {
-  // The mark over a mine's entrance that tells its kind: ore, sulfur,
-  // crystal, gems, gold; 5 is the abandoned mine's.
-  static constexpr Canvas::Pixel kKinds[] = {kDarkGrey, kYellow, kCyan, kRed, kGold, kDarkRed};
-  static constexpr std::string_view kNames[] = {"Ore", "Sulf", "Crys", "Gems", "Gold", "?"};
-  const int kind = std::clamp(frame, 0, 5);
+  // The map draws this over the mine's body: what the mine yields, ore, sulfur, crystal, gems or gold, and the
+  // abandoned mine's planks (5). It keeps to the lower right and leaves the rest of the tile to the body.
+  static constexpr void (*kHeaps[])(Canvas&, int) = {OreHeap, SulfurHeap, CrystalHeap, GemHeap, GoldHeap, Planks};
+  constexpr int kFoot = 30;
   Canvas c(file.width, file.height);
-  c.Triangle(4, 30, 28, 30, 16, 12, kDarkBrown);
-  c.Ellipse(16, 26, 6, 5, kNearBlack);
-  c.Bevel(6, 2, 20, 10, kKinds[kind], kWhite, kBlack);
-  c.TextCentred(6, 2, 20, 10, kNames[kind], kBlack, 7, true);
+  kHeaps[std::clamp(frame, 0, static_cast<int>(std::size(kHeaps)) - 1)](c, kFoot);
   c.DropShadow();
   return Whole(std::move(c));
 }
