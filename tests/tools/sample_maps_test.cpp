@@ -76,7 +76,10 @@ std::int32_t At(int x, int y) { return x + y * world.w(); }
 
 class SampleMaps : public ::testing::Test {
  protected:
-  void TearDown() override { world.Clear(); }
+  void TearDown() override {
+    world.Clear();
+    Settings::Get().SetExpansionData(false);
+  }
 
   // Writes the sample map of that name and loads it as Load does.
   void LoadSample(const std::string& name, Maps::FileInfo& info) {
@@ -243,6 +246,10 @@ TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
   }
 }
 
+std::string PlaceOf(const Maps::Tiles& tile) {
+  return std::to_string(tile.GetIndex() % world.w()) + ", " + std::to_string(tile.GetIndex() / world.w());
+}
+
 // What floats or stands in the sea is painted in open water, so it lies on water wherever a map places it.
 TEST_F(SampleMaps, ThingsOfTheSeaStandOnWater) {
   const std::set<std::uint8_t> afloat = {
@@ -266,30 +273,42 @@ TEST_F(SampleMaps, ThingsOfTheSeaStandOnWater) {
   EXPECT_EQ(found, afloat);
 }
 
-TEST_F(SampleMaps, TheMarkersOfObjectsWithoutASpriteOfTheirOwnStandStill) {
-  // A marker's sprite is neither the start of an animation nor one of its frames: the game would draw those frames,
-  // some other object's moving picture, where the marker stands.
+// The game moves only the sprites that draw the object of their tile (a campfire's flames, a whirlpool's eddy) and
+// those it builds to move (a fountain's water): a marker of an object without a sprite of its own, a piece of a
+// wide site, a tree or a town's wall is neither the start of an animation nor one of its frames, or the game would
+// draw some other object's moving picture there.
+TEST_F(SampleMaps, OnlyTheSpritesOfMovingObjectsAnimate) {
   constexpr int kLongestRun = 16;
-  auto isAnimated = [](std::uint8_t index) {
-    for (int start = std::max(0, index - kLongestRun); start <= index; ++start)
+  auto isAnimated = [](const Maps::TilesAddon& addon) {
+    const ICN::icn_t icn = Maps::IcnOfAddonObject(addon.object);
+    for (int start = std::max(0, addon.index - kLongestRun); start <= addon.index; ++start)
       for (std::uint32_t tick = 0; tick < kLongestRun; ++tick) {
-        const std::uint16_t frame = ICN::GetAnimationFrame(ICN::OBJNMUL2, static_cast<std::uint16_t>(start), tick, 1);
-        if (start == index ? frame != 0 : frame == index) return true;
+        const std::uint16_t frame = ICN::GetAnimationFrame(icn, static_cast<std::uint16_t>(start), tick, 1);
+        if (start == addon.index ? frame != 0 : frame == addon.index) return true;
       }
     return false;
   };
-  // The tour map is the one that places them.
-  Maps::FileInfo info;
-  ASSERT_NO_FATAL_FAILURE(LoadSample("curiosity_road.mp2", info));
-  int markers = 0;
-  for (const Maps::Tiles& tile : world.GetAllTiles())
-    for (const auto* addons : {&tile.GetLevel1Addons(), &tile.GetLevel2Addons()})
-      for (const Maps::TilesAddon& addon : *addons) {
-        if (Maps::IcnOfAddonObject(addon.object) != ICN::OBJNMUL2) continue;
-        ++markers;
-        EXPECT_FALSE(isAnimated(addon.index)) << MP2::String(tile.GetObject()) << " at " << tile.GetIndex();
-      }
-  EXPECT_GT(markers, 0);
+  Settings::Get().SetExpansionData(true);
+  int still = 0;
+  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
+    const std::string path = WriteMap(dir_, map);
+    Maps::FileInfo info;
+    ASSERT_TRUE(info.ReadHeader(path));
+    Load(path, info);
+    for (const Maps::Tiles& tile : world.GetAllTiles())
+      for (const auto* addons : {&tile.GetLevel1Addons(), &tile.GetLevel2Addons()})
+        for (const Maps::TilesAddon& addon : *addons) {
+          if (&addon == tile.FindObjectAddon(tile.GetObject()) ||
+              Maps::IcnOfAddonObject(addon.object) >= ICN::kFirstGenerated)
+            continue;
+          ++still;
+          EXPECT_FALSE(isAnimated(addon))
+              << ICN::GetString(Maps::IcnOfAddonObject(addon.object)) << " " << int{addon.index} << " on "
+              << MP2::String(tile.GetObject()) << " at " << PlaceOf(tile) << " of " << map.file_name;
+        }
+    world.Clear();
+  }
+  EXPECT_GT(still, 0);
 }
 
 // What the new-game menus offer from the sample maps' folder.

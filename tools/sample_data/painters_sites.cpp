@@ -19,9 +19,10 @@ namespace {
 using namespace Colour;
 using Pixel = Canvas::Pixel;
 
-// A sprite of the marker file that means nothing else to the game: the next free one in the table's order.
+// A body of its file that means nothing else to the game: the next free one in the table's order.
 constexpr int kMarker = -1;
-constexpr std::string_view kMarkerFile = "OBJNMUL2";
+// Where the sites without a sprite of their own stand: a file with bodies enough that no object takes for its own.
+constexpr std::string_view kMarkerFile = "OBJNGRAS";
 
 // The object bytes of the files that the game builds from one sprite of another at load: the map writes the
 // first of them, the sample art paints the sprite they are built from.
@@ -36,7 +37,8 @@ struct Site {
   std::uint8_t built_set = 0;  // 0: the map writes the sprite itself
 };
 
-// Where a handler looks for a sprite of its own, the site stands on it; the rest take markers.
+// Where a handler looks for a sprite of its own, the site stands on it; the rest take markers. A marker blocks its
+// tile, so that a route ends at the site rather than crossing it.
 // clang-format off
 constexpr Site kSites[] = {
 //   object                        file        frame    built set
@@ -132,23 +134,41 @@ constexpr Site kSites[] = {
 };
 // clang-format on
 
-// The table with every marker given its sprite: one that is open on every side, stands still and is no other
-// site's, in the file's order.
+// The first object byte of a file, as a tile record holds it.
+std::uint8_t SetOf(std::string_view file) {
+  const ExpansionFilesKnown expansion;
+  const ICN::icn_t icn = ICN::FromString((std::string(file) + ".ICN").c_str());
+  for (int set = 1; set < 256; ++set)
+    if (Maps::IcnOfAddonObject(static_cast<std::uint8_t>(set)) == icn) return static_cast<std::uint8_t>(set);
+  return 0;
+}
+
+// A body that the game reads nothing else into: it blocks every side, stands still and no object takes it for the
+// sprite that draws it.
+bool isPlainBody(std::string_view file, int frame) {
+  const auto index = static_cast<std::uint8_t>(frame);
+  const ICN::icn_t icn = ICN::FromString((std::string(file) + ".ICN").c_str());
+  if (Maps::GetSpritePassableSides(icn, index) != 0 || isAnimatedMapSprite(file, frame)) return false;
+  Maps::Tiles tile;
+  tile.AddLevel1Addon(Maps::TilesAddon(0, 1, SetOf(file), index));
+  for (int object = MP2::OBJ_ZERO; object <= 0xFF; ++object)
+    if (tile.FindObjectAddon(static_cast<std::uint8_t>(object)) != nullptr) return false;
+  return true;
+}
+
+// The table with every marker given its sprite: the first plain body of its file that is no other site's.
 const std::vector<Site>& Sites() {
   static const std::vector<Site> kResolved = [] {
     std::vector<Site> sites(std::begin(kSites), std::end(kSites));
-    auto taken = [&sites](int frame) {
+    auto taken = [&sites](std::string_view file, int frame) {
       return std::any_of(sites.begin(), sites.end(),
-                         [frame](const Site& s) { return s.file == kMarkerFile && s.frame == frame; });
+                         [file, frame](const Site& s) { return s.file == file && s.frame == frame; });
     };
-    const ICN::icn_t icn = ICN::FromString((std::string(kMarkerFile) + ".ICN").c_str());
-    int marker = 0;
     for (Site& site : sites) {
       if (site.frame != kMarker) continue;
-      do ++marker;
-      while (taken(marker) || Maps::GetSpritePassableSides(icn, static_cast<std::uint8_t>(marker)) != Maps::kAllSides ||
-             isAnimatedMapSprite(kMarkerFile, marker));
-      site.frame = marker;
+      int frame = 0;
+      while (taken(site.file, frame) || !isPlainBody(site.file, frame)) ++frame;
+      site.frame = frame;
     }
     return sites;
   }();
@@ -159,15 +179,6 @@ const Site* FindSite(std::uint8_t object) {
   const auto& sites = Sites();
   const auto it = std::find_if(sites.begin(), sites.end(), [object](const Site& s) { return s.object == object; });
   return it == sites.end() ? nullptr : &*it;
-}
-
-// The first object byte of a file, as a tile record holds it.
-std::uint8_t SetOf(std::string_view file) {
-  const ExpansionFilesKnown expansion;
-  const ICN::icn_t icn = ICN::FromString((std::string(file) + ".ICN").c_str());
-  for (int set = 1; set < 256; ++set)
-    if (Maps::IcnOfAddonObject(static_cast<std::uint8_t>(set)) == icn) return static_cast<std::uint8_t>(set);
-  return 0;
 }
 
 // Parts that several sites are built of, on a tile of 32 x 32 standing on its lower edge.
