@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/capture.h"
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
@@ -26,7 +27,9 @@
 #include "world/file_info.h"
 #include "world/ground.h"
 #include "world/hero_path.h"
+#include "world/maps.h"
 #include "world/mp2.h"
+#include "world/sprite_passability.h"
 #include "world/tiles.h"
 #include "world/world.h"
 
@@ -232,7 +235,7 @@ TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
   EXPECT_NE(world.GetJailedHero(At(16, 15)), nullptr);
 
   std::set<std::uint8_t> mines;
-  for (int x = 18; x <= 26; x += 2) mines.insert(world.GetTiles(At(x, 13)).GetMineResource());
+  for (int x = 18; x <= 30; x += 3) mines.insert(world.GetTiles(At(x, 13)).GetMineResource());
   EXPECT_EQ(mines, (std::set<std::uint8_t>{Resource::ORE, Resource::SULFUR, Resource::CRYSTAL, Resource::GEMS,
                                            Resource::GOLD}));
   for (const std::uint8_t object :
@@ -246,8 +249,88 @@ TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
   }
 }
 
+// Whether the game routes the hero across the tile a site is visited on, from an open tile beside it to another (a
+// route may end there).
+bool isCrossed(const Maps::Tiles& site, const Heroes& hero, bool water) {
+  std::vector<std::int32_t> open;
+  for (std::uint16_t d = Heading::TOP_LEFT; d < Heading::CENTER; d <<= 1) {
+    if (!Maps::isValidDirection(site.GetIndex(), d)) continue;
+    const Maps::Tiles& near = world.GetTiles(Maps::GetDirectionIndex(site.GetIndex(), d));
+    if (near.GetPassableSides(&hero, false) == Maps::kAllSides && !MP2::isActionObject(near.GetObject(), water))
+      open.push_back(near.GetIndex());
+  }
+  for (const std::int32_t from : open)
+    for (const std::int32_t to : open) {
+      std::list<PathStep> route;
+      if (from == to || !HeroPath::Find(&route, from, to, 0, &hero)) continue;
+      route.pop_back();
+      if (std::ranges::any_of(route, [&site](const PathStep& step) { return step.GetIndex() == site.GetIndex(); }))
+        return true;
+    }
+  return false;
+}
+
 std::string PlaceOf(const Maps::Tiles& tile) {
   return std::to_string(tile.GetIndex() % world.w()) + ", " + std::to_string(tile.GetIndex() / world.w());
+}
+
+// A hero stops at every site: on every map the game routes no hero across a site, on foot on land and on board at
+// sea.
+TEST_F(SampleMaps, NoRouteRunsOverASite) {
+  // The sample data's game reads the expansion's archive too.
+  Settings::Get().SetExpansionData(true);
+  std::vector<std::string> crossed;
+  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
+    const std::string path = WriteMap(dir_, map);
+    Maps::FileInfo info;
+    ASSERT_TRUE(info.ReadHeader(path));
+    Load(path, info);
+    for (Maps::Tiles& tile : world.GetAllTiles()) tile.ClearFog(Color::ALL);
+    Heroes* hero = world.GetKingdom(Color::GetFirst(info.kingdom_colors)).GetHeroes().front();
+    for (const Maps::Tiles& site : world.GetAllTiles()) {
+      const bool water = site.GetGround() == Maps::Ground::WATER;
+      if (site.GetObject() == MP2::OBJ_HEROES || !MP2::isActionObject(site.GetObject(), water)) continue;
+      hero->SetShipMaster(water);
+      if (isCrossed(site, *hero, water))
+        crossed.push_back(map.file_name + ": " + MP2::String(site.GetObject()) + " at " + PlaceOf(site));
+    }
+    hero->SetShipMaster(false);
+    world.Clear();
+  }
+  std::string list;
+  for (const std::string& site : crossed) list += "\n  " + site;
+  EXPECT_TRUE(crossed.empty()) << crossed.size() << " sites a route runs over:" << list;
+}
+
+// The tour's abandoned mine, restored, is a gold mine where it stood: a mine's body and right piece under the mark
+// of gold, the flag of the colour that took it on its tile, the mine's code beside it, and still no way across.
+TEST_F(SampleMaps, TheTourAbandonedMineRestoresToAGoldMine) {
+  Maps::FileInfo info;
+  ASSERT_NO_FATAL_FAILURE(LoadSample("curiosity_road.mp2", info));
+  for (Maps::Tiles& tile : world.GetAllTiles()) tile.ClearFog(Color::ALL);
+  const std::int32_t index = At(62, 20);
+  Maps::Tiles& mine = world.GetTiles(index);
+  ASSERT_EQ(mine.GetObject(), MP2::OBJ_ABANDONEDMINE);
+  Heroes& hero = *world.GetKingdom(Color::BLUE).GetHeroes().front();
+  EXPECT_FALSE(isCrossed(mine, hero, false));
+
+  RestoreAbandonedMine(hero, index);
+  EXPECT_EQ(mine.GetObject(), MP2::OBJ_MINES);
+  EXPECT_EQ(mine.GetMineResource(), Resource::GOLD);
+  EXPECT_EQ(world.GetCaptureColor(index), Color::BLUE);
+  const Maps::TilesAddon* flag = mine.FindLevel2AddonByICN(ICN::FLAG32);
+  ASSERT_NE(flag, nullptr);
+  EXPECT_EQ(flag->index, 14 + Color::GetIndex(Color::BLUE));
+  auto has = [](const Maps::Tiles& tile, ICN::icn_t icn, std::uint8_t sprite) {
+    return std::ranges::any_of(tile.GetLevel1Addons(), [&](const Maps::TilesAddon& addon) {
+      return addon.isICN(icn) && addon.index == sprite;
+    });
+  };
+  EXPECT_TRUE(has(mine, ICN::MTNGRAS, 82));
+  EXPECT_TRUE(has(world.GetTiles(At(63, 20)), ICN::MTNGRAS, 83));
+  EXPECT_EQ(world.GetTiles(At(61, 20)).GetObject(), MP2::OBJN_MINES);
+  EXPECT_EQ(world.GetTiles(At(63, 20)).GetObject(), MP2::OBJN_MINES);
+  EXPECT_FALSE(isCrossed(mine, hero, false));
 }
 
 // What floats or stands in the sea is painted in open water, so it lies on water wherever a map places it.

@@ -437,7 +437,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"MTNCRCK",   128,   32,   32, PaintMountain,          ""},
     {"MTNDIRT",   128,   32,   32, PaintMountain,          ""},
     {"MTNDSRT",   128,   32,   32, PaintMountain,          ""},
-    {"MTNGRAS",   128,   32,   32, PaintMountain,          ""},
+    {"MTNGRAS",   128,   32,   32, PaintMountainOrSite,    ""},
     {"MTNLAVA",   128,   32,   32, PaintMountain,          ""},
     {"MTNMULT",   128,   32,   32, PaintMountain,          ""},
     {"MTNSNOW",   128,   32,   32, PaintMountain,          ""},

@@ -1,6 +1,8 @@
 #include "sample_maps.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "painters.h"
@@ -72,6 +74,8 @@ constexpr std::uint8_t kHeroSpritesPerColour = 7;
 
 // Mine sprites over the mine: ore, sulfur, crystal, gems, gold.
 enum MineKind : std::uint8_t { kOreMine, kSulfurMine, kCrystalMine, kGemsMine, kGoldMine };
+// The mark over an abandoned mine, which shows the resource once the mine is restored.
+constexpr std::uint8_t kAbandonedMineMark = 5;
 
 // Resource sprites on the map, by resource: wood, mercury, ore, sulfur, crystal, gems, gold.
 enum ResourceSprite : std::uint8_t {
@@ -208,7 +212,7 @@ class MapComposer {
   }
 
   MapComposer& Mine(MineKind kind, int x, int y) {
-    Object(x, y, MP2::OBJ_MINES, kExtraOvr, kind);
+    Sprite(x, y, kExtraOvr, kind, Site(x, y, MP2::OBJ_MINES, MP2::OBJ_MINES));
     image_.resource_objects.at(resource_objects_++) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                                        static_cast<std::uint8_t>(MP2::ENTRY_MINE_FIRST + int{kind})};
     return *this;
@@ -302,8 +306,9 @@ class MapComposer {
 
   // An object on the sprite that shows what it is, or what it is shown as.
   MapComposer& Visit(int x, int y, std::uint8_t object, std::uint8_t shown_as = MP2::OBJ_ZERO) {
-    const SiteSprite sprite = SiteSpriteOf(shown_as == MP2::OBJ_ZERO ? object : shown_as).value();
-    return Object(x, y, object, sprite.sprite_set, sprite.index);
+    const std::uint32_t uniq = Site(x, y, object, shown_as == MP2::OBJ_ZERO ? object : shown_as);
+    if (object == MP2::OBJ_ABANDONEDMINE) Sprite(x, y, kExtraOvr, kAbandonedMineMark, uniq);
+    return *this;
   }
 
   // An object code with an optional sprite of its own (set 0: none).
@@ -329,6 +334,25 @@ class MapComposer {
   }
   void Reserve(int x, int y) {
     if (isOnMap(x, y)) reserved_.at(static_cast<std::size_t>(x + y * Width())) = true;
+  }
+
+  // Lays an object's sprites, all with one new id, and the pieces it covers beside its action tile; returns the id.
+  // A hero comes to a site with pieces from below, so that tile is kept clear.
+  std::uint32_t Site(int x, int y, std::uint8_t object, std::uint8_t shown_as) {
+    const SiteSprite sprite = SiteSpriteOf(shown_as).value();
+    const std::uint32_t uniq = NextUniq();
+    Tile(x, y).general = object;
+    Sprite(x, y, sprite.sprite_set, sprite.index, uniq);
+    const std::vector<SitePiece> pieces = SitePiecesOf(shown_as);
+    for (const SitePiece& piece : pieces) {
+      if (!isOnMap(x + piece.dx, y) || !isFree(x + piece.dx, y))
+        throw std::logic_error(MP2::String(object) + " at " + std::to_string(x) + ", " + std::to_string(y) +
+                               " has no room for its pieces");
+      Tile(x + piece.dx, y).general = piece.code;
+      Sprite(x + piece.dx, y, piece.sprite.sprite_set, piece.sprite.index, uniq);
+    }
+    if (!pieces.empty()) Reserve(x, y + 1);
+    return uniq;
   }
 
   void Scenery(int x, int y, std::uint8_t object, std::uint8_t sprite_set, std::uint8_t index) {
@@ -488,12 +512,12 @@ std::vector<std::uint8_t> CuriosityRoad() {
   map.Riddle(14, 13, {"shadow", "a shadow"}, "I follow you by day and leave you at night. What am I?",
              {{0, 0, 0, 0, 0, 0, 2000}, 103});
   map.Jail(16, 15, kKnight, "Tamsin");
-  map.Mine(kOreMine, 18, 13).Mine(kSulfurMine, 20, 13).Mine(kCrystalMine, 22, 13).Mine(kGemsMine, 24, 13);
-  map.Mine(kGoldMine, 26, 13);
+  map.Mine(kOreMine, 18, 13).Mine(kSulfurMine, 21, 13).Mine(kCrystalMine, 24, 13).Mine(kGemsMine, 27, 13);
+  map.Mine(kGoldMine, 30, 13);
   map.Resource(kWood, 18, 15).Resource(kMercury, 19, 15).Resource(kOre, 20, 15).Resource(kSulfur, 21, 15);
   map.Resource(kCrystal, 22, 15).Resource(kGems, 23, 15).Resource(kGold, 24, 15);
   map.Artifact(Artifact::MEDAL_OF_COURAGE, 26, 15).Artifact(Artifact::GOLDEN_GOOSE, 28, 15);
-  map.Object(30, 13, MP2::OBJ_RNDARTIFACT, kObjnArti, 163).Object(30, 15, MP2::OBJ_RNDRESOURCE, kObjnRsrc, 17);
+  map.Object(32, 13, MP2::OBJ_RNDARTIFACT, kObjnArti, 163).Object(30, 15, MP2::OBJ_RNDRESOURCE, kObjnRsrc, 17);
   map.Object(32, 15, MP2::OBJ_RNDMONSTER, kMons32, 66);
   map.Visit(36, 15, MP2::OBJ_TREASURECHEST).Visit(38, 15, MP2::OBJ_FOUNTAIN).Visit(40, 15, MP2::OBJ_STONELITHS);
   map.Monster(Monster::OGRE, 8, 44, 13).Monster(Monster::UNICORN, 3, 46, 15).Monster(Monster::GREEN_DRAGON, 1, 60, 16);
