@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -249,57 +250,103 @@ TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
   }
 }
 
-// Whether the game routes the hero across the tile a site is visited on, from an open tile beside it to another (a
-// route may end there).
-bool isCrossed(const Maps::Tiles& site, const Heroes& hero, bool water) {
-  std::vector<std::int32_t> open;
-  for (std::uint16_t d = Heading::TOP_LEFT; d < Heading::CENTER; d <<= 1) {
-    if (!Maps::isValidDirection(site.GetIndex(), d)) continue;
-    const Maps::Tiles& near = world.GetTiles(Maps::GetDirectionIndex(site.GetIndex(), d));
-    if (near.GetPassableSides(&hero, false) == Maps::kAllSides && !MP2::isActionObject(near.GetObject(), water))
-      open.push_back(near.GetIndex());
-  }
-  for (const std::int32_t from : open)
-    for (const std::int32_t to : open) {
-      std::list<PathStep> route;
-      if (from == to || !HeroPath::Find(&route, from, to, 0, &hero)) continue;
-      route.pop_back();
-      if (std::ranges::any_of(route, [&site](const PathStep& step) { return step.GetIndex() == site.GetIndex(); }))
-        return true;
-    }
-  return false;
+// Whether a hero acts on what the tile holds, from land or from a boat.
+bool isSite(const Maps::Tiles& tile) {
+  const std::uint8_t object = tile.GetObject();
+  return object != MP2::OBJ_HEROES && object != MP2::OBJ_COAST &&
+         (MP2::isLandActionObject(object) || MP2::isWaterActionObject(object));
+}
+
+// Whether the hero that acts on the site where it lies sails: what lies at sea is visited from a boat, what lies on
+// land and a boat from the shore; nothing for a site that no hero acts on where it lies.
+std::optional<bool> isVisitedAfloat(const Maps::Tiles& site) {
+  const bool water = site.GetGround() == Maps::Ground::WATER;
+  if (site.GetObject() == MP2::OBJ_BOAT) return false;
+  if (MP2::isActionObject(site.GetObject(), water)) return water;
+  return std::nullopt;
+}
+
+// The hero on the tile, as a walk that ends there leaves it.
+void Stand(Heroes& hero, std::int32_t index, bool afloat) {
+  hero.JumpToIndex(index, hero.GetSaveObject(), world.GetTiles(index).GetObject());
+  hero.SetShipMaster(afloat);
+}
+
+// Whether a hero may end a move on the tile: one a walk can enter from some side, where it may stop for want of
+// move points, or a site it stands on once it has acted there.
+bool isFoothold(const Maps::Tiles& tile, bool afloat) {
+  const std::uint8_t object = tile.GetObject();
+  if ((tile.GetGround() == Maps::Ground::WATER) != afloat || object == MP2::OBJ_HEROES || object == MP2::OBJ_BOAT)
+    return false;
+  if (MP2::isActionObject(object, afloat)) return !MP2::isStayFrontObject(object);
+  return (tile.GetPassableSides(nullptr, false) & ~Maps::kNoSideBit) != 0;
 }
 
 std::string PlaceOf(const Maps::Tiles& tile) {
   return std::to_string(tile.GetIndex() % world.w()) + ", " + std::to_string(tile.GetIndex() / world.w());
 }
 
-// A hero stops at every site: on every map the game routes no hero across a site, on foot on land and on board at
-// sea.
+// Whether the game routes a hero across the tile a site is visited on, from a tile beside it where the hero stands
+// to another (a route may end there).
+bool isCrossed(const Maps::Tiles& site, Heroes& hero) {
+  const bool afloat = isVisitedAfloat(site).value_or(false);
+  const std::int32_t home = hero.GetIndex();
+  const bool home_afloat = hero.isShipMaster();
+  std::vector<std::int32_t> footholds;
+  for (std::uint16_t d = Heading::TOP_LEFT; d < Heading::CENTER; d <<= 1) {
+    if (!Maps::isValidDirection(site.GetIndex(), d)) continue;
+    const Maps::Tiles& near = world.GetTiles(Maps::GetDirectionIndex(site.GetIndex(), d));
+    if (isFoothold(near, afloat)) footholds.push_back(near.GetIndex());
+  }
+  bool crossed = false;
+  for (const std::int32_t from : footholds) {
+    Stand(hero, from, afloat);
+    for (const std::int32_t to : footholds) {
+      std::list<PathStep> route;
+      if (from == to || !HeroPath::Find(&route, from, to, 0, &hero)) continue;
+      route.pop_back();
+      crossed |=
+          std::ranges::any_of(route, [&site](const PathStep& step) { return step.GetIndex() == site.GetIndex(); });
+    }
+  }
+  Stand(hero, home, home_afloat);
+  return crossed;
+}
+
+// A hero stops at every site of every map: the game routes no hero across it from a tile beside it where a hero may
+// stand to another, neither as the map starts nor once its abandoned mines are restored.
 TEST_F(SampleMaps, NoRouteRunsOverASite) {
   // The sample data's game reads the expansion's archive too.
   Settings::Get().SetExpansionData(true);
-  std::vector<std::string> crossed;
+  std::vector<std::string> faults;
   for (const SampleMap& map : SampleData::BuildSampleMaps()) {
     const std::string path = WriteMap(dir_, map);
     Maps::FileInfo info;
     ASSERT_TRUE(info.ReadHeader(path));
     Load(path, info);
     for (Maps::Tiles& tile : world.GetAllTiles()) tile.ClearFog(Color::ALL);
-    Heroes* hero = world.GetKingdom(Color::GetFirst(info.kingdom_colors)).GetHeroes().front();
-    for (const Maps::Tiles& site : world.GetAllTiles()) {
-      const bool water = site.GetGround() == Maps::Ground::WATER;
-      if (site.GetObject() == MP2::OBJ_HEROES || !MP2::isActionObject(site.GetObject(), water)) continue;
-      hero->SetShipMaster(water);
-      if (isCrossed(site, *hero, water))
-        crossed.push_back(map.file_name + ": " + MP2::String(site.GetObject()) + " at " + PlaceOf(site));
+    std::vector<std::int32_t> sites;
+    for (const Maps::Tiles& tile : world.GetAllTiles())
+      if (isSite(tile)) sites.push_back(tile.GetIndex());
+    Heroes& hero = *world.GetKingdom(Color::GetFirst(info.kingdom_colors)).GetHeroes().front();
+    auto fault = [&](std::int32_t index, const std::string& what) {
+      const Maps::Tiles& tile = world.GetTiles(index);
+      faults.push_back(map.file_name + ": " + MP2::String(tile.GetObject()) + " at " + PlaceOf(tile) + " " + what);
+    };
+    std::vector<std::int32_t> abandoned;
+    for (const std::int32_t index : sites) {
+      if (isCrossed(world.GetTiles(index), hero)) fault(index, "is crossed");
+      if (world.GetTiles(index).GetObject() == MP2::OBJ_ABANDONEDMINE) abandoned.push_back(index);
     }
-    hero->SetShipMaster(false);
+    for (const std::int32_t index : abandoned) {
+      RestoreAbandonedMine(hero, index);
+      if (isCrossed(world.GetTiles(index), hero)) fault(index, "is crossed once restored");
+    }
     world.Clear();
   }
   std::string list;
-  for (const std::string& site : crossed) list += "\n  " + site;
-  EXPECT_TRUE(crossed.empty()) << crossed.size() << " sites a route runs over:" << list;
+  for (const std::string& fault : faults) list += "\n  " + fault;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " sites a route runs over:" << list;
 }
 
 // The tour's abandoned mine, restored, is a gold mine where it stood: a mine's body and right piece under the mark
@@ -312,7 +359,7 @@ TEST_F(SampleMaps, TheTourAbandonedMineRestoresToAGoldMine) {
   Maps::Tiles& mine = world.GetTiles(index);
   ASSERT_EQ(mine.GetObject(), MP2::OBJ_ABANDONEDMINE);
   Heroes& hero = *world.GetKingdom(Color::BLUE).GetHeroes().front();
-  EXPECT_FALSE(isCrossed(mine, hero, false));
+  EXPECT_FALSE(isCrossed(mine, hero));
 
   RestoreAbandonedMine(hero, index);
   EXPECT_EQ(mine.GetObject(), MP2::OBJ_MINES);
@@ -330,7 +377,7 @@ TEST_F(SampleMaps, TheTourAbandonedMineRestoresToAGoldMine) {
   EXPECT_TRUE(has(world.GetTiles(At(63, 20)), ICN::MTNGRAS, 83));
   EXPECT_EQ(world.GetTiles(At(61, 20)).GetObject(), MP2::OBJN_MINES);
   EXPECT_EQ(world.GetTiles(At(63, 20)).GetObject(), MP2::OBJN_MINES);
-  EXPECT_FALSE(isCrossed(mine, hero, false));
+  EXPECT_FALSE(isCrossed(mine, hero));
 }
 
 // What floats or stands in the sea is painted in open water, so it lies on water wherever a map places it.

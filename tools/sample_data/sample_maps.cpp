@@ -11,6 +11,8 @@
 #include "scenario_writer.h"
 #include "world/mp2.h"
 #include "world/scenario_file.h"
+#include "world/sprite_passability.h"
+#include "world/tiles.h"
 
 namespace SampleData {
 
@@ -337,22 +339,37 @@ class MapComposer {
   }
 
   // Lays an object's sprites, all with one new id, and the pieces it covers beside its action tile; returns the id.
-  // A hero comes to a site with pieces from below, so that tile is kept clear.
+  // A hero comes to a site with pieces from below, so that tile is kept clear. A hero may stand on a piece that
+  // lets it in, and from there the way through the action tile to the tile below its other side costs what the way
+  // round does: a tree fills that tile, so that no route runs across the site.
   std::uint32_t Site(int x, int y, std::uint8_t object, std::uint8_t shown_as) {
     const SiteSprite sprite = SiteSpriteOf(shown_as).value();
     const std::uint32_t uniq = NextUniq();
     Tile(x, y).general = object;
     Sprite(x, y, sprite.sprite_set, sprite.index, uniq);
     const std::vector<SitePiece> pieces = SitePiecesOf(shown_as);
-    for (const SitePiece& piece : pieces) {
-      if (!isOnMap(x + piece.dx, y) || !isFree(x + piece.dx, y))
+    auto claim = [&](int tx, int ty) {
+      if (!isOnMap(tx, ty) || !isFree(tx, ty))
         throw std::logic_error(MP2::String(object) + " at " + std::to_string(x) + ", " + std::to_string(y) +
                                " has no room for its pieces");
+    };
+    for (const SitePiece& piece : pieces) {
+      claim(x + piece.dx, y);
       Tile(x + piece.dx, y).general = piece.code;
       Sprite(x + piece.dx, y, piece.sprite.sprite_set, piece.sprite.index, uniq);
     }
+    for (const SitePiece& piece : pieces) {
+      if (isShut(piece.sprite)) continue;
+      claim(x - piece.dx, y + 1);
+      Trees(x - piece.dx, y + 1, 1, 1);
+    }
     if (!pieces.empty()) Reserve(x, y + 1);
     return uniq;
+  }
+
+  // Whether the sprite lets a hero in through no side.
+  static bool isShut(const SiteSprite& sprite) {
+    return Maps::GetSpritePassableSides(Maps::IcnOfAddonObject(sprite.sprite_set), sprite.index) == 0;
   }
 
   void Scenery(int x, int y, std::uint8_t object, std::uint8_t sprite_set, std::uint8_t index) {
