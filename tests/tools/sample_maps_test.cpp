@@ -313,9 +313,51 @@ bool isCrossed(const Maps::Tiles& site, Heroes& hero) {
   return crossed;
 }
 
-// A hero stops at every site of every map: the game routes no hero across it from a tile beside it where a hero may
-// stand to another, neither as the map starts nor once its abandoned mines are restored.
-TEST_F(SampleMaps, NoRouteRunsOverASite) {
+// The sites that the kingdoms' heroes come to from where they start, each by the kind of hero that visits it: on
+// foot over land, boarding a boat from the shore beside it, afloat from there and ashore again at a coast. A site
+// once dealt with is left behind: a guard beaten, a chest picked up, a mine stood on.
+std::set<std::int32_t> SitesReached(Heroes& hero, const std::vector<std::int32_t>& starts) {
+  const std::int32_t home = hero.GetIndex();
+  const std::size_t size = world.GetAllTiles().size();
+  std::vector<bool> seen(2 * size);
+  std::vector<std::pair<std::int32_t, bool>> queue;
+  for (const std::int32_t start : starts) {
+    seen[static_cast<std::size_t>(start)] = true;
+    queue.emplace_back(start, false);
+  }
+  std::set<std::int32_t> reached;
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    const auto [at, afloat] = queue[next];
+    Stand(hero, at, afloat);
+    for (std::uint16_t d = Heading::TOP_LEFT; d < Heading::CENTER; d <<= 1) {
+      if (!Maps::isValidDirection(at, d)) continue;
+      const std::int32_t to = Maps::GetDirectionIndex(at, d);
+      // A search a few steps deep finds the step itself where the game allows it and nothing round costs less.
+      std::list<PathStep> route;
+      if (!HeroPath::Find(&route, at, to, 4, &hero) || route.size() != 1) continue;
+      const Maps::Tiles& tile = world.GetTiles(to);
+      bool aboard = afloat;
+      if (afloat && tile.GetObject() == MP2::OBJ_COAST)
+        aboard = false;
+      else if (isSite(tile) && isVisitedAfloat(tile) == afloat) {
+        reached.insert(to);
+        aboard = afloat || tile.GetObject() == MP2::OBJ_BOAT;
+      } else if (!tile.isPassable(&hero, Heading::Reflect(d), false))
+        continue;
+      const std::size_t state = static_cast<std::size_t>(to) + (aboard ? size : 0);
+      if (seen[state]) continue;
+      seen[state] = true;
+      queue.emplace_back(to, aboard);
+    }
+  }
+  Stand(hero, home, false);
+  return reached;
+}
+
+// Every site of every map is one a hero can come to and stops at: the kingdoms' heroes reach it, by land or by the
+// maps' boats, as the kind of hero that visits it, and the game routes no hero across it from a tile beside it where
+// a hero may stand to another, neither as the map starts nor once its abandoned mines are restored.
+TEST_F(SampleMaps, EverySiteIsReachedAndNoRouteRunsOverIt) {
   // The sample data's game reads the expansion's archive too.
   Settings::Get().SetExpansionData(true);
   std::vector<std::string> faults;
@@ -325,6 +367,9 @@ TEST_F(SampleMaps, NoRouteRunsOverASite) {
     ASSERT_TRUE(info.ReadHeader(path));
     Load(path, info);
     for (Maps::Tiles& tile : world.GetAllTiles()) tile.ClearFog(Color::ALL);
+    std::vector<std::int32_t> starts;
+    for (const Color::color_t color : Colors(info.kingdom_colors))
+      for (const Heroes* hero : world.GetKingdom(color).GetHeroes()) starts.push_back(hero->GetIndex());
     std::vector<std::int32_t> sites;
     for (const Maps::Tiles& tile : world.GetAllTiles())
       if (isSite(tile)) sites.push_back(tile.GetIndex());
@@ -333,8 +378,14 @@ TEST_F(SampleMaps, NoRouteRunsOverASite) {
       const Maps::Tiles& tile = world.GetTiles(index);
       faults.push_back(map.file_name + ": " + MP2::String(tile.GetObject()) + " at " + PlaceOf(tile) + " " + what);
     };
+
+    const std::set<std::int32_t> reached = SitesReached(hero, starts);
     std::vector<std::int32_t> abandoned;
     for (const std::int32_t index : sites) {
+      if (!isVisitedAfloat(world.GetTiles(index)))
+        fault(index, "lies where no hero acts on it");
+      else if (!reached.contains(index))
+        fault(index, "is out of reach");
       if (isCrossed(world.GetTiles(index), hero)) fault(index, "is crossed");
       if (world.GetTiles(index).GetObject() == MP2::OBJ_ABANDONEDMINE) abandoned.push_back(index);
     }
@@ -346,7 +397,7 @@ TEST_F(SampleMaps, NoRouteRunsOverASite) {
   }
   std::string list;
   for (const std::string& fault : faults) list += "\n  " + fault;
-  EXPECT_TRUE(faults.empty()) << faults.size() << " sites a route runs over:" << list;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " sites a hero cannot come to or does not stop at:" << list;
 }
 
 // The tour's abandoned mine, restored, is a gold mine where it stood: a mine's body and right piece under the mark

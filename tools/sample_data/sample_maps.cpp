@@ -498,7 +498,7 @@ std::vector<std::uint8_t> StraitOfTides() {
   map.Mine(kSulfurMine, 12, 11).Mine(kOreMine, 22, 25).Mine(kGemsMine, 30, 30);
   map.Resource(kMercury, 10, 12).Resource(kSulfur, 19, 12).Resource(kGold, 14, 26);
   map.Monster(Monster::SPRITE, 15, 16, 11).Monster(Monster::GARGOYLE, 5, 9, 27);
-  map.Boat(16, 17).Boat(20, 20);
+  map.Boat(16, 16).Boat(20, 21);
   map.Bottle(6, 19, "The tide turns twice a day; so do alliances.");
   map.Ultimate(12, 28);
   map.MarkCoast();
@@ -552,7 +552,7 @@ std::vector<std::uint8_t> CuriosityRoad() {
       MP2::OBJ_WITCHDOCTORSHUT, MP2::OBJ_TEMPLE, MP2::OBJ_HILLFORT,    MP2::OBJ_HALFLINGHOLE, MP2::OBJ_MERCENARYCAMP,
       MP2::OBJ_SHRINE2,    MP2::OBJ_SHRINE3,     MP2::OBJ_PYRAMID,     MP2::OBJ_CITYDEAD,    MP2::OBJ_EXCAVATION,
       MP2::OBJ_WAGON,      MP2::OBJ_ARTESIANSPRING, MP2::OBJ_TROLLBRIDGE, MP2::OBJ_WATERINGHOLE, MP2::OBJ_WITCHHUT,
-      MP2::OBJ_XANADU,     MP2::OBJ_CAVE,        MP2::OBJ_LEANTO,      MP2::OBJ_MAGELLANMAPS, MP2::OBJ_MAGICWELL,
+      MP2::OBJ_XANADU,     MP2::OBJ_CAVE,        MP2::OBJ_LEANTO,      MP2::OBJ_MAGICWELL,
       MP2::OBJ_MAGICGARDEN, MP2::OBJ_OBSERVATIONTOWER, MP2::OBJ_FREEMANFOUNDRY, MP2::OBJ_HUTMAGI,
       MP2::OBJ_EYEMAGI,    MP2::OBJ_ARENA,       MP2::OBJ_BARROWMOUNDS, MP2::OBJ_TRAVELLERTENT, MP2::OBJ_FIREALTAR,
       MP2::OBJ_AIRALTAR,   MP2::OBJ_EARTHALTAR,  MP2::OBJ_WATERALTAR,  MP2::OBJ_STABLES,     MP2::OBJ_ALCHEMYTOWER,
@@ -565,12 +565,12 @@ std::vector<std::uint8_t> CuriosityRoad() {
   }
   map.Trees(2, 2, 3, 3).Trees(50, 8, 4, 2).Mountains(30, 4, 3, 3).Mountains(56, 30, 4, 3);
 
-  map.Boat(30, 51).Whirlpools(20, 58, 50, 62);
+  map.Boat(30, 50).Whirlpools(20, 58, 50, 62);
   // A chest on water becomes a sea chest when the map loads, and is filled then.
   map.Visit(40, 56, MP2::OBJ_BUOY).Visit(44, 56, MP2::OBJ_TREASURECHEST, MP2::OBJ_WATERCHEST);
   map.Visit(48, 56, MP2::OBJ_FLOTSAM);
   map.Visit(52, 56, MP2::OBJ_SHIPWRECKSURVIVOR).Visit(56, 56, MP2::OBJ_DERELICTSHIP).Visit(36, 56, MP2::OBJ_MERMAID);
-  map.Visit(60, 56, MP2::OBJ_SIRENS);
+  map.Visit(60, 56, MP2::OBJ_SIRENS).Visit(64, 56, MP2::OBJ_MAGELLANMAPS);
   map.Visit(6, 30, MP2::OBJ_RNDARTIFACT1).Visit(8, 30, MP2::OBJ_RNDARTIFACT2).Visit(10, 30, MP2::OBJ_RNDARTIFACT3);
   map.Visit(12, 30, MP2::OBJ_BARRIER).Visit(14, 30, MP2::OBJ_TREASURECHEST).Visit(16, 30, MP2::OBJ_GENIELAMP);
   map.Bottle(26, 54, "Whoever finds this: the whirlpools lead to each other.");
