@@ -434,8 +434,9 @@ TEST_F(SampleMaps, TheTourAbandonedMineRestoresToAGoldMine) {
 // What floats or stands in the sea is painted in open water, so it lies on water wherever a map places it.
 TEST_F(SampleMaps, ThingsOfTheSeaStandOnWater) {
   const std::set<std::uint8_t> afloat = {
-      MP2::OBJ_BOTTLE, MP2::OBJ_WATERCHEST, MP2::OBJ_FLOTSAM, MP2::OBJ_SHIPWRECKSURVIVOR, MP2::OBJ_WHIRLPOOL,
-      MP2::OBJ_BUOY,   MP2::OBJ_MERMAID,    MP2::OBJ_SIRENS,  MP2::OBJ_DERELICTSHIP,      MP2::OBJ_BOAT};
+      MP2::OBJ_BOTTLE,       MP2::OBJ_WATERCHEST, MP2::OBJ_FLOTSAM,     MP2::OBJ_SHIPWRECKSURVIVOR,
+      MP2::OBJ_WHIRLPOOL,    MP2::OBJ_BUOY,       MP2::OBJ_MERMAID,     MP2::OBJ_SIRENS,
+      MP2::OBJ_DERELICTSHIP, MP2::OBJ_BOAT,       MP2::OBJ_MAGELLANMAPS};
   std::set<std::uint8_t> found;
   for (const SampleMap& map : SampleData::BuildSampleMaps()) {
     Maps::FileInfo info;

@@ -958,10 +958,11 @@ void PaintLeanTo(Canvas& c) {
   c.Ellipse(15, 28, 8, 2, kRed);
 }
 
-// A map maker's hut by the water, an unrolled chart with a red cross before it.
+// A map maker's hut on an islet in the sea, an unrolled chart with a red cross before it.
 void PaintMapMaker(Canvas& c) {
-  c.FillRect(0, 27, 32, 5, kSea);
-  House(c, 16, 12, 14, 15, kTan, kBlue, 7);
+  Paint::Afloat(c);
+  c.Ellipse(16, 24, 13, 4, kSand);
+  House(c, 16, 10, 14, 15, kTan, kBlue, 7);
   c.FillRect(2, 14, 14, 11, kParchment);
   c.Frame(2, 14, 14, 11, kLeather);
   c.Line(4, 22, 9, 16, kBlue, 1);
