@@ -400,6 +400,33 @@ TEST_F(SampleMaps, EverySiteIsReachedAndNoRouteRunsOverIt) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " sites a hero cannot come to or does not stop at:" << list;
 }
 
+bool HasSprite(const Maps::Tiles& tile, ICN::icn_t icn, std::uint8_t index) {
+  return std::ranges::any_of(tile.GetLevel1Addons(),
+                             [&](const Maps::TilesAddon& addon) { return addon.isICN(icn) && addon.index == index; });
+}
+
+// A mine stands on a body of its ground's file, as a restored abandoned mine does: the dirt file's on dirt, the
+// grass file's elsewhere.
+TEST_F(SampleMaps, EveryMineStandsOnTheBodyOfItsGround) {
+  Settings::Get().SetExpansionData(true);
+  int on_dirt = 0;
+  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
+    const std::string path = WriteMap(dir_, map);
+    Maps::FileInfo info;
+    ASSERT_TRUE(info.ReadHeader(path));
+    Load(path, info);
+    for (const Maps::Tiles& tile : world.GetAllTiles()) {
+      if (tile.GetObject() != MP2::OBJ_MINES) continue;
+      const bool dirt = tile.GetGround() == Maps::Ground::DIRT;
+      on_dirt += dirt ? 1 : 0;
+      EXPECT_TRUE(dirt ? HasSprite(tile, ICN::MTNDIRT, 112) : HasSprite(tile, ICN::MTNGRAS, 82))
+          << "mine at " << PlaceOf(tile) << " of " << map.file_name;
+    }
+    world.Clear();
+  }
+  EXPECT_GT(on_dirt, 0);
+}
+
 // The tour's abandoned mine, restored, is a gold mine where it stood: a mine's body and right piece under the mark
 // of gold, the flag of the colour that took it on its tile, the mine's code beside it, and still no way across.
 TEST_F(SampleMaps, TheTourAbandonedMineRestoresToAGoldMine) {
@@ -419,13 +446,8 @@ TEST_F(SampleMaps, TheTourAbandonedMineRestoresToAGoldMine) {
   const Maps::TilesAddon* flag = mine.FindLevel2AddonByICN(ICN::FLAG32);
   ASSERT_NE(flag, nullptr);
   EXPECT_EQ(flag->index, 14 + Color::GetIndex(Color::BLUE));
-  auto has = [](const Maps::Tiles& tile, ICN::icn_t icn, std::uint8_t sprite) {
-    return std::ranges::any_of(tile.GetLevel1Addons(), [&](const Maps::TilesAddon& addon) {
-      return addon.isICN(icn) && addon.index == sprite;
-    });
-  };
-  EXPECT_TRUE(has(mine, ICN::MTNGRAS, 82));
-  EXPECT_TRUE(has(world.GetTiles(At(63, 20)), ICN::MTNGRAS, 83));
+  EXPECT_TRUE(HasSprite(mine, ICN::MTNGRAS, 82));
+  EXPECT_TRUE(HasSprite(world.GetTiles(At(63, 20)), ICN::MTNGRAS, 83));
   EXPECT_EQ(world.GetTiles(At(61, 20)).GetObject(), MP2::OBJN_MINES);
   EXPECT_EQ(world.GetTiles(At(63, 20)).GetObject(), MP2::OBJN_MINES);
   EXPECT_FALSE(isCrossed(mine, hero));

@@ -435,7 +435,7 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"MORALEB",    20,   64,   64, PaintEffect,            ""},
     {"MORALEG",    20,   64,   64, PaintEffect,            ""},
     {"MTNCRCK",   128,   32,   32, PaintMountain,          ""},
-    {"MTNDIRT",   128,   32,   32, PaintMountain,          ""},
+    {"MTNDIRT",   128,   32,   32, PaintMountainOrSite,    ""},
     {"MTNDSRT",   128,   32,   32, PaintMountain,          ""},
     {"MTNGRAS",   128,   32,   32, PaintMountainOrSite,    ""},
     {"MTNLAVA",   128,   32,   32, PaintMountain,          ""},

@@ -8,6 +8,7 @@
 #include "painters.h"
 #include "palette_index.h"
 #include "resources/icn.h"
+#include "world/ground.h"
 #include "world/mp2.h"
 #include "world/sprite_passability.h"
 #include "world/tiles.h"
@@ -27,6 +28,9 @@ constexpr int kMarker = -1;
 // Where the sites without a sprite of their own stand: a file with bodies enough that no object takes for its own.
 constexpr std::string_view kMarkerFile = "OBJNGRAS";
 
+// A ground on which some sites stand on sprites of its own.
+constexpr std::uint16_t kDirt = Maps::Ground::DIRT;
+
 // The tile of an object a sprite lies on: its action tile or a neighbour in the same row.
 enum Side : std::int8_t { kLeft = -1, kAction = 0, kRight = 1 };
 
@@ -44,6 +48,7 @@ struct Site {
   Side side = kAction;
   std::uint8_t code = MP2::OBJ_ZERO;  // beside the action tile: the object code of the tile the piece covers
   bool laid = true;                   // false: a sprite the game turns one of the site's into, painted alike
+  std::uint16_t ground = 0;           // Maps::Ground::ground_t of the land the row is for; 0 every other
 };
 
 // Where a handler looks for a sprite of its own, the site stands on it; the rest take markers. Every site blocks
@@ -51,7 +56,7 @@ struct Site {
 // through some sides, pieces that block lie on its left and right neighbours, and the way in stays from below.
 // clang-format off
 constexpr Site kSites[] = {
-//   object                        file        frame    built set          side    code of the tile       laid
+//   object                        file        frame    built set          side    code of the tile       laid  ground
     {MP2::OBJ_SKELETON,            "OBJNDSRT",  83},
     {MP2::OBJ_SKELETON,            "OBJNDSRT", kMarker, 0,                 kLeft},
     {MP2::OBJ_SKELETON,            "OBJNDSRT", kMarker, 0,                 kRight},
@@ -66,9 +71,12 @@ constexpr Site kSites[] = {
     {MP2::OBJ_WATERINGHOLE,        "OBJNCRCK", 217},
     {MP2::OBJ_WATERINGHOLE,        "OBJNCRCK", kMarker, 0,                 kLeft,  MP2::OBJN_WATERINGHOLE},
     {MP2::OBJ_WATERINGHOLE,        "OBJNCRCK", kMarker, 0,                 kRight, MP2::OBJN_WATERINGHOLE},
-    // A mine's body lies under the mark of its resource. An abandoned mine's body and right piece turn into a
-    // mine's when it is restored, its left piece stays; that right piece lets a hero in from below, which the
-    // right piece of a mine laid as one does not.
+    // A mine's body lies under the mark of its resource, of the dirt file on dirt. An abandoned mine's body and
+    // right piece turn into a mine's when it is restored, its left piece stays; that right piece lets a hero in
+    // from below, which the right piece of a mine laid as one does not.
+    {MP2::OBJ_MINES,               "MTNDIRT",  112, 0,                 kAction, MP2::OBJ_ZERO,          true,  kDirt},
+    {MP2::OBJ_MINES,               "MTNDIRT",  103, 0,                 kLeft,  MP2::OBJN_MINES,         true,  kDirt},
+    {MP2::OBJ_MINES,               "MTNDIRT",  100, 0,                 kRight, MP2::OBJN_MINES,         true,  kDirt},
     {MP2::OBJ_MINES,               "MTNGRAS",   82},
     {MP2::OBJ_MINES,               "MTNGRAS",   73, 0,                 kLeft,  MP2::OBJN_MINES},
     {MP2::OBJ_MINES,               "MTNGRAS",   70, 0,                 kRight, MP2::OBJN_MINES},
@@ -202,10 +210,12 @@ const std::vector<Site>& Sites() {
   return kResolved;
 }
 
-const Site* FindSite(std::uint8_t object) {
+// The action tile's row of the object laid on that ground.
+const Site* FindSite(std::uint8_t object, std::uint16_t ground) {
   const auto& sites = Sites();
-  const auto it = std::find_if(sites.begin(), sites.end(),
-                               [object](const Site& s) { return s.object == object && s.side == kAction; });
+  const auto it = std::find_if(sites.begin(), sites.end(), [object, ground](const Site& s) {
+    return s.object == object && s.side == kAction && (s.ground == 0 || (s.ground & ground) != 0);
+  });
   return it == sites.end() ? nullptr : &*it;
 }
 
@@ -1276,16 +1286,18 @@ std::optional<Canvas> PaintLook(std::uint8_t object, Side side) {
 
 }  // namespace
 
-std::optional<SiteSprite> SiteSpriteOf(std::uint8_t object) {
-  const Site* site = FindSite(object);
+std::optional<SiteSprite> SiteSpriteOf(std::uint8_t object, std::uint16_t ground) {
+  const Site* site = FindSite(object, ground);
   if (site == nullptr) return std::nullopt;
   return SpriteOf(*site);
 }
 
-std::vector<SitePiece> SitePiecesOf(std::uint8_t object) {
+std::vector<SitePiece> SitePiecesOf(std::uint8_t object, std::uint16_t ground) {
   std::vector<SitePiece> pieces;
+  const Site* action = FindSite(object, ground);
+  if (action == nullptr) return pieces;
   for (const Site& site : Sites())
-    if (site.object == object && site.side != kAction && site.laid)
+    if (site.object == object && site.side != kAction && site.laid && site.ground == action->ground)
       pieces.push_back({site.side, SpriteOf(site), site.code});
   return pieces;
 }

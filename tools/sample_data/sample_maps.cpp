@@ -325,6 +325,12 @@ class MapComposer {
  private:
   bool isOnMap(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Width(); }
   bool isWater(int x, int y) { return Tile(x, y).tile_index < 30; }
+  // Maps::Ground::ground_t of the tile, as the game reads its ground sprite.
+  std::uint16_t GroundOf(int x, int y) {
+    Maps::Tiles tile;
+    tile.SetTile(Tile(x, y).tile_index, 0);
+    return tile.GetGround();
+  }
   MP2::TileRecord& Tile(int x, int y) { return image_.tiles.at(static_cast<std::size_t>(x + y * Width())); }
   std::uint32_t NextUniq() { return ++image_.uniq; }
 
@@ -343,11 +349,12 @@ class MapComposer {
   // lets it in, and from there the way through the action tile to the tile below its other side costs what the way
   // round does: a tree fills that tile, so that no route runs across the site.
   std::uint32_t Site(int x, int y, std::uint8_t object, std::uint8_t shown_as) {
-    const SiteSprite sprite = SiteSpriteOf(shown_as).value();
+    const std::uint16_t ground = GroundOf(x, y);
+    const SiteSprite sprite = SiteSpriteOf(shown_as, ground).value();
     const std::uint32_t uniq = NextUniq();
     Tile(x, y).general = object;
     Sprite(x, y, sprite.sprite_set, sprite.index, uniq);
-    const std::vector<SitePiece> pieces = SitePiecesOf(shown_as);
+    const std::vector<SitePiece> pieces = SitePiecesOf(shown_as, ground);
     auto claim = [&](int tx, int ty) {
       if (!isOnMap(tx, ty) || !isFree(tx, ty))
         throw std::logic_error(MP2::String(object) + " at " + std::to_string(x) + ", " + std::to_string(y) +
