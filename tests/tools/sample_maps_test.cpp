@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actions/capture.h"
+#include "actions/treasure.h"
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
@@ -451,6 +452,37 @@ TEST_F(SampleMaps, TheTourAbandonedMineRestoresToAGoldMine) {
   EXPECT_EQ(world.GetTiles(At(61, 20)).GetObject(), MP2::OBJN_MINES);
   EXPECT_EQ(world.GetTiles(At(63, 20)).GetObject(), MP2::OBJN_MINES);
   EXPECT_FALSE(isCrossed(mine, hero));
+}
+
+// A hero who picks up a chest, a heap or an artifact takes every sprite of it off the map and leaves its tile open.
+TEST_F(SampleMaps, APickedUpObjectLeavesNothingBehind) {
+  Settings::Get().SetExpansionData(true);
+  int picked = 0;
+  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
+    const std::string path = WriteMap(dir_, map);
+    Maps::FileInfo info;
+    ASSERT_TRUE(info.ReadHeader(path));
+    Load(path, info);
+    for (Maps::Tiles& tile : world.GetAllTiles()) {
+      if (!MP2::isPickupObject(tile.GetObject())) continue;
+      ++picked;
+      const std::string what = MP2::String(tile.GetObject()) + " at " + PlaceOf(tile) + " of " + map.file_name;
+      const Maps::TilesAddon* sprite = tile.FindObjectAddon(tile.GetObject());
+      if (sprite == nullptr) {
+        ADD_FAILURE() << what << " stands on no sprite the game takes for it";
+        continue;
+      }
+      const std::uint32_t uniq = sprite->uniq;
+      TakeObjectOff(tile, true);
+      EXPECT_TRUE(tile.isPassable(nullptr, Maps::kNoSide, true)) << what;
+      for (const Maps::Tiles& other : world.GetAllTiles())
+        for (const auto* addons : {&other.GetLevel1Addons(), &other.GetLevel2Addons()})
+          for (const Maps::TilesAddon& addon : *addons)
+            EXPECT_NE(addon.uniq, uniq) << what << " leaves a sprite at " << PlaceOf(other);
+    }
+    world.Clear();
+  }
+  EXPECT_GT(picked, 0);
 }
 
 // What floats or stands in the sea is painted in open water, so it lies on water wherever a map places it.

@@ -540,7 +540,7 @@ std::vector<std::uint8_t> CuriosityRoad() {
   map.Mine(kGoldMine, 30, 13);
   map.Resource(kWood, 18, 15).Resource(kMercury, 19, 15).Resource(kOre, 20, 15).Resource(kSulfur, 21, 15);
   map.Resource(kCrystal, 22, 15).Resource(kGems, 23, 15).Resource(kGold, 24, 15);
-  map.Artifact(Artifact::MEDAL_OF_COURAGE, 26, 15).Artifact(Artifact::GOLDEN_GOOSE, 28, 15);
+  map.Artifact(Artifact::MEDAL_OF_COURAGE, 26, 15).Artifact(Artifact::ARCANE_NECKLACE_OF_MAGIC, 28, 15);
   map.Object(32, 13, MP2::OBJ_RNDARTIFACT, kObjnArti, 163).Object(30, 15, MP2::OBJ_RNDRESOURCE, kObjnRsrc, 17);
   map.Object(32, 15, MP2::OBJ_RNDMONSTER, kMons32, 66);
   map.Visit(36, 15, MP2::OBJ_TREASURECHEST).Visit(38, 15, MP2::OBJ_FOUNTAIN).Visit(40, 15, MP2::OBJ_STONELITHS);
