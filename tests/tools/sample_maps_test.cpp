@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <list>
 #include <optional>
 #include <set>
@@ -94,6 +95,20 @@ class SampleMaps : public ::testing::Test {
     const std::string path = WriteMap(dir_, *map);
     ASSERT_TRUE(info.ReadHeader(path));
     Load(path, info);
+  }
+
+  // Loads each sample map in turn, with the expansion's archive read as the sample data's game reads it, and hands
+  // it to check.
+  void ForEveryMap(const std::function<void(const SampleMap&, const Maps::FileInfo&)>& check) {
+    Settings::Get().SetExpansionData(true);
+    for (const SampleMap& map : SampleData::BuildSampleMaps()) {
+      const std::string path = WriteMap(dir_, map);
+      Maps::FileInfo info;
+      ASSERT_TRUE(info.ReadHeader(path));
+      Load(path, info);
+      check(map, info);
+      world.Clear();
+    }
   }
 
   TempProgramDir dir_;
@@ -359,14 +374,8 @@ std::set<std::int32_t> SitesReached(Heroes& hero, const std::vector<std::int32_t
 // maps' boats, as the kind of hero that visits it, and the game routes no hero across it from a tile beside it where
 // a hero may stand to another, neither as the map starts nor once its abandoned mines are restored.
 TEST_F(SampleMaps, EverySiteIsReachedAndNoRouteRunsOverIt) {
-  // The sample data's game reads the expansion's archive too.
-  Settings::Get().SetExpansionData(true);
   std::vector<std::string> faults;
-  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
-    const std::string path = WriteMap(dir_, map);
-    Maps::FileInfo info;
-    ASSERT_TRUE(info.ReadHeader(path));
-    Load(path, info);
+  ForEveryMap([&](const SampleMap& map, const Maps::FileInfo& info) {
     for (Maps::Tiles& tile : world.GetAllTiles()) tile.ClearFog(Color::ALL);
     std::vector<std::int32_t> starts;
     for (const Color::color_t color : Colors(info.kingdom_colors))
@@ -394,8 +403,7 @@ TEST_F(SampleMaps, EverySiteIsReachedAndNoRouteRunsOverIt) {
       RestoreAbandonedMine(hero, index);
       if (isCrossed(world.GetTiles(index), hero)) fault(index, "is crossed once restored");
     }
-    world.Clear();
-  }
+  });
   std::string list;
   for (const std::string& fault : faults) list += "\n  " + fault;
   EXPECT_TRUE(faults.empty()) << faults.size() << " sites a hero cannot come to or does not stop at:" << list;
@@ -409,13 +417,8 @@ bool HasSprite(const Maps::Tiles& tile, ICN::icn_t icn, std::uint8_t index) {
 // A mine stands on a body of its ground's file, as a restored abandoned mine does: the dirt file's on dirt, the
 // grass file's elsewhere.
 TEST_F(SampleMaps, EveryMineStandsOnTheBodyOfItsGround) {
-  Settings::Get().SetExpansionData(true);
   int on_dirt = 0;
-  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
-    const std::string path = WriteMap(dir_, map);
-    Maps::FileInfo info;
-    ASSERT_TRUE(info.ReadHeader(path));
-    Load(path, info);
+  ForEveryMap([&](const SampleMap& map, const Maps::FileInfo&) {
     for (const Maps::Tiles& tile : world.GetAllTiles()) {
       if (tile.GetObject() != MP2::OBJ_MINES) continue;
       const bool dirt = tile.GetGround() == Maps::Ground::DIRT;
@@ -423,8 +426,7 @@ TEST_F(SampleMaps, EveryMineStandsOnTheBodyOfItsGround) {
       EXPECT_TRUE(dirt ? HasSprite(tile, ICN::MTNDIRT, 112) : HasSprite(tile, ICN::MTNGRAS, 82))
           << "mine at " << PlaceOf(tile) << " of " << map.file_name;
     }
-    world.Clear();
-  }
+  });
   EXPECT_GT(on_dirt, 0);
 }
 
@@ -456,13 +458,8 @@ TEST_F(SampleMaps, TheTourAbandonedMineRestoresToAGoldMine) {
 
 // A hero who picks up a chest, a heap or an artifact takes every sprite of it off the map and leaves its tile open.
 TEST_F(SampleMaps, APickedUpObjectLeavesNothingBehind) {
-  Settings::Get().SetExpansionData(true);
   int picked = 0;
-  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
-    const std::string path = WriteMap(dir_, map);
-    Maps::FileInfo info;
-    ASSERT_TRUE(info.ReadHeader(path));
-    Load(path, info);
+  ForEveryMap([&](const SampleMap& map, const Maps::FileInfo&) {
     for (Maps::Tiles& tile : world.GetAllTiles()) {
       if (!MP2::isPickupObject(tile.GetObject())) continue;
       ++picked;
@@ -480,8 +477,7 @@ TEST_F(SampleMaps, APickedUpObjectLeavesNothingBehind) {
           for (const Maps::TilesAddon& addon : *addons)
             EXPECT_NE(addon.uniq, uniq) << what << " leaves a sprite at " << PlaceOf(other);
     }
-    world.Clear();
-  }
+  });
   EXPECT_GT(picked, 0);
 }
 
@@ -492,20 +488,14 @@ TEST_F(SampleMaps, ThingsOfTheSeaStandOnWater) {
       MP2::OBJ_WHIRLPOOL,    MP2::OBJ_BUOY,       MP2::OBJ_MERMAID,     MP2::OBJ_SIRENS,
       MP2::OBJ_DERELICTSHIP, MP2::OBJ_BOAT,       MP2::OBJ_MAGELLANMAPS};
   std::set<std::uint8_t> found;
-  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
-    Maps::FileInfo info;
-    const std::string path = WriteMap(dir_, map);
-    ASSERT_TRUE(info.ReadHeader(path));
-    Load(path, info);
+  ForEveryMap([&](const SampleMap& map, const Maps::FileInfo&) {
     for (const Maps::Tiles& tile : world.GetAllTiles()) {
       if (!afloat.contains(tile.GetObject())) continue;
       found.insert(tile.GetObject());
       EXPECT_EQ(tile.GetGround(), Maps::Ground::WATER)
-          << MP2::String(tile.GetObject()) << " at " << tile.GetIndex() % world.w() << ", "
-          << tile.GetIndex() / world.w() << " of " << map.file_name;
+          << MP2::String(tile.GetObject()) << " at " << PlaceOf(tile) << " of " << map.file_name;
     }
-    world.Clear();
-  }
+  });
   EXPECT_EQ(found, afloat);
 }
 
@@ -524,13 +514,8 @@ TEST_F(SampleMaps, OnlyTheSpritesOfMovingObjectsAnimate) {
       }
     return false;
   };
-  Settings::Get().SetExpansionData(true);
   int still = 0;
-  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
-    const std::string path = WriteMap(dir_, map);
-    Maps::FileInfo info;
-    ASSERT_TRUE(info.ReadHeader(path));
-    Load(path, info);
+  ForEveryMap([&](const SampleMap& map, const Maps::FileInfo&) {
     for (const Maps::Tiles& tile : world.GetAllTiles())
       for (const auto* addons : {&tile.GetLevel1Addons(), &tile.GetLevel2Addons()})
         for (const Maps::TilesAddon& addon : *addons) {
@@ -542,8 +527,7 @@ TEST_F(SampleMaps, OnlyTheSpritesOfMovingObjectsAnimate) {
               << ICN::GetString(Maps::IcnOfAddonObject(addon.object)) << " " << int{addon.index} << " on "
               << MP2::String(tile.GetObject()) << " at " << PlaceOf(tile) << " of " << map.file_name;
         }
-    world.Clear();
-  }
+  });
   EXPECT_GT(still, 0);
 }
 
