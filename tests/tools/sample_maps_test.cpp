@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <list>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "actions/capture.h"
+#include "actions/treasure.h"
 #include "actors/castle.h"
 #include "actors/heroes.h"
 #include "actors/kingdom.h"
@@ -26,7 +30,9 @@
 #include "world/file_info.h"
 #include "world/ground.h"
 #include "world/hero_path.h"
+#include "world/maps.h"
 #include "world/mp2.h"
+#include "world/sprite_passability.h"
 #include "world/tiles.h"
 #include "world/world.h"
 
@@ -76,7 +82,10 @@ std::int32_t At(int x, int y) { return x + y * world.w(); }
 
 class SampleMaps : public ::testing::Test {
  protected:
-  void TearDown() override { world.Clear(); }
+  void TearDown() override {
+    world.Clear();
+    Settings::Get().SetExpansionData(false);
+  }
 
   // Writes the sample map of that name and loads it as Load does.
   void LoadSample(const std::string& name, Maps::FileInfo& info) {
@@ -86,6 +95,20 @@ class SampleMaps : public ::testing::Test {
     const std::string path = WriteMap(dir_, *map);
     ASSERT_TRUE(info.ReadHeader(path));
     Load(path, info);
+  }
+
+  // Loads each sample map in turn, with the expansion's archive read as the sample data's game reads it, and hands
+  // it to check.
+  void ForEveryMap(const std::function<void(const SampleMap&, const Maps::FileInfo&)>& check) {
+    Settings::Get().SetExpansionData(true);
+    for (const SampleMap& map : SampleData::BuildSampleMaps()) {
+      const std::string path = WriteMap(dir_, map);
+      Maps::FileInfo info;
+      ASSERT_TRUE(info.ReadHeader(path));
+      Load(path, info);
+      check(map, info);
+      world.Clear();
+    }
   }
 
   TempProgramDir dir_;
@@ -229,7 +252,7 @@ TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
   EXPECT_NE(world.GetJailedHero(At(16, 15)), nullptr);
 
   std::set<std::uint8_t> mines;
-  for (int x = 18; x <= 26; x += 2) mines.insert(world.GetTiles(At(x, 13)).GetMineResource());
+  for (int x = 18; x <= 30; x += 3) mines.insert(world.GetTiles(At(x, 13)).GetMineResource());
   EXPECT_EQ(mines, (std::set<std::uint8_t>{Resource::ORE, Resource::SULFUR, Resource::CRYSTAL, Resource::GEMS,
                                            Resource::GOLD}));
   for (const std::uint8_t object :
@@ -243,53 +266,269 @@ TEST_F(SampleMaps, TourMapHoldsItsStoriesAndObjectSprites) {
   }
 }
 
+// Whether a hero acts on what the tile holds, from land or from a boat.
+bool isSite(const Maps::Tiles& tile) {
+  const std::uint8_t object = tile.GetObject();
+  return object != MP2::OBJ_HEROES && object != MP2::OBJ_COAST &&
+         (MP2::isLandActionObject(object) || MP2::isWaterActionObject(object));
+}
+
+// Whether the hero that acts on the site where it lies sails: what lies at sea is visited from a boat, what lies on
+// land and a boat from the shore; nothing for a site that no hero acts on where it lies.
+std::optional<bool> isVisitedAfloat(const Maps::Tiles& site) {
+  const bool water = site.GetGround() == Maps::Ground::WATER;
+  if (site.GetObject() == MP2::OBJ_BOAT) return false;
+  if (MP2::isActionObject(site.GetObject(), water)) return water;
+  return std::nullopt;
+}
+
+// The hero on the tile, as a walk that ends there leaves it.
+void Stand(Heroes& hero, std::int32_t index, bool afloat) {
+  hero.JumpToIndex(index, hero.GetSaveObject(), world.GetTiles(index).GetObject());
+  hero.SetShipMaster(afloat);
+}
+
+// Whether a hero may end a move on the tile: one a walk can enter from some side, where it may stop for want of
+// move points, or a site it stands on once it has acted there.
+bool isFoothold(const Maps::Tiles& tile, bool afloat) {
+  const std::uint8_t object = tile.GetObject();
+  if ((tile.GetGround() == Maps::Ground::WATER) != afloat || object == MP2::OBJ_HEROES || object == MP2::OBJ_BOAT)
+    return false;
+  if (MP2::isActionObject(object, afloat)) return !MP2::isStayFrontObject(object);
+  return (tile.GetPassableSides(nullptr, false) & ~Maps::kNoSideBit) != 0;
+}
+
+std::string PlaceOf(const Maps::Tiles& tile) {
+  return std::to_string(tile.GetIndex() % world.w()) + ", " + std::to_string(tile.GetIndex() / world.w());
+}
+
+// Whether the game routes a hero across the tile a site is visited on, from a tile beside it where the hero stands
+// to another (a route may end there).
+bool isCrossed(const Maps::Tiles& site, Heroes& hero) {
+  const bool afloat = isVisitedAfloat(site).value_or(false);
+  const std::int32_t home = hero.GetIndex();
+  const bool home_afloat = hero.isShipMaster();
+  std::vector<std::int32_t> footholds;
+  for (std::uint16_t d = Heading::TOP_LEFT; d < Heading::CENTER; d <<= 1) {
+    if (!Maps::isValidDirection(site.GetIndex(), d)) continue;
+    const Maps::Tiles& near = world.GetTiles(Maps::GetDirectionIndex(site.GetIndex(), d));
+    if (isFoothold(near, afloat)) footholds.push_back(near.GetIndex());
+  }
+  bool crossed = false;
+  for (const std::int32_t from : footholds) {
+    Stand(hero, from, afloat);
+    for (const std::int32_t to : footholds) {
+      std::list<PathStep> route;
+      if (from == to || !HeroPath::Find(&route, from, to, 0, &hero)) continue;
+      route.pop_back();
+      crossed |=
+          std::ranges::any_of(route, [&site](const PathStep& step) { return step.GetIndex() == site.GetIndex(); });
+    }
+  }
+  Stand(hero, home, home_afloat);
+  return crossed;
+}
+
+// The sites that the kingdoms' heroes come to from where they start, each by the kind of hero that visits it: on
+// foot over land, boarding a boat from the shore beside it, afloat from there and ashore again at a coast. A site
+// once dealt with is left behind: a guard beaten, a chest picked up, a mine stood on.
+std::set<std::int32_t> SitesReached(Heroes& hero, const std::vector<std::int32_t>& starts) {
+  const std::int32_t home = hero.GetIndex();
+  const std::size_t size = world.GetAllTiles().size();
+  std::vector<bool> seen(2 * size);
+  std::vector<std::pair<std::int32_t, bool>> queue;
+  for (const std::int32_t start : starts) {
+    seen[static_cast<std::size_t>(start)] = true;
+    queue.emplace_back(start, false);
+  }
+  std::set<std::int32_t> reached;
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    const auto [at, afloat] = queue[next];
+    Stand(hero, at, afloat);
+    for (std::uint16_t d = Heading::TOP_LEFT; d < Heading::CENTER; d <<= 1) {
+      if (!Maps::isValidDirection(at, d)) continue;
+      const std::int32_t to = Maps::GetDirectionIndex(at, d);
+      // A search a few steps deep finds the step itself where the game allows it and nothing round costs less.
+      std::list<PathStep> route;
+      if (!HeroPath::Find(&route, at, to, 4, &hero) || route.size() != 1) continue;
+      const Maps::Tiles& tile = world.GetTiles(to);
+      bool aboard = afloat;
+      if (afloat && tile.GetObject() == MP2::OBJ_COAST)
+        aboard = false;
+      else if (isSite(tile) && isVisitedAfloat(tile) == afloat) {
+        reached.insert(to);
+        aboard = afloat || tile.GetObject() == MP2::OBJ_BOAT;
+      } else if (!tile.isPassable(&hero, Heading::Reflect(d), false))
+        continue;
+      const std::size_t state = static_cast<std::size_t>(to) + (aboard ? size : 0);
+      if (seen[state]) continue;
+      seen[state] = true;
+      queue.emplace_back(to, aboard);
+    }
+  }
+  Stand(hero, home, false);
+  return reached;
+}
+
+// Every site of every map is one a hero can come to and stops at: the kingdoms' heroes reach it, by land or by the
+// maps' boats, as the kind of hero that visits it, and the game routes no hero across it from a tile beside it where
+// a hero may stand to another, neither as the map starts nor once its abandoned mines are restored.
+TEST_F(SampleMaps, EverySiteIsReachedAndNoRouteRunsOverIt) {
+  std::vector<std::string> faults;
+  ForEveryMap([&](const SampleMap& map, const Maps::FileInfo& info) {
+    for (Maps::Tiles& tile : world.GetAllTiles()) tile.ClearFog(Color::ALL);
+    std::vector<std::int32_t> starts;
+    for (const Color::color_t color : Colors(info.kingdom_colors))
+      for (const Heroes* hero : world.GetKingdom(color).GetHeroes()) starts.push_back(hero->GetIndex());
+    std::vector<std::int32_t> sites;
+    for (const Maps::Tiles& tile : world.GetAllTiles())
+      if (isSite(tile)) sites.push_back(tile.GetIndex());
+    Heroes& hero = *world.GetKingdom(Color::GetFirst(info.kingdom_colors)).GetHeroes().front();
+    auto fault = [&](std::int32_t index, const std::string& what) {
+      const Maps::Tiles& tile = world.GetTiles(index);
+      faults.push_back(map.file_name + ": " + MP2::String(tile.GetObject()) + " at " + PlaceOf(tile) + " " + what);
+    };
+
+    const std::set<std::int32_t> reached = SitesReached(hero, starts);
+    std::vector<std::int32_t> abandoned;
+    for (const std::int32_t index : sites) {
+      if (!isVisitedAfloat(world.GetTiles(index)))
+        fault(index, "lies where no hero acts on it");
+      else if (!reached.contains(index))
+        fault(index, "is out of reach");
+      if (isCrossed(world.GetTiles(index), hero)) fault(index, "is crossed");
+      if (world.GetTiles(index).GetObject() == MP2::OBJ_ABANDONEDMINE) abandoned.push_back(index);
+    }
+    for (const std::int32_t index : abandoned) {
+      RestoreAbandonedMine(hero, index);
+      if (isCrossed(world.GetTiles(index), hero)) fault(index, "is crossed once restored");
+    }
+  });
+  std::string list;
+  for (const std::string& fault : faults) list += "\n  " + fault;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " sites a hero cannot come to or does not stop at:" << list;
+}
+
+bool HasSprite(const Maps::Tiles& tile, ICN::icn_t icn, std::uint8_t index) {
+  return std::ranges::any_of(tile.GetLevel1Addons(),
+                             [&](const Maps::TilesAddon& addon) { return addon.isICN(icn) && addon.index == index; });
+}
+
+// A mine stands on a body of its ground's file, as a restored abandoned mine does: the dirt file's on dirt, the
+// grass file's elsewhere.
+TEST_F(SampleMaps, EveryMineStandsOnTheBodyOfItsGround) {
+  int on_dirt = 0;
+  ForEveryMap([&](const SampleMap& map, const Maps::FileInfo&) {
+    for (const Maps::Tiles& tile : world.GetAllTiles()) {
+      if (tile.GetObject() != MP2::OBJ_MINES) continue;
+      const bool dirt = tile.GetGround() == Maps::Ground::DIRT;
+      on_dirt += dirt ? 1 : 0;
+      EXPECT_TRUE(dirt ? HasSprite(tile, ICN::MTNDIRT, 112) : HasSprite(tile, ICN::MTNGRAS, 82))
+          << "mine at " << PlaceOf(tile) << " of " << map.file_name;
+    }
+  });
+  EXPECT_GT(on_dirt, 0);
+}
+
+// The tour's abandoned mine, restored, is a gold mine where it stood: a mine's body and right piece under the mark
+// of gold, the flag of the colour that took it on its tile, the mine's code beside it, and still no way across.
+TEST_F(SampleMaps, TheTourAbandonedMineRestoresToAGoldMine) {
+  Maps::FileInfo info;
+  ASSERT_NO_FATAL_FAILURE(LoadSample("curiosity_road.mp2", info));
+  for (Maps::Tiles& tile : world.GetAllTiles()) tile.ClearFog(Color::ALL);
+  const std::int32_t index = At(62, 20);
+  Maps::Tiles& mine = world.GetTiles(index);
+  ASSERT_EQ(mine.GetObject(), MP2::OBJ_ABANDONEDMINE);
+  Heroes& hero = *world.GetKingdom(Color::BLUE).GetHeroes().front();
+  EXPECT_FALSE(isCrossed(mine, hero));
+
+  RestoreAbandonedMine(hero, index);
+  EXPECT_EQ(mine.GetObject(), MP2::OBJ_MINES);
+  EXPECT_EQ(mine.GetMineResource(), Resource::GOLD);
+  EXPECT_EQ(world.GetCaptureColor(index), Color::BLUE);
+  const Maps::TilesAddon* flag = mine.FindLevel2AddonByICN(ICN::FLAG32);
+  ASSERT_NE(flag, nullptr);
+  EXPECT_EQ(flag->index, 14 + Color::GetIndex(Color::BLUE));
+  EXPECT_TRUE(HasSprite(mine, ICN::MTNGRAS, 82));
+  EXPECT_TRUE(HasSprite(world.GetTiles(At(63, 20)), ICN::MTNGRAS, 83));
+  EXPECT_EQ(world.GetTiles(At(61, 20)).GetObject(), MP2::OBJN_MINES);
+  EXPECT_EQ(world.GetTiles(At(63, 20)).GetObject(), MP2::OBJN_MINES);
+  EXPECT_FALSE(isCrossed(mine, hero));
+}
+
+// A hero who picks up a chest, a heap or an artifact takes every sprite of it off the map and leaves its tile open.
+TEST_F(SampleMaps, APickedUpObjectLeavesNothingBehind) {
+  int picked = 0;
+  ForEveryMap([&](const SampleMap& map, const Maps::FileInfo&) {
+    for (Maps::Tiles& tile : world.GetAllTiles()) {
+      if (!MP2::isPickupObject(tile.GetObject())) continue;
+      ++picked;
+      const std::string what = MP2::String(tile.GetObject()) + " at " + PlaceOf(tile) + " of " + map.file_name;
+      const Maps::TilesAddon* sprite = tile.FindObjectAddon(tile.GetObject());
+      if (sprite == nullptr) {
+        ADD_FAILURE() << what << " stands on no sprite the game takes for it";
+        continue;
+      }
+      const std::uint32_t uniq = sprite->uniq;
+      TakeObjectOff(tile, true);
+      EXPECT_TRUE(tile.isPassable(nullptr, Maps::kNoSide, true)) << what;
+      for (const Maps::Tiles& other : world.GetAllTiles())
+        for (const auto* addons : {&other.GetLevel1Addons(), &other.GetLevel2Addons()})
+          for (const Maps::TilesAddon& addon : *addons)
+            EXPECT_NE(addon.uniq, uniq) << what << " leaves a sprite at " << PlaceOf(other);
+    }
+  });
+  EXPECT_GT(picked, 0);
+}
+
 // What floats or stands in the sea is painted in open water, so it lies on water wherever a map places it.
 TEST_F(SampleMaps, ThingsOfTheSeaStandOnWater) {
   const std::set<std::uint8_t> afloat = {
-      MP2::OBJ_BOTTLE, MP2::OBJ_WATERCHEST, MP2::OBJ_FLOTSAM, MP2::OBJ_SHIPWRECKSURVIVOR, MP2::OBJ_WHIRLPOOL,
-      MP2::OBJ_BUOY,   MP2::OBJ_MERMAID,    MP2::OBJ_SIRENS,  MP2::OBJ_DERELICTSHIP,      MP2::OBJ_BOAT};
+      MP2::OBJ_BOTTLE,       MP2::OBJ_WATERCHEST, MP2::OBJ_FLOTSAM,     MP2::OBJ_SHIPWRECKSURVIVOR,
+      MP2::OBJ_WHIRLPOOL,    MP2::OBJ_BUOY,       MP2::OBJ_MERMAID,     MP2::OBJ_SIRENS,
+      MP2::OBJ_DERELICTSHIP, MP2::OBJ_BOAT,       MP2::OBJ_MAGELLANMAPS};
   std::set<std::uint8_t> found;
-  for (const SampleMap& map : SampleData::BuildSampleMaps()) {
-    Maps::FileInfo info;
-    const std::string path = WriteMap(dir_, map);
-    ASSERT_TRUE(info.ReadHeader(path));
-    Load(path, info);
+  ForEveryMap([&](const SampleMap& map, const Maps::FileInfo&) {
     for (const Maps::Tiles& tile : world.GetAllTiles()) {
       if (!afloat.contains(tile.GetObject())) continue;
       found.insert(tile.GetObject());
       EXPECT_EQ(tile.GetGround(), Maps::Ground::WATER)
-          << MP2::String(tile.GetObject()) << " at " << tile.GetIndex() % world.w() << ", "
-          << tile.GetIndex() / world.w() << " of " << map.file_name;
+          << MP2::String(tile.GetObject()) << " at " << PlaceOf(tile) << " of " << map.file_name;
     }
-    world.Clear();
-  }
+  });
   EXPECT_EQ(found, afloat);
 }
 
-TEST_F(SampleMaps, TheMarkersOfObjectsWithoutASpriteOfTheirOwnStandStill) {
-  // A marker's sprite is neither the start of an animation nor one of its frames: the game would draw those frames,
-  // some other object's moving picture, where the marker stands.
+// The game moves only the sprites that draw the object of their tile (a campfire's flames, a whirlpool's eddy) and
+// those it builds to move (a fountain's water): a marker of an object without a sprite of its own, a piece of a
+// wide site, a tree or a town's wall is neither the start of an animation nor one of its frames, or the game would
+// draw some other object's moving picture there.
+TEST_F(SampleMaps, OnlyTheSpritesOfMovingObjectsAnimate) {
   constexpr int kLongestRun = 16;
-  auto isAnimated = [](std::uint8_t index) {
-    for (int start = std::max(0, index - kLongestRun); start <= index; ++start)
+  auto isAnimated = [](const Maps::TilesAddon& addon) {
+    const ICN::icn_t icn = Maps::IcnOfAddonObject(addon.object);
+    for (int start = std::max(0, addon.index - kLongestRun); start <= addon.index; ++start)
       for (std::uint32_t tick = 0; tick < kLongestRun; ++tick) {
-        const std::uint16_t frame = ICN::GetAnimationFrame(ICN::OBJNMUL2, static_cast<std::uint16_t>(start), tick, 1);
-        if (start == index ? frame != 0 : frame == index) return true;
+        const std::uint16_t frame = ICN::GetAnimationFrame(icn, static_cast<std::uint16_t>(start), tick, 1);
+        if (start == addon.index ? frame != 0 : frame == addon.index) return true;
       }
     return false;
   };
-  // The tour map is the one that places them.
-  Maps::FileInfo info;
-  ASSERT_NO_FATAL_FAILURE(LoadSample("curiosity_road.mp2", info));
-  int markers = 0;
-  for (const Maps::Tiles& tile : world.GetAllTiles())
-    for (const auto* addons : {&tile.GetLevel1Addons(), &tile.GetLevel2Addons()})
-      for (const Maps::TilesAddon& addon : *addons) {
-        if (Maps::IcnOfAddonObject(addon.object) != ICN::OBJNMUL2) continue;
-        ++markers;
-        EXPECT_FALSE(isAnimated(addon.index)) << MP2::String(tile.GetObject()) << " at " << tile.GetIndex();
-      }
-  EXPECT_GT(markers, 0);
+  int still = 0;
+  ForEveryMap([&](const SampleMap& map, const Maps::FileInfo&) {
+    for (const Maps::Tiles& tile : world.GetAllTiles())
+      for (const auto* addons : {&tile.GetLevel1Addons(), &tile.GetLevel2Addons()})
+        for (const Maps::TilesAddon& addon : *addons) {
+          if (&addon == tile.FindObjectAddon(tile.GetObject()) ||
+              Maps::IcnOfAddonObject(addon.object) >= ICN::kFirstGenerated)
+            continue;
+          ++still;
+          EXPECT_FALSE(isAnimated(addon))
+              << ICN::GetString(Maps::IcnOfAddonObject(addon.object)) << " " << int{addon.index} << " on "
+              << MP2::String(tile.GetObject()) << " at " << PlaceOf(tile) << " of " << map.file_name;
+        }
+  });
+  EXPECT_GT(still, 0);
 }
 
 // What the new-game menus offer from the sample maps' folder.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "art_catalogue.h"
 
@@ -87,8 +88,17 @@ struct SiteSprite {
   std::uint8_t sprite_set;  // the object byte of a tile or addon record
   std::uint8_t index;
 };
-// The sprite a sample map puts under the object; nothing for an object the sample maps never place.
-std::optional<SiteSprite> SiteSpriteOf(std::uint8_t object);
+// The sprite a sample map puts under the object on that ground (Maps::Ground::ground_t); nothing for an object the
+// sample maps never place.
+std::optional<SiteSprite> SiteSpriteOf(std::uint8_t object, std::uint16_t ground);
+// A sprite of an object that lies beside its action tile, in the same row, on a tile given a code of its own.
+struct SitePiece {
+  int dx;  // -1 the left neighbour, 1 the right one
+  SiteSprite sprite;
+  std::uint8_t code;  // MP2::object_t
+};
+// What the object covers beside its action tile on that ground: nothing for most.
+std::vector<SitePiece> SitePiecesOf(std::uint8_t object, std::uint16_t ground);
 // The object whose sprite this frame of a map file is, MP2::OBJ_ZERO for none.
 std::uint8_t SiteAt(std::string_view file, int frame);
 // The still look of the object whose sprite this is; nothing where the frame holds none or another painter's.
@@ -96,6 +106,8 @@ std::optional<Sprite> PaintSite(std::string_view file, int frame);
 // The ghost over a haunted mine, one frame per animation step.
 Sprite PaintHauntedMine(const SpriteFileSpec& file, int frame);
 Sprite PaintMountain(const SpriteFileSpec& file, int frame);
+// A mountain file whose sprites the sample maps' sites take some of.
+Sprite PaintMountainOrSite(const SpriteFileSpec& file, int frame);
 Sprite PaintTree(const SpriteFileSpec& file, int frame);
 Sprite PaintTrack(const SpriteFileSpec& file, int frame);
 Sprite PaintHeroOnMap(const SpriteFileSpec& file, int frame);

@@ -8,6 +8,7 @@
 #include "painters.h"
 #include "palette_index.h"
 #include "resources/icn.h"
+#include "world/ground.h"
 #include "world/mp2.h"
 #include "world/sprite_passability.h"
 #include "world/tiles.h"
@@ -19,9 +20,19 @@ namespace {
 using namespace Colour;
 using Pixel = Canvas::Pixel;
 
-// A sprite of the marker file that means nothing else to the game: the next free one in the table's order.
+// A map tile's side in pixels.
+constexpr int kTile = 32;
+
+// A body of its file that means nothing else to the game: the next free one in the table's order.
 constexpr int kMarker = -1;
-constexpr std::string_view kMarkerFile = "OBJNMUL2";
+// Where the sites without a sprite of their own stand: a file with bodies enough that no object takes for its own.
+constexpr std::string_view kMarkerFile = "OBJNGRAS";
+
+// A ground on which some sites stand on sprites of its own.
+constexpr std::uint16_t kDirt = Maps::Ground::DIRT;
+
+// The tile of an object a sprite lies on: its action tile or a neighbour in the same row.
+enum Side : std::int8_t { kLeft = -1, kAction = 0, kRight = 1 };
 
 // The object bytes of the files that the game builds from one sprite of another at load: the map writes the
 // first of them, the sample art paints the sprite they are built from.
@@ -34,18 +45,45 @@ struct Site {
   std::string_view file;
   int frame;
   std::uint8_t built_set = 0;  // 0: the map writes the sprite itself
+  Side side = kAction;
+  std::uint8_t code = MP2::OBJ_ZERO;  // beside the action tile: the object code of the tile the piece covers
+  bool laid = true;                   // false: a sprite the game turns one of the site's into, painted alike
+  std::uint16_t ground = 0;           // Maps::Ground::ground_t of the land the row is for; 0 every other
 };
 
-// Where a handler looks for a sprite of its own, the site stands on it; the rest take markers.
+// Where a handler looks for a sprite of its own, the site stands on it; the rest take markers. Every site blocks
+// its action tile, so that a route ends there rather than crossing it; where the site's own sprite lets a hero
+// through some sides, pieces that block lie on its left and right neighbours, and the way in stays from below.
 // clang-format off
 constexpr Site kSites[] = {
-//   object                        file        frame    built set
+//   object                        file        frame    built set          side    code of the tile       laid  ground
     {MP2::OBJ_SKELETON,            "OBJNDSRT",  83},
+    {MP2::OBJ_SKELETON,            "OBJNDSRT", kMarker, 0,                 kLeft},
+    {MP2::OBJ_SKELETON,            "OBJNDSRT", kMarker, 0,                 kRight},
     {MP2::OBJ_CAMPFIRE,            "OBJNSNOW",   4},
     {MP2::OBJ_OASIS,               "OBJNDSRT", 108},
+    {MP2::OBJ_OASIS,               "OBJNDSRT", kMarker, 0,                 kLeft,  MP2::OBJN_OASIS},
+    {MP2::OBJ_OASIS,               "OBJNDSRT", kMarker, 0,                 kRight, MP2::OBJN_OASIS},
     {MP2::OBJ_STANDINGSTONES,      "OBJNMULT",  84},
+    {MP2::OBJ_STANDINGSTONES,      "OBJNMULT", kMarker, 0,                 kLeft},
+    {MP2::OBJ_STANDINGSTONES,      "OBJNMULT", kMarker, 0,                 kRight},
     {MP2::OBJ_ARTESIANSPRING,      "OBJNCRCK",   3},
     {MP2::OBJ_WATERINGHOLE,        "OBJNCRCK", 217},
+    {MP2::OBJ_WATERINGHOLE,        "OBJNCRCK", kMarker, 0,                 kLeft,  MP2::OBJN_WATERINGHOLE},
+    {MP2::OBJ_WATERINGHOLE,        "OBJNCRCK", kMarker, 0,                 kRight, MP2::OBJN_WATERINGHOLE},
+    // A mine's body lies under the mark of its resource, of the dirt file on dirt. An abandoned mine's body and
+    // right piece turn into a mine's when it is restored, its left piece stays; that right piece lets a hero in
+    // from below, which the right piece of a mine laid as one does not.
+    {MP2::OBJ_MINES,               "MTNDIRT",  112, 0,                 kAction, MP2::OBJ_ZERO,          true,  kDirt},
+    {MP2::OBJ_MINES,               "MTNDIRT",  103, 0,                 kLeft,  MP2::OBJN_MINES,         true,  kDirt},
+    {MP2::OBJ_MINES,               "MTNDIRT",  100, 0,                 kRight, MP2::OBJN_MINES,         true,  kDirt},
+    {MP2::OBJ_MINES,               "MTNGRAS",   82},
+    {MP2::OBJ_MINES,               "MTNGRAS",   73, 0,                 kLeft,  MP2::OBJN_MINES},
+    {MP2::OBJ_MINES,               "MTNGRAS",   70, 0,                 kRight, MP2::OBJN_MINES},
+    {MP2::OBJ_MINES,               "MTNGRAS",   83, 0,                 kRight, MP2::OBJN_MINES,         false},
+    {MP2::OBJ_ABANDONEDMINE,       "OBJNGRAS",   6},
+    {MP2::OBJ_ABANDONEDMINE,       "MTNGRAS",   72, 0,                 kLeft,  MP2::OBJN_ABANDONEDMINE},
+    {MP2::OBJ_ABANDONEDMINE,       "OBJNGRAS",   7, 0,                 kRight, MP2::OBJN_ABANDONEDMINE},
     {MP2::OBJ_GENIELAMP,           "OBJNRSRC",  15},
     {MP2::OBJ_TREASURECHEST,       "OBJNRSRC",  19, kTreasureChestSet},
     {MP2::OBJ_FOUNTAIN,            "OBJNMUL2",  15, kFountainSet},
@@ -89,7 +127,6 @@ constexpr Site kSites[] = {
     {MP2::OBJ_RUINS,               kMarkerFile, kMarker},
     {MP2::OBJ_FORT,                kMarkerFile, kMarker},
     {MP2::OBJ_TRADINGPOST,         kMarkerFile, kMarker},
-    {MP2::OBJ_ABANDONEDMINE,       kMarkerFile, kMarker},
     {MP2::OBJ_THATCHEDHUT,         kMarkerFile, kMarker},
     {MP2::OBJ_IDOL,                kMarkerFile, kMarker},
     {MP2::OBJ_TREEKNOWLEDGE,       kMarkerFile, kMarker},
@@ -132,35 +169,6 @@ constexpr Site kSites[] = {
 };
 // clang-format on
 
-// The table with every marker given its sprite: one that is open on every side, stands still and is no other
-// site's, in the file's order.
-const std::vector<Site>& Sites() {
-  static const std::vector<Site> kResolved = [] {
-    std::vector<Site> sites(std::begin(kSites), std::end(kSites));
-    auto taken = [&sites](int frame) {
-      return std::any_of(sites.begin(), sites.end(),
-                         [frame](const Site& s) { return s.file == kMarkerFile && s.frame == frame; });
-    };
-    const ICN::icn_t icn = ICN::FromString((std::string(kMarkerFile) + ".ICN").c_str());
-    int marker = 0;
-    for (Site& site : sites) {
-      if (site.frame != kMarker) continue;
-      do ++marker;
-      while (taken(marker) || Maps::GetSpritePassableSides(icn, static_cast<std::uint8_t>(marker)) != Maps::kAllSides ||
-             isAnimatedMapSprite(kMarkerFile, marker));
-      site.frame = marker;
-    }
-    return sites;
-  }();
-  return kResolved;
-}
-
-const Site* FindSite(std::uint8_t object) {
-  const auto& sites = Sites();
-  const auto it = std::find_if(sites.begin(), sites.end(), [object](const Site& s) { return s.object == object; });
-  return it == sites.end() ? nullptr : &*it;
-}
-
 // The first object byte of a file, as a tile record holds it.
 std::uint8_t SetOf(std::string_view file) {
   const ExpansionFilesKnown expansion;
@@ -168,6 +176,59 @@ std::uint8_t SetOf(std::string_view file) {
   for (int set = 1; set < 256; ++set)
     if (Maps::IcnOfAddonObject(static_cast<std::uint8_t>(set)) == icn) return static_cast<std::uint8_t>(set);
   return 0;
+}
+
+// A body that the game reads nothing else into: it blocks every side, stands still and no object takes it for the
+// sprite that draws it.
+bool isPlainBody(std::string_view file, int frame) {
+  const auto index = static_cast<std::uint8_t>(frame);
+  const ICN::icn_t icn = ICN::FromString((std::string(file) + ".ICN").c_str());
+  if (Maps::GetSpritePassableSides(icn, index) != 0 || isAnimatedMapSprite(file, frame)) return false;
+  Maps::Tiles tile;
+  tile.AddLevel1Addon(Maps::TilesAddon(0, 1, SetOf(file), index));
+  for (int object = MP2::OBJ_ZERO; object <= 0xFF; ++object)
+    if (tile.FindObjectAddon(static_cast<std::uint8_t>(object)) != nullptr) return false;
+  return true;
+}
+
+// The table with every marker given its sprite: the first plain body of its file that is no other site's.
+const std::vector<Site>& Sites() {
+  static const std::vector<Site> kResolved = [] {
+    std::vector<Site> sites(std::begin(kSites), std::end(kSites));
+    auto taken = [&sites](std::string_view file, int frame) {
+      return std::any_of(sites.begin(), sites.end(),
+                         [file, frame](const Site& s) { return s.file == file && s.frame == frame; });
+    };
+    for (Site& site : sites) {
+      if (site.frame != kMarker) continue;
+      int frame = 0;
+      while (taken(site.file, frame) || !isPlainBody(site.file, frame)) ++frame;
+      site.frame = frame;
+    }
+    return sites;
+  }();
+  return kResolved;
+}
+
+// The action tile's row of the object laid on that ground.
+const Site* FindSite(std::uint8_t object, std::uint16_t ground) {
+  const auto& sites = Sites();
+  const auto it = std::find_if(sites.begin(), sites.end(), [object, ground](const Site& s) {
+    return s.object == object && s.side == kAction && (s.ground == 0 || (s.ground & ground) != 0);
+  });
+  return it == sites.end() ? nullptr : &*it;
+}
+
+const Site* FindSiteSprite(std::string_view file, int frame) {
+  const auto& sites = Sites();
+  const auto it = std::find_if(sites.begin(), sites.end(),
+                               [file, frame](const Site& s) { return s.file == file && s.frame == frame; });
+  return it == sites.end() ? nullptr : &*it;
+}
+
+SiteSprite SpriteOf(const Site& site) {
+  if (site.built_set != 0) return SiteSprite{site.built_set, 0};
+  return SiteSprite{SetOf(site.file), static_cast<std::uint8_t>(site.frame)};
 }
 
 // Parts that several sites are built of, on a tile of 32 x 32 standing on its lower edge.
@@ -185,6 +246,87 @@ void Figure(Canvas& c, int x, int y, Pixel body) {
   c.FillRect(x - 2, y + 3, 5, 7, body);
   c.FillRect(x - 2, y + 10, 2, 3, kDeepBrown);
   c.FillRect(x + 1, y + 10, 2, 3, kDeepBrown);
+}
+
+// The wide sites: what lies on a picture of three tiles around the middle one, which their look is pasted on.
+
+// Bones strewn beside the skull: a thighbone on the left, a ribcage on the right.
+void AroundSkeleton(Canvas& c) {
+  c.Line(8, 27, 26, 23, kParchment, 2);
+  c.Disc(8, 27, 2, kWhite);
+  c.Disc(26, 23, 2, kWhite);
+  c.Line(12, 30, 19, 30, kWhite, 1);
+  c.Line(66, 25, 90, 25, kParchment, 2);
+  for (int x = 70; x <= 86; x += 4) {
+    c.Line(x, 25, x - 3, 17, kWhite, 1);
+    c.Line(x, 25, x - 3, 31, kWhite, 1);
+  }
+}
+
+// The sand runs on under a second palm on the left and to reeds at the water's far end on the right.
+void AroundOasis(Canvas& c) {
+  c.Ellipse(48, 26, 46, 5, kSand);
+  c.Line(16, 27, 19, 8, kDarkBrown, 2);
+  for (const auto& [dx, dy] : std::array<std::array<int, 2>, 4>{{{-8, 3}, {8, 3}, {-6, -3}, {6, -3}}})
+    c.Line(19, 8, 19 + dx, 8 + dy, kGreen, 2);
+  c.Ellipse(72, 26, 8, 3, kBrightWater);
+  for (const int x : {78, 81, 84}) c.Line(x, 27, x + 1, 15, kOlive, 1);
+}
+
+// The ring goes on beyond the middle stones, on the same green.
+void AroundStandingStones(Canvas& c) {
+  c.Ellipse(48, 26, 46, 5, kGrass);
+  for (const auto& [x, y, h] :
+       std::array<std::array<int, 3>, 4>{{{10, 15, 13}, {22, 12, 15}, {70, 13, 15}, {82, 16, 12}}}) {
+    c.FillRect(x, y, 4, h, kMidGrey);
+    c.FillRect(x, y, 1, h, kLightGrey);
+  }
+}
+
+// Muddy banks round the pool, with reeds and hoof prints.
+void AroundWateringHole(Canvas& c) {
+  c.Ellipse(48, 24, 46, 7, kBrown);
+  c.Ellipse(48, 24, 36, 4, kSea);
+  for (const int x : {8, 11, 86, 89}) c.Line(x, 26, x + 1, 13, kOlive, 1);
+  for (const int x : {18, 24, 70, 76}) c.FillRect(x, 29, 2, 2, kDeepBrown);
+}
+
+// The hill a mine is dug into, with rocks on its flanks.
+void MineHill(Canvas& c) {
+  c.Ellipse(48, 44, 47, 36, kDarkBrown);
+  c.Ellipse(12, 27, 5, 3, kMidGrey);
+  c.Ellipse(22, 21, 3, 2, kGrey);
+  c.Ellipse(86, 23, 5, 3, kMidGrey);
+}
+
+// A working mine: a timber hut and a lantern on its left flank, a cart of ore on the rails at its right.
+void AroundMine(Canvas& c) {
+  MineHill(c);
+  House(c, 5, 19, 15, 11, kTan, kRust, 6);
+  c.FillRect(26, 12, 1, 19, kDarkBrown);
+  c.Disc(26, 11, 2, kYellow);
+  c.Line(64, 29, 95, 29, kSilver, 1);
+  c.Line(64, 31, 95, 31, kSilver, 1);
+  c.FillRect(72, 20, 14, 8, kDarkGrey);
+  c.Frame(72, 20, 14, 8, kNearBlack);
+  c.Ellipse(79, 19, 6, 3, kMidGrey);
+  c.Disc(75, 29, 2, kNearBlack);
+  c.Disc(83, 29, 2, kNearBlack);
+}
+
+// An abandoned mine: a dead tree on its left flank, a warning board and a cart on its side at its right.
+void AroundAbandonedMine(Canvas& c) {
+  MineHill(c);
+  c.Line(14, 31, 14, 10, kGrey, 2);
+  c.Line(14, 16, 7, 10, kGrey, 1);
+  c.Line(14, 13, 21, 7, kGrey, 1);
+  c.Line(14, 20, 22, 16, kGrey, 1);
+  c.FillRect(72, 14, 2, 17, kTan);
+  c.FillRect(66, 9, 16, 8, kParchment);
+  c.Line(67, 10, 80, 15, kDarkRed, 1);
+  c.Line(67, 15, 80, 10, kDarkRed, 1);
+  c.FillRect(82, 24, 10, 6, kDeepBrown);
+  c.Disc(86, 22, 2, kNearBlack);
 }
 
 // A stepped stone altar with its element's sign above the top step.
@@ -623,17 +765,30 @@ void PaintTradingPost(Canvas& c) {
   c.FillRect(16, 3, 1, 3, kOchre);
 }
 
-// A mine's mouth in a hill, boarded up across its timbers, a web in the corner.
-void PaintAbandonedMine(Canvas& c) {
+// A mine's mouth in a hill, framed in timbers of a colour.
+void MineMouth(Canvas& c, Pixel timber) {
   Hill(c, 6, kDarkBrown);
-  c.FillRect(10, 16, 12, 16, kNearBlack);
-  c.FillRect(9, 15, 2, 17, kBrown);
-  c.FillRect(21, 15, 2, 17, kBrown);
-  c.FillRect(9, 14, 14, 2, kBrown);
+  c.FillRect(10, 15, 12, 17, kNearBlack);
+  c.FillRect(8, 14, 3, 18, timber);
+  c.FillRect(21, 14, 3, 18, timber);
+  c.FillRect(8, 12, 16, 3, timber);
+}
+
+// A mine's mouth propped open, rails running out of it.
+void PaintMine(Canvas& c) {
+  MineMouth(c, kTan);
+  for (int y = 24; y < 32; y += 3) c.FillRect(12, y, 9, 1, kBrown);
+  c.Line(13, 31, 13, 22, kSilver, 1);
+  c.Line(19, 31, 19, 22, kSilver, 1);
+}
+
+// A mine's mouth boarded up across its timbers, a web in the corner.
+void PaintAbandonedMine(Canvas& c) {
+  MineMouth(c, kBrown);
   c.Line(11, 18, 21, 30, kTan, 2);
   c.Line(21, 18, 11, 30, kTan, 2);
-  c.Line(23, 10, 29, 16, kSilver, 1);
-  c.Line(26, 9, 26, 16, kSilver, 1);
+  c.Line(24, 10, 29, 16, kSilver, 1);
+  c.Line(27, 9, 27, 16, kSilver, 1);
 }
 
 // A round hut under a tall cone of straw.
@@ -813,10 +968,11 @@ void PaintLeanTo(Canvas& c) {
   c.Ellipse(15, 28, 8, 2, kRed);
 }
 
-// A map maker's hut by the water, an unrolled chart with a red cross before it.
+// A map maker's hut on an islet in the sea, an unrolled chart with a red cross before it.
 void PaintMapMaker(Canvas& c) {
-  c.FillRect(0, 27, 32, 5, kSea);
-  House(c, 16, 12, 14, 15, kTan, kBlue, 7);
+  Paint::Afloat(c);
+  c.Ellipse(16, 24, 13, 4, kSand);
+  House(c, 16, 10, 14, 15, kTan, kBlue, 7);
   c.FillRect(2, 14, 14, 11, kParchment);
   c.Frame(2, 14, 14, 11, kLeather);
   c.Line(4, 22, 9, 16, kBlue, 1);
@@ -1015,20 +1171,22 @@ void PaintMermaid(Canvas& c) {
   c.Triangle(22, 26, 29, 21, 28, 30, kGreen);
 }
 
-// Each site's look; a site missing here has its look painted elsewhere.
+// Each site's look; a site missing here has its look painted elsewhere. A site with pieces beside its action tile
+// also paints what lies around it, on a picture three tiles wide whose middle tile the look is pasted on.
 struct Look {
   std::uint8_t object;
   void (*paint)(Canvas&);
+  void (*around)(Canvas&) = nullptr;
 };
 
 // clang-format off
 constexpr Look kLooks[] = {
-//   object                      painter
-    {MP2::OBJ_SKELETON,          PaintSkeleton},
-    {MP2::OBJ_OASIS,             PaintOasis},
-    {MP2::OBJ_STANDINGSTONES,    PaintStandingStones},
+//   object                      painter                what lies around
+    {MP2::OBJ_SKELETON,          PaintSkeleton,         AroundSkeleton},
+    {MP2::OBJ_OASIS,             PaintOasis,            AroundOasis},
+    {MP2::OBJ_STANDINGSTONES,    PaintStandingStones,   AroundStandingStones},
     {MP2::OBJ_ARTESIANSPRING,    PaintArtesianSpring},
-    {MP2::OBJ_WATERINGHOLE,      PaintWateringHole},
+    {MP2::OBJ_WATERINGHOLE,      PaintWateringHole,     AroundWateringHole},
     {MP2::OBJ_GENIELAMP,         PaintGenieLamp},
     {MP2::OBJ_TREASURECHEST,     PaintTreasureChest},
     {MP2::OBJ_FOUNTAIN,          PaintFountain},
@@ -1064,7 +1222,8 @@ constexpr Look kLooks[] = {
     {MP2::OBJ_RUINS,             PaintRuins},
     {MP2::OBJ_FORT,              PaintFort},
     {MP2::OBJ_TRADINGPOST,       PaintTradingPost},
-    {MP2::OBJ_ABANDONEDMINE,     PaintAbandonedMine},
+    {MP2::OBJ_MINES,             PaintMine,             AroundMine},
+    {MP2::OBJ_ABANDONEDMINE,     PaintAbandonedMine,    AroundAbandonedMine},
     {MP2::OBJ_THATCHEDHUT,       PaintThatchedHut},
     {MP2::OBJ_IDOL,              PaintIdol},
     {MP2::OBJ_TREEKNOWLEDGE,     PaintTreeOfKnowledge},
@@ -1105,37 +1264,60 @@ constexpr Look kLooks[] = {
 };
 // clang-format on
 
-// Paints the look of a site; false for a site whose look is painted elsewhere.
-bool PaintLook(Canvas& c, std::uint8_t object) {
+// The tile of a site's look on that side of its action tile; nothing for a site whose look is painted elsewhere.
+std::optional<Canvas> PaintLook(std::uint8_t object, Side side) {
   const auto* look =
       std::find_if(std::begin(kLooks), std::end(kLooks), [object](const Look& l) { return l.object == object; });
-  if (look == std::end(kLooks)) return false;
-  look->paint(c);
-  return true;
+  if (look == std::end(kLooks)) return std::nullopt;
+  Canvas tile(kTile, kTile);
+  look->paint(tile);
+  if (look->around == nullptr) {
+    tile.DropShadow(2, 1);
+    return tile;
+  }
+  Canvas wide(3 * kTile, kTile);
+  look->around(wide);
+  wide.Paste(tile, kTile, 0);
+  wide.DropShadow(2, 1);
+  Canvas piece(kTile, kTile);
+  piece.Paste(wide, -kTile * (side + 1), 0);
+  return piece;
 }
 
 }  // namespace
 
-std::optional<SiteSprite> SiteSpriteOf(std::uint8_t object) {
-  const Site* site = FindSite(object);
+std::optional<SiteSprite> SiteSpriteOf(std::uint8_t object, std::uint16_t ground) {
+  const Site* site = FindSite(object, ground);
   if (site == nullptr) return std::nullopt;
-  if (site->built_set != 0) return SiteSprite{site->built_set, 0};
-  return SiteSprite{SetOf(site->file), static_cast<std::uint8_t>(site->frame)};
+  return SpriteOf(*site);
+}
+
+std::vector<SitePiece> SitePiecesOf(std::uint8_t object, std::uint16_t ground) {
+  std::vector<SitePiece> pieces;
+  const Site* action = FindSite(object, ground);
+  if (action == nullptr) return pieces;
+  for (const Site& site : Sites())
+    if (site.object == object && site.side != kAction && site.laid && site.ground == action->ground)
+      pieces.push_back({site.side, SpriteOf(site), site.code});
+  return pieces;
 }
 
 std::uint8_t SiteAt(std::string_view file, int frame) {
-  for (const Site& site : Sites())
-    if (site.file == file && site.frame == frame) return site.object;
-  return MP2::OBJ_ZERO;
+  const Site* site = FindSiteSprite(file, frame);
+  return site == nullptr ? static_cast<std::uint8_t>(MP2::OBJ_ZERO) : site->object;
 }
 
 std::optional<Sprite> PaintSite(std::string_view file, int frame) {
-  const std::uint8_t object = SiteAt(file, frame);
-  if (object == MP2::OBJ_ZERO) return std::nullopt;
-  Canvas c(32, 32);
-  if (!PaintLook(c, object)) return std::nullopt;
-  c.DropShadow(2, 1);
-  return Sprite{std::move(c), 0, 0};
+  const Site* site = FindSiteSprite(file, frame);
+  if (site == nullptr) return std::nullopt;
+  std::optional<Canvas> c = PaintLook(site->object, site->side);
+  if (!c) return std::nullopt;
+  return Sprite{std::move(*c), 0, 0};
+}
+
+Sprite PaintMountainOrSite(const SpriteFileSpec& file, int frame) {
+  if (std::optional<Sprite> site = PaintSite(file.name, frame)) return std::move(*site);
+  return PaintMountain(file, frame);
 }
 
 }  // namespace SampleData

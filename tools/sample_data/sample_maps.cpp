@@ -1,6 +1,8 @@
 #include "sample_maps.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "painters.h"
@@ -9,6 +11,8 @@
 #include "scenario_writer.h"
 #include "world/mp2.h"
 #include "world/scenario_file.h"
+#include "world/sprite_passability.h"
+#include "world/tiles.h"
 
 namespace SampleData {
 
@@ -72,6 +76,8 @@ constexpr std::uint8_t kHeroSpritesPerColour = 7;
 
 // Mine sprites over the mine: ore, sulfur, crystal, gems, gold.
 enum MineKind : std::uint8_t { kOreMine, kSulfurMine, kCrystalMine, kGemsMine, kGoldMine };
+// The mark over an abandoned mine, which shows the resource once the mine is restored.
+constexpr std::uint8_t kAbandonedMineMark = 5;
 
 // Resource sprites on the map, by resource: wood, mercury, ore, sulfur, crystal, gems, gold.
 enum ResourceSprite : std::uint8_t {
@@ -208,7 +214,7 @@ class MapComposer {
   }
 
   MapComposer& Mine(MineKind kind, int x, int y) {
-    Object(x, y, MP2::OBJ_MINES, kExtraOvr, kind);
+    Sprite(x, y, kExtraOvr, kind, Site(x, y, MP2::OBJ_MINES, MP2::OBJ_MINES));
     image_.resource_objects.at(resource_objects_++) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                                        static_cast<std::uint8_t>(MP2::ENTRY_MINE_FIRST + int{kind})};
     return *this;
@@ -302,8 +308,9 @@ class MapComposer {
 
   // An object on the sprite that shows what it is, or what it is shown as.
   MapComposer& Visit(int x, int y, std::uint8_t object, std::uint8_t shown_as = MP2::OBJ_ZERO) {
-    const SiteSprite sprite = SiteSpriteOf(shown_as == MP2::OBJ_ZERO ? object : shown_as).value();
-    return Object(x, y, object, sprite.sprite_set, sprite.index);
+    const std::uint32_t uniq = Site(x, y, object, shown_as == MP2::OBJ_ZERO ? object : shown_as);
+    if (object == MP2::OBJ_ABANDONEDMINE) Sprite(x, y, kExtraOvr, kAbandonedMineMark, uniq);
+    return *this;
   }
 
   // An object code with an optional sprite of its own (set 0: none).
@@ -318,6 +325,12 @@ class MapComposer {
  private:
   bool isOnMap(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Width(); }
   bool isWater(int x, int y) { return Tile(x, y).tile_index < 30; }
+  // Maps::Ground::ground_t of the tile, as the game reads its ground sprite.
+  std::uint16_t GroundOf(int x, int y) {
+    Maps::Tiles tile;
+    tile.SetTile(Tile(x, y).tile_index, 0);
+    return tile.GetGround();
+  }
   MP2::TileRecord& Tile(int x, int y) { return image_.tiles.at(static_cast<std::size_t>(x + y * Width())); }
   std::uint32_t NextUniq() { return ++image_.uniq; }
 
@@ -329,6 +342,41 @@ class MapComposer {
   }
   void Reserve(int x, int y) {
     if (isOnMap(x, y)) reserved_.at(static_cast<std::size_t>(x + y * Width())) = true;
+  }
+
+  // Lays an object's sprites, all with one new id, and the pieces it covers beside its action tile; returns the id.
+  // A hero comes to a site with pieces from below, so that tile is kept clear. A hero may stand on a piece that
+  // lets it in, and from there the way through the action tile to the tile below its other side costs what the way
+  // round does: a tree fills that tile, so that no route runs across the site.
+  std::uint32_t Site(int x, int y, std::uint8_t object, std::uint8_t shown_as) {
+    const std::uint16_t ground = GroundOf(x, y);
+    const SiteSprite sprite = SiteSpriteOf(shown_as, ground).value();
+    const std::uint32_t uniq = NextUniq();
+    Tile(x, y).general = object;
+    Sprite(x, y, sprite.sprite_set, sprite.index, uniq);
+    const std::vector<SitePiece> pieces = SitePiecesOf(shown_as, ground);
+    auto claim = [&](int tx, int ty) {
+      if (!isOnMap(tx, ty) || !isFree(tx, ty))
+        throw std::logic_error(MP2::String(object) + " at " + std::to_string(x) + ", " + std::to_string(y) +
+                               " has no room for its pieces");
+    };
+    for (const SitePiece& piece : pieces) {
+      claim(x + piece.dx, y);
+      Tile(x + piece.dx, y).general = piece.code;
+      Sprite(x + piece.dx, y, piece.sprite.sprite_set, piece.sprite.index, uniq);
+    }
+    for (const SitePiece& piece : pieces) {
+      if (isShut(piece.sprite)) continue;
+      claim(x - piece.dx, y + 1);
+      Trees(x - piece.dx, y + 1, 1, 1);
+    }
+    if (!pieces.empty()) Reserve(x, y + 1);
+    return uniq;
+  }
+
+  // Whether the sprite lets a hero in through no side.
+  static bool isShut(const SiteSprite& sprite) {
+    return Maps::GetSpritePassableSides(Maps::IcnOfAddonObject(sprite.sprite_set), sprite.index) == 0;
   }
 
   void Scenery(int x, int y, std::uint8_t object, std::uint8_t sprite_set, std::uint8_t index) {
@@ -457,7 +505,7 @@ std::vector<std::uint8_t> StraitOfTides() {
   map.Mine(kSulfurMine, 12, 11).Mine(kOreMine, 22, 25).Mine(kGemsMine, 30, 30);
   map.Resource(kMercury, 10, 12).Resource(kSulfur, 19, 12).Resource(kGold, 14, 26);
   map.Monster(Monster::SPRITE, 15, 16, 11).Monster(Monster::GARGOYLE, 5, 9, 27);
-  map.Boat(16, 17).Boat(20, 20);
+  map.Boat(16, 16).Boat(20, 21);
   map.Bottle(6, 19, "The tide turns twice a day; so do alliances.");
   map.Ultimate(12, 28);
   map.MarkCoast();
@@ -488,12 +536,12 @@ std::vector<std::uint8_t> CuriosityRoad() {
   map.Riddle(14, 13, {"shadow", "a shadow"}, "I follow you by day and leave you at night. What am I?",
              {{0, 0, 0, 0, 0, 0, 2000}, 103});
   map.Jail(16, 15, kKnight, "Tamsin");
-  map.Mine(kOreMine, 18, 13).Mine(kSulfurMine, 20, 13).Mine(kCrystalMine, 22, 13).Mine(kGemsMine, 24, 13);
-  map.Mine(kGoldMine, 26, 13);
+  map.Mine(kOreMine, 18, 13).Mine(kSulfurMine, 21, 13).Mine(kCrystalMine, 24, 13).Mine(kGemsMine, 27, 13);
+  map.Mine(kGoldMine, 30, 13);
   map.Resource(kWood, 18, 15).Resource(kMercury, 19, 15).Resource(kOre, 20, 15).Resource(kSulfur, 21, 15);
   map.Resource(kCrystal, 22, 15).Resource(kGems, 23, 15).Resource(kGold, 24, 15);
-  map.Artifact(Artifact::MEDAL_OF_COURAGE, 26, 15).Artifact(Artifact::GOLDEN_GOOSE, 28, 15);
-  map.Object(30, 13, MP2::OBJ_RNDARTIFACT, kObjnArti, 163).Object(30, 15, MP2::OBJ_RNDRESOURCE, kObjnRsrc, 17);
+  map.Artifact(Artifact::MEDAL_OF_COURAGE, 26, 15).Artifact(Artifact::ARCANE_NECKLACE_OF_MAGIC, 28, 15);
+  map.Object(32, 13, MP2::OBJ_RNDARTIFACT, kObjnArti, 163).Object(30, 15, MP2::OBJ_RNDRESOURCE, kObjnRsrc, 17);
   map.Object(32, 15, MP2::OBJ_RNDMONSTER, kMons32, 66);
   map.Visit(36, 15, MP2::OBJ_TREASURECHEST).Visit(38, 15, MP2::OBJ_FOUNTAIN).Visit(40, 15, MP2::OBJ_STONELITHS);
   map.Monster(Monster::OGRE, 8, 44, 13).Monster(Monster::UNICORN, 3, 46, 15).Monster(Monster::GREEN_DRAGON, 1, 60, 16);
@@ -511,7 +559,7 @@ std::vector<std::uint8_t> CuriosityRoad() {
       MP2::OBJ_WITCHDOCTORSHUT, MP2::OBJ_TEMPLE, MP2::OBJ_HILLFORT,    MP2::OBJ_HALFLINGHOLE, MP2::OBJ_MERCENARYCAMP,
       MP2::OBJ_SHRINE2,    MP2::OBJ_SHRINE3,     MP2::OBJ_PYRAMID,     MP2::OBJ_CITYDEAD,    MP2::OBJ_EXCAVATION,
       MP2::OBJ_WAGON,      MP2::OBJ_ARTESIANSPRING, MP2::OBJ_TROLLBRIDGE, MP2::OBJ_WATERINGHOLE, MP2::OBJ_WITCHHUT,
-      MP2::OBJ_XANADU,     MP2::OBJ_CAVE,        MP2::OBJ_LEANTO,      MP2::OBJ_MAGELLANMAPS, MP2::OBJ_MAGICWELL,
+      MP2::OBJ_XANADU,     MP2::OBJ_CAVE,        MP2::OBJ_LEANTO,      MP2::OBJ_MAGICWELL,
       MP2::OBJ_MAGICGARDEN, MP2::OBJ_OBSERVATIONTOWER, MP2::OBJ_FREEMANFOUNDRY, MP2::OBJ_HUTMAGI,
       MP2::OBJ_EYEMAGI,    MP2::OBJ_ARENA,       MP2::OBJ_BARROWMOUNDS, MP2::OBJ_TRAVELLERTENT, MP2::OBJ_FIREALTAR,
       MP2::OBJ_AIRALTAR,   MP2::OBJ_EARTHALTAR,  MP2::OBJ_WATERALTAR,  MP2::OBJ_STABLES,     MP2::OBJ_ALCHEMYTOWER,
@@ -524,12 +572,12 @@ std::vector<std::uint8_t> CuriosityRoad() {
   }
   map.Trees(2, 2, 3, 3).Trees(50, 8, 4, 2).Mountains(30, 4, 3, 3).Mountains(56, 30, 4, 3);
 
-  map.Boat(30, 51).Whirlpools(20, 58, 50, 62);
+  map.Boat(30, 50).Whirlpools(20, 58, 50, 62);
   // A chest on water becomes a sea chest when the map loads, and is filled then.
   map.Visit(40, 56, MP2::OBJ_BUOY).Visit(44, 56, MP2::OBJ_TREASURECHEST, MP2::OBJ_WATERCHEST);
   map.Visit(48, 56, MP2::OBJ_FLOTSAM);
   map.Visit(52, 56, MP2::OBJ_SHIPWRECKSURVIVOR).Visit(56, 56, MP2::OBJ_DERELICTSHIP).Visit(36, 56, MP2::OBJ_MERMAID);
-  map.Visit(60, 56, MP2::OBJ_SIRENS);
+  map.Visit(60, 56, MP2::OBJ_SIRENS).Visit(64, 56, MP2::OBJ_MAGELLANMAPS);
   map.Visit(6, 30, MP2::OBJ_RNDARTIFACT1).Visit(8, 30, MP2::OBJ_RNDARTIFACT2).Visit(10, 30, MP2::OBJ_RNDARTIFACT3);
   map.Visit(12, 30, MP2::OBJ_BARRIER).Visit(14, 30, MP2::OBJ_TREASURECHEST).Visit(16, 30, MP2::OBJ_GENIELAMP);
   map.Bottle(26, 54, "Whoever finds this: the whirlpools lead to each other.");
