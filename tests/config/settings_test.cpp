@@ -227,7 +227,8 @@ TEST_F(SettingsTest, StartUpFitsTheModeToTheScreenThatSdlTells) {
       {{{0, 0, 200, 150}}, {320, 240}, true},
   };
   for (const auto& c : cases) {
-    const VirtualSdl::ListedModes listed(c.modes);
+    const VirtualSdl::ModeList listed{VirtualSdl::ModeList::kListed, c.modes};
+    const VirtualSdl::ToldScreen told(listed, listed, 0, 0);
     Settings& fresh = FreshSettings(dir);
     fresh.ChooseVideoMode();
     EXPECT_EQ(fresh.VideoMode(), c.opened) << c.modes[0].w << "x" << c.modes[0].h;
