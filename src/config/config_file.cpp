@@ -62,7 +62,8 @@ void ReadPointerKeys(const Tiny::Config& config) {
 }  // namespace
 
 // A number past 16 bits and a mode below the smallest layout, even turned, are not understood. A width or
-// height of 0 chooses no mode, as "auto" does.
+// height of 0 chooses no mode, as "auto" does. The mode is kept as written: whether it is small is judged
+// before it is turned.
 Size Settings::ParseVideoMode(const char* text) const {
   const std::string value = String::Lower(text);
   if (const std::size_t x = value.find('x'); x != std::string::npos) {
@@ -70,9 +71,10 @@ Size Settings::ParseVideoMode(const char* text) const {
     const std::int32_t h = String::ToInt(value.substr(x + 1));
     constexpr std::int32_t kLargest = std::numeric_limits<std::uint16_t>::max();
     if (w < 0 || h < 0 || w > kLargest || h > kLargest) return kDefaultVideoMode;
-    const Size mode = TurnedForLayouts(Size(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h)), PocketPC());
+    const Size mode(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h));
     if (mode.w == 0 || mode.h == 0) return mode;
-    if (mode.w < kSmallestVideoMode.w || mode.h < kSmallestVideoMode.h) return kDefaultVideoMode;
+    const Size turned = TurnedForLayouts(mode, PocketPC());
+    if (turned.w < kSmallestVideoMode.w || turned.h < kSmallestVideoMode.h) return kDefaultVideoMode;
     return mode;
   }
   if (value == "auto") return Size{0, 0};
@@ -191,7 +193,11 @@ bool Settings::Read(const std::string& path) {
 
   if (!video_driver_.empty()) video_driver_ = String::Lower(video_driver_);
 
-  if (video_mode_.w != 0 && video_mode_.h != 0) PostLoad();
+  if (video_mode_.w != 0 && video_mode_.h != 0) {
+    // A portrait mode small as written (480 x 640 too) is a handheld's: pocket-device mode, then landscape.
+    PostLoad();
+    video_mode_ = TurnedForLayouts(video_mode_, PocketPC());
+  }
 
   const Tiny::Entry* full_screen = config.Find("fullscreen");
   window_written_ = full_screen != nullptr && full_screen->IsValue("off");

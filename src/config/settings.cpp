@@ -236,8 +236,9 @@ void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const Screen
   const bool opened_fits = FitsScreen(opening.mode, opening.full_screen ? full_screen : window);
   if (const std::string line = FitLine(video_mode_text_, asked, opening, opened_fits, in_window); !line.empty())
     std::fprintf(stderr, "%s\n", line.c_str());
-  if (opening.mode == asked && opening.full_screen == small_full) return;
 
+  // Also where the mode opens as asked: one small only as written (480 x 640, read turned) leaves the
+  // switches it gave here.
   video_mode_ = opening.mode;
   if (!isSmallMode(video_mode_)) DropSmallModeSwitches();
   SetFlag(FLAG_FULL_SCREEN, opening.full_screen);

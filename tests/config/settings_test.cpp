@@ -208,6 +208,13 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
       {desktop_1920x1080, "videomode = 1080x1920\nfullscreen = off",                 {1920, 1080}, false, false, false,
        "videomode 1080x1920 is larger than the screen, 1920x1080 instead"},
       {any_1920x900,      "videomode = 600x1000\nfullscreen = off",                  {1000, 600},  false, false, false, ""},
+      // A portrait mode that is small as written is a handheld's, turned or not: where only a small mode
+      // fits, pocket-device mode keeps the full screen it gives; where the mode fits turned, the switches
+      // go as for any small mode that gives way to a large one.
+      {desktop_320x240,   "videomode = 480x640",                                     {320, 240},   true,  true,  true,
+       "videomode 480x640 (640x480) is larger than the screen, 320x240 instead"},
+      {desktop_800x600,   "videomode = 480x640",                                     {640, 480},   false, false, false, ""},
+      {untold,            "videomode = 600x1000\nfullscreen = off",                  {1000, 600},  false, false, false, ""},
       // A small mode that gives way to a large one leaves its switches; pocket-device mode from the file
       // keeps the full screen that the file gives it.
       {desktop_1920x1080, "pocket pc = on\nvideomode = 2000x400",                    {1920, 1080}, true,  false, true,
