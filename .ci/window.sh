@@ -14,7 +14,8 @@ source "$(dirname "$0")/xvfb.sh"
 trap 'tarvex_stop game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
 
 # The video settings replace the sample's own videomode and fullscreen lines ("plain" keeps them). Where the
-# last column gives a size, the window must open at exactly that size: a handheld's portrait mode opens turned.
+# last column gives a size, the window must open at exactly that size: a handheld's portrait mode opens turned,
+# and a pocket-device window on a portrait screen is as wide as the screen and landscape.
 #  screen      run     video settings in tarvex.cfg                              window
 runs=(
   "800x600   | full  | plain                                                   |"
@@ -24,7 +25,7 @@ runs=(
   "320x240   | short | videomode = 240x320                                     |"
   "320x240   | short | videomode = 480x320                                     |"
   "320x240   | short | videomode = auto; fullscreen = on                       |"
-  "1080x1920 | short | pocket pc = on; videomode = 1920x1080; fullscreen = off |"
+  "1080x1920 | short | pocket pc = on; videomode = 1920x1080; fullscreen = off | 1080x607"
   "1080x1920 | short | pocket pc = on; videomode = 1920x1080                   |"
 )
 
