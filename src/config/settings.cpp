@@ -222,17 +222,23 @@ void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const Screen
   const bool own_full = before_small_mode_
                             ? PocketFullScreen(own_pocket, (before_small_mode_->flags & FLAG_FULL_SCREEN) != 0)
                             : small_full;
-  const auto asked_full = [&](const Size& mode) { return isSmallMode(mode) ? small_full : own_full; };
 
-  Opening opening{asked, asked_full(asked)};
+  Opening opening{asked, isSmallMode(asked) ? small_full : own_full};
+  bool wanted_full = opening.full_screen;
   if (!FitsScreen(asked, opening.full_screen ? full_screen : window)) {
     opening = Replacement(full_screen, window, own_pocket, own_full);
-    // A small replacement opens as a small mode does.
-    if (isSmallMode(opening.mode))
-      if (const Opening small = Replacement(full_screen, window, true, small_full); isSmallMode(small.mode))
+    wanted_full = own_full;
+    // A small replacement opens as a small mode the file gives does: in pocket-device mode, full screen
+    // unless the file says "fullscreen = off".
+    if (isSmallMode(opening.mode)) {
+      const bool replaced_full = PocketFullScreen(true, small_full);
+      if (const Opening small = Replacement(full_screen, window, true, replaced_full); isSmallMode(small.mode)) {
         opening = small;
+        wanted_full = replaced_full;
+      }
+    }
   }
-  const bool in_window = asked_full(opening.mode) && !opening.full_screen;
+  const bool in_window = wanted_full && !opening.full_screen;
   const bool opened_fits = FitsScreen(opening.mode, opening.full_screen ? full_screen : window);
   if (const std::string line = FitLine(video_mode_text_, asked, opening, opened_fits, in_window); !line.empty())
     std::fprintf(stderr, "%s\n", line.c_str());

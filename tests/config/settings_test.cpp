@@ -197,7 +197,7 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
       {buffer_tiny,       "videomode = 640x480\nfullscreen = on",                    {320, 240},   true,  true,  false,
        "videomode 640x480 is larger than the screen, 320x240 in a window instead, the smallest the game draws"},
       {buffer_portrait,   "",                                                        {320, 240},   true,  true,  false,
-       "videomode auto (320x240) is larger than the screen, but the game draws nothing smaller"},
+       "videomode auto (320x240) is larger than the screen, but the game draws nothing smaller; it opens in a window"},
       // A handheld's portrait mode, and any portrait mode in pocket-device mode, is read turned landscape,
       // wherever the "pocket pc" line stands.
       {desktop_800x600,   "videomode = 240x320",                                     {320, 240},   true,  true,  true,  ""},
@@ -226,8 +226,13 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
       {buffer_large,      "videomode = 2000x400",                                    {1920, 1080}, false, false, false,
        "videomode 2000x400 is larger than the screen, 1920x1080 instead"},
       // The line names the value as written; a full screen turns the screen to a mode it lists.
-      {desktop_320x240,   "videomode = big",                                         {320, 240},   true,  true,  false,
+      {desktop_320x240,   "videomode = big",                                         {320, 240},   true,  true,  true,
        "videomode big (640x480) is larger than the screen, 320x240 instead"},
+      // A mode that the screen makes small opens as a small mode the file gives does.
+      {desktop_320x240,   "videomode = 800x600",                                     {320, 240},   true,  true,  true,
+       "videomode 800x600 is larger than the screen, 320x240 instead"},
+      {desktop_320x240,   "videomode = 800x600\nfullscreen = off",                   {320, 240},   true,  true,  false,
+       "videomode 800x600 is larger than the screen, 320x240 instead"},
       {desktop_800x600,   "videomode = auto\nfullscreen = on",                       {800, 600},   false, false, true,
        "videomode auto (1024x768) is larger than the screen, 800x600 instead"},
       {desktop_480x320,   "fullscreen = off",                                        {480, 320},   true,  true,  false,
