@@ -229,9 +229,10 @@ void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const Screen
     opening = Replacement(full_screen, window, own_pocket, own_full);
     wanted_full = own_full;
     // A small replacement opens as a small mode the file gives does: in pocket-device mode, full screen
-    // unless the file says "fullscreen = off".
+    // unless the file says "fullscreen = off". A small mode asked keeps its own full screen: the automatic
+    // one is chosen after the file was read.
     if (isSmallMode(opening.mode)) {
-      const bool replaced_full = PocketFullScreen(true, small_full);
+      const bool replaced_full = isSmallMode(asked) ? small_full : PocketFullScreen(true, small_full);
       if (const Opening small = Replacement(full_screen, window, true, replaced_full); isSmallMode(small.mode)) {
         opening = small;
         wanted_full = replaced_full;

@@ -196,8 +196,9 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
        "videomode 640x480 is larger than the screen, 320x240 in a window instead, the smallest the game draws"},
       {buffer_tiny,       "videomode = 640x480\nfullscreen = on",                    {320, 240},   true,  true,  false,
        "videomode 640x480 is larger than the screen, 320x240 in a window instead, the smallest the game draws"},
+      // The largest mode of the screen, chosen after the file was read, opens full screen only as the file says.
       {buffer_portrait,   "",                                                        {320, 240},   true,  true,  false,
-       "videomode auto (320x240) is larger than the screen, but the game draws nothing smaller; it opens in a window"},
+       "videomode auto (320x240) is larger than the screen, but the game draws nothing smaller"},
       // A handheld's portrait mode, and any portrait mode in pocket-device mode, is read turned landscape,
       // wherever the "pocket pc" line stands.
       {desktop_800x600,   "videomode = 240x320",                                     {320, 240},   true,  true,  true,  ""},
