@@ -232,10 +232,12 @@ void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const Screen
     // unless the file says "fullscreen = off". A small mode asked keeps its own full screen: the automatic
     // one is chosen after the file was read.
     if (isSmallMode(opening.mode)) {
-      const bool replaced_full = isSmallMode(asked) ? small_full : PocketFullScreen(true, small_full);
-      if (const Opening small = Replacement(full_screen, window, true, replaced_full); isSmallMode(small.mode)) {
+      wanted_full = isSmallMode(asked) ? small_full : PocketFullScreen(true, small_full);
+      if (const Opening small = Replacement(full_screen, window, true, wanted_full); isSmallMode(small.mode)) {
         opening = small;
-        wanted_full = replaced_full;
+      } else if (wanted_full && FitsScreen(opening.mode, full_screen)) {
+        // Full screen at the small size, not at the larger mode that full screen alone would hold.
+        opening.full_screen = true;
       }
     }
   }

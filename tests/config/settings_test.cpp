@@ -149,6 +149,7 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
   const Screen portrait_more = Desktop(1080, 1920, {Mode(1024, 768), Mode(864, 486), Mode(800, 600)});
   const Screen handheld_portrait = Desktop(240, 320);
   const Screen desktop_320x240 = Desktop(320, 240);
+  const Screen desktop_320x240_more = Desktop(320, 240, {Mode(640, 480), Mode(800, 600)});
   const Screen desktop_480x320 = Desktop(480, 320);
   const Screen desktop_800x600 = Desktop(800, 600);
   const Screen desktop_1920x900 = Desktop(1920, 900);
@@ -234,6 +235,11 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
        "videomode 800x600 is larger than the screen, 320x240 instead"},
       {desktop_320x240,   "videomode = 800x600\nfullscreen = off",                   {320, 240},   true,  true,  false,
        "videomode 800x600 is larger than the screen, 320x240 instead"},
+      // Full screen at the small size, not at a larger mode that only full screen lists.
+      {desktop_320x240_more, "videomode = 800x600",                                  {320, 240},   true,  true,  true,
+       "videomode 800x600 is larger than the screen, 320x240 instead"},
+      {desktop_320x240_more, "videomode = 480x640",                                  {320, 240},   true,  true,  true,
+       "videomode 480x640 (640x480) is larger than the screen, 320x240 instead"},
       {desktop_800x600,   "videomode = auto\nfullscreen = on",                       {800, 600},   false, false, true,
        "videomode auto (1024x768) is larger than the screen, 800x600 instead"},
       {desktop_480x320,   "fullscreen = off",                                        {480, 320},   true,  true,  false,
