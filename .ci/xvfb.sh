@@ -1,7 +1,8 @@
-# Sourced: the virtual X server of one script. tarvex_start_xvfb starts it on a display number that the
-# server itself finds free and returns once it accepts clients, with DISPLAY and the dummy audio driver
-# exported; tarvex_stop_xvfb ends it and waits until it is gone, so that no socket or lock of it outlives
-# the script. Only the server started here is ever stopped.
+# Sourced: the virtual X server of one script. tarvex_start_xvfb [WIDTHxHEIGHT] starts it with a screen of
+# that size (800x600 when none is given) on a display number that the server itself finds free and returns
+# once it accepts clients, with DISPLAY and the dummy audio driver exported; tarvex_stop_xvfb ends it and
+# waits until it is gone, so that no socket or lock of it outlives the script. Only the server started here
+# is ever stopped.
 # shellcheck shell=bash
 
 source "$(dirname "${BASH_SOURCE[0]}")/own_process.sh"
@@ -10,12 +11,12 @@ xvfb=""
 xvfb_pipe_dir=""
 
 tarvex_start_xvfb() {
-  local number=""
+  local size=${1:-800x600} number=""
   xvfb_pipe_dir=$(mktemp -d)
   mkfifo "$xvfb_pipe_dir/display"
   # The server writes its display number into the pipe once it listens. Without -noreset it would reset
   # whenever its last client leaves, and a game started in that moment could not open the display.
-  Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -nolisten tcp 3>"$xvfb_pipe_dir/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$xvfb_pipe_dir/display" >/dev/null 2>&1 &
   xvfb=$!
   read -r -t 30 number <"$xvfb_pipe_dir/display" || true
   rm -r "$xvfb_pipe_dir"

@@ -47,25 +47,6 @@ std::uint16_t DebugWord(int value, std::uint16_t default_word) {
   return static_cast<std::uint16_t>(value);
 }
 
-// "W x H" in any case, "auto" for the desktop's size (0 x 0), the default mode for anything else: also for
-// a number past 16 bits and for a mode below the smallest layout. A width or height of 0 chooses no mode,
-// as "auto" does.
-Size ParseVideoMode(const char* text) {
-  const std::string value = String::Lower(text);
-  if (const std::size_t x = value.find('x'); x != std::string::npos) {
-    const std::int32_t w = String::ToInt(value.substr(0, x));
-    const std::int32_t h = String::ToInt(value.substr(x + 1));
-    constexpr std::int32_t kLargest = std::numeric_limits<std::uint16_t>::max();
-    if (w < 0 || h < 0 || w > kLargest || h > kLargest) return kDefaultVideoMode;
-    const Size mode{static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h)};
-    if (mode.w == 0 || mode.h == 0) return mode;
-    if (mode.w < Settings::kSmallestVideoMode.w || mode.h < Settings::kSmallestVideoMode.h) return kDefaultVideoMode;
-    return mode;
-  }
-  if (value == "auto") return Size{0, 0};
-  return kDefaultVideoMode;
-}
-
 // The handheld's pointer: its offset, the tap that stands for a right click and the rotation fix.
 void ReadPointerKeys(const Tiny::Config& config) {
   LocalEvent& event = LocalEvent::Get();
@@ -79,6 +60,26 @@ void ReadPointerKeys(const Tiny::Config& config) {
 }
 
 }  // namespace
+
+// A number past 16 bits and a mode below the smallest layout, even turned, are not understood. A width or
+// height of 0 chooses no mode, as "auto" does. The mode is kept as written: whether it is small is judged
+// before it is turned.
+Size Settings::ParseVideoMode(const char* text) const {
+  const std::string value = String::Lower(text);
+  if (const std::size_t x = value.find('x'); x != std::string::npos) {
+    const std::int32_t w = String::ToInt(value.substr(0, x));
+    const std::int32_t h = String::ToInt(value.substr(x + 1));
+    constexpr std::int32_t kLargest = std::numeric_limits<std::uint16_t>::max();
+    if (w < 0 || h < 0 || w > kLargest || h > kLargest) return kDefaultVideoMode;
+    const Size mode(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h));
+    if (mode.w == 0 || mode.h == 0) return mode;
+    const Size turned = TurnedForLayouts(mode, PocketPC());
+    if (turned.w < kSmallestVideoMode.w || turned.h < kSmallestVideoMode.h) return kDefaultVideoMode;
+    return mode;
+  }
+  if (value == "auto") return Size{0, 0};
+  return kDefaultVideoMode;
+}
 
 void Settings::ReadSwitches(const Tiny::Config& config) {
   // clang-format off
@@ -180,7 +181,10 @@ bool Settings::Read(const std::string& path) {
   if (const char* text = config.GetText("videodriver")) video_driver_ = text;
 
   if (PocketPC()) ReadPointerKeys(config);
-  if (const char* text = config.GetText("videomode")) video_mode_ = ParseVideoMode(text);
+  if (const char* text = config.GetText("videomode")) {
+    video_mode_text_ = text;
+    video_mode_ = ParseVideoMode(text);
+  }
 
   // Unicode text is not drawn: the key only opens the font and language keys above.
   SetFlag(FLAG_UNICODE, false);
@@ -189,12 +193,15 @@ bool Settings::Read(const std::string& path) {
 
   if (!video_driver_.empty()) video_driver_ = String::Lower(video_driver_);
 
-  if (video_mode_.w != 0 && video_mode_.h != 0) PostLoad();
-
-  if (PocketPC()) {
-    const Tiny::Entry* entry = config.Find("fullscreen");
-    if (entry == nullptr || !entry->IsValue("off")) SetFlag(FLAG_FULL_SCREEN, true);
+  if (video_mode_.w != 0 && video_mode_.h != 0) {
+    // A portrait mode small as written (480 x 640 too) is a handheld's: pocket-device mode, then landscape.
+    PostLoad();
+    video_mode_ = TurnedForLayouts(video_mode_, PocketPC());
   }
+
+  const Tiny::Entry* full_screen = config.Find("fullscreen");
+  window_written_ = full_screen != nullptr && full_screen->IsValue("off");
+  SetFlag(FLAG_FULL_SCREEN, PocketFullScreen(PocketPC(), isFlag(FLAG_FULL_SCREEN)));
 
   return true;
 }

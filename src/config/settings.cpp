@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "config/game_type.h"
 #include "engine/display.h"
+#include "engine/string_tools.h"
 #include "rules/color.h"
 #include "rules/difficulty.h"
 #include "rules/players.h"
@@ -55,11 +58,69 @@ bool isSmallMode(const Size& mode) {
   return mode.w != 0 && mode.h != 0 && (mode.w < kSmallWidth || mode.h < kSmallHeight);
 }
 
-// A size the screen offers, made one the layouts can be drawn on: a small mode switches pocket-device
-// mode on, whose layouts are landscape, and none is below the smallest layout.
-Size PlayableMode(Size mode, bool pocket) {
-  if ((pocket || isSmallMode(mode)) && mode.h > mode.w) std::swap(mode.w, mode.h);
+std::uint32_t Area(const Size& mode) { return static_cast<std::uint32_t>(mode.w) * mode.h; }
+
+std::string SizeText(const Size& mode) { return std::to_string(mode.w) + "x" + std::to_string(mode.h); }
+
+Size AtLeastSmallest(const Size& mode) {
   return Size(std::max(mode.w, Settings::kSmallestVideoMode.w), std::max(mode.h, Settings::kSmallestVideoMode.h));
+}
+
+// The largest size that `bound` holds as it stands, and not below the smallest layout: the bound itself,
+// or where the layouts are landscape and the bound is portrait, the bound's width by the height of the
+// bound turned a quarter round and scaled down to that width (1080 x 1920 holds 1080 x 607). Empty where
+// no such size fits.
+std::optional<Size> LargestWithin(const Size& bound, bool landscape) {
+  Size mode = bound;
+  if (landscape && mode.h > mode.w) mode.h = static_cast<std::uint16_t>(Area(Size(bound.w, bound.w)) / bound.h);
+  mode = AtLeastSmallest(mode);
+  if (mode.w > bound.w || mode.h > bound.h) return std::nullopt;
+  return mode;
+}
+
+// The largest size (by area, the first of equals) that the screen holds as it stands: within one of its
+// modes, or within the desktop where it takes any size. A small size is a pocket-device one, so landscape.
+std::optional<Size> LargestThatFits(const ScreenSizes& screen, bool pocket) {
+  std::vector<Size> bounds = screen.modes;
+  if (screen.any_size && !screen.desktop.isEmpty()) bounds = {screen.desktop};
+  std::optional<Size> largest;
+  for (const Size& bound : bounds) {
+    const std::optional<Size> mode = LargestWithin(bound, pocket || isSmallMode(bound));
+    if (mode && (!largest || Area(*mode) > Area(*largest))) largest = mode;
+  }
+  return largest;
+}
+
+struct Opening {
+  Size mode;
+  bool full_screen;
+};
+
+// What opens for a mode the screen does not hold: the largest full-screen mode where full screen is asked
+// and one fits, else the largest window; where none fits, the smallest layout in a window.
+Opening Replacement(const ScreenSizes& full_screen, const ScreenSizes& window, bool pocket, bool full) {
+  if (full)
+    if (const std::optional<Size> mode = LargestThatFits(full_screen, pocket)) return {*mode, true};
+  if (const std::optional<Size> mode = LargestThatFits(window, pocket)) return {*mode, false};
+  return {Settings::kSmallestVideoMode, false};
+}
+
+// The line on standard error for a mode that does not open as asked, naming the value as written (and the
+// size it stood for where that differs); empty where it opens as asked.
+std::string FitLine(const std::string& written, const Size& asked, const Opening& opening, bool fits, bool in_window) {
+  if (opening.mode == asked && fits && !in_window) return "";
+  std::string line = "videomode " + (written.empty() ? std::string("auto") : written);
+  if (String::Lower(written) != SizeText(asked)) line += " (" + SizeText(asked) + ")";
+  if (opening.mode != asked) {
+    line += " is larger than the screen, " + SizeText(opening.mode) + (in_window ? " in a window" : "") + " instead";
+    if (!fits) line += ", the smallest the game draws";
+  } else if (!fits) {
+    line += " is larger than the screen, but the game draws nothing smaller";
+    if (in_window) line += "; it opens in a window";
+  } else {
+    line += ": no full-screen mode holds it, it opens in a window";
+  }
+  return line;
 }
 
 }  // namespace
@@ -133,40 +194,63 @@ void Settings::SetAutoVideoMode() {
       mode = kFallbackMode;
       break;
     default:
-      mode = PlayableMode(mode, PocketPC());
+      // A size the screen offers, made one the layouts can be drawn on.
+      mode = AtLeastSmallest(TurnedForLayouts(mode, PocketPC()));
       break;
   }
   video_mode_ = mode;
   PostLoad();
 }
 
-void Settings::ChooseVideoMode() { ChooseVideoMode(Display::GetScreenSizes(DisplayFlags())); }
-
-void Settings::ChooseVideoMode(const ScreenSizes& screen) {
-  if (video_mode_.w == 0 || video_mode_.h == 0) SetAutoVideoMode();
-  FitVideoModeToScreen(screen);
+Size Settings::TurnedForLayouts(Size mode, bool pocket) {
+  if ((pocket || isSmallMode(mode)) && mode.h > mode.w) std::swap(mode.w, mode.h);
+  return mode;
 }
 
-void Settings::FitVideoModeToScreen(const ScreenSizes& screen) {
-  Size opened = video_mode_;
-  const bool as_it_stands = FitsScreen(video_mode_, screen, false);
-  if (!as_it_stands && PocketPC() && FitsScreen(video_mode_, screen, true)) {
-    // Pocket-device layouts are landscape; a landscape mode on a portrait screen stays, as a handheld
-    // turns its screen.
-    if (opened.h > opened.w) std::swap(opened.w, opened.h);
-  } else if (!as_it_stands) {
-    const bool own_pocket = before_small_mode_ ? (before_small_mode_->flags & FLAG_POCKET_PC) != 0 : PocketPC();
-    opened = PlayableMode(LargestOnScreen(screen), own_pocket);
+void Settings::ChooseVideoMode() {
+  if (video_mode_.w == 0 || video_mode_.h == 0) SetAutoVideoMode();
+  const std::uint32_t flags = DisplayFlags() & ~static_cast<std::uint32_t>(SDL_FULLSCREEN);
+  FitVideoModeToScreen(Display::GetScreenSizes(flags | SDL_FULLSCREEN), Display::GetScreenSizes(flags));
+}
+
+void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const ScreenSizes& window) {
+  const Size asked = video_mode_;
+  // A small mode opens in pocket-device mode with full screen as it stands; a larger one with the file's
+  // own pocket flag and full screen, where a small mode switched them on.
+  const bool small_full = isFlag(FLAG_FULL_SCREEN);
+  const bool own_pocket = before_small_mode_ ? (before_small_mode_->flags & FLAG_POCKET_PC) != 0 : PocketPC();
+  const bool own_full = before_small_mode_
+                            ? PocketFullScreen(own_pocket, (before_small_mode_->flags & FLAG_FULL_SCREEN) != 0)
+                            : small_full;
+
+  Opening opening{asked, isSmallMode(asked) ? small_full : own_full};
+  bool wanted_full = opening.full_screen;
+  if (!FitsScreen(asked, opening.full_screen ? full_screen : window)) {
+    opening = Replacement(full_screen, window, own_pocket, own_full);
+    wanted_full = own_full;
+    // A small replacement opens as a small mode the file gives does: in pocket-device mode, full screen
+    // unless the file says "fullscreen = off". A small mode asked keeps its own full screen: the automatic
+    // one is chosen after the file was read.
+    if (isSmallMode(opening.mode)) {
+      wanted_full = isSmallMode(asked) ? small_full : PocketFullScreen(true, small_full);
+      if (const Opening small = Replacement(full_screen, window, true, wanted_full); isSmallMode(small.mode)) {
+        opening = small;
+      } else if (wanted_full && FitsScreen(opening.mode, full_screen)) {
+        // Full screen at the small size, not at the larger mode that full screen alone would hold.
+        opening.full_screen = true;
+      }
+    }
   }
-  if (!isSmallMode(opened)) DropSmallModeSwitches();
-  // SDL opens a full-screen mode only where one of its modes holds it as it stands, not turned; a window
-  // opens at any size.
-  const bool in_window = isFlag(FLAG_FULL_SCREEN) && !screen.any_size && !FitsScreen(opened, screen, false);
-  if (opened == video_mode_ && !in_window) return;
-  std::fprintf(stderr, "videomode %ux%u is larger than the screen, %ux%u%s instead\n", video_mode_.w, video_mode_.h,
-               opened.w, opened.h, in_window ? " in a window" : "");
-  video_mode_ = opened;
-  if (in_window) SetFlag(FLAG_FULL_SCREEN, false);
+  const bool in_window = wanted_full && !opening.full_screen;
+  const bool opened_fits = FitsScreen(opening.mode, opening.full_screen ? full_screen : window);
+  if (const std::string line = FitLine(video_mode_text_, asked, opening, opened_fits, in_window); !line.empty())
+    std::fprintf(stderr, "%s\n", line.c_str());
+
+  // Also where the mode opens as asked: one small only as written (480 x 640, read turned) leaves the
+  // switches it gave here.
+  video_mode_ = opening.mode;
+  if (!isSmallMode(video_mode_)) DropSmallModeSwitches();
+  SetFlag(FLAG_FULL_SCREEN, opening.full_screen);
   PostLoad();
 }
 

@@ -129,9 +129,8 @@ class Settings {
   const Size& VideoMode() const { return video_mode_; }
   void SetAutoVideoMode();
   // Start-up's mode: the display's largest for "auto", otherwise the configured one; either fitted to the
-  // screen it opens on, as SDL tells it for the display flags.
+  // screen it opens on, as SDL tells it for a full screen and for a window.
   void ChooseVideoMode();
-  void ChooseVideoMode(const ScreenSizes& screen);
   bool SmallScreen() const;
   std::uint32_t DisplayFlags() const;
   const std::string& VideoDriver() const { return video_driver_; }
@@ -356,15 +355,22 @@ class Settings {
   void ReadFonts(const Tiny::Config& config);
   void ReadMusicKind(const Tiny::Config& config);
   void ReadVolumesAndSpeeds(const Tiny::Config& config);
-  // A mode that the screen cannot hold (either way round in pocket-device mode) becomes the largest the
-  // screen offers; a portrait pocket-device mode that it holds only turned opens turned; a full-screen
-  // mode that none of the screen's modes holds as it stands opens in a window. Each says so in a line on
-  // standard error, and the pocket flags and layout follow the mode opened. A screen that tells no size
-  // keeps any mode.
-  void FitVideoModeToScreen(const ScreenSizes& screen);
+  // "W x H" in any case, "auto" (0 x 0) for the display's largest; the default mode for anything else.
+  Size ParseVideoMode(const char* text) const;
+  // The pocket-device layouts are landscape: there, and for a small mode, a portrait mode is turned.
+  static Size TurnedForLayouts(Size mode, bool pocket);
+  // A mode that does not fit the screen as it opens (full screen within a mode SDL lists, a window within
+  // the screen as it stands) becomes the largest that fits, landscape for the pocket-device layouts; a
+  // full-screen mode that no listed mode can hold opens in a window; where no landscape smallest layout
+  // fits, that layout opens in a window all the same. Each says so in one line on standard error, and the
+  // pocket flags, full screen and layout are those of the mode opened. A screen that tells no size keeps
+  // any mode.
+  void FitVideoModeToScreen(const ScreenSizes& full_screen, const ScreenSizes& window);
   // Undoes what a small mode switched on (pocket-device mode, its full screen, the hidden interface),
   // for a mode that is not small.
   void DropSmallModeSwitches();
+  // Pocket-device mode opens full screen unless the configuration file says "fullscreen = off".
+  bool PocketFullScreen(bool pocket, bool full_screen) const { return full_screen || (pocket && !window_written_); }
 
   static constexpr std::uint16_t kDefaultPort = 5154;
   // Every debug category but the developer aids at level 1.
@@ -409,6 +415,10 @@ class Settings {
   std::string build_text_;
   std::uint16_t debug_;
   Size video_mode_;
+  // The "videomode" value as the configuration file wrote it; empty without the line.
+  std::string video_mode_text_;
+  // Whether the configuration file says "fullscreen = off".
+  bool window_written_ = false;
   std::uint8_t game_difficulty_;
   std::uint32_t current_color_;
   std::uint32_t turn_color_;

@@ -136,10 +136,8 @@ ScreenSizes Display::GetScreenSizes(uint32_t flags) {
   return screen;
 }
 
-bool FitsScreen(const Size& mode, const ScreenSizes& screen, bool turned) {
-  const auto holds = [&](const Size& offered) {
-    return (mode.w <= offered.w && mode.h <= offered.h) || (turned && mode.w <= offered.h && mode.h <= offered.w);
-  };
+bool FitsScreen(const Size& mode, const ScreenSizes& screen) {
+  const auto holds = [&](const Size& offered) { return mode.w <= offered.w && mode.h <= offered.h; };
   if (screen.any_size) return screen.desktop.isEmpty() || holds(screen.desktop);
   return screen.modes.empty() || std::ranges::any_of(screen.modes, holds);
 }

@@ -18,10 +18,9 @@ struct ScreenSizes {
   Size desktop;
 };
 
-// Whether a window of that size fits: a mode at least as wide and as high, or the desktop; with turned,
-// also once turned a quarter round, as a handheld turns its screen. A screen that tells nothing of its size
-// takes any.
-bool FitsScreen(const Size& mode, const ScreenSizes& screen, bool turned);
+// Whether that size fits the screen as it stands: a mode at least as wide and as high, or the desktop where
+// any size is taken. A screen that tells nothing of its size takes any.
+bool FitsScreen(const Size& mode, const ScreenSizes& screen);
 // The largest the screen offers: its largest mode (the first of equals), or the desktop where any size is
 // taken; 0 x 0 when it tells no size.
 Size LargestOnScreen(const ScreenSizes& screen);

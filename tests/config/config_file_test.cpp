@@ -82,16 +82,37 @@ TEST_F(ConfigFileTest, MusicKinds) {
 TEST_F(ConfigFileTest, VideoModes) {
   struct Case {
     const char* value;
+    bool pocket;
     std::uint16_t w, h;
   };
-  // A number past 16 bits and a mode below the smallest layout, 320 x 240, are values not understood.
-  for (const Case& c : {Case{"800x600", 800, 600}, Case{"800X600", 800, 600}, Case{"auto", 0, 0}, Case{"big", 640, 480},
-                        Case{"800 x 600", 0, 0}, Case{"65600x65600", 640, 480}, Case{"65536x480", 640, 480},
-                        Case{"65535x65535", 65535, 65535}, Case{"1x1", 640, 480}, Case{"64x64", 640, 480},
-                        Case{"319x240", 640, 480}, Case{"320x239", 640, 480}, Case{"320x240", 320, 240}}) {
-    ReadConfig(std::string("videomode = ") + c.value + "\n");
-    EXPECT_EQ(settings.VideoMode().w, c.w) << c.value;
-    EXPECT_EQ(settings.VideoMode().h, c.h) << c.value;
+  // A number past 16 bits and a mode below the smallest layout, 320 x 240, are values not understood. A
+  // small portrait mode, and any portrait mode in pocket-device mode, is turned landscape first.
+  for (const Case& c : {Case{"800x600", false, 800, 600},
+                        Case{"800X600", false, 800, 600},
+                        Case{"auto", false, 0, 0},
+                        Case{"big", false, 640, 480},
+                        Case{"800 x 600", false, 0, 0},
+                        Case{"65600x65600", false, 640, 480},
+                        Case{"65536x480", false, 640, 480},
+                        Case{"65535x65535", false, 65535, 65535},
+                        Case{"1x1", false, 640, 480},
+                        Case{"64x64", false, 640, 480},
+                        Case{"319x240", false, 640, 480},
+                        Case{"320x239", false, 640, 480},
+                        Case{"320x240", false, 320, 240},
+                        Case{"240x320", false, 320, 240},
+                        Case{"240x320", true, 320, 240},
+                        Case{"480x640", false, 640, 480},
+                        Case{"239x320", false, 640, 480},
+                        Case{"150x200", true, 640, 480},
+                        Case{"1080x1920", false, 1080, 1920},
+                        Case{"1080x1920", true, 1920, 1080},
+                        Case{"600x1000", true, 1000, 600},
+                        Case{"320x240", true, 320, 240}}) {
+    // The pocket flag is read before the mode, wherever its line stands.
+    ReadConfig(std::string("videomode = ") + c.value + "\n" + (c.pocket ? "pocket pc = on\n" : ""));
+    EXPECT_EQ(settings.VideoMode().w, c.w) << c.value << (c.pocket ? " in pocket-device mode" : "");
+    EXPECT_EQ(settings.VideoMode().h, c.h) << c.value << (c.pocket ? " in pocket-device mode" : "");
   }
 }
 

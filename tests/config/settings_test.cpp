@@ -115,100 +115,175 @@ TEST_F(SettingsTest, AutomaticVideoModeOnADisplayOfAnySize) {
   EXPECT_FALSE(settings.ShowRadar());
 }
 
-// What start-up opens on each screen, as SDL tells it: its full-screen modes, or the desktop where a window
-// may take any size. "auto" asks a display of any size, which gives 1024 x 768. A small mode is a
-// pocket-device mode: full screen unless switched off, the interface hidden but for the control panel.
-// A mode replaced says so on standard error: "videomode <from> is larger than the screen, <to> instead".
+using VirtualSdl::ModeList;
+
+// What SDL tells of a screen before the first mode is set (see VirtualSdl::ToldScreen).
+struct Screen {
+  ModeList full_screen;
+  ModeList window;
+  Size desktop;
+};
+
+ModeList Listed(std::vector<SDL_Rect> modes) { return {ModeList::kListed, std::move(modes)}; }
+
+SDL_Rect Mode(std::uint16_t w, std::uint16_t h) { return SDL_Rect{0, 0, w, h}; }
+
+// A desktop: windows of any size, full screen at the desktop's size and at the other modes listed.
+Screen Desktop(std::uint16_t w, std::uint16_t h, std::vector<SDL_Rect> others = {}) {
+  others.insert(others.begin(), Mode(w, h));
+  return {Listed(std::move(others)), {}, {w, h}};
+}
+
+// A screen that takes any size, full screen too; 0 x 0 where SDL does not say its size.
+Screen AnySize(std::uint16_t w, std::uint16_t h) { return {{}, {}, {w, h}}; }
+
+// A frame buffer: only these modes, for full screen and windows alike.
+Screen FrameBuffer(std::vector<SDL_Rect> modes) { return {Listed(modes), Listed(modes), {}}; }
+
+// What start-up opens on each screen, as SDL tells it. A window fits the screen as it stands; a full-screen
+// mode fits one of the modes listed. A small mode is a pocket-device mode: full screen unless the file
+// says "fullscreen = off", the interface hidden but for the control panel; pocket-device layouts are
+// landscape. A mode replaced says so in one line on standard error.
 TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
-  const ScreenSizes list_320x240{{{320, 240}}, false, {}};
-  const ScreenSizes any_320x240{{}, true, {320, 240}};
-  const ScreenSizes any_480x320{{}, true, {480, 320}};
-  const ScreenSizes list_portrait{{{240, 320}}, false, {}};
-  const ScreenSizes any_portrait{{}, true, {240, 320}};
-  const ScreenSizes list_800x600{{{800, 600}, {640, 480}, {320, 240}}, false, {}};
-  const ScreenSizes any_800x600{{}, true, {800, 600}};
-  const ScreenSizes any_1024x768{{}, true, {1024, 768}};
-  const ScreenSizes list_large{{{1280, 1024}, {1920, 1080}, {1080, 1920}, {800, 600}}, false, {}};
-  const ScreenSizes list_tiny{{{160, 120}}, false, {}};
-  const ScreenSizes untold{{}, true, {}};
-  const ScreenSizes no_modes{};
-  const ScreenSizes any_1920x900{{}, true, {1920, 900}};
-  const ScreenSizes list_1920x900{{{1920, 900}}, false, {}};
-  const ScreenSizes any_1080x1920{{}, true, {1080, 1920}};
-  // The configuration's other lines.
-  const char* const none = "";
-  const char* const window = "fullscreen = off";
-  const char* const full = "fullscreen = on";
-  const char* const pocket_window = "pocket pc = on\nfullscreen = off";
+  const Screen portrait = Desktop(1080, 1920);
+  const Screen portrait_more = Desktop(1080, 1920, {Mode(1024, 768), Mode(864, 486), Mode(800, 600)});
+  const Screen handheld_portrait = Desktop(240, 320);
+  const Screen desktop_320x240 = Desktop(320, 240);
+  const Screen desktop_320x240_more = Desktop(320, 240, {Mode(640, 480), Mode(800, 600)});
+  const Screen desktop_480x320 = Desktop(480, 320);
+  const Screen desktop_800x600 = Desktop(800, 600);
+  const Screen desktop_1920x900 = Desktop(1920, 900);
+  const Screen desktop_1920x1080 = Desktop(1920, 1080);
+  const Screen both_ways = Desktop(1920, 1080, {Mode(1080, 1920)});
+  const Screen any_800x600 = AnySize(800, 600);
+  const Screen untold = AnySize(0, 0);
+  const Screen no_modes{{ModeList::kNone, {}}, {ModeList::kNone, {}}, {}};
+  const Screen buffer_320x240 = FrameBuffer({Mode(320, 240)});
+  const Screen buffer_tiny = FrameBuffer({Mode(160, 120)});
+  const Screen buffer_portrait = FrameBuffer({Mode(240, 320)});
+  const Screen buffer_large = FrameBuffer({Mode(1280, 1024), Mode(1920, 1080), Mode(1080, 1920), Mode(800, 600)});
+  const Screen any_320x240 = AnySize(320, 240);
+  const Screen any_1024x768 = AnySize(1024, 768);
+  const Screen any_1920x900 = AnySize(1920, 900);
   const struct {
-    const ScreenSizes& screen;
-    const char* videomode;
-    const char* others;
+    const Screen& screen;
+    const char* config;
     Size opened;
     bool pocket;
     bool hidden;
     bool full_screen;
-    const char* from;
-    const char* to;
+    const char* said;
   } cases[] = {
       // clang-format off
-      // screen        videomode      others         opened          pocket hidden full   from           to
-      {list_320x240,  "480x320",     none,          {320, 240},     true,  true,  true,  "480x320",     "320x240"},
-      {any_320x240,   "480x320",     window,        {320, 240},     true,  true,  false, "480x320",     "320x240"},
-      {any_320x240,   "640x480",     none,          {320, 240},     true,  true,  false, "640x480",     "320x240"},
-      {any_320x240,   "big",         none,          {320, 240},     true,  true,  false, "640x480",     "320x240"},
-      {any_320x240,   "320x240",     window,        {320, 240},     true,  true,  false, "",            ""},
-      {any_480x320,   "800x600",     pocket_window, {480, 320},     true,  true,  false, "800x600",     "480x320"},
-      // A handheld turns its screen; SDL opens no full-screen mode larger than its own modes, so a window.
-      {any_portrait,  "320x240",     window,        {320, 240},     true,  true,  false, "",            ""},
-      {list_portrait, "320x240",     none,          {320, 240},     true,  true,  false, "320x240",     "320x240 in a window"},
-      {list_portrait, "640x480",     full,          {320, 240},     true,  true,  false, "640x480",     "320x240 in a window"},
-      {any_portrait,  "640x480",     none,          {320, 240},     true,  true,  false, "640x480",     "320x240"},
-      {list_800x600,  "auto",        full,          {800, 600},     false, false, true,  "1024x768",    "800x600"},
-      {list_800x600,  "480x320",     none,          {480, 320},     true,  true,  true,  "",            ""},
-      {any_800x600,   "auto",        none,          {800, 600},     false, false, false, "1024x768",    "800x600"},
-      {any_800x600,   "1024x768",    none,          {800, 600},     false, false, false, "1024x768",    "800x600"},
-      {any_800x600,   "801x600",     none,          {800, 600},     false, false, false, "801x600",     "800x600"},
-      {any_800x600,   "800x600",     none,          {800, 600},     false, false, false, "",            ""},
-      {any_1024x768,  "auto",        none,          {1024, 768},    false, false, false, "",            ""},
-      {list_large,    "16383x16383", full,          {1920, 1080},   false, false, true,  "16383x16383", "1920x1080"},
-      {list_large,    "1921x600",    full,          {1920, 1080},   false, false, true,  "1921x600",    "1920x1080"},
-      {list_large,    "1000x1000",   full,          {1000, 1000},   false, false, true,  "",            ""},
-      {list_large,    "1080x1920",   full,          {1080, 1920},   false, false, true,  "",            ""},
-      // A screen below the smallest layout gets that layout, in a window where full screen cannot show it.
-      {list_tiny,     "640x480",     full,          {320, 240},     true,  true,  false, "640x480",     "320x240 in a window"},
-      {untold,        "16383x16383", none,          {16383, 16383}, false, false, false, "",            ""},
-      {untold,        "auto",        none,          {1024, 768},    false, false, false, "",            ""},
-      {no_modes,      "16383x16383", full,          {16383, 16383}, false, false, true,  "",            ""},
-      // A small mode that gives way to a large one leaves pocket-device mode, its full screen and the
-      // hidden interface; in pocket-device mode a portrait mode that fits only turned opens turned.
-      {any_1920x900,  "600x1000",    window,        {1000, 600},    false, false, false, "600x1000",    "1000x600"},
-      {list_1920x900, "600x1000",    none,          {1000, 600},    false, false, false, "600x1000",    "1000x600"},
-      {list_large,    "2000x400",    none,          {1920, 1080},   false, false, false, "2000x400",    "1920x1080"},
-      {any_1080x1920, "2000x400",    window,        {1080, 1920},   false, false, false, "2000x400",    "1080x1920"},
-      {any_1080x1920, "2000x400",    pocket_window, {1920, 1080},   true,  false, false, "2000x400",    "1920x1080"},
+      // A portrait screen does not turn for a window: pocket-device mode opens the largest landscape size
+      // that fits, the screen's width by the height of the screen turned and scaled down to that width.
+      {portrait,          "pocket pc = on\nvideomode = 1920x1080\nfullscreen = off", {1080, 607},  true,  false, false,
+       "videomode 1920x1080 is larger than the screen, 1080x607 instead"},
+      {portrait,          "pocket pc = on\nvideomode = 1920x1080",                   {1080, 607},  true,  false, true,
+       "videomode 1920x1080 is larger than the screen, 1080x607 instead"},
+      {portrait_more,     "pocket pc = on\nvideomode = 1920x1080",                   {1024, 768},  true,  false, true,
+       "videomode 1920x1080 is larger than the screen, 1024x768 instead"},
+      {portrait,          "pocket pc = on\nvideomode = 2000x400\nfullscreen = off",  {1080, 607},  true,  false, false,
+       "videomode 2000x400 is larger than the screen, 1080x607 instead"},
+      {portrait,          "videomode = 2000x400\nfullscreen = off",                  {1080, 1920}, false, false, false,
+       "videomode 2000x400 is larger than the screen, 1080x1920 instead"},
+      {portrait,          "videomode = 1080x1920\nfullscreen = off",                 {1080, 1920}, false, false, false, ""},
+      // Where no landscape 320 x 240 fits, the smallest layout opens all the same, in a window.
+      {handheld_portrait, "videomode = 320x240\nfullscreen = off",                   {320, 240},   true,  true,  false,
+       "videomode 320x240 is larger than the screen, but the game draws nothing smaller"},
+      {handheld_portrait, "videomode = 320x240",                                     {320, 240},   true,  true,  false,
+       "videomode 320x240 is larger than the screen, but the game draws nothing smaller; it opens in a window"},
+      {handheld_portrait, "videomode = 640x480\nfullscreen = on",                    {320, 240},   true,  true,  false,
+       "videomode 640x480 is larger than the screen, 320x240 in a window instead, the smallest the game draws"},
+      {buffer_tiny,       "videomode = 640x480\nfullscreen = on",                    {320, 240},   true,  true,  false,
+       "videomode 640x480 is larger than the screen, 320x240 in a window instead, the smallest the game draws"},
+      // The largest mode of the screen, chosen after the file was read, opens full screen only as the file says.
+      {buffer_portrait,   "",                                                        {320, 240},   true,  true,  false,
+       "videomode auto (320x240) is larger than the screen, but the game draws nothing smaller"},
+      // A handheld's portrait mode, and any portrait mode in pocket-device mode, is read turned landscape,
+      // wherever the "pocket pc" line stands.
+      {desktop_800x600,   "videomode = 240x320",                                     {320, 240},   true,  true,  true,  ""},
+      {desktop_800x600,   "videomode = 240x320\nfullscreen = off\npocket pc = on",   {320, 240},   true,  true,  false, ""},
+      {desktop_320x240,   "videomode = 240x320",                                     {320, 240},   true,  true,  true,  ""},
+      {desktop_1920x1080, "videomode = 1080x1920\npocket pc = on",                   {1920, 1080}, true,  false, true,  ""},
+      {desktop_1920x900,  "pocket pc = on\nvideomode = 600x1000",                    {1000, 600},  true,  false, true,  ""},
+      {desktop_1920x1080, "videomode = 1080x1920\nfullscreen = off",                 {1920, 1080}, false, false, false,
+       "videomode 1080x1920 is larger than the screen, 1920x1080 instead"},
+      {any_1920x900,      "videomode = 600x1000\nfullscreen = off",                  {1000, 600},  false, false, false, ""},
+      // A portrait mode that is small as written is a handheld's, turned or not: where only a small mode
+      // fits, pocket-device mode keeps the full screen it gives; where the mode fits turned, the switches
+      // go as for any small mode that gives way to a large one.
+      {desktop_320x240,   "videomode = 480x640",                                     {320, 240},   true,  true,  true,
+       "videomode 480x640 (640x480) is larger than the screen, 320x240 instead"},
+      {desktop_800x600,   "videomode = 480x640",                                     {640, 480},   false, false, false, ""},
+      {untold,            "videomode = 600x1000\nfullscreen = off",                  {1000, 600},  false, false, false, ""},
+      // A small mode that gives way to a large one leaves its switches; pocket-device mode from the file
+      // keeps the full screen that the file gives it.
+      {desktop_1920x1080, "pocket pc = on\nvideomode = 2000x400",                    {1920, 1080}, true,  false, true,
+       "videomode 2000x400 is larger than the screen, 1920x1080 instead"},
+      {desktop_1920x1080, "pocket pc = on\nfull screen = off\nvideomode = 2000x400", {1920, 1080}, true,  false, true,
+       "videomode 2000x400 is larger than the screen, 1920x1080 instead"},
+      {desktop_1920x1080, "videomode = 2000x400",                                    {1920, 1080}, false, false, false,
+       "videomode 2000x400 is larger than the screen, 1920x1080 instead"},
+      {buffer_large,      "videomode = 2000x400",                                    {1920, 1080}, false, false, false,
+       "videomode 2000x400 is larger than the screen, 1920x1080 instead"},
+      // The line names the value as written; a full screen turns the screen to a mode it lists.
+      {desktop_320x240,   "videomode = big",                                         {320, 240},   true,  true,  true,
+       "videomode big (640x480) is larger than the screen, 320x240 instead"},
+      // A mode that the screen makes small opens as a small mode the file gives does.
+      {desktop_320x240,   "videomode = 800x600",                                     {320, 240},   true,  true,  true,
+       "videomode 800x600 is larger than the screen, 320x240 instead"},
+      {desktop_320x240,   "videomode = 800x600\nfullscreen = off",                   {320, 240},   true,  true,  false,
+       "videomode 800x600 is larger than the screen, 320x240 instead"},
+      // Full screen at the small size, not at a larger mode that only full screen lists.
+      {desktop_320x240_more, "videomode = 800x600",                                  {320, 240},   true,  true,  true,
+       "videomode 800x600 is larger than the screen, 320x240 instead"},
+      {desktop_320x240_more, "videomode = 480x640",                                  {320, 240},   true,  true,  true,
+       "videomode 480x640 (640x480) is larger than the screen, 320x240 instead"},
+      {desktop_800x600,   "videomode = auto\nfullscreen = on",                       {800, 600},   false, false, true,
+       "videomode auto (1024x768) is larger than the screen, 800x600 instead"},
+      {desktop_480x320,   "fullscreen = off",                                        {480, 320},   true,  true,  false,
+       "videomode auto (1024x768) is larger than the screen, 480x320 instead"},
+      {any_800x600,       "videomode = 801X600",                                     {800, 600},   false, false, false,
+       "videomode 801X600 is larger than the screen, 800x600 instead"},
+      {both_ways,         "videomode = 1080x1920\nfullscreen = on",                  {1080, 1920}, false, false, true,  ""},
+      {buffer_large,      "videomode = 1080x1920\nfullscreen = on",                  {1080, 1920}, false, false, true,  ""},
+      {buffer_large,      "videomode = 1000x1000\nfullscreen = on",                  {1000, 1000}, false, false, true,  ""},
+      {buffer_large,      "videomode = 1921x600\nfullscreen = on",                   {1920, 1080}, false, false, true,
+       "videomode 1921x600 is larger than the screen, 1920x1080 instead"},
+      {desktop_480x320,   "videomode = 800x600\npocket pc = on\nfullscreen = off",   {480, 320},   true,  true,  false,
+       "videomode 800x600 is larger than the screen, 480x320 instead"},
+      {any_320x240,       "videomode = 320x240\nfullscreen = off",                   {320, 240},   true,  true,  false, ""},
+      {any_800x600,       "videomode = 800x600",                                     {800, 600},   false, false, false, ""},
+      {any_1024x768,      "videomode = auto",                                        {1024, 768},  false, false, false, ""},
+      {buffer_320x240,    "videomode = 480x320",                                     {320, 240},   true,  true,  true,
+       "videomode 480x320 is larger than the screen, 320x240 instead"},
+      {buffer_large,      "",                                                        {1920, 1080}, false, false, false, ""},
+      {desktop_800x600,   "videomode = 480x320",                                     {480, 320},   true,  true,  true,  ""},
+      // A screen that tells no size keeps any mode.
+      {untold,            "videomode = 16383x16383",                                 {16383, 16383}, false, false, false, ""},
+      {untold,            "",                                                        {1024, 768},  false, false, false, ""},
+      {no_modes,          "videomode = 16383x16383\nfullscreen = on",                {16383, 16383}, false, false, true, ""},
       // clang-format on
   };
-  TestScreen::Use(640, 480);
   for (const auto& c : cases) {
+    const VirtualSdl::ToldScreen told(c.screen.full_screen, c.screen.window, c.screen.desktop.w, c.screen.desktop.h);
     Settings& fresh = FreshSettings(dir);
-    const std::string config = "videomode = " + std::string(c.videomode) + "\n" + c.others + "\n";
-    ASSERT_TRUE(fresh.Read(dir.Write("tarvex.cfg", config)));
+    ASSERT_TRUE(fresh.Read(dir.Write("tarvex.cfg", std::string(c.config) + "\n")));
     testing::internal::CaptureStderr();
-    fresh.ChooseVideoMode(c.screen);
+    fresh.ChooseVideoMode();
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(fresh.VideoMode(), c.opened) << config;
-    EXPECT_EQ(fresh.PocketPC(), c.pocket) << config;
-    EXPECT_EQ((fresh.DisplayFlags() & SDL_FULLSCREEN) != 0, c.full_screen) << config;
-    EXPECT_EQ(fresh.ShowControlPanel() && !fresh.ShowRadar(), c.hidden) << config;
-    const std::string from = c.from;
-    EXPECT_EQ(said, from.empty() ? "" : "videomode " + from + " is larger than the screen, " + c.to + " instead\n")
-        << config;
+    EXPECT_EQ(fresh.VideoMode(), c.opened) << c.config;
+    EXPECT_EQ(fresh.PocketPC(), c.pocket) << c.config;
+    EXPECT_EQ((fresh.DisplayFlags() & SDL_FULLSCREEN) != 0, c.full_screen) << c.config;
+    EXPECT_EQ(fresh.ShowControlPanel() && !fresh.ShowRadar(), c.hidden) << c.config;
+    EXPECT_EQ(fresh.ExtGameHideInterface(), c.hidden) << c.config;
+    EXPECT_EQ(said, *c.said ? std::string(c.said) + "\n" : "") << c.config;
   }
 }
 
-// Start-up asks SDL: the dummy driver allows any size and tells the size of its last screen as the desktop.
-// Where SDL lists modes, "auto" takes the largest; a small portrait one is a handheld's, turned landscape.
+// Without a told screen the test program asks SDL itself: the dummy driver takes any size and tells the size
+// of its last screen as the desktop.
 TEST_F(SettingsTest, StartUpFitsTheModeToTheScreenThatSdlTells) {
   TestScreen::Use(800, 600);
   SetVideoMode("1024x768");
@@ -216,23 +291,6 @@ TEST_F(SettingsTest, StartUpFitsTheModeToTheScreenThatSdlTells) {
   settings.ChooseVideoMode();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "videomode 1024x768 is larger than the screen, 800x600 instead\n");
   EXPECT_EQ(settings.VideoMode(), Size(800, 600));
-
-  const struct {
-    std::vector<SDL_Rect> modes;
-    Size opened;
-    bool pocket;
-  } cases[] = {
-      {{{0, 0, 1280, 1024}, {0, 0, 1920, 1080}, {0, 0, 800, 600}}, {1920, 1080}, false},
-      {{{0, 0, 240, 320}}, {320, 240}, true},
-      {{{0, 0, 200, 150}}, {320, 240}, true},
-  };
-  for (const auto& c : cases) {
-    const VirtualSdl::ListedModes listed(c.modes);
-    Settings& fresh = FreshSettings(dir);
-    fresh.ChooseVideoMode();
-    EXPECT_EQ(fresh.VideoMode(), c.opened) << c.modes[0].w << "x" << c.modes[0].h;
-    EXPECT_EQ(fresh.PocketPC(), c.pocket) << c.modes[0].w << "x" << c.modes[0].h;
-  }
 }
 
 TEST_F(SettingsTest, TileAlignedModeRoundsTheVideoModeToWholeTiles) {

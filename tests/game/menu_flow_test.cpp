@@ -271,12 +271,12 @@ TEST_F(FlowTest, OnASmallScreenHotSeatTakesTwoPlayersAndTheSetupFitsAWindow) {
 // A tall small screen has room below the window, where the full screen's rating would land.
 TEST_F(FlowTest, OnASmallScreenChoosingADifficultyShowsNoRating) {
   Settings& conf = Settings::Get();
-  ASSERT_TRUE(conf.Read(dir_->Write("tall.cfg", "videomode = 600x800\n").string()));
+  ASSERT_TRUE(conf.Read(dir_->Write("tall.cfg", "videomode = 600x560\n").string()));
   ASSERT_TRUE(conf.SmallScreen());
-  TestScreen::Use(600, 800);
+  TestScreen::Use(600, 560);
   conf.SetGameType(Game::TYPE_STANDARD);
-  // The window's inner corner is at (110, 288); the third difficulty box lies 154 right and 21 down of it.
-  ScriptedInput::Click(110 + 154 + 30, 288 + 21 + 30);
+  // The window's inner corner is at (110, 168); the third difficulty box lies 154 right and 21 down of it.
+  ScriptedInput::Click(110 + 154 + 30, 168 + 21 + 30);
   ScriptedInput::Key(SDLK_ESCAPE);
   DrawnText::Clear();
   EXPECT_EQ(Game::ScenarioInfo(), Game::MAINMENU);

@@ -27,15 +27,36 @@ Script& State() {
   return script;
 }
 
-// The modes of a ListedModes and SDL's null-ended list of pointers to them; empty for SDL's own answer.
-struct Listed {
-  std::vector<SDL_Rect> modes;
-  std::vector<SDL_Rect*> list;
+// What a ToldScreen answers, with SDL's null-ended lists of pointers to its modes.
+struct Told {
+  bool active = false;
+  VirtualSdl::ModeList full_screen;
+  VirtualSdl::ModeList window;
+  std::vector<SDL_Rect*> full_screen_list;
+  std::vector<SDL_Rect*> window_list;
+  uint16_t desktop_w = 0;
+  uint16_t desktop_h = 0;
+  SDL_VideoInfo info{};
 };
 
-Listed& ListedState() {
-  static Listed listed;
-  return listed;
+Told& ToldState() {
+  static Told told;
+  return told;
+}
+
+SDL_Rect** Answer(VirtualSdl::ModeList& answer, std::vector<SDL_Rect*>& list) {
+  switch (answer.kind) {
+    case VirtualSdl::ModeList::kAnySize:
+      return reinterpret_cast<SDL_Rect**>(-1);
+    case VirtualSdl::ModeList::kNone:
+      return nullptr;
+    case VirtualSdl::ModeList::kListed:
+      break;
+  }
+  list.clear();
+  for (SDL_Rect& mode : answer.modes) list.push_back(&mode);
+  list.push_back(nullptr);
+  return list.data();
 }
 }  // namespace
 
@@ -122,10 +143,23 @@ int __wrap_SDL_PeepEvents(SDL_Event* events, int numevents, SDL_eventaction acti
 uint8_t __wrap_SDL_GetMouseState(int* x, int* y) { return VirtualSdl::MouseState(x, y); }
 
 SDL_Rect** __real_SDL_ListModes(SDL_PixelFormat* format, Uint32 flags);
+const SDL_VideoInfo* __real_SDL_GetVideoInfo();
 
 SDL_Rect** __wrap_SDL_ListModes(SDL_PixelFormat* format, Uint32 flags) {
-  Listed& listed = ListedState();
-  return listed.list.empty() ? __real_SDL_ListModes(format, flags) : listed.list.data();
+  Told& told = ToldState();
+  if (!told.active) return __real_SDL_ListModes(format, flags);
+  return (flags & SDL_FULLSCREEN) != 0 ? Answer(told.full_screen, told.full_screen_list)
+                                       : Answer(told.window, told.window_list);
+}
+
+const SDL_VideoInfo* __wrap_SDL_GetVideoInfo() {
+  Told& told = ToldState();
+  if (!told.active) return __real_SDL_GetVideoInfo();
+  const SDL_VideoInfo* real = __real_SDL_GetVideoInfo();
+  told.info = real != nullptr ? *real : SDL_VideoInfo{};
+  told.info.current_w = told.desktop_w;
+  told.info.current_h = told.desktop_h;
+  return &told.info;
 }
 }
 
@@ -150,15 +184,17 @@ uint8_t MouseState(int* x, int* y) {
   return State().mouse_buttons;
 }
 
-ListedModes::ListedModes(std::vector<SDL_Rect> modes) {
-  Listed& listed = ListedState();
-  listed.modes = std::move(modes);
-  listed.list.clear();
-  for (SDL_Rect& mode : listed.modes) listed.list.push_back(&mode);
-  listed.list.push_back(nullptr);
+ToldScreen::ToldScreen(ModeList full_screen, ModeList window, uint16_t desktop_w, uint16_t desktop_h) {
+  Told& told = ToldState();
+  told = Told{};
+  told.active = true;
+  told.full_screen = std::move(full_screen);
+  told.window = std::move(window);
+  told.desktop_w = desktop_w;
+  told.desktop_h = desktop_h;
 }
 
-ListedModes::~ListedModes() { ListedState() = Listed{}; }
+ToldScreen::~ToldScreen() { ToldState() = Told{}; }
 
 void EndPass() {
   SDL_Event marker{};

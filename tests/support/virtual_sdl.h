@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-// The test programs link SDL_GetTicks, SDL_Delay, SDL_PollEvent, SDL_PeepEvents and SDL_ListModes
-// through these: time only passes when the game sleeps, and events come from a
+// The test programs link SDL_GetTicks, SDL_Delay, SDL_PollEvent, SDL_PeepEvents, SDL_ListModes and
+// SDL_GetVideoInfo through these: time only passes when the game sleeps, and events come from a
 // script, one per poll. A script that runs dry fails the test instead of hanging.
 // A peek sees the events up to the end of the current pass, as SDL's queue holds them.
 // The events pass SDL's event filter as they are taken, and the pointer
@@ -43,13 +43,21 @@ void SetSource(std::function<void()> source);
 // 0 for no limit.
 void SetSleepLimit(uint32_t ms);
 
-// While it lives, SDL_ListModes answers these modes, whatever the flags, as a screen that offers only them;
-// SDL's own answer comes back when it goes.
-class ListedModes {
+// An answer of SDL_ListModes: the modes listed, any size (SDL's -1) or none at all (null).
+struct ModeList {
+  enum Kind { kListed, kAnySize, kNone };
+  Kind kind = kAnySize;
+  std::vector<SDL_Rect> modes;
+};
+
+// While it lives, SDL tells what such a screen tells before its first mode is set: SDL_ListModes answers
+// `full_screen` when SDL_FULLSCREEN is asked and `window` otherwise, SDL_GetVideoInfo the desktop's size
+// (0 x 0 where SDL does not say). SDL's own answers come back when it goes.
+class ToldScreen {
  public:
-  explicit ListedModes(std::vector<SDL_Rect> modes);
-  ~ListedModes();
-  ListedModes(const ListedModes&) = delete;
-  ListedModes& operator=(const ListedModes&) = delete;
+  ToldScreen(ModeList full_screen, ModeList window, uint16_t desktop_w, uint16_t desktop_h);
+  ~ToldScreen();
+  ToldScreen(const ToldScreen&) = delete;
+  ToldScreen& operator=(const ToldScreen&) = delete;
 };
 }  // namespace VirtualSdl
