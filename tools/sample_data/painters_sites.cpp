@@ -299,7 +299,8 @@ void MineHill(Canvas& c) {
   c.Ellipse(86, 23, 5, 3, kMidGrey);
 }
 
-// A working mine: a timber hut and a lantern on its left flank, a cart of ore on the rails at its right.
+// A working mine: a timber hut and a lantern on its left flank, an empty cart on the rails at its right. The flanks
+// are shared by mines of every yield, which only the mark on the body shows.
 void AroundMine(Canvas& c) {
   MineHill(c);
   House(c, 5, 19, 15, 11, kTan, kRust, 6);
@@ -309,7 +310,7 @@ void AroundMine(Canvas& c) {
   c.Line(64, 31, 95, 31, kSilver, 1);
   c.FillRect(72, 20, 14, 8, kDarkGrey);
   c.Frame(72, 20, 14, 8, kNearBlack);
-  c.Ellipse(79, 19, 6, 3, kMidGrey);
+  c.FillRect(73, 21, 12, 2, kNearBlack);
   c.Disc(75, 29, 2, kNearBlack);
   c.Disc(83, 29, 2, kNearBlack);
 }
