@@ -738,6 +738,36 @@ TEST(SamplePictures, EachMinesMarkShowsWhatItYieldsInThePilesColourAndLeavesTheM
   }
 }
 
+TEST(SamplePictures, AMinesMarkStandsBesideTheMouthOfItsBody) {
+  // The map draws the mark over the mine's body on the same tile: what the body draws on its hill, the mouth and its
+  // timbers, stays whole under every mark, on grass and on dirt, and under the abandoned mine's mark.
+  const struct {
+    std::string_view file;
+    int frame;
+    std::vector<int> marks;
+  } kBodies[] = {
+      {"MTNGRAS", 82, {0, 1, 2, 3, 4}},
+      {"MTNDIRT", 112, {0, 1, 2, 3, 4}},
+      {"OBJNGRAS", 6, {5}},
+  };
+  for (const auto& body : kBodies) {
+    ::SampleData::Canvas mouth = PaintFrame(body.file, body.frame).canvas;
+    const ::SampleData::Canvas::Pixel hill = MainColour(mouth);
+    for (int y = 0; y < mouth.Height(); ++y)
+      for (int x = 0; x < mouth.Width(); ++x)
+        if (mouth.At(x, y) == hill) mouth.Set(x, y, ::SampleData::Canvas::kClear);
+    const Inked box = InkedBox(mouth);
+    ASSERT_GT(box.Width(), 0) << body.file << " " << body.frame;
+    for (const int frame : body.marks) {
+      const ::SampleData::Canvas mark = PaintFrame("EXTRAOVR", frame).canvas;
+      int covered = 0;
+      for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) covered += mark.At(x, y) != ::SampleData::Canvas::kClear ? 1 : 0;
+      EXPECT_EQ(covered, 0) << body.file << " " << body.frame << " under mark " << frame;
+    }
+  }
+}
+
 TEST(SamplePictures, AnArtifactOnTheMapIsDrawnUnlikeAnyChest) {
   // A player walks to a chest for its gold and to an artifact for the artifact, past its guard: no colour that
   // covers much of a chest, on land or afloat, covers much of an artifact.

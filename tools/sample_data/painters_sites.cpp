@@ -299,7 +299,8 @@ void MineHill(Canvas& c) {
   c.Ellipse(86, 23, 5, 3, kMidGrey);
 }
 
-// A working mine: a timber hut and a lantern on its left flank, a cart of ore on the rails at its right.
+// A working mine: a timber hut and a lantern on its left flank, an empty cart on the rails at its right. The flanks
+// are shared by mines of every yield, which only the mark on the body shows.
 void AroundMine(Canvas& c) {
   MineHill(c);
   House(c, 5, 19, 15, 11, kTan, kRust, 6);
@@ -309,7 +310,7 @@ void AroundMine(Canvas& c) {
   c.Line(64, 31, 95, 31, kSilver, 1);
   c.FillRect(72, 20, 14, 8, kDarkGrey);
   c.Frame(72, 20, 14, 8, kNearBlack);
-  c.Ellipse(79, 19, 6, 3, kMidGrey);
+  c.FillRect(73, 21, 12, 2, kNearBlack);
   c.Disc(75, 29, 2, kNearBlack);
   c.Disc(83, 29, 2, kNearBlack);
 }
@@ -765,30 +766,31 @@ void PaintTradingPost(Canvas& c) {
   c.FillRect(16, 3, 1, 3, kOchre);
 }
 
-// A mine's mouth in a hill, framed in timbers of a colour.
+// A mine's mouth in the left half of its hill, framed in timbers of a colour: the map draws the mark of what the
+// mine yields in the right half, beside it.
 void MineMouth(Canvas& c, Pixel timber) {
   Hill(c, 6, kDarkBrown);
-  c.FillRect(10, 15, 12, 17, kNearBlack);
-  c.FillRect(8, 14, 3, 18, timber);
-  c.FillRect(21, 14, 3, 18, timber);
-  c.FillRect(8, 12, 16, 3, timber);
+  c.FillRect(3, 15, 10, 17, kNearBlack);
+  c.FillRect(1, 14, 2, 18, timber);
+  c.FillRect(13, 14, 2, 18, timber);
+  c.FillRect(1, 12, 14, 3, timber);
 }
 
 // A mine's mouth propped open, rails running out of it.
 void PaintMine(Canvas& c) {
   MineMouth(c, kTan);
-  for (int y = 24; y < 32; y += 3) c.FillRect(12, y, 9, 1, kBrown);
-  c.Line(13, 31, 13, 22, kSilver, 1);
-  c.Line(19, 31, 19, 22, kSilver, 1);
+  for (int y = 24; y < 32; y += 3) c.FillRect(4, y, 8, 1, kBrown);
+  c.Line(5, 31, 5, 22, kSilver, 1);
+  c.Line(10, 31, 10, 22, kSilver, 1);
 }
 
 // A mine's mouth boarded up across its timbers, a web in the corner.
 void PaintAbandonedMine(Canvas& c) {
   MineMouth(c, kBrown);
-  c.Line(11, 18, 21, 30, kTan, 2);
-  c.Line(21, 18, 11, 30, kTan, 2);
-  c.Line(24, 10, 29, 16, kSilver, 1);
-  c.Line(27, 9, 27, 16, kSilver, 1);
+  c.Line(3, 18, 12, 30, kTan, 2);
+  c.Line(12, 18, 3, 30, kTan, 2);
+  c.Line(15, 10, 20, 16, kSilver, 1);
+  c.Line(18, 9, 18, 16, kSilver, 1);
 }
 
 // A round hut under a tall cone of straw.

@@ -367,24 +367,25 @@ namespace {
 Canvas::Pixel PileInk(std::uint32_t kind) { return Paint::ResourceInk(Resource::GetIndexSprite(kind)); }
 
 // What a mine yields, heaped at its foot in the colour of the resource's pile: grey lumps of ore, a yellow mound of
-// sulfur, cyan crystals, red gems, gold bars. Each heap stands in the lower right of the tile, base at `foot`.
+// sulfur, cyan crystals, red gems, gold bars. Each heap stands in the right half of the tile, x 16 to 31, base at
+// `foot`, beside the mouth of the body it is drawn over.
 void OreHeap(Canvas& c, int foot) {
-  static constexpr int kLumps[][3] = {{19, -4, 4}, {27, -4, 4}, {23, -9, 4}, {29, -9, 2}, {17, -9, 2}};  // x, dy, r
+  static constexpr int kLumps[][3] = {{20, -4, 4}, {27, -4, 4}, {24, -9, 4}, {29, -9, 2}, {18, -9, 2}};  // x, dy, r
   for (const auto& [x, dy, r] : kLumps) {
     c.Disc(x, foot + dy, r, PileInk(Resource::ORE));
     c.Disc(x - r / 2, foot + dy - r / 2, std::max(1, r / 3), kGrey);
   }
-  for (const auto& [x, y] : {std::pair{21, foot - 3}, {26, foot - 9}, {28, foot - 2}}) c.FillRect(x, y, 2, 1, kRust);
+  for (const auto& [x, y] : {std::pair{22, foot - 3}, {26, foot - 9}, {28, foot - 2}}) c.FillRect(x, y, 2, 1, kRust);
 }
 
 void SulfurHeap(Canvas& c, int foot) {
-  c.Ellipse(23, foot - 4, 8, 4, PileInk(Resource::SULFUR));
-  c.Ellipse(23, foot - 8, 5, 4, PileInk(Resource::SULFUR));
-  for (const auto& [x, y] : {std::pair{19, foot - 4}, {25, foot - 9}, {27, foot - 3}, {22, foot - 6}})
+  c.Ellipse(24, foot - 4, 7, 4, PileInk(Resource::SULFUR));
+  c.Ellipse(24, foot - 8, 5, 4, PileInk(Resource::SULFUR));
+  for (const auto& [x, y] : {std::pair{20, foot - 4}, {26, foot - 9}, {28, foot - 3}, {23, foot - 6}})
     c.FillRect(x, y, 2, 2, kAmber);
   // Fumes rising from the mound.
-  c.Line(24, foot - 13, 22, foot - 17, kLightGrey, 1);
-  c.Line(22, foot - 17, 24, foot - 20, kLightGrey, 1);
+  c.Line(25, foot - 13, 23, foot - 17, kLightGrey, 1);
+  c.Line(23, foot - 17, 25, foot - 20, kLightGrey, 1);
 }
 
 void CrystalHeap(Canvas& c, int foot) {
@@ -399,7 +400,7 @@ void CrystalHeap(Canvas& c, int foot) {
 }
 
 void GemHeap(Canvas& c, int foot) {
-  static constexpr int kGems[][3] = {{19, -4, 4}, {27, -4, 4}, {23, -10, 4}};  // x, dy of the waist, half width
+  static constexpr int kGems[][3] = {{20, -4, 4}, {27, -4, 4}, {24, -10, 4}};  // x, dy of the waist, half width
   for (const auto& [x, dy, r] : kGems) {
     const int waist = foot + dy;
     c.Triangle(x - r, waist, x + r, waist, x, waist + r, PileInk(Resource::GEMS));
@@ -418,22 +419,15 @@ void GoldHeap(Canvas& c, int foot) {
   }
 }
 
-// An abandoned mine's yield is not known: planks nailed across where the heap would lie.
-void Planks(Canvas& c, int foot) {
-  c.Line(16, foot - 12, 30, foot - 1, kTan, 3);
-  c.Line(16, foot - 1, 30, foot - 12, kTan, 3);
-  c.FillRect(22, foot - 7, 2, 2, kDarkGrey);
-}
-
 }  // namespace
 
 Sprite PaintMineMark(const SpriteFileSpec& file, int frame) {
-  // The map draws this over the mine's body: what the mine yields, ore, sulfur, crystal, gems or gold, and the
-  // abandoned mine's planks (5). It keeps to the lower right and leaves the rest of the tile to the body.
-  static constexpr void (*kHeaps[])(Canvas&, int) = {OreHeap, SulfurHeap, CrystalHeap, GemHeap, GoldHeap, Planks};
+  // The map draws this over the mine's body: what the mine yields, ore, sulfur, crystal, gems or gold. The
+  // abandoned mine's mark (5) is clear: its body boards up its mouth, and what it would yield is not known.
+  static constexpr void (*kHeaps[])(Canvas&, int) = {OreHeap, SulfurHeap, CrystalHeap, GemHeap, GoldHeap};
   constexpr int kFoot = 30;
   Canvas c(file.width, file.height);
-  kHeaps[std::clamp(frame, 0, static_cast<int>(std::size(kHeaps)) - 1)](c, kFoot);
+  if (frame >= 0 && frame < static_cast<int>(std::size(kHeaps))) kHeaps[frame](c, kFoot);
   c.DropShadow();
   return Whole(std::move(c));
 }
