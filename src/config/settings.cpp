@@ -194,12 +194,13 @@ void Settings::SetAutoVideoMode() {
       mode = kFallbackMode;
       break;
     default:
-      // A size the screen offers, made one the layouts can be drawn on.
-      mode = AtLeastSmallest(TurnedForLayouts(mode, PocketPC()));
       break;
   }
+  // A size the screen offers is judged small as it stands (a handheld's 480 x 640 too), then turned
+  // landscape for the pocket-device layouts and made one they can be drawn on.
   video_mode_ = mode;
   PostLoad();
+  video_mode_ = AtLeastSmallest(TurnedForLayouts(video_mode_, PocketPC()));
 }
 
 Size Settings::TurnedForLayouts(Size mode, bool pocket) {
@@ -229,10 +230,10 @@ void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const Screen
     opening = Replacement(full_screen, window, own_pocket, own_full);
     wanted_full = own_full;
     // A small replacement opens as a small mode the file gives does: in pocket-device mode, full screen
-    // unless the file says "fullscreen = off". A small mode asked keeps its own full screen: the automatic
-    // one is chosen after the file was read.
+    // unless the file says "fullscreen = off". A mode that was small before it was turned keeps its own
+    // full screen: the automatic one is chosen after the file was read.
     if (isSmallMode(opening.mode)) {
-      wanted_full = isSmallMode(asked) ? small_full : PocketFullScreen(true, small_full);
+      wanted_full = before_small_mode_ ? small_full : PocketFullScreen(true, small_full);
       if (const Opening small = Replacement(full_screen, window, true, wanted_full); isSmallMode(small.mode)) {
         opening = small;
       } else if (wanted_full && FitsScreen(opening.mode, full_screen)) {
