@@ -97,10 +97,13 @@ struct Opening {
 };
 
 // What opens for a mode the screen does not hold: the largest full-screen mode where full screen is asked
-// and one fits, else the largest window; where none fits, the smallest layout in a window.
-Opening Replacement(const ScreenSizes& full_screen, const ScreenSizes& window, bool pocket, bool full) {
+// and one fits, else the mode itself in a window where one holds it, else the largest window; where none
+// fits, the smallest layout in a window.
+Opening Replacement(const ScreenSizes& full_screen, const ScreenSizes& window, const Size& asked, bool pocket,
+                    bool full) {
   if (full)
     if (const std::optional<Size> mode = LargestThatFits(full_screen, pocket)) return {*mode, true};
+  if (FitsScreen(asked, window)) return {asked, false};
   if (const std::optional<Size> mode = LargestThatFits(window, pocket)) return {*mode, false};
   return {Settings::kSmallestVideoMode, false};
 }
@@ -194,12 +197,13 @@ void Settings::SetAutoVideoMode() {
       mode = kFallbackMode;
       break;
     default:
-      // A size the screen offers, made one the layouts can be drawn on.
-      mode = AtLeastSmallest(TurnedForLayouts(mode, PocketPC()));
       break;
   }
+  // A size the screen offers is judged small as it stands (a handheld's 480 x 640 too), then turned
+  // landscape for the pocket-device layouts and made one they can be drawn on.
   video_mode_ = mode;
   PostLoad();
+  video_mode_ = AtLeastSmallest(TurnedForLayouts(video_mode_, PocketPC()));
 }
 
 Size Settings::TurnedForLayouts(Size mode, bool pocket) {
@@ -226,14 +230,14 @@ void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const Screen
   Opening opening{asked, isSmallMode(asked) ? small_full : own_full};
   bool wanted_full = opening.full_screen;
   if (!FitsScreen(asked, opening.full_screen ? full_screen : window)) {
-    opening = Replacement(full_screen, window, own_pocket, own_full);
+    opening = Replacement(full_screen, window, asked, own_pocket, own_full);
     wanted_full = own_full;
     // A small replacement opens as a small mode the file gives does: in pocket-device mode, full screen
-    // unless the file says "fullscreen = off". A small mode asked keeps its own full screen: the automatic
-    // one is chosen after the file was read.
+    // unless the file says "fullscreen = off". A mode that was small before it was turned keeps its own
+    // full screen: the automatic one is chosen after the file was read.
     if (isSmallMode(opening.mode)) {
-      wanted_full = isSmallMode(asked) ? small_full : PocketFullScreen(true, small_full);
-      if (const Opening small = Replacement(full_screen, window, true, wanted_full); isSmallMode(small.mode)) {
+      wanted_full = before_small_mode_ ? small_full : PocketFullScreen(true, small_full);
+      if (const Opening small = Replacement(full_screen, window, asked, true, wanted_full); isSmallMode(small.mode)) {
         opening = small;
       } else if (wanted_full && FitsScreen(opening.mode, full_screen)) {
         // Full screen at the small size, not at the larger mode that full screen alone would hold.

@@ -161,6 +161,9 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
   const Screen buffer_320x240 = FrameBuffer({Mode(320, 240)});
   const Screen buffer_tiny = FrameBuffer({Mode(160, 120)});
   const Screen buffer_portrait = FrameBuffer({Mode(240, 320)});
+  const Screen buffer_portrait_vga = FrameBuffer({Mode(480, 640)});
+  // Full screen only below the smallest layout; windows of any size.
+  const Screen tiny_full_screen{Listed({Mode(160, 120)}), {}, {1024, 768}};
   const Screen buffer_large = FrameBuffer({Mode(1280, 1024), Mode(1920, 1080), Mode(1080, 1920), Mode(800, 600)});
   const Screen any_320x240 = AnySize(320, 240);
   const Screen any_1024x768 = AnySize(1024, 768);
@@ -200,6 +203,8 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
       // The largest mode of the screen, chosen after the file was read, opens full screen only as the file says.
       {buffer_portrait,   "",                                                        {320, 240},   true,  true,  false,
        "videomode auto (320x240) is larger than the screen, but the game draws nothing smaller"},
+      {buffer_portrait_vga, "",                                                      {480, 360},   true,  true,  false,
+       "videomode auto (640x480) is larger than the screen, 480x360 instead"},
       // A handheld's portrait mode, and any portrait mode in pocket-device mode, is read turned landscape,
       // wherever the "pocket pc" line stands.
       {desktop_800x600,   "videomode = 240x320",                                     {320, 240},   true,  true,  true,  ""},
@@ -260,6 +265,11 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
        "videomode 480x320 is larger than the screen, 320x240 instead"},
       {buffer_large,      "",                                                        {1920, 1080}, false, false, false, ""},
       {desktop_800x600,   "videomode = 480x320",                                     {480, 320},   true,  true,  true,  ""},
+      // Where no full-screen mode holds it, a mode that a window holds opens at its own size in a window.
+      {tiny_full_screen,  "videomode = 640x480\nfullscreen = on",                    {640, 480},   false, false, false,
+       "videomode 640x480: no full-screen mode holds it, it opens in a window"},
+      {tiny_full_screen,  "videomode = 320x240",                                     {320, 240},   true,  true,  false,
+       "videomode 320x240: no full-screen mode holds it, it opens in a window"},
       // A screen that tells no size keeps any mode.
       {untold,            "videomode = 16383x16383",                                 {16383, 16383}, false, false, false, ""},
       {untold,            "",                                                        {1024, 768},  false, false, false, ""},
