@@ -466,7 +466,7 @@ TEST(SamplePictures, SmallDigitsAreStrokesNotSpeckle) {
 
 TEST(SamplePictures, TheKeepLeavesTheDefendingCommanderInSightOnBothScreens) {
   // The battle draws the defender's commander at the field's top right, then the keep over it. A small screen
-  // halves the keep but not the commander's little picture, which stands as far from the right edge as ever.
+  // halves the keep but not the commander's little picture, which has a place of its own near the right edge there.
   const ::SampleData::Sprite keep = PaintFrame("CASTLEK", Battle2::SiegeFrame::kKeep);
   const Inked box = InkedBox(keep.canvas);
   const ::SampleData::Sprite hero = PaintFrame("CMBTHROK", 15);
