@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,15 +51,27 @@ void FillCell(Canvas& c, int x, int y, Canvas::Pixel colour) {
   }
 }
 
-// The walls of a siege castle's file have three looks, whole to fallen, four walls a look; the knights' fortified
-// walls four, in the order of their frames.
-// clang-format off
-constexpr int kWallLooks           = 3;
-constexpr int kFirstFortifiedFrame = 28;
-constexpr int kFortifiedDamage[]   = {0, 1, 3, 2};  // by look of the fortified frames: whole, hit, fallen, hit twice
-// clang-format on
 constexpr int kWalls = static_cast<int>(Battle2::SiegeCell::kWalls.size());
-constexpr int kFortifiedLooks = static_cast<int>(std::size(kFortifiedDamage));
+
+// What a frame of the walls shows: which wall, and how far fallen of the worst its kind of wall comes to.
+struct WallLook {
+  int wall, damage, worst;
+  bool fortified;
+};
+
+// The look of each frame that the battle picks for a wall by its strength; none for a frame of another piece.
+std::optional<WallLook> WallLookOf(int frame) {
+  for (const bool fortified : {false, true}) {
+    const std::span<const std::uint8_t> steps =
+        fortified ? std::span<const std::uint8_t>(SiegeFrame::kFortifiedWallSteps) : SiegeFrame::kWallSteps;
+    const int worst = static_cast<int>(steps.size()) - 1;
+    for (int strength = 0; strength <= worst; ++strength) {
+      const int first = SiegeFrame::kFirstWall + steps[static_cast<std::size_t>(strength)];
+      if (frame >= first && frame < first + kWalls) return WallLook{frame - first, worst - strength, worst, fortified};
+    }
+  }
+  return std::nullopt;
+}
 
 // The battle draws the towers with their corner at fixed places, a good way above their cells, and after every
 // troop. A tower's foot at this row stands on each of its cells; the tower keeps to the left of its cell and
@@ -100,12 +114,10 @@ void Stonework(Canvas& c, int x, int w, int top, int foot, int damage, int worst
   }
 }
 
-Sprite Wall(int frame) {
-  const bool fortified = frame >= kFirstFortifiedFrame;
-  const int look = fortified ? (frame - kFirstFortifiedFrame) / kWalls : (frame - SiegeFrame::kFirstWall) / kWalls;
-  const int wall = fortified ? (frame - kFirstFortifiedFrame) % kWalls : (frame - SiegeFrame::kFirstWall) % kWalls;
-  const int damage = fortified ? kFortifiedDamage[look] : look, worst = fortified ? 3 : 2;
-  const Place cell = CellPlace(Battle2::SiegeCell::kWalls[static_cast<std::size_t>(wall)]);
+Sprite Wall(const WallLook& look) {
+  const bool fortified = look.fortified;
+  const int damage = look.damage, worst = look.worst;
+  const Place cell = CellPlace(Battle2::SiegeCell::kWalls[static_cast<std::size_t>(look.wall)]);
   const int rise = kWallRise + (fortified ? 8 : 0), h = kCellH + rise, w = kCellW + 2 * kWallReach;
   Canvas c(w, h);
   Stonework(c, 0, w, 0, h - 4, damage, worst, fortified ? kGrey : kLightGrey);
@@ -210,9 +222,7 @@ Sprite Bridge(int frame) {
 
 Sprite SiegePiece(const SpriteFileSpec& file, int frame) {
   if (frame == SiegeFrame::kGate) return Gate();
-  if ((frame >= SiegeFrame::kFirstWall && frame < SiegeFrame::kFirstWall + kWalls * kWallLooks) ||
-      (frame >= kFirstFortifiedFrame && frame < kFirstFortifiedFrame + kWalls * kFortifiedLooks))
-    return Wall(frame);
+  if (const std::optional<WallLook> look = WallLookOf(frame)) return Wall(*look);
   if (frame >= SiegeFrame::kTower && frame <= SiegeFrame::kFallenTurret) return Tower(frame);
   if (frame == SiegeFrame::kKeep || frame == SiegeFrame::kFallenKeep) return Keep(frame);
   if (frame >= SiegeFrame::kBridge && frame <= SiegeFrame::kBrokenBridge) return Bridge(frame);

@@ -1,9 +1,10 @@
 #pragma once
 
 // Where the battle screen draws the pictures of its field and which of their frames it takes, for the screen and
-// for whoever paints those pictures to fit. Places count from the field's corner.
+// for whoever paints those pictures to fit.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 
@@ -26,6 +27,10 @@ inline constexpr std::uint16_t kRaisedBridge  = 23;
 inline constexpr std::uint16_t kBrokenBridge  = 24;
 inline constexpr std::uint16_t kFallenKeep    = 26;
 // clang-format on
+// The steps from a wall's first frame to its look by the wall's strength, fallen first: for the knights'
+// fortification, 0..3, and for every other wall, 0..2.
+inline constexpr std::array<std::uint8_t, 4> kFortifiedWallSteps{31, 35, 27, 23};
+inline constexpr std::array<std::uint8_t, 3> kWallSteps{8, 4, 0};
 }  // namespace SiegeFrame
 
 // The frames of a castle's backdrop: the yard, then the back wall over it, or the fortified one.
@@ -35,8 +40,8 @@ inline constexpr std::uint16_t kBackWall = 3;
 inline constexpr std::uint16_t kFortifiedBackWall = 4;
 }  // namespace BackdropFrame
 
-// The towers are drawn with their corner at a fixed place on the full and the small board, whatever the offsets of
-// their sprites.
+// The towers are drawn with their corner at a fixed place from the field's corner, on the full and the small board,
+// whatever the offsets of their sprites.
 struct TowerPlace {
   std::uint16_t cell;
   Point full, small;

@@ -520,9 +520,6 @@ void Battle2::Screen::DrawTroopCount(const Stats& troop, const Rect& cell) {
 
 namespace {
 constexpr std::int16_t kCatapultRise = 10;
-// The steps from a wall's first frame to its look by its strength: 0..3 for the knights' fortification, 0..2 else.
-constexpr std::array<std::uint8_t, 4> kFortifiedWallSteps{31, 35, 27, 23};
-constexpr std::array<std::uint8_t, 3> kWallSteps{8, 4, 0};
 }  // namespace
 
 void Battle2::Screen::DrawSiegeCell(std::uint16_t index) {
@@ -562,6 +559,7 @@ void Battle2::Screen::DrawSiegeWall(const Castle& castle, ICN::icn_t icn, std::u
   const auto base = static_cast<std::uint16_t>(SiegeFrame::kFirstWall + (wall - SiegeCell::kWalls.begin()));
   const std::uint8_t strength = arena_.GetBoard()[index].GetObject();
   const bool fortified = castle.GetRace() == Race::KNIGHT && castle.isBuild(BUILD_SPEC);
+  using SiegeFrame::kFortifiedWallSteps, SiegeFrame::kWallSteps;
   const std::uint8_t step = fortified
                                 ? kFortifiedWallSteps[std::min<std::size_t>(strength, kFortifiedWallSteps.size() - 1)]
                                 : kWallSteps[std::min<std::size_t>(strength, kWallSteps.size() - 1)];
