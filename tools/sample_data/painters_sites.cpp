@@ -179,8 +179,8 @@ std::uint8_t SetOf(std::string_view file) {
 }
 
 // A body that the game reads nothing else into: it blocks every side and no object takes it for the sprite that
-// draws it. The markers' bodies stand still as well: the grass file animates nothing, and in the other marker files
-// the first such body the game animates lies far past their few markers.
+// draws it. The markers found so stand still as well: of their files only the cracked ground's animates such a
+// body, far past its two markers.
 bool isPlainBody(std::string_view file, int frame) {
   const auto index = static_cast<std::uint8_t>(frame);
   const ICN::icn_t icn = ICN::FromString((std::string(file) + ".ICN").c_str());
