@@ -12,6 +12,7 @@
 
 #include "battle/battle_sprites.h"
 #include "battle/board.h"
+#include "battle/screen/battle_layout.h"
 #include "battle/screen/portrait_frames.h"
 #include "config/settings.h"
 #include "engine/byte_reader.h"
@@ -324,7 +325,7 @@ TEST(SamplePictures, ACreatureOfTwoCellsIsDrawnAcrossBothWithItsCountUnderIt) {
   // count, which sits in the head cell's right corner.
   const Rect head = Battle2::Cell(Battle2::SiegeCell::kGate, nullptr, nullptr).GetPos();
   const Rect tail = Battle2::Cell(Battle2::SiegeCell::kBridge, nullptr, nullptr).GetPos();
-  constexpr int kPlateWidth = 30, kPlateGap = 3;
+  constexpr int kPlateWidth = 30, kPlateGap = Battle2::kCountPlateInset;
   for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
     const Monster monster(id);
     if (!monster.isWide()) continue;
@@ -364,8 +365,8 @@ TEST(SamplePictures, ACreatureLiesOnTheGroundAtTheEndOfItsDeath) {
 TEST(SamplePictures, TheSiegeCastlesPiecesAreShapesOfTheirOwnAndTheKeepStandsClearOfTheYard) {
   // The gate, a whole wall, a tower, a turret, the keep and the lowered bridge; the keep is drawn before the troops,
   // so a troop on a cell that it covered would seem to stand on it.
-  constexpr int kGate = 4, kWall = 5, kTower = 17, kTurret = 18, kKeep = 20, kBridge = 21;
-  const int pieces[] = {kGate, kWall, kTower, kTurret, kKeep, kBridge};
+  using namespace Battle2::SiegeFrame;
+  const int pieces[] = {kGate, kFirstWall, kTower, kTurret, kKeep, kBridge};
   for (const int a : pieces)
     for (const int b : pieces)
       if (a < b) {
@@ -465,8 +466,8 @@ TEST(SamplePictures, SmallDigitsAreStrokesNotSpeckle) {
 
 TEST(SamplePictures, TheKeepLeavesTheDefendingCommanderInSightOnBothScreens) {
   // The battle draws the defender's commander at the field's top right, then the keep over it. A small screen
-  // halves the keep but not the commander's little picture, which stands 40 pixels from the right edge there.
-  const ::SampleData::Sprite keep = PaintFrame("CASTLEK", 20);
+  // halves the keep but not the commander's little picture, which has a place of its own near the right edge there.
+  const ::SampleData::Sprite keep = PaintFrame("CASTLEK", Battle2::SiegeFrame::kKeep);
   const Inked box = InkedBox(keep.canvas);
   const ::SampleData::Sprite hero = PaintFrame("CMBTHROK", 15);
   const ::SampleData::Sprite mini = PaintFrame("MINIHERO", 0);
@@ -474,8 +475,10 @@ TEST(SamplePictures, TheKeepLeavesTheDefendingCommanderInSightOnBothScreens) {
     int scale;
     Rect commander;
   } screens[] = {
-      {1, Rect(640 - 60, 50, static_cast<uint16_t>(hero.canvas.Width()), static_cast<uint16_t>(hero.canvas.Height()))},
-      {2, Rect(320 - 40, 50, static_cast<uint16_t>(mini.canvas.Width()), static_cast<uint16_t>(mini.canvas.Height()))},
+      {1, Rect(640 - Battle2::kDefenderInset, Battle2::kCommanderTop, static_cast<uint16_t>(hero.canvas.Width()),
+               static_cast<uint16_t>(hero.canvas.Height()))},
+      {2, Rect(320 - Battle2::kSmallDefenderInset, Battle2::kCommanderTop, static_cast<uint16_t>(mini.canvas.Width()),
+               static_cast<uint16_t>(mini.canvas.Height()))},
   };
   for (const auto& screen : screens) {
     const Rect drawn(static_cast<int16_t>((keep.x + box.left) / screen.scale),
@@ -573,7 +576,8 @@ TEST(SamplePictures, NoCreatureWearsTheColourOfARockOrOfTheGroundItStandsOn) {
     const std::string file = name.substr(0, name.find('.'));
     if (file.starts_with("CBKG") || file.starts_with("COBJ") || file.starts_with("COVR"))
       around.emplace_back(file, MainColour(PaintFrame(file, 0).canvas));
-    if (file.starts_with("CASTBKG")) around.emplace_back(file + " yard", MainColour(PaintFrame(file, 1).canvas));
+    if (file.starts_with("CASTBKG"))
+      around.emplace_back(file + " yard", MainColour(PaintFrame(file, Battle2::BackdropFrame::kYard).canvas));
   }
   for (uint32_t id = Monster::PEASANT; id <= Monster::WATER_ELEMENTAL; ++id) {
     const ::SampleData::Canvas::Pixel colour = MainColour(RestingCreature(Monster(id)).canvas);
@@ -638,9 +642,11 @@ TEST(SamplePictures, EveryCreatureStandsOutFromThePanelsThatShowArmies) {
 TEST(SamplePictures, TheCastlesYardLiesUnderEveryCellInsideTheWallsAndIsNoWall) {
   // The yard is drawn at its offsets under the walls, the towers and the defenders: every cell inside the walls
   // stands on it, on ground that no piece of the walls is made of.
-  const ::SampleData::Sprite yard = PaintFrame("CASTBKGK", 1);
+  using namespace Battle2::SiegeFrame;
+  const ::SampleData::Sprite yard = PaintFrame("CASTBKGK", Battle2::BackdropFrame::kYard);
   std::set<::SampleData::Canvas::Pixel> stones;
-  for (const int piece : {4, 5, 17, 20}) stones.insert(MainColour(PaintFrame("CASTLEK", piece).canvas));
+  for (const int piece : {kGate, kFirstWall, kTower, kKeep})
+    stones.insert(MainColour(PaintFrame("CASTLEK", piece).canvas));
   for (uint16_t index = 0; index < Battle2::kBoardSize; ++index) {
     if (!Battle2::Board::isCastleIndex(index)) continue;
     const Rect cell = Battle2::Cell(index, nullptr, nullptr).GetPos();
@@ -655,34 +661,27 @@ TEST(SamplePictures, TheTowersStandOnTheirCellsAndLeaveTheYardInSight) {
   // The battle draws the towers after every troop, each at its place whatever its picture's offset: the corner
   // towers as plain towers or with their turret standing or fallen, the gate's two towers plain. A tower that
   // reached over a cell inside the walls, the cell inside the gate above all, would hide the defender there.
-  constexpr int kPlain = 17, kTurret = 18, kFallenTurret = 19;
-  // clang-format off
-  constexpr struct { uint16_t cell; int x, y; bool corner; } kTowers[] = {
-      {Battle2::SiegeCell::kLeftTower,       415,  40, true},
-      {Battle2::SiegeCell::kRightTower,      415, 290, true},
-      {Battle2::SiegeCell::kTopGateTower,    375, 120, false},
-      {Battle2::SiegeCell::kBottomGateTower, 375, 205, false},
-  };
-  // clang-format on
+  using namespace Battle2::SiegeFrame;
   std::vector<Rect> yard;
   for (uint16_t index = 0; index < Battle2::kBoardSize; ++index)
     if (Battle2::Board::isCastleIndex(index)) yard.push_back(Battle2::Cell(index, nullptr, nullptr).GetPos());
-  for (const auto& tower : kTowers)
-    for (const int frame : {kPlain, kTurret, kFallenTurret}) {
-      if (frame != kPlain && !tower.corner) continue;
+  for (const Battle2::TowerPlace& tower : Battle2::kTowerPlaces)
+    for (const int frame : {kTower, kTurret, kFallenTurret}) {
+      const bool corner = tower.cell == Battle2::SiegeCell::kLeftTower || tower.cell == Battle2::SiegeCell::kRightTower;
+      if (frame != kTower && !corner) continue;
       const ::SampleData::Canvas picture = PaintFrame("CASTLEK", frame).canvas;
       int covered = 0;
       for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)
           if (picture.At(x, y) != ::SampleData::Canvas::kClear)
             covered += std::ranges::count_if(
-                yard, [&](const Rect& cell) { return isOnHexagon(cell, tower.x + x, tower.y + y); });
+                yard, [&](const Rect& cell) { return isOnHexagon(cell, tower.full.x + x, tower.full.y + y); });
       EXPECT_EQ(covered, 0) << "tower on cell " << tower.cell << ", frame " << frame;
       const Inked box = InkedBox(picture);
       const Rect own = Battle2::Cell(tower.cell, nullptr, nullptr).GetPos();
       for (int x = box.left; x < box.right; ++x)
         if (picture.At(x, box.bottom - 1) != ::SampleData::Canvas::kClear) {
-          EXPECT_TRUE(isOnHexagon(own, tower.x + x, tower.y + box.bottom - 1))
+          EXPECT_TRUE(isOnHexagon(own, tower.full.x + x, tower.full.y + box.bottom - 1))
               << "the foot of the tower on cell " << tower.cell << ", frame " << frame << ", column " << x;
         }
     }
@@ -820,7 +819,9 @@ TEST(SamplePictures, OnlyAHerosBoatShowsWhichWayItHeads) {
 TEST(SamplePictures, TheGateKeepsToItsCellBesideTheTowerDrawnAfterIt) {
   // The battle draws the gate at its offsets after every troop, then the lower gate tower at its fixed place: a gate
   // reaching past its cell would hide the troops beside it, and what lay under the tower would be hidden by it.
-  constexpr int kGate = 4, kTower = 17, kTowerX = 375, kTowerY = 205;
+  using Battle2::SiegeFrame::kGate, Battle2::SiegeFrame::kTower;
+  constexpr Point kTowerAt = Battle2::FindTowerPlace(Battle2::SiegeCell::kBottomGateTower)->full;
+  constexpr int kTowerX = kTowerAt.x, kTowerY = kTowerAt.y;
   const Rect cell = Battle2::Cell(Battle2::SiegeCell::kGate, nullptr, nullptr).GetPos();
   for (const std::string_view file : {"CASTLEB", "CASTLEK", "CASTLEN", "CASTLES", "CASTLEW", "CASTLEZ"}) {
     const ::SampleData::Sprite gate = PaintFrame(file, kGate);

@@ -69,8 +69,6 @@ Sprite PaintRoute(const SpriteFileSpec& file, int frame);
 Sprite PaintFlag(const SpriteFileSpec& file, int frame);
 Sprite PaintFog(const SpriteFileSpec& file, int frame);
 Sprite PaintMapObject(const SpriteFileSpec& file, int frame);
-// Whether the game animates this sprite of a map object file: the still picture of a run or one of its frames.
-bool isAnimatedMapSprite(std::string_view file, int frame);
 // While one lives, the game's tables know the expansion's sprite files, as they do once its archive is read: the
 // sample data is made for both archives whatever the tool itself has read.
 class ExpansionFilesKnown {

@@ -430,8 +430,6 @@ Sprite PaintFog(const SpriteFileSpec& file, int frame) {
   return Whole(std::move(c));
 }
 
-bool isAnimatedMapSprite(std::string_view file, int frame) { return RunOf(file, frame).frames > 0; }
-
 Sprite PaintMapObject(const SpriteFileSpec& file, int frame) {
   const AnimationRun run = RunOf(file.name, frame);
   if (run.frames > 0) return Whole(PaintMotion(MoverAt(file.name, run.start), frame - run.start, run.frames));

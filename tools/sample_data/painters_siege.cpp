@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "battle/board.h"
+#include "battle/screen/battle_layout.h"
 #include "painters.h"
 #include "palette_index.h"
 #include "resources/icn.h"
@@ -13,6 +16,7 @@ namespace SampleData {
 namespace {
 
 using namespace Colour;
+namespace SiegeFrame = Battle2::SiegeFrame;
 
 // The pieces are drawn for the full-size board, as the battle lays its cells out.
 const int kCellW = Battle2::CellArea(0, false).w, kCellH = Battle2::CellArea(0, false).h;
@@ -47,25 +51,27 @@ void FillCell(Canvas& c, int x, int y, Canvas::Pixel colour) {
   }
 }
 
-// The frames of a siege castle's file. The walls have three looks, whole to fallen, four walls a look; the knights'
-// fortified walls four, in the order of their frames.
-// clang-format off
-constexpr int kGateFrame          = 4;
-constexpr int kFirstWallFrame     = 5;
-constexpr int kWallLooks          = 3;
-constexpr int kTowerFrame         = 17;
-constexpr int kTurretFrame        = 18;
-constexpr int kFallenTurretFrame  = 19;
-constexpr int kKeepFrame          = 20;
-constexpr int kBridgeFrame        = 21;  // lowered; 22 and 23 on the way up
-constexpr int kRaisedBridgeFrame  = 23;
-constexpr int kBrokenBridgeFrame  = 24;
-constexpr int kFallenKeepFrame    = 26;
-constexpr int kFirstFortifiedFrame = 28;
-constexpr int kFortifiedDamage[]  = {0, 1, 3, 2};  // by look of the fortified frames: whole, hit, fallen, hit twice
-// clang-format on
 constexpr int kWalls = static_cast<int>(Battle2::SiegeCell::kWalls.size());
-constexpr int kFortifiedLooks = static_cast<int>(std::size(kFortifiedDamage));
+
+// What a frame of the walls shows: which wall, and how far fallen of the worst its kind of wall comes to.
+struct WallLook {
+  int wall, damage, worst;
+  bool fortified;
+};
+
+// The look of each frame that the battle picks for a wall by its strength; none for a frame of another piece.
+std::optional<WallLook> WallLookOf(int frame) {
+  for (const bool fortified : {false, true}) {
+    const std::span<const std::uint8_t> steps =
+        fortified ? std::span<const std::uint8_t>(SiegeFrame::kFortifiedWallSteps) : SiegeFrame::kWallSteps;
+    const int worst = static_cast<int>(steps.size()) - 1;
+    for (int strength = 0; strength <= worst; ++strength) {
+      const int first = SiegeFrame::kFirstWall + steps[static_cast<std::size_t>(strength)];
+      if (frame >= first && frame < first + kWalls) return WallLook{frame - first, worst - strength, worst, fortified};
+    }
+  }
+  return std::nullopt;
+}
 
 // The battle draws the towers with their corner at fixed places, a good way above their cells, and after every
 // troop. A tower's foot at this row stands on each of its cells; the tower keeps to the left of its cell and
@@ -73,7 +79,7 @@ constexpr int kFortifiedLooks = static_cast<int>(std::size(kFortifiedDamage));
 // which lies up and right of the lower gate tower.
 constexpr int kTowerW = 24, kTowerH = 104, kTowerFoot = 100, kTowerLeft = 3, kTowerBody = 15, kTowerTop = 38;
 // Where the battle draws the lower gate tower, beside the gate.
-constexpr Place kLowerGateTower = {375, 205};
+constexpr Point kLowerGateTower = Battle2::FindTowerPlace(Battle2::SiegeCell::kBottomGateTower)->full;
 // The keep stands at the back of the yard, clear of every cell, where its shots start; its roof begins below the
 // defender's commander, whom the battle draws first at the top right, on the small screen too, where the keep is
 // halved and the commander's picture is not.
@@ -108,12 +114,10 @@ void Stonework(Canvas& c, int x, int w, int top, int foot, int damage, int worst
   }
 }
 
-Sprite Wall(int frame) {
-  const bool fortified = frame >= kFirstFortifiedFrame;
-  const int look = fortified ? (frame - kFirstFortifiedFrame) / kWalls : (frame - kFirstWallFrame) / kWalls;
-  const int wall = fortified ? (frame - kFirstFortifiedFrame) % kWalls : (frame - kFirstWallFrame) % kWalls;
-  const int damage = fortified ? kFortifiedDamage[look] : look, worst = fortified ? 3 : 2;
-  const Place cell = CellPlace(Battle2::SiegeCell::kWalls[static_cast<std::size_t>(wall)]);
+Sprite Wall(const WallLook& look) {
+  const bool fortified = look.fortified;
+  const int damage = look.damage, worst = look.worst;
+  const Place cell = CellPlace(Battle2::SiegeCell::kWalls[static_cast<std::size_t>(look.wall)]);
   const int rise = kWallRise + (fortified ? 8 : 0), h = kCellH + rise, w = kCellW + 2 * kWallReach;
   Canvas c(w, h);
   Stonework(c, 0, w, 0, h - 4, damage, worst, fortified ? kGrey : kLightGrey);
@@ -126,7 +130,7 @@ Sprite Wall(int frame) {
 Sprite Tower(int frame) {
   Canvas c(kTowerW, kTowerH);
   const int x = kTowerLeft, w = kTowerBody, top = kTowerTop;
-  if (frame == kFallenTurretFrame) {
+  if (frame == SiegeFrame::kFallenTurret) {
     Stonework(c, x, w, top + 30, kTowerFoot, 1, 2, kMidGrey);
     for (int i = 0; i < 4; ++i) c.Disc(x + 1 + i * 5, kTowerFoot - 4, 3, kGrey);
   } else {
@@ -135,7 +139,7 @@ Sprite Tower(int frame) {
     c.FillRect(x + w / 2 - 1, top + 18, 3, 8, kNearBlack);
     c.FillRect(x + w / 2 - 1, top + 36, 3, 8, kNearBlack);
   }
-  if (frame == kTurretFrame) {
+  if (frame == SiegeFrame::kTurret) {
     c.Triangle(x - 2, top + 2, x + w + 1, top + 2, x + w / 2, top - 10, kCrimson);
   }
   c.DropShadow(2, 1);
@@ -147,7 +151,7 @@ Sprite Tower(int frame) {
 // past the cell it would hide a troop beside it, and under the tower the tower would hide it.
 Sprite Gate() {
   const Place cell = CellPlace(Battle2::SiegeCell::kGate);
-  const int shown_w = kLowerGateTower.left + kTowerLeft - 1 - cell.left;
+  const int shown_w = kLowerGateTower.x + kTowerLeft - 1 - cell.left;
   Canvas c(shown_w, kCellH);
   FillCell(c, 0, 0, kGrey);
   Blocks(c, 0, 0, shown_w, kCellH, kDarkGrey);
@@ -175,7 +179,7 @@ Sprite Gate() {
 Sprite Keep(int frame) {
   Canvas c(kKeepW, kKeepH);
   const int roof = 36, foot = kKeepH - 2;
-  if (frame == kFallenKeepFrame) {
+  if (frame == SiegeFrame::kFallenKeep) {
     Stonework(c, 4, kKeepW - 8, foot - 80, foot, 1, 2, kGrey);
     for (int i = 0; i < 6; ++i) c.Disc(6 + i * 10, foot - 4 - (i % 2) * 3, 6, i % 2 ? kMidGrey : kGrey);
   } else {
@@ -196,10 +200,10 @@ Sprite Bridge(int frame) {
   const int w = kCellW + 12, h = kCellH + kWallRise;
   const int hinge_x = w - 2, deck_y = h - 16, deck_h = 14;
   Canvas c(w, h);
-  if (frame == kBridgeFrame || frame == kBrokenBridgeFrame) {
+  if (frame == SiegeFrame::kBridge || frame == SiegeFrame::kBrokenBridge) {
     c.FillRect(2, deck_y, w - 4, deck_h, kBrown);
     for (int x = 6; x < w - 4; x += 6) c.FillRect(x, deck_y, 1, deck_h, kDarkBrown);
-    if (frame == kBrokenBridgeFrame) {
+    if (frame == SiegeFrame::kBrokenBridge) {
       c.FillRect(w / 3, deck_y - 1, w / 4, deck_h + 2, Canvas::kClear);
       c.Triangle(w / 3, deck_y, w / 3, deck_y + deck_h, w / 3 + 5, deck_y + deck_h / 2, kBrown);
     } else {
@@ -207,7 +211,7 @@ Sprite Bridge(int frame) {
     }
   } else {
     // Raised part of the way: a plank from the hinge, shorter and steeper frame by frame.
-    const int up = std::clamp(frame - kBridgeFrame, 1, kRaisedBridgeFrame - kBridgeFrame);
+    const int up = std::clamp(frame - SiegeFrame::kBridge, 1, SiegeFrame::kRaisedBridge - SiegeFrame::kBridge);
     const int reach = (w - 4) * (3 - up) / 3 + 6, rise = (h - 4) * up / 3;
     c.Line(hinge_x, deck_y + deck_h / 2, hinge_x - reach, deck_y + deck_h / 2 - rise, kBrown, 8);
     c.Line(hinge_x, 2, hinge_x - reach, deck_y - rise, kCharcoal);
@@ -217,20 +221,15 @@ Sprite Bridge(int frame) {
 }
 
 Sprite SiegePiece(const SpriteFileSpec& file, int frame) {
-  if (frame == kGateFrame) return Gate();
-  if ((frame >= kFirstWallFrame && frame < kFirstWallFrame + kWalls * kWallLooks) ||
-      (frame >= kFirstFortifiedFrame && frame < kFirstFortifiedFrame + kWalls * kFortifiedLooks))
-    return Wall(frame);
-  if (frame >= kTowerFrame && frame <= kFallenTurretFrame) return Tower(frame);
-  if (frame == kKeepFrame || frame == kFallenKeepFrame) return Keep(frame);
-  if (frame >= kBridgeFrame && frame <= kBrokenBridgeFrame) return Bridge(frame);
+  if (frame == SiegeFrame::kGate) return Gate();
+  if (const std::optional<WallLook> look = WallLookOf(frame)) return Wall(*look);
+  if (frame >= SiegeFrame::kTower && frame <= SiegeFrame::kFallenTurret) return Tower(frame);
+  if (frame == SiegeFrame::kKeep || frame == SiegeFrame::kFallenKeep) return Keep(frame);
+  if (frame >= SiegeFrame::kBridge && frame <= SiegeFrame::kBrokenBridge) return Bridge(frame);
   // Frames the battle never draws: a plain block of stone.
   Canvas c(file.width, file.height, kGrey);
   return {std::move(c), 0, 0};
 }
-
-// The battle draws an obstacle from its cell's centre, its foot this far above the cell's foot.
-constexpr int kObstacleRise = 10;
 
 // A boulder lit from the top left, with a crack down its shaded side.
 void Boulder(Canvas& c, int cx, int cy, int rx, int ry) {
@@ -240,7 +239,8 @@ void Boulder(Canvas& c, int cx, int cy, int rx, int ry) {
 }
 
 // A boulder on its cell, or on the cell to its right too for the obstacles that block two: the picture is the
-// cell's rectangle (or both), laid over them by its offset.
+// cell's rectangle (or both), laid over them by its offset from where the battle draws it, the cell's centre and
+// a little above its foot.
 Sprite Obstacle(const SpriteFileSpec& file) {
   const bool pair = Battle2::Board::isTwoCellObstacle(ICN::FromString((std::string(file.name) + ".ICN").c_str()));
   const int step = CellPlace(1).left - CellPlace(0).left;
@@ -252,7 +252,7 @@ Sprite Obstacle(const SpriteFileSpec& file) {
     Boulder(c, (step + kCellW) / 2, cy + 2, rx / 2, ry / 2);
   }
   c.DropShadow(2, 1);
-  return {std::move(c), static_cast<int16_t>(-kCellW / 2), static_cast<int16_t>(kObstacleRise - kCellH)};
+  return {std::move(c), static_cast<int16_t>(-kCellW / 2), static_cast<int16_t>(Battle2::kObstacleRise - kCellH)};
 }
 
 // The broken ground round a crater: on each cell the board blocks for this cover, rubble with a boulder and
@@ -297,7 +297,8 @@ Sprite PaintCastleBackdrop(const SpriteFileSpec& file, int frame) {
   // A siege draws the castle's yard (1) behind the walls, then its back wall (3, or 4 for a fortified castle)
   // over it; the battle draws the walls, towers, keep and troops over both. The yard's ground reaches from the
   // line of the walls, the gate and the towers, through their cells' centres, back to the field's right edge.
-  constexpr int kYard = 1, kFortified = 4, kTop = 60, kBottom = 460, kWallH = 24, kBackWallW = 30;
+  using Battle2::BackdropFrame::kYard, Battle2::BackdropFrame::kBackWall, Battle2::BackdropFrame::kFortifiedBackWall;
+  constexpr int kTop = 60, kBottom = 460, kWallH = 24, kBackWallW = 30;
   std::vector<Place> line;
   for (std::uint16_t row = 0; row < Battle2::kBoardRows; ++row)
     for (std::uint16_t column = 1; column < Battle2::kBoardColumns; ++column) {
@@ -329,9 +330,9 @@ Sprite PaintCastleBackdrop(const SpriteFileSpec& file, int frame) {
       }
     return {std::move(c), static_cast<int16_t>(left), kTop};
   }
-  if (frame >= kYard + 2) {
+  if (frame == kBackWall || frame == kFortifiedBackWall) {
     // Along the top of the yard and down its right side, behind the keep.
-    const int thick = frame == kFortified ? 2 : 1, top_left = edge(kTop);
+    const int thick = frame == kFortifiedBackWall ? 2 : 1, top_left = edge(kTop);
     Canvas c(right - top_left, kBottom - kTop + kWallH * thick);
     Stonework(c, 0, right - top_left, 0, kWallH * thick, 0, 1, kGrey);
     Stonework(c, right - top_left - kBackWallW * thick, kBackWallW * thick, kWallH * thick - 8, c.Height(), 0, 1,

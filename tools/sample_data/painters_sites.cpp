@@ -178,12 +178,13 @@ std::uint8_t SetOf(std::string_view file) {
   return 0;
 }
 
-// A body that the game reads nothing else into: it blocks every side, stands still and no object takes it for the
-// sprite that draws it.
+// A body that the game reads nothing else into: it blocks every side and no object takes it for the sprite that
+// draws it. The markers found so stand still as well: of their files only the cracked ground's animates such a
+// body, far past its two markers.
 bool isPlainBody(std::string_view file, int frame) {
   const auto index = static_cast<std::uint8_t>(frame);
   const ICN::icn_t icn = ICN::FromString((std::string(file) + ".ICN").c_str());
-  if (Maps::GetSpritePassableSides(icn, index) != 0 || isAnimatedMapSprite(file, frame)) return false;
+  if (Maps::GetSpritePassableSides(icn, index) != 0) return false;
   Maps::Tiles tile;
   tile.AddLevel1Addon(Maps::TilesAddon(0, 1, SetOf(file), index));
   for (int object = MP2::OBJ_ZERO; object <= 0xFF; ++object)

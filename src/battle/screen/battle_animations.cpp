@@ -7,6 +7,7 @@
 #include "battle/battlefield.h"
 #include "battle/catapult.h"
 #include "battle/line_points.h"
+#include "battle/screen/battle_layout.h"
 #include "battle/screen/battle_screen.h"
 #include "battle/stats.h"
 #include "battle/tower.h"
@@ -486,7 +487,8 @@ void Battle2::Screen::AnimateDrawbridge(bool down) {
   if (down) PlaySound(M82::DRAWBRG);
   for (int i = 0; i < 3; ++i) {
     if (!WaitFrame(Game::BATTLE_BRIDGE_DELAY)) break;
-    const Sprite& sprite = AGG::GetICN(icn, static_cast<std::uint16_t>(down ? 23 - i : 21 + i));
+    const Sprite& sprite =
+        AGG::GetICN(icn, static_cast<std::uint16_t>(down ? SiegeFrame::kRaisedBridge - i : SiegeFrame::kBridge + i));
     RedrawWith(sprite, static_cast<std::int16_t>(area.x + sprite.x), static_cast<std::int16_t>(area.y + sprite.y));
   }
   if (!down) PlaySound(M82::DRAWBRG);

@@ -9,6 +9,7 @@
 #include "battle/battle_sprites.h"
 #include "battle/battlefield.h"
 #include "battle/bridge.h"
+#include "battle/screen/battle_layout.h"
 #include "battle/screen/portrait_frames.h"
 #include "battle/stats.h"
 #include "battle/tower.h"
@@ -228,10 +229,10 @@ Battle2::OpponentPortrait::OpponentPortrait(const Rect& area, const HeroBase& co
     : commander_(&commander), side_(side) {
   const bool small = Settings::Get().SmallScreen();
   if (side == 1)
-    area_ = Rect(static_cast<std::int16_t>(area.x + area.w - 40 - (small ? 0 : 20)),
-                 static_cast<std::int16_t>(area.y + 50), 0, 0);
+    area_ = Rect(static_cast<std::int16_t>(area.x + area.w - (small ? kSmallDefenderInset : kDefenderInset)),
+                 static_cast<std::int16_t>(area.y + kCommanderTop), 0, 0);
   else
-    area_ = Rect(static_cast<std::int16_t>(area.x + 5), static_cast<std::int16_t>(area.y + 50), 0, 0);
+    area_ = Rect(static_cast<std::int16_t>(area.x + 5), static_cast<std::int16_t>(area.y + kCommanderTop), 0, 0);
   SetAnimation(IDLE);
   const Sprite& sprite = AGG::GetICN(icn_, frame_);
   area_.w = sprite.GetWidth();
@@ -429,7 +430,7 @@ void Battle2::Screen::DrawObstacle(std::uint16_t index) {
   const Sprite& sprite = AGG::GetICN(static_cast<ICN::icn_t>(ICN::COBJ0000 + object - CELL_OBSTACLE), 0);
   const Rect& pos = cell.GetPos();
   Blit(sprite, static_cast<std::int16_t>(pos.x + pos.w / 2 + sprite.x),
-       static_cast<std::int16_t>(pos.y + pos.h + sprite.y - (small_ ? 5 : 10)));
+       static_cast<std::int16_t>(pos.y + pos.h + sprite.y - (small_ ? kObstacleRise / 2 : kObstacleRise)));
 }
 
 const Sprite& Battle2::Screen::TroopSprite(const Stats& troop) {
@@ -506,7 +507,7 @@ void Battle2::Screen::DrawTroopCount(const Stats& troop, const Rect& cell) {
   int y;
   if (!small_) {
     y = cell.y + cell.h - plate.GetHeight() - 5;
-    x = troop.isFacingLeft() ? cell.x + 3 : cell.x + cell.w - plate.GetWidth() - 3;
+    x = troop.isFacingLeft() ? cell.x + kCountPlateInset : cell.x + cell.w - plate.GetWidth() - kCountPlateInset;
   } else {
     y = cell.y + cell.h - plate.GetHeight();
     x = cell.x + (cell.w - plate.GetWidth()) / 2;
@@ -518,28 +519,7 @@ void Battle2::Screen::DrawTroopCount(const Stats& troop, const Rect& cell) {
 }
 
 namespace {
-// The siege castle's pieces: frames of its sprite file, and where the towers stand on the full and the small board.
-// clang-format off
-constexpr std::uint16_t kGateFrame        = 4;
-constexpr std::uint16_t kFirstWallFrame   = 5;   // one a wall, top down; the damaged looks follow in steps
-constexpr std::uint16_t kTowerFrame       = 17;  // also a turret never built
-constexpr std::uint16_t kTurretStanding   = 18;
-constexpr std::uint16_t kTurretFallen     = 19;
-constexpr std::int16_t  kCatapultRise     = 10;
-// The steps to a wall's look by its strength: 0..3 for the knights' fortification, 0..2 else.
-constexpr std::array<std::uint8_t, 4> kFortifiedWallSteps{31, 35, 27, 23};
-constexpr std::array<std::uint8_t, 3> kWallSteps{8, 4, 0};
-struct TowerPlace {
-  std::uint16_t cell;
-  Point full, small;
-};
-constexpr TowerPlace kTowerPlaces[] = {
-    {Battle2::SiegeCell::kLeftTower,       {415, 40},  {207, 20}},
-    {Battle2::SiegeCell::kRightTower,      {415, 290}, {207, 145}},
-    {Battle2::SiegeCell::kTopGateTower,    {375, 120}, {187, 60}},
-    {Battle2::SiegeCell::kBottomGateTower, {375, 205}, {187, 102}},
-};
-// clang-format on
+constexpr std::int16_t kCatapultRise = 10;
 }  // namespace
 
 void Battle2::Screen::DrawSiegeCell(std::uint16_t index) {
@@ -552,16 +532,15 @@ void Battle2::Screen::DrawSiegeCell(std::uint16_t index) {
     Blit(sprite, static_cast<std::int16_t>(cell.x - cell.w + sprite.x),
          static_cast<std::int16_t>(cell.y + cell.h + sprite.y - kCatapultRise));
   } else if (index == SiegeCell::kGate) {
-    DrawSiegePiece(icn, kGateFrame);
+    DrawSiegePiece(icn, SiegeFrame::kGate);
   } else if (std::ranges::find(SiegeCell::kWalls, index) != SiegeCell::kWalls.end()) {
     DrawSiegeWall(*castle, icn, index);
-  } else if (const auto* place = std::ranges::find(kTowerPlaces, index, &TowerPlace::cell);
-             place != std::end(kTowerPlaces)) {
-    std::uint16_t frame = kTowerFrame;
+  } else if (const TowerPlace* place = FindTowerPlace(index)) {
+    std::uint16_t frame = SiegeFrame::kTower;
     const bool left = index == SiegeCell::kLeftTower, right = index == SiegeCell::kRightTower;
     if ((left && castle->isBuild(BUILD_LEFTTURRET)) || (right && castle->isBuild(BUILD_RIGHTTURRET))) {
       const Turret* turret = arena_.GetTurret(left ? Turret::LEFT_TOWER : Turret::RIGHT_TOWER);
-      frame = turret && turret->isStanding() ? kTurretStanding : kTurretFallen;
+      frame = turret && turret->isStanding() ? SiegeFrame::kTurret : SiegeFrame::kFallenTurret;
     }
     const Rect& inner = window_.GetInnerArea();
     const Point& at = small_ ? place->small : place->full;
@@ -577,9 +556,10 @@ void Battle2::Screen::DrawSiegePiece(ICN::icn_t icn, std::uint16_t frame) {
 
 void Battle2::Screen::DrawSiegeWall(const Castle& castle, ICN::icn_t icn, std::uint16_t index) {
   const auto wall = std::ranges::find(SiegeCell::kWalls, index);
-  const auto base = static_cast<std::uint16_t>(kFirstWallFrame + (wall - SiegeCell::kWalls.begin()));
+  const auto base = static_cast<std::uint16_t>(SiegeFrame::kFirstWall + (wall - SiegeCell::kWalls.begin()));
   const std::uint8_t strength = arena_.GetBoard()[index].GetObject();
   const bool fortified = castle.GetRace() == Race::KNIGHT && castle.isBuild(BUILD_SPEC);
+  using SiegeFrame::kFortifiedWallSteps, SiegeFrame::kWallSteps;
   const std::uint8_t step = fortified
                                 ? kFortifiedWallSteps[std::min<std::size_t>(strength, kFortifiedWallSteps.size() - 1)]
                                 : kWallSteps[std::min<std::size_t>(strength, kWallSteps.size() - 1)];
@@ -613,19 +593,22 @@ void Battle2::Screen::DrawCastleBackdrop() {
     const Sprite& sprite = AGG::GetICN(icn, frame);
     Blit(sprite, static_cast<std::int16_t>(inner.x + sprite.x), static_cast<std::int16_t>(inner.y + sprite.y));
   };
-  at_inner(backdrop, 1);
+  at_inner(backdrop, BackdropFrame::kYard);
   if (castle->isBuild(BUILD_MOAT)) at_inner(ICN::MOATWHOL, 0);
-  at_inner(backdrop, castle->GetRace() == Race::KNIGHT && castle->isBuild(BUILD_SPEC) ? 4 : 3);
+  at_inner(backdrop, castle->GetRace() == Race::KNIGHT && castle->isBuild(BUILD_SPEC)
+                         ? BackdropFrame::kFortifiedBackWall
+                         : BackdropFrame::kBackWall);
   if (const Drawbridge* bridge = arena_.GetBridge(); bridge && bridge->isOpen())
-    at_inner(ICN::GetSiegeCastleFromRace(castle->GetRace()), bridge->isDestroyed() ? 24 : 21);
+    at_inner(ICN::GetSiegeCastleFromRace(castle->GetRace()),
+             bridge->isDestroyed() ? SiegeFrame::kBrokenBridge : SiegeFrame::kBridge);
 }
 
 void Battle2::Screen::DrawKeepTop() {
   const Castle* castle = arena_.GetCastle();
   const Rect& inner = window_.GetInnerArea();
   const Turret* keep = arena_.GetTurret(Turret::KEEP);
-  const Sprite& sprite =
-      AGG::GetICN(ICN::GetSiegeCastleFromRace(castle->GetRace()), keep && !keep->isStanding() ? 26 : 20);
+  const Sprite& sprite = AGG::GetICN(ICN::GetSiegeCastleFromRace(castle->GetRace()),
+                                     keep && !keep->isStanding() ? SiegeFrame::kFallenKeep : SiegeFrame::kKeep);
   Blit(sprite, static_cast<std::int16_t>(inner.x + sprite.x), static_cast<std::int16_t>(inner.y + sprite.y));
 }
 
