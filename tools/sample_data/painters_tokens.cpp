@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "painters.h"
@@ -20,17 +21,39 @@ using namespace Colour;
 
 Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
 
-// The names of the game's artifacts and skills by the sprite their pictures have; none where nothing has it.
-std::string ArtifactBySprite(std::string_view file, int sprite) {
-  if (file == "OBJNARTI") {
-    const Artifact a = Artifact::FromIndexSpriteMap(static_cast<uint8_t>(sprite));
-    return a.isValid() ? a.GetName() : "";
-  }
+// The artifact whose picture a sprite of the file is: the game's own sprite numbers for the large and the small
+// picture and for the map's relic; none for the empty slot and for the map's shadows.
+std::optional<Artifact> ArtifactOfSprite(std::string_view file, int sprite) {
   for (int id = 0; id < Artifact::UNKNOWN; ++id) {
     const Artifact a(static_cast<uint8_t>(id));
-    if ((file == "ARTFX" ? a.GetIndexSpriteFX() : a.GetIndexSprite()) == sprite) return a.GetName();
+    const int own = file == "OBJNARTI" ? a.GetIndexSpriteMap()
+                    : file == "ARTFX"  ? a.GetIndexSpriteFX()
+                                       : a.GetIndexSprite();
+    if (own == sprite) return a;
   }
-  return {};
+  return std::nullopt;
+}
+
+// What an artifact looks like, in its slot and on the map alike: the closed spell book, or a gem in the artifact's
+// own ink, filling the box. No ink is a chest's wood, nor as pale as the glow round a relic on the map.
+void DrawArtifact(Canvas& c, const Artifact& artifact, int x, int y, int w, int h) {
+  if (artifact.GetID() == Artifact::MAGIC_BOOK) {
+    // The spell book is a closed book: the small battle screen shows it as the button that opens the book.
+    const int bw = w * 5 / 7, bh = h * 4 / 5, bx = x + (w - bw) / 2, by = y + (h - bh) / 2;
+    c.FillRect(bx, by, bw, bh, kCrimson);
+    c.FillRect(bx, by, bw / 6, bh, kDarkBrown);
+    c.FillRect(bx + bw - 2, by + 2, 2, bh - 4, kCream);
+    c.Frame(bx, by, bw, bh, kBlack);
+    c.Disc(bx + bw / 2 + bw / 12, by + bh / 2, bw / 6, kGold);
+    return;
+  }
+  static constexpr Canvas::Pixel kInks[] = {kBlue,    kGreen, kRed,   kViolet, kTeal,     kNavy,
+                                            kCrimson, kCyan,  kLilac, kPurple, kDarkGreen};
+  const Canvas::Pixel ink = kInks[NameHash("artifact", artifact.GetID()) % std::size(kInks)];
+  const int middle = x + w / 2, widest = y + h * 8 / 15, right = x + w - 1, bottom = y + h - 1;
+  c.Triangle(middle, y, right, widest, middle, bottom, ink);
+  c.Triangle(middle, y, x, widest, middle, bottom, ink);
+  c.Triangle(middle, y + h / 9, x + w / 4, widest, middle, widest, kWhite);
 }
 
 // The secondary skill whose picture a sprite is; 0 where none has it.
@@ -242,22 +265,17 @@ void Label(Canvas& c, int y, int h, const std::string& text) {
 Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
   const int w = file.width, h = file.height;
-  const Canvas::Pixel colour = Paint::HashColour("artifact", frame);
-  if (file.caption == "map" && frame % 2 == 0) {
-    // Even sprites of the map's artifacts are their shadows, under the plinth.
-    c.Ellipse(18, 29, 10, 3, Canvas::kShadow);
-    return Whole(std::move(c));
-  }
+  const std::optional<Artifact> artifact = ArtifactOfSprite(file.name, frame);
   if (file.caption == "map") {
-    // On the map: a gem-like relic aglow above a stone plinth, in no colour of a chest's wood, nor one as pale as
-    // its glow.
-    static constexpr Canvas::Pixel kRelics[] = {kBlue,    kGreen, kRed,   kViolet, kTeal,     kNavy,
-                                                kCrimson, kCyan,  kLilac, kPurple, kDarkGreen};
-    const Canvas::Pixel relic = kRelics[NameHash("artifact", frame) % std::size(kRelics)];
+    if (!artifact) {
+      // Even sprites of the map's artifacts are their shadows, under the plinth.
+      c.Ellipse(18, 29, 10, 3, Canvas::kShadow);
+      return Whole(std::move(c));
+    }
+    // On the map: the artifact's own picture, small, aglow above a stone plinth.
+    constexpr int kRelicLeft = 9, kRelicTop = 6, kRelicWidth = 15, kRelicHeight = 18;  // inside the glow
     c.Ellipse(16, 15, 9, 9, kCream);
-    c.Triangle(16, 6, 23, 15, 16, 23, relic);
-    c.Triangle(16, 6, 9, 15, 16, 23, relic);
-    c.Triangle(16, 8, 12, 15, 16, 15, kWhite);
+    DrawArtifact(c, *artifact, kRelicLeft, kRelicTop, kRelicWidth, kRelicHeight);
     for (const auto& [x, y] : {std::pair{5, 8}, {27, 11}, {24, 3}}) {
       c.FillRect(x - 2, y, 5, 1, kYellow);
       c.FillRect(x, y - 2, 1, 5, kYellow);
@@ -269,24 +287,15 @@ Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
     // A frame that no artifact has is the empty slot: the slot alone.
     c.FillRect(0, 0, w, h, kNearBlack);
     c.Frame(0, 0, w, h, kOchre);
-    const std::string name = ArtifactBySprite(file.name, frame);
-    if (name.empty()) return Whole(std::move(c));
-    const bool book = frame == (file.name == "ARTFX" ? Artifact(Artifact::MAGIC_BOOK).GetIndexSpriteFX()
-                                                     : Artifact(Artifact::MAGIC_BOOK).GetIndexSprite());
-    if (book) {
-      // The spell book is a closed book: the small battle screen shows it as the button that opens the book.
-      const bool labelled = h >= 40;
-      const int bw = w * 5 / 8, bh = labelled ? h - 28 : h * 3 / 4, bx = (w - bw) / 2, by = labelled ? 3 : (h - bh) / 2;
-      c.FillRect(bx, by, bw, bh, kCrimson);
-      c.FillRect(bx, by, bw / 6, bh, kDarkBrown);
-      c.FillRect(bx + bw - 2, by + 2, 2, bh - 4, kCream);
-      c.Frame(bx, by, bw, bh, kBlack);
-      c.Disc(bx + bw / 2 + bw / 12, by + bh / 2, bw / 6, kGold);
+    if (!artifact) return Whole(std::move(c));
+    // The large picture keeps its lowest rows for the name; the small one has none.
+    constexpr int kLabelRows = 22, kLabelledSide = 4, kLabelledTop = 3, kPlainInset = 2;
+    if (h >= 40) {
+      DrawArtifact(c, *artifact, kLabelledSide, kLabelledTop, w - 2 * kLabelledSide, h - kLabelRows - kLabelledTop);
+      Label(c, h - kLabelRows, kLabelRows - 2, artifact->GetName());
     } else {
-      c.Triangle(w / 2, 3, w - 5, h / 2, w / 2, h - 8, colour);
-      c.Triangle(w / 2, 3, 4, h / 2, w / 2, h - 8, colour);
+      DrawArtifact(c, *artifact, kPlainInset, kPlainInset, w - 2 * kPlainInset, h - 2 * kPlainInset);
     }
-    if (h >= 40) Label(c, h - 22, 20, name);
   }
   c.DropShadow();
   return Whole(std::move(c));
