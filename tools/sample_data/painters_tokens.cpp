@@ -22,7 +22,9 @@ using namespace Colour;
 Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
 
 // The artifact whose picture a sprite of the file is: the game's own sprite numbers for the large and the small
-// picture and for the map's relic; none for the empty slot and for the map's shadows.
+// picture and for the map's relic; none for the empty slot and for the map's shadows. The map relics of the Magic
+// Book and of the unused ids are the random artifacts' marks, which a scenario's loading always replaces with a
+// drawn artifact's relic; that they show those artifacts is deliberate and never seen.
 std::optional<Artifact> ArtifactOfSprite(std::string_view file, int sprite) {
   for (int id = 0; id < Artifact::UNKNOWN; ++id) {
     const Artifact a(static_cast<uint8_t>(id));
