@@ -129,4 +129,19 @@ TEST(ArtifactLooks, EveryPictureOfAnArtifactShowsTheColourAndShapeOfItsLargePict
   }
 }
 
+TEST(ArtifactLooks, EveryNameKeepsInsideItsSlot) {
+  // A name wider than the slot was cut at both sides ("rmored Gauntlet"): each name now keeps clear of the slot's
+  // frame, so the two columns of each side are those of the empty slot.
+  constexpr int kEdge = 2;
+  const Canvas empty = Painted(kLarge.file, 0);
+  const std::vector<Canvas> large = PicturesOf(kLarge);
+  for (uint8_t id = 0; id < Artifact::UNKNOWN; ++id) {
+    int spilt = 0;
+    for (int y = 0; y < empty.Height(); ++y)
+      for (int i = 0; i < kEdge; ++i)
+        for (const int x : {i, empty.Width() - 1 - i}) spilt += large[id].At(x, y) != empty.At(x, y);
+    EXPECT_EQ(spilt, 0) << Artifact(id).GetName();
+  }
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
+#include <ranges>
 #include <string>
+#include <vector>
 
 #include "painters.h"
 #include "palette_index.h"
@@ -239,27 +242,89 @@ constexpr SkillSign kSkillSigns[] = {
 };
 // clang-format on
 
-// A label in the small type, wrapped onto two lines when one is too narrow.
-void Label(Canvas& c, int y, int h, const std::string& text) {
-  // Break at the blank nearest the middle.
-  size_t space = std::string::npos;
-  for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
-    if (space == std::string::npos || std::abs(static_cast<int>(2 * i) - static_cast<int>(text.size())) <
-                                          std::abs(static_cast<int>(2 * space) - static_cast<int>(text.size())))
-      space = i;
-  if (space == std::string::npos || h < 16) {
-    // A name too wide even in the smallest type loses its last letters, never its first; a pixel or two past
-    // each side only trims the edges of its outer letters.
-    constexpr int kLeast = 7;
-    constexpr int kSpill = 4;
-    Typeface& face = Typeface::Get();
-    std::string fitted = text;
-    while (fitted.size() > 1 && face.TextWidth(fitted, kLeast, true) > c.Width() + kSpill) fitted.pop_back();
-    c.TextCentred(0, y, c.Width(), h, fitted, kWhite, std::clamp(h - 2, kLeast, 10), true);
-    return;
+// A label keeps this far in from each side, clear of a slot's frame, in bold type no smaller than this.
+constexpr int kLabelMargin = 2;
+constexpr int kLeastLabelSize = 7;
+constexpr std::size_t kMostLabelLines = 3;
+
+// The width a centred line needs: its advance, and twice what its ink runs past either end of that, since it is
+// centred by its advance.
+int LabelWidth(const std::string& text, int size) {
+  Typeface& face = Typeface::Get();
+  int pen = 0, left = 0, right = 0;
+  for (const unsigned char ch : text) {
+    const GlyphBitmap& glyph = face.Glyph(ch, size, true);
+    if (glyph.width > 0) {
+      left = std::min(left, pen + glyph.left);
+      right = std::max(right, pen + glyph.left + glyph.width);
+    }
+    pen += glyph.advance;
   }
-  c.TextCentred(0, y, c.Width(), h / 2, text.substr(0, space), kWhite, std::clamp(h / 2 - 1, 7, 10), true);
-  c.TextCentred(0, y + h / 2, c.Width(), h / 2, text.substr(space + 1), kWhite, std::clamp(h / 2 - 1, 7, 10), true);
+  return pen + 2 * std::max({0, -left, right - pen});
+}
+
+// The text broken at blanks into `count` lines so that the widest of them is as narrow as it can be; empty where
+// the text has too few blanks.
+std::vector<std::string> BrokenInto(const std::string& text, std::size_t count) {
+  std::vector<std::size_t> blanks;
+  for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) blanks.push_back(i);
+  if (blanks.size() + 1 < count) return {};
+  std::vector<std::string> best;
+  int best_width = std::numeric_limits<int>::max();
+  // Every choice of count - 1 blanks, as a mask over them.
+  std::vector<bool> chosen(blanks.size(), false);
+  std::fill(chosen.begin(), chosen.begin() + static_cast<std::ptrdiff_t>(count - 1), true);
+  do {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < blanks.size(); ++i)
+      if (chosen[i]) {
+        lines.push_back(text.substr(from, blanks[i] - from));
+        from = blanks[i] + 1;
+      }
+    lines.push_back(text.substr(from));
+    const int widest = std::ranges::max(
+        lines | std::views::transform([](const std::string& line) { return LabelWidth(line, kLeastLabelSize); }));
+    if (widest < best_width) {
+      best_width = widest;
+      best = std::move(lines);
+    }
+  } while (std::prev_permutation(chosen.begin(), chosen.end()));
+  return best;
+}
+
+// A label in bold type, broken at blanks onto the lines that let it stand largest within the canvas (the fewest of
+// equals), all in one size; a name too wide even on the most lines loses the last letters of a line, never its
+// first.
+void Label(Canvas& c, int y, int h, const std::string& text) {
+  constexpr int kLargestLabelSize = 10;
+  const int room = c.Width() - 2 * kLabelMargin;
+  const auto fits = [&](const std::vector<std::string>& broken, int size) {
+    return std::ranges::all_of(broken, [&](const std::string& line) { return LabelWidth(line, size) <= room; });
+  };
+  std::vector<std::string> lines = {text};
+  int size = 0;  // while no breaking fits
+  const std::size_t most = h >= 16 ? kMostLabelLines : 1;
+  for (std::size_t count = 1; count <= most; ++count) {
+    std::vector<std::string> broken = BrokenInto(text, count);
+    if (broken.empty()) break;
+    // A single line leaves a pixel above and below; lines stacked share theirs.
+    const int rows = h / static_cast<int>(count);
+    int largest = std::clamp(rows - (count == 1 ? 2 : 1), kLeastLabelSize, kLargestLabelSize);
+    while (largest > kLeastLabelSize && !fits(broken, largest)) --largest;
+    const bool fitting = fits(broken, largest);
+    if (fitting ? largest > size : size == 0) {
+      lines = std::move(broken);
+      size = fitting ? largest : 0;
+    }
+  }
+  size = std::max(size, kLeastLabelSize);
+  const int rows = h / static_cast<int>(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string& line = lines[i];
+    while (line.size() > 1 && LabelWidth(line, size) > room) line.pop_back();
+    c.TextCentred(0, y + static_cast<int>(i) * rows, c.Width(), rows, line, kWhite, size, true);
+  }
 }
 
 }  // namespace
