@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
+#include <ranges>
 #include <string>
+#include <vector>
 
 #include "painters.h"
 #include "palette_index.h"
@@ -20,17 +24,41 @@ using namespace Colour;
 
 Sprite Whole(Canvas c) { return {std::move(c), 0, 0}; }
 
-// The names of the game's artifacts and skills by the sprite their pictures have; none where nothing has it.
-std::string ArtifactBySprite(std::string_view file, int sprite) {
-  if (file == "OBJNARTI") {
-    const Artifact a = Artifact::FromIndexSpriteMap(static_cast<uint8_t>(sprite));
-    return a.isValid() ? a.GetName() : "";
-  }
+// The artifact whose picture a sprite of the file is: the game's own sprite numbers for the large and the small
+// picture and for the map's relic; none for the empty slot and for the map's shadows. The map relics of the Magic
+// Book and of the unused ids are the random artifacts' marks, which a scenario's loading always replaces with a
+// drawn artifact's relic; that they show those artifacts is deliberate and never seen.
+std::optional<Artifact> ArtifactOfSprite(std::string_view file, int sprite) {
   for (int id = 0; id < Artifact::UNKNOWN; ++id) {
     const Artifact a(static_cast<uint8_t>(id));
-    if ((file == "ARTFX" ? a.GetIndexSpriteFX() : a.GetIndexSprite()) == sprite) return a.GetName();
+    const int own = file == "OBJNARTI" ? a.GetIndexSpriteMap()
+                    : file == "ARTFX"  ? a.GetIndexSpriteFX()
+                                       : a.GetIndexSprite();
+    if (own == sprite) return a;
   }
-  return {};
+  return std::nullopt;
+}
+
+// What an artifact looks like, in its slot and on the map alike: the closed spell book, or a gem in the artifact's
+// own ink, filling the box. No ink is a chest's wood, nor as pale as the glow round a relic on the map.
+void DrawArtifact(Canvas& c, const Artifact& artifact, int x, int y, int w, int h) {
+  if (artifact.GetID() == Artifact::MAGIC_BOOK) {
+    // The spell book is a closed book: the small battle screen shows it as the button that opens the book.
+    const int bw = w * 5 / 7, bh = h * 4 / 5, bx = x + (w - bw) / 2, by = y + (h - bh) / 2;
+    c.FillRect(bx, by, bw, bh, kCrimson);
+    c.FillRect(bx, by, bw / 6, bh, kDarkBrown);
+    c.FillRect(bx + bw - 2, by + 2, 2, bh - 4, kCream);
+    c.Frame(bx, by, bw, bh, kBlack);
+    c.Disc(bx + bw / 2 + bw / 12, by + bh / 2, bw / 6, kGold);
+    return;
+  }
+  static constexpr Canvas::Pixel kInks[] = {kBlue,    kGreen, kRed,   kViolet, kTeal,     kNavy,
+                                            kCrimson, kCyan,  kLilac, kPurple, kDarkGreen};
+  const Canvas::Pixel ink = kInks[NameHash("artifact", artifact.GetID()) % std::size(kInks)];
+  const int middle = x + w / 2, widest = y + h * 8 / 15, right = x + w - 1, bottom = y + h - 1;
+  c.Triangle(middle, y, right, widest, middle, bottom, ink);
+  c.Triangle(middle, y, x, widest, middle, bottom, ink);
+  c.Triangle(middle, y + h / 9, x + w / 4, widest, middle, widest, kWhite);
 }
 
 // The secondary skill whose picture a sprite is; 0 where none has it.
@@ -214,27 +242,89 @@ constexpr SkillSign kSkillSigns[] = {
 };
 // clang-format on
 
-// A label in the small type, wrapped onto two lines when one is too narrow.
-void Label(Canvas& c, int y, int h, const std::string& text) {
-  // Break at the blank nearest the middle.
-  size_t space = std::string::npos;
-  for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
-    if (space == std::string::npos || std::abs(static_cast<int>(2 * i) - static_cast<int>(text.size())) <
-                                          std::abs(static_cast<int>(2 * space) - static_cast<int>(text.size())))
-      space = i;
-  if (space == std::string::npos || h < 16) {
-    // A name too wide even in the smallest type loses its last letters, never its first; a pixel or two past
-    // each side only trims the edges of its outer letters.
-    constexpr int kLeast = 7;
-    constexpr int kSpill = 4;
-    Typeface& face = Typeface::Get();
-    std::string fitted = text;
-    while (fitted.size() > 1 && face.TextWidth(fitted, kLeast, true) > c.Width() + kSpill) fitted.pop_back();
-    c.TextCentred(0, y, c.Width(), h, fitted, kWhite, std::clamp(h - 2, kLeast, 10), true);
-    return;
+// A label keeps this far in from each side, clear of a slot's frame, in bold type no smaller than this.
+constexpr int kLabelMargin = 2;
+constexpr int kLeastLabelSize = 7;
+constexpr std::size_t kMostLabelLines = 3;
+
+// The width a centred line needs: its advance, and twice what its ink runs past either end of that, since it is
+// centred by its advance.
+int LabelWidth(const std::string& text, int size) {
+  Typeface& face = Typeface::Get();
+  int pen = 0, left = 0, right = 0;
+  for (const unsigned char ch : text) {
+    const GlyphBitmap& glyph = face.Glyph(ch, size, true);
+    if (glyph.width > 0) {
+      left = std::min(left, pen + glyph.left);
+      right = std::max(right, pen + glyph.left + glyph.width);
+    }
+    pen += glyph.advance;
   }
-  c.TextCentred(0, y, c.Width(), h / 2, text.substr(0, space), kWhite, std::clamp(h / 2 - 1, 7, 10), true);
-  c.TextCentred(0, y + h / 2, c.Width(), h / 2, text.substr(space + 1), kWhite, std::clamp(h / 2 - 1, 7, 10), true);
+  return pen + 2 * std::max({0, -left, right - pen});
+}
+
+// The text broken at blanks into `count` lines so that the widest of them is as narrow as it can be; empty where
+// the text has too few blanks.
+std::vector<std::string> BrokenInto(const std::string& text, std::size_t count) {
+  std::vector<std::size_t> blanks;
+  for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) blanks.push_back(i);
+  if (blanks.size() + 1 < count) return {};
+  std::vector<std::string> best;
+  int best_width = std::numeric_limits<int>::max();
+  // Every choice of count - 1 blanks, as a mask over them.
+  std::vector<bool> chosen(blanks.size(), false);
+  std::fill(chosen.begin(), chosen.begin() + static_cast<std::ptrdiff_t>(count - 1), true);
+  do {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < blanks.size(); ++i)
+      if (chosen[i]) {
+        lines.push_back(text.substr(from, blanks[i] - from));
+        from = blanks[i] + 1;
+      }
+    lines.push_back(text.substr(from));
+    const int widest = std::ranges::max(
+        lines | std::views::transform([](const std::string& line) { return LabelWidth(line, kLeastLabelSize); }));
+    if (widest < best_width) {
+      best_width = widest;
+      best = std::move(lines);
+    }
+  } while (std::prev_permutation(chosen.begin(), chosen.end()));
+  return best;
+}
+
+// A label in bold type, broken at blanks onto the lines that let it stand largest within the canvas (the fewest of
+// equals), all in one size; a name too wide even on the most lines loses the last letters of a line, never its
+// first.
+void Label(Canvas& c, int y, int h, const std::string& text) {
+  constexpr int kLargestLabelSize = 10;
+  const int room = c.Width() - 2 * kLabelMargin;
+  const auto fits = [&](const std::vector<std::string>& broken, int size) {
+    return std::ranges::all_of(broken, [&](const std::string& line) { return LabelWidth(line, size) <= room; });
+  };
+  std::vector<std::string> lines = {text};
+  int size = 0;  // while no breaking fits
+  const std::size_t most = h >= 16 ? kMostLabelLines : 1;
+  for (std::size_t count = 1; count <= most; ++count) {
+    std::vector<std::string> broken = BrokenInto(text, count);
+    if (broken.empty()) break;
+    // A single line leaves a pixel above and below; lines stacked share theirs.
+    const int rows = h / static_cast<int>(count);
+    int largest = std::clamp(rows - (count == 1 ? 2 : 1), kLeastLabelSize, kLargestLabelSize);
+    while (largest > kLeastLabelSize && !fits(broken, largest)) --largest;
+    const bool fitting = fits(broken, largest);
+    if (fitting ? largest > size : size == 0) {
+      lines = std::move(broken);
+      size = fitting ? largest : 0;
+    }
+  }
+  size = std::max(size, kLeastLabelSize);
+  const int rows = h / static_cast<int>(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string& line = lines[i];
+    while (line.size() > 1 && LabelWidth(line, size) > room) line.pop_back();
+    c.TextCentred(0, y + static_cast<int>(i) * rows, c.Width(), rows, line, kWhite, size, true);
+  }
 }
 
 }  // namespace
@@ -242,22 +332,17 @@ void Label(Canvas& c, int y, int h, const std::string& text) {
 Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
   Canvas c(file.width, file.height);
   const int w = file.width, h = file.height;
-  const Canvas::Pixel colour = Paint::HashColour("artifact", frame);
-  if (file.caption == "map" && frame % 2 == 0) {
-    // Even sprites of the map's artifacts are their shadows, under the plinth.
-    c.Ellipse(18, 29, 10, 3, Canvas::kShadow);
-    return Whole(std::move(c));
-  }
+  const std::optional<Artifact> artifact = ArtifactOfSprite(file.name, frame);
   if (file.caption == "map") {
-    // On the map: a gem-like relic aglow above a stone plinth, in no colour of a chest's wood, nor one as pale as
-    // its glow.
-    static constexpr Canvas::Pixel kRelics[] = {kBlue,    kGreen, kRed,   kViolet, kTeal,     kNavy,
-                                                kCrimson, kCyan,  kLilac, kPurple, kDarkGreen};
-    const Canvas::Pixel relic = kRelics[NameHash("artifact", frame) % std::size(kRelics)];
+    if (!artifact) {
+      // Even sprites of the map's artifacts are their shadows, under the plinth.
+      c.Ellipse(18, 29, 10, 3, Canvas::kShadow);
+      return Whole(std::move(c));
+    }
+    // On the map: the artifact's own picture, small, aglow above a stone plinth.
+    constexpr int kRelicLeft = 9, kRelicTop = 6, kRelicWidth = 15, kRelicHeight = 18;  // inside the glow
     c.Ellipse(16, 15, 9, 9, kCream);
-    c.Triangle(16, 6, 23, 15, 16, 23, relic);
-    c.Triangle(16, 6, 9, 15, 16, 23, relic);
-    c.Triangle(16, 8, 12, 15, 16, 15, kWhite);
+    DrawArtifact(c, *artifact, kRelicLeft, kRelicTop, kRelicWidth, kRelicHeight);
     for (const auto& [x, y] : {std::pair{5, 8}, {27, 11}, {24, 3}}) {
       c.FillRect(x - 2, y, 5, 1, kYellow);
       c.FillRect(x, y - 2, 1, 5, kYellow);
@@ -269,24 +354,15 @@ Sprite PaintArtifact(const SpriteFileSpec& file, int frame) {
     // A frame that no artifact has is the empty slot: the slot alone.
     c.FillRect(0, 0, w, h, kNearBlack);
     c.Frame(0, 0, w, h, kOchre);
-    const std::string name = ArtifactBySprite(file.name, frame);
-    if (name.empty()) return Whole(std::move(c));
-    const bool book = frame == (file.name == "ARTFX" ? Artifact(Artifact::MAGIC_BOOK).GetIndexSpriteFX()
-                                                     : Artifact(Artifact::MAGIC_BOOK).GetIndexSprite());
-    if (book) {
-      // The spell book is a closed book: the small battle screen shows it as the button that opens the book.
-      const bool labelled = h >= 40;
-      const int bw = w * 5 / 8, bh = labelled ? h - 28 : h * 3 / 4, bx = (w - bw) / 2, by = labelled ? 3 : (h - bh) / 2;
-      c.FillRect(bx, by, bw, bh, kCrimson);
-      c.FillRect(bx, by, bw / 6, bh, kDarkBrown);
-      c.FillRect(bx + bw - 2, by + 2, 2, bh - 4, kCream);
-      c.Frame(bx, by, bw, bh, kBlack);
-      c.Disc(bx + bw / 2 + bw / 12, by + bh / 2, bw / 6, kGold);
+    if (!artifact) return Whole(std::move(c));
+    // The large picture keeps its lowest rows for the name; the small one has none.
+    constexpr int kLabelRows = 22, kLabelledSide = 4, kLabelledTop = 3, kPlainInset = 2;
+    if (h >= 40) {
+      DrawArtifact(c, *artifact, kLabelledSide, kLabelledTop, w - 2 * kLabelledSide, h - kLabelRows - kLabelledTop);
+      Label(c, h - kLabelRows, kLabelRows - 2, artifact->GetName());
     } else {
-      c.Triangle(w / 2, 3, w - 5, h / 2, w / 2, h - 8, colour);
-      c.Triangle(w / 2, 3, 4, h / 2, w / 2, h - 8, colour);
+      DrawArtifact(c, *artifact, kPlainInset, kPlainInset, w - 2 * kPlainInset, h - 2 * kPlainInset);
     }
-    if (h >= 40) Label(c, h - 22, 20, name);
   }
   c.DropShadow();
   return Whole(std::move(c));
