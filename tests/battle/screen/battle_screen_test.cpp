@@ -24,10 +24,12 @@
 #include "game/delays.h"
 #include "game/hot_keys.h"
 #include "gui/cursor.h"
+#include "gui/text.h"
 #include "resources/agg.h"
 #include "rules/color.h"
 #include "rules/players.h"
 #include "sample_data/sample_archive.h"
+#include "support/drawn_pictures.h"
 #include "support/drawn_text.h"
 #include "support/game_cache.h"
 #include "support/program_dir.h"
@@ -175,7 +177,7 @@ TEST_F(BattleScreenTest, OnASmallScreenTheStatusBarsTwoLinesKeepToRowsOfTheirOwn
   // The rows of the bar that the texts change.
   auto inked_rows = [&](const std::string& upper, const std::string& lower) {
     Battle2::StatusBar bar;
-    bar.SetPos(area.x, area.y);
+    bar.SetPos(area.x, area.y, area.w);
     bar.Draw();
     const std::vector<TestScreen::Rgb> plain = pixels();
     bar.SetMessage(upper, true);
@@ -194,6 +196,29 @@ TEST_F(BattleScreenTest, OnASmallScreenTheStatusBarsTwoLinesKeepToRowsOfTheirOwn
   ASSERT_FALSE(lower.empty());
   EXPECT_LT(*upper.rbegin(), *lower.begin()) << "upper line rows " << *upper.begin() << " to " << *upper.rbegin()
                                              << ", lower line rows " << *lower.begin() << " to " << *lower.rbegin();
+}
+
+// The status bar and its lines keep to the room between the auto button and skip, on the screen.
+TEST_F(BattleScreenTest, OnASmallScreenTheStatusBarKeepsBetweenItsButtons) {
+  ASSERT_NO_FATAL_FAILURE(OpenSmallScreen());
+  const std::string text = "The Peasants do 12 damage.";
+  View().SetStatus(text, true);
+  DrawnText::Clear();
+  DrawnPictures::Clear();
+  View().GetStatusBar().Draw();
+  const Rect field = *View().GetArea();
+  const int room_left = field.x + AGG::GetICN(ICN::TEXTBAR, 4).GetWidth();
+  const int room_right = field.x + field.w - AGG::GetICN(ICN::TEXTBAR, 0).GetWidth();
+  ASSERT_FALSE(DrawnPictures::All().empty());
+  for (const Rect& picture : DrawnPictures::All())
+    EXPECT_TRUE(picture.x >= room_left && picture.x + picture.w <= room_right)
+        << picture.w << " wide at x " << picture.x << ", the room " << room_left << " to " << room_right;
+  const DrawnText::Text* line = DrawnText::Find(text);
+  ASSERT_NE(line, nullptr);
+  const int width = TextItem(text, line->font).GetWidth();
+  EXPECT_GE(line->x, room_left);
+  EXPECT_LE(line->x + width, room_right);
+  EXPECT_NEAR(line->x + width / 2, (room_left + room_right) / 2, 1) << "the line is centred on the bar";
 }
 
 TEST_F(BattleScreenTest, AClickOnAReachableCellMovesTheTroopThere) {
