@@ -188,11 +188,10 @@ std::uint16_t Battle2::GetSpellCursorTheme(std::uint8_t spell) {
 
 // ---- status bar ----
 
-void Battle2::StatusBar::SetPos(std::int16_t x, std::int16_t y, std::uint16_t room) {
+void Battle2::StatusBar::SetPos(std::int16_t x, std::int16_t y) {
   const Sprite& upper = AGG::GetICN(ICN::TEXTBAR, TEXTBAR_STATUS_UPPER);
   const Sprite& lower = AGG::GetICN(ICN::TEXTBAR, TEXTBAR_STATUS_LOWER);
-  area_ =
-      Rect(x, y, std::min(upper.GetWidth(), room), static_cast<std::uint16_t>(upper.GetHeight() + lower.GetHeight()));
+  area_ = Rect(x, y, upper.GetWidth(), static_cast<std::uint16_t>(upper.GetHeight() + lower.GetHeight()));
   const Font::font_t font = Settings::Get().SmallScreen() ? Font::SMALL : Font::NORMAL;
   upper_.SetFont(font);
   lower_.SetFont(font);
@@ -212,18 +211,15 @@ void Battle2::StatusBar::Draw() const {
   const bool small = Settings::Get().SmallScreen();
   const Sprite& upper = AGG::GetICN(ICN::TEXTBAR, TEXTBAR_STATUS_UPPER);
   const Sprite& lower = AGG::GetICN(ICN::TEXTBAR, TEXTBAR_STATUS_LOWER);
-  Display& display = Display::Get();
-  // A bar wider than its room between the buttons shows its left part; the lines are centred on what shows.
-  display.Blit(upper, Rect(0, 0, area_.w, upper.GetHeight()), area_.x, area_.y);
+  Blit(upper, area_.x, area_.y);
   const std::int16_t lower_y = static_cast<std::int16_t>(area_.y + upper.GetHeight());
-  display.Blit(lower, Rect(0, 0, area_.w, lower.GetHeight()), area_.x, lower_y);
-  const auto centred = [&](const TextItem& line) {
-    return static_cast<std::int16_t>(area_.x + std::max(0, (area_.w - line.GetWidth()) / 2));
-  };
+  Blit(lower, area_.x, lower_y);
   if (upper_.Size())
-    upper_.Blit(centred(upper_), static_cast<std::int16_t>(area_.y + (small ? -1 : 3)), area_.w, display);
+    upper_.Blit(static_cast<std::int16_t>(area_.x + (upper.GetWidth() - upper_.GetWidth()) / 2),
+                static_cast<std::int16_t>(area_.y + (small ? -1 : 3)));
   if (lower_.Size())
-    lower_.Blit(centred(lower_), static_cast<std::int16_t>(lower_y - (small ? 3 : 0)), area_.w, display);
+    lower_.Blit(static_cast<std::int16_t>(area_.x + (lower.GetWidth() - lower_.GetWidth()) / 2),
+                static_cast<std::int16_t>(lower_y - (small ? 3 : 0)));
 }
 
 // ---- portraits ----
@@ -337,8 +333,7 @@ Battle2::Screen::Screen(Battlefield& arena, std::int32_t map_index)
     wait_ = SpriteButton(static_cast<std::int16_t>(inner.x + inner.w - wait_up.GetWidth()),
                          static_cast<std::int16_t>(skip_y - wait_up.GetHeight()), wait_icn, 0, 1);
   }
-  const std::int16_t status_x = static_cast<std::int16_t>(inner.x + auto_up.GetWidth());
-  status_.SetPos(status_x, auto_y, static_cast<std::uint16_t>(std::max(0, skip_.GetArea().x - status_x)));
+  status_.SetPos(static_cast<std::int16_t>(inner.x + auto_up.GetWidth()), auto_y);
 
   if (!small_ && !settings.ExtPocketLowMemory()) {
     log_ = std::make_unique<StatusListBox>();

@@ -74,8 +74,7 @@ class DamagePopup : public BorderedWindow {
 // The two-line status bar: event messages above (also written to the log), what the mouse points at below.
 class StatusBar {
  public:
-  // room: the width between the buttons at either end.
-  void SetPos(std::int16_t x, std::int16_t y, std::uint16_t room);
+  void SetPos(std::int16_t x, std::int16_t y);
   void SetMessage(const std::string& text, bool upper);
   void Draw() const;
   void SetLog(StatusListBox* log) { log_ = log; }

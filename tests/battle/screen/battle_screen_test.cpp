@@ -177,7 +177,7 @@ TEST_F(BattleScreenTest, OnASmallScreenTheStatusBarsTwoLinesKeepToRowsOfTheirOwn
   // The rows of the bar that the texts change.
   auto inked_rows = [&](const std::string& upper, const std::string& lower) {
     Battle2::StatusBar bar;
-    bar.SetPos(area.x, area.y, area.w);
+    bar.SetPos(area.x, area.y);
     bar.Draw();
     const std::vector<TestScreen::Rgb> plain = pixels();
     bar.SetMessage(upper, true);
@@ -198,7 +198,7 @@ TEST_F(BattleScreenTest, OnASmallScreenTheStatusBarsTwoLinesKeepToRowsOfTheirOwn
                                              << ", lower line rows " << *lower.begin() << " to " << *lower.rbegin();
 }
 
-// The status bar and its lines keep to the room between the auto button and skip, on the screen.
+// The halved bar fills the room between the halved auto and skip buttons; its lines keep to it, centred.
 TEST_F(BattleScreenTest, OnASmallScreenTheStatusBarKeepsBetweenItsButtons) {
   ASSERT_NO_FATAL_FAILURE(OpenSmallScreen());
   const std::string text = "The Peasants do 12 damage.";
