@@ -218,7 +218,7 @@ TEST_F(BattleScreenTest, OnASmallScreenTheStatusBarKeepsBetweenItsButtons) {
   const int width = TextItem(text, line->font).GetWidth();
   EXPECT_GE(line->x, room_left);
   EXPECT_LE(line->x + width, room_right);
-  EXPECT_NEAR(line->x + width / 2, (room_left + room_right) / 2, 1) << "the line is centred on the bar";
+  EXPECT_LE(std::abs(2 * line->x + width - (room_left + room_right)), 2) << "the line is centred on the bar";
 }
 
 TEST_F(BattleScreenTest, AClickOnAReachableCellMovesTheTroopThere) {
