@@ -1,5 +1,6 @@
 #include "dialogs/select_lists.h"
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -33,7 +34,9 @@ constexpr uint16_t kItemsNarrower = 30;
 constexpr uint16_t kItemsShorter  = 70;
 constexpr Point    kIcon{5, 3};
 constexpr int16_t  kScrollFromRight = 24;
-constexpr uint8_t  kScrollMiddles = 8;
+constexpr int16_t  kTrackTopY    = 45;
+constexpr int16_t  kTrackMiddleY = 63;
+constexpr int16_t  kTrackBottomAbove = 74;  // from the bottom
 constexpr int16_t  kScrollStep   = 19;
 
 enum listbox_frame_t : uint16_t {
@@ -80,10 +83,12 @@ class SelectEnum : public Interface::ListBox<int> {
                        AGG::GetICN(ICN::CELLWIN, kCellFrame));
     Display& display = Display::Get();
     const int16_t x = int16_t(point.x + area_.w - kScrollFromRight);
-    display.Blit(AGG::GetICN(ICN::LISTBOX, LIST_TRACK_TOP), x, int16_t(point.y + 45));
-    for (int i = 0; i < kScrollMiddles; ++i)
-      display.Blit(AGG::GetICN(ICN::LISTBOX, LIST_TRACK_MIDDLE), x, int16_t(point.y + 63 + kScrollStep * i));
-    display.Blit(AGG::GetICN(ICN::LISTBOX, LIST_TRACK_BOTTOM), x, int16_t(point.y + area_.h - 74));
+    display.Blit(AGG::GetICN(ICN::LISTBOX, LIST_TRACK_TOP), x, int16_t(point.y + kTrackTopY));
+    const int16_t bottom = int16_t(point.y + area_.h - kTrackBottomAbove);
+    // Enough middles to reach the bottom piece, which is drawn over the last of them.
+    for (int16_t y = int16_t(point.y + kTrackMiddleY); y < bottom; y = int16_t(y + kScrollStep))
+      display.Blit(AGG::GetICN(ICN::LISTBOX, LIST_TRACK_MIDDLE), x, y);
+    display.Blit(AGG::GetICN(ICN::LISTBOX, LIST_TRACK_BOTTOM), x, bottom);
   }
   void HandleCurrentUp() override {}
   void HandleCurrentDown() override {}
@@ -163,15 +168,20 @@ std::optional<int> RunSelect(const char* title, uint16_t width, uint8_t rows, in
   Cursor& cursor = Cursor::Get();
   cursor.UsePointer();
   const Display& display = Display::Get();
+  // A display too small for the window gets one as large as it holds, border and all, with as many rows of the
+  // same height as fit: its buttons and its scroll bar stay on the display.
+  const uint16_t w = std::min<uint16_t>(width, uint16_t(std::max(display.GetWidth() - 2 * kBorder, 0)));
+  const uint16_t h = std::min<uint16_t>(kWindowHeight, uint16_t(std::max(display.GetHeight() - 2 * kBorder, 0)));
+  const uint8_t fitting_rows =
+      uint8_t(std::max(1, rows * std::max(h - kItemsShorter, 0) / (kWindowHeight - kItemsShorter)));
   BorderedWindow window;
   window.SetBorderWidth(kBorder);
-  window.Place(int16_t((display.GetWidth() - width) / 2 - kBorder),
-               int16_t((display.GetHeight() - kWindowHeight) / 2 - kBorder), width, kWindowHeight);
+  window.Place(int16_t((display.GetWidth() - w) / 2 - kBorder), int16_t((display.GetHeight() - h) / 2 - kBorder), w, h);
   window.DrawStandardFrame();
   const Rect rt = window.GetInnerArea();
   DrawStretchedFrame(rt, AGG::GetICN(ICN::TEXTBAK2, 0));
 
-  List list(rt, title, rows);
+  List list(rt, title, fitting_rows);
   list.SetContent(values);
   if (start != no_preselection) list.SetCurrent(start);
   list.Redraw();

@@ -88,8 +88,9 @@ MessageBoxFrame::MessageBoxFrame(uint16_t height, bool with_buttons) {
 
   const int x = (int(display.GetWidth()) - kBoxWidth) / 2;
   int y = (int(display.GetHeight()) - box_height) / 2;
-  // A small screen lowers a tall box so that its text area ends at the display's bottom edge.
-  if (Settings::Get().SmallScreen() && display.GetHeight() < h) y = display.GetHeight() - area_height - area_top;
+  // A small screen moves a box whose text area would end past the display's bottom edge so that it ends there:
+  // the buttons at the bottom of the area stay on the display also where the content alone would fit.
+  if (Settings::Get().SmallScreen()) y = std::min(y, display.GetHeight() - area_height - area_top);
 
   Save(Rect(int16_t(x), int16_t(y), kBoxWidth, uint16_t(box_height)));
   area_ = Rect(int16_t(x + kAreaLeft), int16_t(y + area_top), kAreaWidth, area_height);

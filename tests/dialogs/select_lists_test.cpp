@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "dialog_fixture.h"
 #include "rules/artifact.h"
 #include "rules/monster.h"
 #include "rules/skill.h"
 #include "rules/spell.h"
+#include "support/drawn_pictures.h"
 
 using namespace ScriptedInput;
 
@@ -111,4 +116,35 @@ TEST_F(SelectListsTest, ASmallScreenTakesTheSameKeys) {
   EXPECT_EQ(chosen.GetSkill(), Skill::Secondary::PATHFINDING);
   EXPECT_EQ(chosen.GetLevel(), Skill::Level::ADVANCED);
   EXPECT_TRUE(ScreenRestored());
+}
+
+// Each list opens whole on the small screens, its frame, rows, scroll bar and buttons on the display.
+TEST_F(SelectListsTest, EachListKeepsToASmallScreen) {
+  struct List {
+    const char* name;
+    std::function<bool()> accepts_first;  // Enter takes the first row
+  };
+  const List kLists[] = {
+      {"spell", [] { return Dialog::SelectSpell(Spell::NONE).GetID() == Spell::NONE + 1; }},
+      {"hero", [] { return Dialog::SelectHero(72) == 0; }},
+      {"artifact", [] { return Dialog::SelectArtifact(Artifact::UNKNOWN).GetID() == 0; }},
+      {"monster", [] { return Dialog::SelectMonster(Monster::UNKNOWN).GetID() == Monster::UNKNOWN + 1; }},
+      {"skill", [] { return Dialog::SelectSecondarySkill().isValid(); }},
+  };
+  for (const auto& [w, h] : {std::pair{320, 240}, {480, 320}}) {
+    Configure("videomode = " + std::to_string(w) + "x" + std::to_string(h) + "\n");
+    for (const List& list : kLists) {
+      SCOPED_TRACE(testing::Message() << list.name << " list on " << w << " x " << h);
+      Screen(uint16_t(w), uint16_t(h));
+      Reset();
+      DrawnPictures::Clear();
+      Key(SDLK_RETURN);
+      EXPECT_TRUE(list.accepts_first());
+      // The mouse pointer goes where the mouse is; it is no part of the list.
+      const Sprite& pointer = AGG::GetICN(ICN::ADVMCO, 0);
+      for (const Rect& picture : DrawnPictures::PastTheDisplay())
+        if (!(Size(picture) == Size(pointer.GetWidth(), pointer.GetHeight())))
+          ADD_FAILURE() << picture.w << " x " << picture.h << " at (" << picture.x << ", " << picture.y << ")";
+    }
+  }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "gui_archive.h"
 
 namespace {
@@ -44,6 +47,26 @@ TEST_F(WindowTest, SmallScreensLowerATallBox) {
   const MessageBoxFrame evil(0, false);
   EXPECT_EQ(evil.GetRect().h, 169);
   EXPECT_EQ(evil.GetArea().y, evil.GetRect().y + 53);
+}
+
+// A box whose content fits the screen but whose frame does not, as the hire of a hero in the compact tavern: its
+// text area, with the buttons at its bottom, still ends on the display.
+TEST_F(WindowTest, OnASmallScreenEveryBoxsTextAreaEndsOnTheDisplay) {
+  for (const auto& [w, h] : {std::pair{320, 240}, {480, 320}}) {
+    Configure("videomode = " + std::to_string(w) + "x" + std::to_string(h) + "\n");
+    Screen(uint16_t(w), uint16_t(h));
+    for (const bool evil : {false, true}) {
+      Settings::Get().SetExtGameEvilInterface(evil);
+      for (uint16_t height = 0; height <= 400; height += 5) {
+        const MessageBoxFrame box(height, true);
+        const Rect& area = box.GetArea();
+        EXPECT_LE(area.y + area.h, h) << w << " x " << h << (evil ? " evil" : "") << ", height " << height;
+        if (area.h <= h) {
+          EXPECT_GE(area.y, 0) << w << " x " << h << ", height " << height;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(WindowTest, ABorderedWindowSavesItsOuterRectangle) {

@@ -584,7 +584,8 @@ constexpr SpriteFileSpec kSpriteFiles[] = {
     {"RECR2BKG",    1,  320,  300, PaintPanel,             ""},
     {"RECRBKG",     1,  320,  300, PaintPanel,             ""},
     {"RECRUIT",    10,   96,   25, PaintRecruitButtons,    "Max|Cancel|Okay"},
-    {"REDBACK",     1,  640,  480, PaintScreen,            ""},
+    // The menus' panel lies in the title picture right of its centre, round the column of buttons.
+    {"REDBACK",     1,  217,  466, PaintScreen,            ""},
     {"REDDEATH",   20,   64,   64, PaintEffect,            ""},
     {"REDFIRE",    20,   64,   64, PaintEffect,            ""},
     {"REQBKG",      2,  380,  360, PaintPanel,             ""},

@@ -186,19 +186,23 @@ Sprite PaintTownBackground(const SpriteFileSpec& file, int) {
 }
 
 Sprite PaintTownBuilding(const SpriteFileSpec& file, int frame) {
-  // A house that fills the building's click area on the town picture, under the name the game gives the building.
+  // A house that fills the building's click area on the town picture, under the name the game gives the building;
+  // where the area runs past the picture's edge the house stops at the edge, so its rim shows whole.
+  const SpriteFileSpec town = FindSpriteFile("TOWNBKG0");
   const Rect area = TownArea(file.name, frame);
-  const int w = std::max(area.w, 8), h = std::max(area.h, 8);
+  const int w = std::max(std::min(area.w, town.width - area.x), 8),
+            h = std::max(std::min(area.h, town.height - area.y), 8);
   const int race = RaceOf(file.name);
   const std::string_view code = file.name.size() > 4 ? file.name.substr(4) : file.name;
   const int16_t x = static_cast<int16_t>(area.x), y = static_cast<int16_t>(area.y);
   if (file.name == "TWNBEXT1") {
-    // The Barbarian's sky: a cloud that drifts over the town.
-    constexpr int kCloudWidth = 60, kCloudHeight = 20, kDrift = 24, kSkyTop = 12;
+    // The Barbarian's sky: a cloud that drifts over the open sky at the top left, where no building rises. The game
+    // draws it uncut, so every frame keeps to the town picture.
+    constexpr int kCloudWidth = 60, kCloudHeight = 20, kDrift = 14, kSkyLeft = 12, kSkyTop = 12;
     Canvas c(kCloudWidth, kCloudHeight);
     c.Ellipse(kCloudWidth / 2, kCloudHeight / 2, kCloudWidth / 2 - 1, kCloudHeight / 2 - 1, kLightGrey);
     c.Ellipse(kCloudWidth / 3, kCloudHeight / 3, kCloudWidth / 5, kCloudHeight / 4, kSilver);
-    return {std::move(c), static_cast<int16_t>(area.x + frame * kDrift), kSkyTop};
+    return {std::move(c), static_cast<int16_t>(kSkyLeft + frame * kDrift), kSkyTop};
   }
   Canvas c(w, h);
   if (code == "EXT0") {

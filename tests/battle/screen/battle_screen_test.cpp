@@ -24,10 +24,12 @@
 #include "game/delays.h"
 #include "game/hot_keys.h"
 #include "gui/cursor.h"
+#include "gui/text.h"
 #include "resources/agg.h"
 #include "rules/color.h"
 #include "rules/players.h"
 #include "sample_data/sample_archive.h"
+#include "support/drawn_pictures.h"
 #include "support/drawn_text.h"
 #include "support/game_cache.h"
 #include "support/program_dir.h"
@@ -194,6 +196,29 @@ TEST_F(BattleScreenTest, OnASmallScreenTheStatusBarsTwoLinesKeepToRowsOfTheirOwn
   ASSERT_FALSE(lower.empty());
   EXPECT_LT(*upper.rbegin(), *lower.begin()) << "upper line rows " << *upper.begin() << " to " << *upper.rbegin()
                                              << ", lower line rows " << *lower.begin() << " to " << *lower.rbegin();
+}
+
+// The halved bar fills the room between the halved auto and skip buttons; its lines keep to it, centred.
+TEST_F(BattleScreenTest, OnASmallScreenTheStatusBarKeepsBetweenItsButtons) {
+  ASSERT_NO_FATAL_FAILURE(OpenSmallScreen());
+  const std::string text = "The Peasants do 12 damage.";
+  View().SetStatus(text, true);
+  DrawnText::Clear();
+  DrawnPictures::Clear();
+  View().GetStatusBar().Draw();
+  const Rect field = *View().GetArea();
+  const int room_left = field.x + AGG::GetICN(ICN::TEXTBAR, 4).GetWidth();
+  const int room_right = field.x + field.w - AGG::GetICN(ICN::TEXTBAR, 0).GetWidth();
+  ASSERT_FALSE(DrawnPictures::All().empty());
+  for (const Rect& picture : DrawnPictures::All())
+    EXPECT_TRUE(picture.x >= room_left && picture.x + picture.w <= room_right)
+        << picture.w << " wide at x " << picture.x << ", the room " << room_left << " to " << room_right;
+  const DrawnText::Text* line = DrawnText::Find(text);
+  ASSERT_NE(line, nullptr);
+  const int width = TextItem(text, line->font).GetWidth();
+  EXPECT_GE(line->x, room_left);
+  EXPECT_LE(line->x + width, room_right);
+  EXPECT_LE(std::abs(2 * line->x + width - (room_left + room_right)), 2) << "the line is centred on the bar";
 }
 
 TEST_F(BattleScreenTest, AClickOnAReachableCellMovesTheTroopThere) {
