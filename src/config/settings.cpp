@@ -212,12 +212,13 @@ Size Settings::TurnedForLayouts(Size mode, bool pocket) {
 }
 
 void Settings::ChooseVideoMode() {
-  if (video_mode_.w == 0 || video_mode_.h == 0) SetAutoVideoMode();
+  const bool automatic = video_mode_.w == 0 || video_mode_.h == 0;
+  if (automatic) SetAutoVideoMode();
   const std::uint32_t flags = DisplayFlags() & ~static_cast<std::uint32_t>(SDL_FULLSCREEN);
-  FitVideoModeToScreen(Display::GetScreenSizes(flags | SDL_FULLSCREEN), Display::GetScreenSizes(flags));
+  FitVideoModeToScreen(Display::GetScreenSizes(flags | SDL_FULLSCREEN), Display::GetScreenSizes(flags), automatic);
 }
 
-void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const ScreenSizes& window) {
+void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const ScreenSizes& window, bool automatic) {
   const Size asked = video_mode_;
   // A small mode opens in pocket-device mode with full screen as it stands; a larger one with the file's
   // own pocket flag and full screen, where a small mode switched them on.
@@ -232,11 +233,12 @@ void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const Screen
   if (!FitsScreen(asked, opening.full_screen ? full_screen : window)) {
     opening = Replacement(full_screen, window, asked, own_pocket, own_full);
     wanted_full = own_full;
-    // A small replacement opens as a small mode the file gives does: in pocket-device mode, full screen
-    // unless the file says "fullscreen = off". A mode that was small before it was turned keeps its own
-    // full screen: the automatic one is chosen after the file was read.
+    // A small replacement of a mode written opens as a small mode the file gives does: in pocket-device
+    // mode, full screen unless the file says "fullscreen = off". A mode that was small before it was turned
+    // had that rule when the file was read; the automatic mode, chosen after the file was read, opens full
+    // screen only as the file says, as the screen's own small mode does.
     if (isSmallMode(opening.mode)) {
-      wanted_full = before_small_mode_ ? small_full : PocketFullScreen(true, small_full);
+      wanted_full = before_small_mode_ || automatic ? small_full : PocketFullScreen(true, small_full);
       if (const Opening small = Replacement(full_screen, window, asked, true, wanted_full); isSmallMode(small.mode)) {
         opening = small;
       } else if (wanted_full && FitsScreen(opening.mode, full_screen)) {
