@@ -58,10 +58,6 @@ bool isSmallMode(const Size& mode) {
   return mode.w != 0 && mode.h != 0 && (mode.w < kSmallWidth || mode.h < kSmallHeight);
 }
 
-std::uint32_t Area(const Size& mode) { return static_cast<std::uint32_t>(mode.w) * mode.h; }
-
-std::string SizeText(const Size& mode) { return std::to_string(mode.w) + "x" + std::to_string(mode.h); }
-
 Size AtLeastSmallest(const Size& mode) {
   return Size(std::max(mode.w, Settings::kSmallestVideoMode.w), std::max(mode.h, Settings::kSmallestVideoMode.h));
 }
@@ -72,7 +68,7 @@ Size AtLeastSmallest(const Size& mode) {
 // no such size fits.
 std::optional<Size> LargestWithin(const Size& bound, bool landscape) {
   Size mode = bound;
-  if (landscape && mode.h > mode.w) mode.h = static_cast<std::uint16_t>(Area(Size(bound.w, bound.w)) / bound.h);
+  if (landscape && mode.h > mode.w) mode.h = static_cast<std::uint16_t>(std::uint32_t{bound.w} * bound.w / bound.h);
   mode = AtLeastSmallest(mode);
   if (mode.w > bound.w || mode.h > bound.h) return std::nullopt;
   return mode;
@@ -86,7 +82,7 @@ std::optional<Size> LargestThatFits(const ScreenSizes& screen, bool pocket) {
   std::optional<Size> largest;
   for (const Size& bound : bounds) {
     const std::optional<Size> mode = LargestWithin(bound, pocket || isSmallMode(bound));
-    if (mode && (!largest || Area(*mode) > Area(*largest))) largest = mode;
+    if (mode && (!largest || mode->Area() > largest->Area())) largest = mode;
   }
   return largest;
 }
@@ -113,9 +109,9 @@ Opening Replacement(const ScreenSizes& full_screen, const ScreenSizes& window, c
 std::string FitLine(const std::string& written, const Size& asked, const Opening& opening, bool fits, bool in_window) {
   if (opening.mode == asked && fits && !in_window) return "";
   std::string line = "videomode " + (written.empty() ? std::string("auto") : written);
-  if (String::Lower(written) != SizeText(asked)) line += " (" + SizeText(asked) + ")";
+  if (String::Lower(written) != asked.Text()) line += " (" + asked.Text() + ")";
   if (opening.mode != asked) {
-    line += " is larger than the screen, " + SizeText(opening.mode) + (in_window ? " in a window" : "") + " instead";
+    line += " is larger than the screen, " + opening.mode.Text() + (in_window ? " in a window" : "") + " instead";
     if (!fits) line += ", the smallest the game draws";
   } else if (!fits) {
     line += " is larger than the screen, but the game draws nothing smaller";
