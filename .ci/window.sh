@@ -92,6 +92,7 @@ check_window() {
 }
 
 # True while a window that no window manager may move or cover is mapped: the full-screen window of SDL 1.2.
+# The compatibility layer's full screen shows to X as a plain window, so there a window always passes.
 full_screen_shown() {
   local child
   for child in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
