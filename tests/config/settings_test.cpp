@@ -276,7 +276,7 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
        "videomode auto (1024x768) is larger than the screen, 480x360 instead"},
       {handheld_portrait, "",                                                        {320, 240},   true,  true,  false,
        "videomode auto (1024x768) is larger than the screen, 320x240 instead, the smallest the game draws"},
-      {handheld_portrait, "fullscreen = on",                                     {320, 240},   true,  true,  false,
+      {handheld_portrait, "fullscreen = on",                                         {320, 240},   true,  true,  false,
        "videomode auto (1024x768) is larger than the screen, 320x240 in a window instead, the smallest the game draws"},
       // A written mode that the screen makes small keeps the rule of a small mode written.
       {desktop_480x320,   "videomode = 1024x768",                                    {480, 320},   true,  true,  true,
