@@ -5,6 +5,7 @@
 # of the hero and ends the turn. Every run is made once on the SDL library the game was built against and
 # once on the compatibility layer, when that is installed.
 set -euo pipefail
+command -v xwininfo >/dev/null || { echo "window: xwininfo (x11-utils) is needed to tell a full screen" >&2; exit 1; }
 build="$1"
 bin="$(cd "$build" && pwd)/tarvex"
 work=$(mktemp -d)
@@ -13,20 +14,24 @@ source "$(dirname "$0")/xvfb.sh"
 
 trap 'tarvex_stop game; tarvex_stop_xvfb; rm -rf "$work"' EXIT
 
-# The video settings replace the sample's own videomode and fullscreen lines ("plain" keeps them). Where the
-# last column gives a size, the window must open at exactly that size: a handheld's portrait mode opens turned,
-# and a pocket-device window on a portrait screen is as wide as the screen and landscape.
-#  screen      run     video settings in tarvex.cfg                              window
+# The video settings replace the sample's own videomode and fullscreen lines ("plain" keeps them, "none" leaves
+# them out). Where the window column gives a size, the window must open at exactly that size: a handheld's
+# portrait mode opens turned, and a pocket-device window on a portrait screen is as wide as the screen and
+# landscape. Where the last column says "window", the game must not open full screen: the automatic mode that a
+# small screen makes small opens full screen only as the file says.
+#  screen      run     video settings in tarvex.cfg                              window     shown
 runs=(
-  "800x600   | full  | plain                                                   |"
-  "800x600   | short | videomode = 240x320                                     | 320x240"
-  "480x320   | short | plain                                                   |"
-  "480x320   | short | videomode = auto; fullscreen = on                       |"
-  "320x240   | short | videomode = 240x320                                     |"
-  "320x240   | short | videomode = 480x320                                     |"
-  "320x240   | short | videomode = auto; fullscreen = on                       |"
-  "1080x1920 | short | pocket pc = on; videomode = 1920x1080; fullscreen = off | 1080x607"
-  "1080x1920 | short | pocket pc = on; videomode = 1920x1080                   |"
+  "800x600   | full  | plain                                                   |          |"
+  "800x600   | short | videomode = 240x320                                     | 320x240  |"
+  "480x320   | short | plain                                                   |          |"
+  "480x320   | short | none                                                    | 480x320  | window"
+  "480x320   | short | videomode = auto; fullscreen = on                       |          |"
+  "320x240   | short | videomode = 240x320                                     |          |"
+  "320x240   | short | videomode = 480x320                                     |          |"
+  "320x240   | short | videomode = auto; fullscreen = on                       |          |"
+  "480x640   | short | videomode = auto                                        | 480x360  | window"
+  "1080x1920 | short | pocket pc = on; videomode = 1920x1080; fullscreen = off | 1080x607 |"
+  "1080x1920 | short | pocket pc = on; videomode = 1920x1080                   |          |"
 )
 
 "$build/tarvex-sample-data" "$work/sample" >/dev/null
@@ -80,6 +85,21 @@ check_window() {
     fail "a $opened window, expected $expected"
     return 1
   fi
+  if [ "$shown" = window ] && full_screen_shown; then
+    fail "full screen, expected a window"
+    return 1
+  fi
+}
+
+# True while a window that no window manager may move or cover is mapped: the full-screen window of SDL 1.2.
+# The compatibility layer's full screen shows to X as a plain window, so there a window always passes.
+full_screen_shown() {
+  local child
+  for child in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    xwininfo -id "$child" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    xwininfo -id "$child" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+  done
+  return 1
 }
 
 # One run of the game: the settings written, the menu, a new game on the scenario offered, a save, quit.
@@ -88,6 +108,8 @@ play() {
   rm -rf "$work/sample/files" "$work/sample/tarvex.bin"
   if [ "$settings" = plain ]; then
     cp "$work/plain.cfg" "$work/sample/tarvex.cfg"
+  elif [ "$settings" = none ]; then
+    cp "$work/sample.cfg" "$work/sample/tarvex.cfg"
   else
     { cat "$work/sample.cfg"; tr ';' '\n' <<<"$settings" | sed 's/^ *//'; } >"$work/sample/tarvex.cfg"
   fi
@@ -151,11 +173,12 @@ if [ -e "$compat/libSDL-1.2.so.0" ]; then libraries+=("compatibility layer"); fi
 failed=0
 started=""
 for row in "${runs[@]}"; do
-  IFS='|' read -r screen mode settings expected <<<"$row"
+  IFS='|' read -r screen mode settings expected shown <<<"$row"
   read -r screen <<<"$screen"
   read -r mode <<<"$mode"
   settings=$(sed 's/ *$//; s/^ *//' <<<"$settings")
   read -r expected <<<"$expected" || true
+  read -r shown <<<"$shown" || true
   if [ "$screen" != "$started" ]; then
     tarvex_stop_xvfb
     tarvex_start_xvfb "$screen"

@@ -214,9 +214,7 @@ std::string Settings::String() const {
           build_text_ + "\n";
   line("data", data_directory_);
   for (const std::string& dir : maps_directories_) line("maps", dir);
-  line("videomode", video_mode_.w != 0 && video_mode_.h != 0
-                        ? std::to_string(video_mode_.w) + "x" + std::to_string(video_mode_.h)
-                        : "auto");
+  line("videomode", video_mode_.w != 0 && video_mode_.h != 0 ? video_mode_.Text() : "auto");
   line("sound", OnOff(Sound()));
   line("music", MusicCD() ? "cd" : MusicMIDI() ? "midi" : MusicExt() ? "ext" : "off");
   line("sound volume", std::to_string(sound_volume_));

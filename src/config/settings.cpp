@@ -58,10 +58,6 @@ bool isSmallMode(const Size& mode) {
   return mode.w != 0 && mode.h != 0 && (mode.w < kSmallWidth || mode.h < kSmallHeight);
 }
 
-std::uint32_t Area(const Size& mode) { return static_cast<std::uint32_t>(mode.w) * mode.h; }
-
-std::string SizeText(const Size& mode) { return std::to_string(mode.w) + "x" + std::to_string(mode.h); }
-
 Size AtLeastSmallest(const Size& mode) {
   return Size(std::max(mode.w, Settings::kSmallestVideoMode.w), std::max(mode.h, Settings::kSmallestVideoMode.h));
 }
@@ -72,7 +68,7 @@ Size AtLeastSmallest(const Size& mode) {
 // no such size fits.
 std::optional<Size> LargestWithin(const Size& bound, bool landscape) {
   Size mode = bound;
-  if (landscape && mode.h > mode.w) mode.h = static_cast<std::uint16_t>(Area(Size(bound.w, bound.w)) / bound.h);
+  if (landscape && mode.h > mode.w) mode.h = static_cast<std::uint16_t>(std::uint32_t{bound.w} * bound.w / bound.h);
   mode = AtLeastSmallest(mode);
   if (mode.w > bound.w || mode.h > bound.h) return std::nullopt;
   return mode;
@@ -86,7 +82,7 @@ std::optional<Size> LargestThatFits(const ScreenSizes& screen, bool pocket) {
   std::optional<Size> largest;
   for (const Size& bound : bounds) {
     const std::optional<Size> mode = LargestWithin(bound, pocket || isSmallMode(bound));
-    if (mode && (!largest || Area(*mode) > Area(*largest))) largest = mode;
+    if (mode && (!largest || mode->Area() > largest->Area())) largest = mode;
   }
   return largest;
 }
@@ -113,9 +109,9 @@ Opening Replacement(const ScreenSizes& full_screen, const ScreenSizes& window, c
 std::string FitLine(const std::string& written, const Size& asked, const Opening& opening, bool fits, bool in_window) {
   if (opening.mode == asked && fits && !in_window) return "";
   std::string line = "videomode " + (written.empty() ? std::string("auto") : written);
-  if (String::Lower(written) != SizeText(asked)) line += " (" + SizeText(asked) + ")";
+  if (String::Lower(written) != asked.Text()) line += " (" + asked.Text() + ")";
   if (opening.mode != asked) {
-    line += " is larger than the screen, " + SizeText(opening.mode) + (in_window ? " in a window" : "") + " instead";
+    line += " is larger than the screen, " + opening.mode.Text() + (in_window ? " in a window" : "") + " instead";
     if (!fits) line += ", the smallest the game draws";
   } else if (!fits) {
     line += " is larger than the screen, but the game draws nothing smaller";
@@ -212,12 +208,13 @@ Size Settings::TurnedForLayouts(Size mode, bool pocket) {
 }
 
 void Settings::ChooseVideoMode() {
-  if (video_mode_.w == 0 || video_mode_.h == 0) SetAutoVideoMode();
+  const bool automatic = video_mode_.w == 0 || video_mode_.h == 0;
+  if (automatic) SetAutoVideoMode();
   const std::uint32_t flags = DisplayFlags() & ~static_cast<std::uint32_t>(SDL_FULLSCREEN);
-  FitVideoModeToScreen(Display::GetScreenSizes(flags | SDL_FULLSCREEN), Display::GetScreenSizes(flags));
+  FitVideoModeToScreen(Display::GetScreenSizes(flags | SDL_FULLSCREEN), Display::GetScreenSizes(flags), automatic);
 }
 
-void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const ScreenSizes& window) {
+void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const ScreenSizes& window, bool automatic) {
   const Size asked = video_mode_;
   // A small mode opens in pocket-device mode with full screen as it stands; a larger one with the file's
   // own pocket flag and full screen, where a small mode switched them on.
@@ -232,11 +229,12 @@ void Settings::FitVideoModeToScreen(const ScreenSizes& full_screen, const Screen
   if (!FitsScreen(asked, opening.full_screen ? full_screen : window)) {
     opening = Replacement(full_screen, window, asked, own_pocket, own_full);
     wanted_full = own_full;
-    // A small replacement opens as a small mode the file gives does: in pocket-device mode, full screen
-    // unless the file says "fullscreen = off". A mode that was small before it was turned keeps its own
-    // full screen: the automatic one is chosen after the file was read.
+    // A small replacement of a mode written opens as a small mode the file gives does: in pocket-device
+    // mode, full screen unless the file says "fullscreen = off". A mode that was small before it was turned
+    // had that rule when the file was read; the automatic mode, chosen after the file was read, opens full
+    // screen only as the file says, as the screen's own small mode does.
     if (isSmallMode(opening.mode)) {
-      wanted_full = before_small_mode_ ? small_full : PocketFullScreen(true, small_full);
+      wanted_full = before_small_mode_ || automatic ? small_full : PocketFullScreen(true, small_full);
       if (const Opening small = Replacement(full_screen, window, asked, true, wanted_full); isSmallMode(small.mode)) {
         opening = small;
       } else if (wanted_full && FitsScreen(opening.mode, full_screen)) {

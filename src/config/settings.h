@@ -364,8 +364,8 @@ class Settings {
   // full-screen mode that no listed mode can hold opens in a window; where no landscape smallest layout
   // fits, that layout opens in a window all the same. Each says so in one line on standard error, and the
   // pocket flags, full screen and layout are those of the mode opened. A screen that tells no size keeps
-  // any mode.
-  void FitVideoModeToScreen(const ScreenSizes& full_screen, const ScreenSizes& window);
+  // any mode. `automatic`: the mode is the display's largest, chosen as no mode was written.
+  void FitVideoModeToScreen(const ScreenSizes& full_screen, const ScreenSizes& window, bool automatic);
   // Undoes what a small mode switched on (pocket-device mode, its full screen, the hidden interface),
   // for a mode that is not small.
   void DropSmallModeSwitches();

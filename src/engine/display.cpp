@@ -144,10 +144,8 @@ bool FitsScreen(const Size& mode, const ScreenSizes& screen) {
 
 Size LargestOnScreen(const ScreenSizes& screen) {
   if (screen.any_size || screen.modes.empty()) return screen.desktop;
-  const auto area = [](const Size& size) { return static_cast<uint32_t>(size.w) * size.h; };
   // max_element keeps the first of equals.
-  return *std::max_element(screen.modes.begin(), screen.modes.end(),
-                           [&](const Size& a, const Size& b) { return area(a) < area(b); });
+  return *std::ranges::max_element(screen.modes, {}, &Size::Area);
 }
 
 void Display::SetCaption(const std::string& caption) { SDL_WM_SetCaption(caption.c_str(), nullptr); }

@@ -15,6 +15,8 @@ bool Overlap(int a, int aw, int b, int bw) {
 }
 }  // namespace
 
+std::string Size::Text() const { return std::to_string(w) + "x" + std::to_string(h); }
+
 Rect::Rect(const SDL_Rect& r) : Point(r.x, r.y), Size(r.w, r.h) {}
 
 Rect::Rect(const Rect& a, const Rect& b) {

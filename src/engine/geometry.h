@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct SDL_Rect;
@@ -39,6 +40,10 @@ struct Size {
   constexpr bool operator==(const Size&) const = default;
   // Only 0 x 0 is empty: a 0 x 5 size is not.
   constexpr bool isEmpty() const { return w == 0 && h == 0; }
+  // In pixels, without wrapping at 16 bits.
+  constexpr uint32_t Area() const { return static_cast<uint32_t>(w) * h; }
+  // "640x480", as the configuration file writes a video mode.
+  std::string Text() const;
 };
 
 // The fields, widths and order of SDL_Rect: x, y, w, h.

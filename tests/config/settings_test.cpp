@@ -151,6 +151,7 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
   const Screen desktop_320x240 = Desktop(320, 240);
   const Screen desktop_320x240_more = Desktop(320, 240, {Mode(640, 480), Mode(800, 600)});
   const Screen desktop_480x320 = Desktop(480, 320);
+  const Screen desktop_480x640 = Desktop(480, 640);
   const Screen desktop_800x600 = Desktop(800, 600);
   const Screen desktop_1920x900 = Desktop(1920, 900);
   const Screen desktop_1920x1080 = Desktop(1920, 1080);
@@ -159,6 +160,7 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
   const Screen untold = AnySize(0, 0);
   const Screen no_modes{{ModeList::kNone, {}}, {ModeList::kNone, {}}, {}};
   const Screen buffer_320x240 = FrameBuffer({Mode(320, 240)});
+  const Screen buffer_480x320 = FrameBuffer({Mode(480, 320)});
   const Screen buffer_tiny = FrameBuffer({Mode(160, 120)});
   const Screen buffer_portrait = FrameBuffer({Mode(240, 320)});
   const Screen buffer_portrait_vga = FrameBuffer({Mode(480, 640)});
@@ -166,6 +168,7 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
   const Screen tiny_full_screen{Listed({Mode(160, 120)}), {}, {1024, 768}};
   const Screen buffer_large = FrameBuffer({Mode(1280, 1024), Mode(1920, 1080), Mode(1080, 1920), Mode(800, 600)});
   const Screen any_320x240 = AnySize(320, 240);
+  const Screen any_480x320 = AnySize(480, 320);
   const Screen any_1024x768 = AnySize(1024, 768);
   const Screen any_1920x900 = AnySize(1920, 900);
   const struct {
@@ -247,8 +250,39 @@ TEST_F(SettingsTest, TheVideoModeFitsTheScreenItOpensOn) {
        "videomode 480x640 (640x480) is larger than the screen, 320x240 instead"},
       {desktop_800x600,   "videomode = auto\nfullscreen = on",                       {800, 600},   false, false, true,
        "videomode auto (1024x768) is larger than the screen, 800x600 instead"},
+      // The automatic mode is chosen after the file was read: where the screen makes it small, it opens full
+      // screen only as the file says, as the screen's own small mode does.
+      {desktop_480x320,   "",                                                        {480, 320},   true,  true,  false,
+       "videomode auto (1024x768) is larger than the screen, 480x320 instead"},
+      {desktop_480x320,   "videomode = auto",                                        {480, 320},   true,  true,  false,
+       "videomode auto (1024x768) is larger than the screen, 480x320 instead"},
+      {desktop_480x320,   "fullscreen = on",                                         {480, 320},   true,  true,  true,
+       "videomode auto (1024x768) is larger than the screen, 480x320 instead"},
       {desktop_480x320,   "fullscreen = off",                                        {480, 320},   true,  true,  false,
        "videomode auto (1024x768) is larger than the screen, 480x320 instead"},
+      {desktop_480x320,   "pocket pc = on",                                          {480, 320},   true,  true,  true,
+       "videomode auto (1024x768) is larger than the screen, 480x320 instead"},
+      {desktop_480x320,   "pocket pc = on\nfullscreen = off",                        {480, 320},   true,  true,  false,
+       "videomode auto (1024x768) is larger than the screen, 480x320 instead"},
+      {any_480x320,       "",                                                        {480, 320},   true,  true,  false,
+       "videomode auto (1024x768) is larger than the screen, 480x320 instead"},
+      {any_480x320,       "fullscreen = on",                                         {480, 320},   true,  true,  true,
+       "videomode auto (1024x768) is larger than the screen, 480x320 instead"},
+      {buffer_480x320,    "",                                                        {480, 320},   true,  true,  false, ""},
+      {buffer_480x320,    "pocket pc = on",                                          {480, 320},   true,  true,  true,  ""},
+      {desktop_480x640,   "",                                                        {480, 360},   true,  true,  false,
+       "videomode auto (1024x768) is larger than the screen, 480x360 instead"},
+      {desktop_480x640,   "pocket pc = on",                                          {480, 360},   true,  true,  true,
+       "videomode auto (1024x768) is larger than the screen, 480x360 instead"},
+      {handheld_portrait, "",                                                        {320, 240},   true,  true,  false,
+       "videomode auto (1024x768) is larger than the screen, 320x240 instead, the smallest the game draws"},
+      {handheld_portrait, "fullscreen = on",                                         {320, 240},   true,  true,  false,
+       "videomode auto (1024x768) is larger than the screen, 320x240 in a window instead, the smallest the game draws"},
+      // A written mode that the screen makes small keeps the rule of a small mode written.
+      {desktop_480x320,   "videomode = 1024x768",                                    {480, 320},   true,  true,  true,
+       "videomode 1024x768 is larger than the screen, 480x320 instead"},
+      {desktop_480x640,   "videomode = 1024x768",                                    {480, 360},   true,  true,  true,
+       "videomode 1024x768 is larger than the screen, 480x360 instead"},
       {any_800x600,       "videomode = 801X600",                                     {800, 600},   false, false, false,
        "videomode 801X600 is larger than the screen, 800x600 instead"},
       {both_ways,         "videomode = 1080x1920\nfullscreen = on",                  {1080, 1920}, false, false, true,  ""},

@@ -7,6 +7,12 @@
 #include <algorithm>
 #include <functional>
 
+TEST(Size, AreaAndTextHoldTheLargestSize) {
+  EXPECT_EQ(Size(65535, 65535).Area(), 4294836225u);
+  EXPECT_EQ(Size(1080, 1920).Text(), "1080x1920");
+  EXPECT_EQ(Size().Text(), "0x0");
+}
+
 TEST(Rect, ContainsLeftAndTopEdgesButNotRightAndBottom) {
   const Rect r(10, 10, 20, 20);
   EXPECT_TRUE(r.Contains(Point(10, 10)));
