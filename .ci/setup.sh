@@ -26,8 +26,9 @@ tarvex_need() {
 TARVEX_BUILD_PACKAGES=(g++ cmake ninja-build libsdl1.2-dev zlib1g-dev libfreetype-dev fonts-dejavu-core)
 TARVEX_TEST_PACKAGES=(libgtest-dev libbenchmark-dev midicsv)
 
+# Warnings are errors only where TARVEX_WERROR=ON asks for it, as continuous integration does.
 tarvex_build() {
   local preset=$1
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" -DTARVEX_WERROR="${TARVEX_WERROR:-OFF}" >/dev/null
   cmake --build --preset "$preset" -- -j"${TARVEX_JOBS:-$(nproc)}"
 }

@@ -201,7 +201,7 @@ std::string ScoutedCountText(std::uint32_t count, std::uint8_t level) {
   const uint32_t low = drawn > count ? count - spread : drawn;
   const uint32_t high = drawn > count ? drawn : count + spread;
   std::string text = std::to_string(low);
-  if (low != high) text += "-" + std::to_string(high);
+  if (low != high) text += '-' + std::to_string(high);
   return text;
 }
 
@@ -293,13 +293,13 @@ std::string WitchHutCaption(const Maps::Tiles& tile, const Heroes* hero, bool sh
 
 std::string HeroVisitedKindCaption(const Maps::Tiles& tile, const Heroes* hero) {
   std::string text = ObjectName(tile);
-  if (hero) text += "\n" + Visited(hero->isVisited(tile.GetObject()));
+  if (hero) text += '\n' + Visited(hero->isVisited(tile.GetObject()));
   return text;
 }
 
 std::string HeroVisitedTileCaption(const Maps::Tiles& tile, const Heroes* hero) {
   std::string text = ObjectName(tile);
-  if (hero) text += "\n" + Visited(hero->isVisited(tile));
+  if (hero) text += '\n' + Visited(hero->isVisited(tile));
   return text;
 }
 

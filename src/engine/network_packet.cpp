@@ -105,6 +105,12 @@ bool NetworkPacket::GetString(std::string& text) {
   return true;
 }
 
+uint32_t NetworkPacket::GetBytes(std::span<uint8_t> bytes) {
+  const auto count = static_cast<uint32_t>(std::min<size_t>(bytes.size(), Size()));
+  std::copy_n(Take(count), count, bytes.begin());
+  return count;
+}
+
 void NetworkPacket::Dump(std::ostream& out) const {
   const std::ios::fmtflags flags = out.flags();
   const char fill = out.fill();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ class NetworkPacket {
   bool GetS32(int32_t& v) { return GetAs<uint32_t>(v, &NetworkPacket::GetU32); }
   // False when no zero byte ends the unread part.
   bool GetString(std::string& text);
+  // The front of `bytes` filled from the unread part, as far as it reaches; the count filled.
+  uint32_t GetBytes(std::span<uint8_t> bytes);
 
   // One line describing the unread part.
   void Dump(std::ostream& out) const;

@@ -97,9 +97,9 @@ void MapInfo(Io& io, Info& info, std::string& file) {
 template <typename Io, typename Info>
 void ScenarioTexts(Io& io, Info& info) {
   io.Fixed(kColorSlots);
-  for (auto& race : info.races) io(race);
+  io.Bytes(info.races);
   io.Fixed(kColorSlots);
-  for (auto& alliance : info.unions) io(alliance);
+  io.Bytes(info.unions);
   io(info.name, info.description);
 }
 

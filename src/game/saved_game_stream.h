@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -33,6 +34,10 @@ class StreamWriter {
   }
   // A count the format fixes.
   void Fixed(std::uint32_t count) { packet_.PutU32(count); }
+  // Bytes whose number the format fixes, one after another.
+  void Bytes(std::span<const std::uint8_t> bytes) {
+    for (const std::uint8_t byte : bytes) packet_.PutU8(byte);
+  }
   // A 32-bit count, then each element.
   template <typename Container, typename Each>
   void List(const Container& items, ListBound /*bound*/, Each&& each) {
@@ -84,6 +89,10 @@ class StreamReader {
     std::uint32_t stored = count;
     Get(stored);
     if (stored != count) Fail();
+  }
+  // Bytes whose number the format fixes; a stream that runs out inside them fills the ones it holds.
+  void Bytes(std::span<std::uint8_t> bytes) {
+    if (!run_out_) run_out_ = packet_.GetBytes(bytes) < bytes.size();
   }
   // A count beyond its bound refuses the stream; a stream that has run out leaves the list as it was.
   bool Count(std::uint32_t& count, ListBound bound) {

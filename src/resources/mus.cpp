@@ -24,7 +24,7 @@ constexpr std::array<const char*, kCount> kTitles = {
 const char* GetTitle(mus_t track) { return kTitles[track]; }
 
 std::string GetString(mus_t track, bool short_name) {
-  std::string name = track < 10 ? "0" + std::to_string(int(track)) : std::to_string(int(track));
+  std::string name = track < 10 ? '0' + std::to_string(int(track)) : std::to_string(int(track));
   if (!short_name) name.append(" ").append(kTitles[track]);
   return name + ".ogg";
 }

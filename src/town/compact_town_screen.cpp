@@ -364,7 +364,7 @@ void DwellingsBar::Redraw() const {
       const std::int16_t right = static_cast<std::int16_t>(cell.x + cell.w - kCountInset);
       available.Blit(static_cast<std::int16_t>(right - available.GetWidth()),
                      static_cast<std::int16_t>(cell.y + cell.h - kCountRise - available.GetHeight()));
-      const TextItem growth("+" + std::to_string(castle_->GetDwellingGrowth(dwelling)), Font::YELLOW_SMALL);
+      const TextItem growth('+' + std::to_string(castle_->GetDwellingGrowth(dwelling)), Font::YELLOW_SMALL);
       growth.Blit(static_cast<std::int16_t>(right - growth.GetWidth()), static_cast<std::int16_t>(cell.y + kGrowthTop));
     } else {
       display.Blit(AGG::GetICN(ICN::LOCATORS, kBuiltTodayFrame), Point(cell.x, cell.y) + kNotBuiltMark);

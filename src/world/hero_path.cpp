@@ -174,7 +174,7 @@ std::string HeroPath::String() const {
   text += ", dump: ";
   for (const PathStep& step : *this) {
     text += Heading::String(step.direction);
-    text += "(" + std::to_string(step.penalty) + "), ";
+    text += '(' + std::to_string(step.penalty) + "), ";
   }
   text += "end";
   return text;

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstddef>
 #include <fstream>
 #include <new>
@@ -65,6 +66,19 @@ TEST(NetworkPacket, AShortGetChangesNothing) {
   uint8_t u8 = 0;
   ASSERT_TRUE(packet.GetU8(u8));
   EXPECT_EQ(u8, 7);
+}
+
+TEST(NetworkPacket, GetBytesFillsAsFarAsTheUnreadPartReaches) {
+  NetworkPacket packet;
+  packet.PutU8(7).PutU8(8).PutU8(9);
+  std::array<uint8_t, 2> two{};
+  EXPECT_EQ(packet.GetBytes(two), 2u);
+  EXPECT_EQ(two, (std::array<uint8_t, 2>{7, 8}));
+  std::array<uint8_t, 3> three{1, 2, 3};
+  EXPECT_EQ(packet.GetBytes(three), 1u);
+  EXPECT_EQ(three, (std::array<uint8_t, 3>{9, 2, 3}));
+  EXPECT_EQ(packet.Size(), 0u);
+  EXPECT_EQ(packet.GetBytes(three), 0u);
 }
 
 TEST(NetworkPacket, GetStringNeedsItsZeroByte) {

@@ -95,7 +95,7 @@ TEST_F(GameMain, ClosingTheWindowAtTheMainMenuIsANormalEndThatPrintsTheConfigura
   ScriptedInput::CloseWindow();
   const Outcome run = Main({"tarvex"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("\n" + Settings::Get().String() + "\n"), std::string::npos);
+  EXPECT_NE(run.out.find('\n' + Settings::Get().String() + '\n'), std::string::npos);
 }
 
 TEST_F(GameMain, TheOptionsFileIsReadAlsoWithoutAConfigurationFile) {

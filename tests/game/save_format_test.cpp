@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,19 @@ TEST(SaveFormat, TheStreamStartsWithTheHeaderAndTheMapInfo) {
   EXPECT_EQ(Bytes_t(bytes.begin() + 11, bytes.begin() + 11 + rest.size()), rest);
   EXPECT_EQ(bytes[bytes.size() - 2], 0xFF);
   EXPECT_EQ(bytes[bytes.size() - 1], 0xFF);
+}
+
+TEST(SaveFormat, TheScenarioTextsHoldSixRacesSixAlliancesAndBothTexts) {
+  SavedGameWorld game;
+  const Bytes_t bytes = SavedStream();
+  const Bytes_t texts = {0xFF, 0x03,                                         // the tag
+                         0,    0,    0,   6,   1,   0,   8,   0,   0,   0,   // six races, Blue to Purple
+                         0,    0,    0,   6,   1,   2,   4,   8,   16,  32,  // six alliances
+                         'I',  's',  'l', 'e', 0,                            // the name
+                         'T',  'w',  'o', ' ', 'l', 'o', 'r', 'd', 's', 0};
+  const auto at = std::search(bytes.begin(), bytes.end(), texts.begin(), texts.begin() + 6);
+  ASSERT_NE(at, bytes.end());
+  EXPECT_EQ(Bytes_t(at, at + std::min<std::ptrdiff_t>(bytes.end() - at, std::ssize(texts))), texts);
 }
 
 TEST(SaveFormat, AKingdomWritesItsFundsInStreamOrderAndThePuzzleFromPiece47) {

@@ -60,7 +60,7 @@ inline Bytes Solid(uint16_t w, uint16_t h, uint8_t color) {
   for (uint16_t y = 0; y < h; ++y) {
     for (uint16_t left = w; left > 0;) {
       const uint8_t run = uint8_t(left > 255 ? 255 : left);
-      stream.insert(stream.end(), {0xC1, run, color});
+      for (const uint8_t byte : {uint8_t{0xC1}, run, color}) stream.push_back(byte);
       left = uint16_t(left - run);
     }
     stream.push_back(0x00);

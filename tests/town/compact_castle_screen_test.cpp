@@ -79,7 +79,7 @@ TEST_F(CompactCastleTest, EveryRaceOpensOnTheCompactTownScreen) {
     EXPECT_EQ(castle.ShowScreen(false), Answer::CANCEL) << Race::String(race);
     EXPECT_NE(DrawnText::Find(castle.GetName()), nullptr);
     EXPECT_NE(DrawnText::Find("14"), nullptr);
-    EXPECT_NE(DrawnText::Find("+" + std::to_string(castle.GetDwellingGrowth(DWELLING_MONSTER1))), nullptr);
+    EXPECT_NE(DrawnText::Find('+' + std::to_string(castle.GetDwellingGrowth(DWELLING_MONSTER1))), nullptr);
     EXPECT_NE(DrawnText::Find("50000"), nullptr);
   }
 }

@@ -289,7 +289,7 @@ void Battle2::Screen::AnimateTargetsReaction(std::vector<TargetInfo>& targets) {
       const Stats& troop = *target->defender;
       if (!Settings::Get().ExtGameBattleShowDamage() || !target->killed) continue;
       const Rect& cell = arena_.GetBoard()[troop.GetPosition()].GetPos();
-      const TextItem text("-" + std::to_string(target->killed), Font::YELLOW_SMALL);
+      const TextItem text('-' + std::to_string(target->killed), Font::YELLOW_SMALL);
       text.Blit(static_cast<std::int16_t>(cell.x + (troop.isWide() ? 0 : (cell.w - text.GetWidth()) / 2)),
                 static_cast<std::int16_t>(cell.y - rise));
     }
