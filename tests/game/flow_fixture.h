@@ -9,6 +9,7 @@
 
 #include "config/settings.h"
 #include "game/game_main.h"
+#include "game/match_outcome.h"
 #include "resources/agg.h"
 #include "rules/color.h"
 #include "sample_data/sample_archive.h"
@@ -58,6 +59,8 @@ class FlowTest : public ::testing::Test {
     // Whatever an earlier test of the program chose, this one plays silent at 640 x 480.
     ASSERT_TRUE(conf.Read(dir_->Write("tarvex.cfg", "videomode = 640x480\nsound = off\nmusic = off\n").string()));
     ResetGameCache();
+    // No game ended before this one: an earlier test's victory would have the high scores ask for a name.
+    MatchOutcome::Get().Reset();
     ASSERT_TRUE(AGG::Cache::Get().ReadDataDir());
     Game::Init(nullptr);
   }

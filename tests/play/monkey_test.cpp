@@ -34,6 +34,7 @@
 #include "engine/display.h"
 #include "engine/error.h"
 #include "engine/music.h"
+#include "engine/rand.h"
 #include "engine/surface.h"
 #include "game/delays.h"
 #include "game/focus.h"
@@ -57,7 +58,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr unsigned kDefaultSeed = 3;
+constexpr unsigned kDefaultSeed = 1;
 constexpr std::uint64_t kShortRound = 30000;
 constexpr int kShortCloses = 3;
 // A close falls somewhere in the first this many events of a run.
@@ -463,6 +464,8 @@ TEST_F(MonkeyTest, RandomClicksAndKeysNeitherCrashNorHangTheGame) {
   const std::uint64_t budget = FromEnvironment("TARVEX_MONKEY_EVENTS", kShortRound);
   std::cout << "seed: " << seed << ", events: " << budget << "\n";
   std::mt19937 random(seed);
+  // The game's own chances from the same seed, so that the round is the same whichever tests ran before it.
+  Rand::Seed(seed);
   Monkey monkey(seed, budget);
   int games = 0;
   const auto start = std::chrono::steady_clock::now();

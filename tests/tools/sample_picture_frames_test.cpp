@@ -46,6 +46,8 @@ TEST_F(FlowTest, TheMenuPanelKeepsToTheTitlePictureOnALargerDisplay) {
   };
   const Sprite& title = AGG::GetICN(ICN::HEROES, 0);
   for (const Menu& menu : kMenus) {
+    // Hidden first, so that what an earlier screen left under the cursor is not put back on the black display.
+    Cursor::Get().Hide();
     TestScreen::Use(1024, 768).Fill(0);
     ScriptedInput::Key(SDLK_ESCAPE);
     menu.run();
