@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -283,8 +282,8 @@ std::vector<std::string> BrokenInto(const std::string& text, std::size_t count) 
         from = blanks[i] + 1;
       }
     lines.push_back(text.substr(from));
-    const int widest = std::ranges::max(
-        lines | std::views::transform([](const std::string& line) { return LabelWidth(line, kLeastLabelSize); }));
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, LabelWidth(line, kLeastLabelSize));
     if (widest < best_width) {
       best_width = widest;
       best = std::move(lines);
