@@ -144,4 +144,22 @@ TEST(ArtifactLooks, EveryNameKeepsInsideItsSlot) {
   }
 }
 
+TEST(ArtifactLooks, EveryNameStandsClearOfItsPicture) {
+  // Names sat so high that their tall letters met the picture's lowest row. The picture keeps the rows above the
+  // lowest 22, the name those below; what differs from the empty slot is ink, and no ink of the name may touch the
+  // picture's, not even at a corner.
+  constexpr int kLabelRows = 22;
+  const Canvas empty = Painted(kLarge.file, 0);
+  const int label_top = empty.Height() - kLabelRows;
+  const std::vector<Canvas> large = PicturesOf(kLarge);
+  for (uint8_t id = 0; id < Artifact::UNKNOWN; ++id) {
+    const Canvas& c = large[id];
+    const auto inked = [&](int x, int y) { return x >= 0 && x < c.Width() && c.At(x, y) != empty.At(x, y); };
+    int touching = 0;
+    for (int x = 0; x < c.Width(); ++x)
+      for (int dx = -1; dx <= 1; ++dx) touching += inked(x, label_top) && inked(x + dx, label_top - 1);
+    EXPECT_EQ(touching, 0) << Artifact(id).GetName();
+  }
+}
+
 }  // namespace

@@ -262,6 +262,25 @@ int LabelWidth(const std::string& text, int size) {
   return pen + 2 * std::max({0, -left, right - pen});
 }
 
+// How far a line's ink reaches above its baseline and below it, in whole rows of the glyphs' bitmaps.
+struct Ink {
+  int above = 0;
+  int below = 0;
+  int Rows() const { return above + below; }
+};
+
+Ink InkOf(const std::string& text, int size) {
+  Typeface& face = Typeface::Get();
+  Ink ink;
+  for (const unsigned char ch : text) {
+    const GlyphBitmap& glyph = face.Glyph(ch, size, true);
+    if (glyph.height == 0) continue;
+    ink.above = std::max(ink.above, glyph.top);
+    ink.below = std::max(ink.below, glyph.height - glyph.top);
+  }
+  return ink;
+}
+
 // The text broken at blanks into `count` lines so that the widest of them is as narrow as it can be; empty where
 // the text has too few blanks.
 std::vector<std::string> BrokenInto(const std::string& text, std::size_t count) {
@@ -293,8 +312,8 @@ std::vector<std::string> BrokenInto(const std::string& text, std::size_t count) 
 }
 
 // A label in bold type, broken at blanks onto the lines that let it stand largest within the canvas (the fewest of
-// equals), all in one size; a name too wide even on the most lines loses the last letters of a line, never its
-// first.
+// equals), all in one size (the next smaller where stacked lines would not fit the rows); a name too wide even on the
+// most lines loses the last letters of a line, never its first.
 void Label(Canvas& c, int y, int h, const std::string& text) {
   constexpr int kLargestLabelSize = 10;
   const int room = c.Width() - 2 * kLabelMargin;
@@ -318,11 +337,29 @@ void Label(Canvas& c, int y, int h, const std::string& text) {
     }
   }
   size = std::max(size, kLeastLabelSize);
-  const int rows = h / static_cast<int>(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string& line = lines[i];
+  for (std::string& line : lines)
     while (line.size() > 1 && LabelWidth(line, size) > room) line.pop_back();
-    c.TextCentred(0, y + static_cast<int>(i) * rows, c.Width(), rows, line, kWhite, size, true);
+  if (most == 1) {
+    // A caption under a picture drawn to leave it room: centred by its capitals.
+    c.TextCentred(0, y, c.Width(), h, lines.front(), kWhite, size, true);
+    return;
+  }
+  // Stacked lines are placed by their ink, a clear row between each and the next, the block centred under the row
+  // left clear above it; a block too tall for that takes the next smaller type.
+  const auto block = [&](int at) {
+    int rows = static_cast<int>(lines.size()) - 1;
+    for (const std::string& line : lines) rows += InkOf(line, at).Rows();
+    return rows;
+  };
+  while (size > kLeastLabelSize && block(size) > h - 1) --size;
+  Typeface& face = Typeface::Get();
+  int top = y + std::max(1, (h - block(size)) / 2);
+  for (const std::string& line : lines) {
+    const Ink ink = InkOf(line, size);
+    const int baseline = top + ink.above;
+    c.Text((c.Width() - face.TextWidth(line, size, true)) / 2, baseline - face.Ascender(size, true), line, kWhite, size,
+           true);
+    top = baseline + ink.below + 1;
   }
 }
 
